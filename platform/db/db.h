@@ -1,0 +1,136 @@
+#pragma once
+// The database layer: a connection and detached recordsets over SQLite that
+// speak the Jet dialect the program's statements are written in.
+//
+// Errors are thrown as platform::Errore (number, description). A missing
+// table is ErrTabellaInesistente, as Jet numbers it.
+#include "platform/errore.h"
+
+#include <QDateTime>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+struct sqlite3;
+
+namespace platform::db {
+
+constexpr long ErrTabellaInesistente = -2147217865; // 0x80040E37
+constexpr long ErrGenerico = -2147467259;           // 0x80004005
+
+// Field types, with the ADO type codes the program tests for.
+enum TipoCampo : int {
+    adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
+    adBoolean = 11, adVariant = 12, adDecimal = 14, adTinyInt = 16, adBigInt = 20, adGUID = 72,
+    adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131, adDBTimeStamp = 135, adBSTR = 8,
+    adVarChar = 200, adLongVarChar = 201, adVarWChar = 202, adLongVarWChar = 203, adLongVarBinary = 205,
+};
+
+struct InfoCampo {
+    QString Name;
+    int Type = adVarWChar;  // from the declared type of the column
+    int DefinedSize = 0;    // characters for texts, bytes for numbers
+};
+
+class Connection;
+
+// A detached result: rows of QVariant (a null QVariant is Null), field names
+// looked up without case, navigation, in-memory Filter and Sort, Clone.
+// Copies share rows (Clone gives its own position, filter and sort).
+class Recordset {
+public:
+    Recordset();
+
+    bool Eof() const;  // EOF is a C macro
+    bool Bof() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    long RecordCount() const;             // rows visible through the filter
+    long AbsolutePosition() const;        // 1-based, 0 when on EOF/BOF
+    void SetAbsolutePosition(long pos);   // the bookmark of the program
+
+    int FieldCount() const;
+    const InfoCampo& FieldInfo(int i) const;
+    int IndiceCampo(const QString& nome) const; // -1 when absent
+    // Value of the current row; throws Errore for an unknown field or no row.
+    QVariant Fields(const QString& nome) const;
+    QVariant Fields(int i) const;
+    // Direct row access for grid models (index into the visible rows).
+    QVariant Valore(long riga, int colonna) const;
+
+    // "col = literal [AND col = literal ...]" (ADO filter syntax); "" clears.
+    void SetFilter(const QString& filtro);
+    QString Filter() const;
+    // "col [ASC|DESC][, col ...]"; "" restores the read order.
+    void SetSort(const QString& ordine);
+    QString Sort() const;
+    Recordset Clone() const;
+
+    // Editing a recordset opened on one table (Connection::ApriTabella or a
+    // "SELECT * FROM t ..." statement): each change is applied at once on
+    // the connection, inside its current transaction.
+    void AddNew(const QStringList& campi, const QVariantList& valori);
+    void Update(const QStringList& campi, const QVariantList& valori);
+    void Delete();
+
+    bool IsOpen() const;
+    void Close();
+
+private:
+    friend class Connection;
+    struct Dati;
+    struct Vista;
+    QSharedPointer<Dati> d_;
+    QSharedPointer<Vista> v_;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Accepts a path or a connection string whose "Data Source=" names the
+    // file (the other pieces are ignored). The file must exist.
+    void Open(const QString& connessione);
+    void Close();
+    bool IsOpen() const;
+    QString Percorso() const;
+
+    // Runs exactly one Jet statement (a second one in the text is refused).
+    // A SELECT returns its rows detached; anything else an empty recordset.
+    Recordset Execute(const QString& jet, long* righeModificate = nullptr);
+    // The same with '?' parameters bound in order.
+    Recordset Execute(const QString& jet, const QVariantList& parametri, long* righeModificate = nullptr);
+    // "SELECT * FROM tabella", editable.
+    Recordset ApriTabella(const QString& tabella);
+
+    // Transactions nest: an inner BeginTrans is a savepoint.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int LivelloTransazione() const;
+
+    qint64 UltimoId() const; // last autonumber given on this connection
+
+    sqlite3* Handle() const;
+
+private:
+    struct Impl;
+    Impl* d_;
+};
+
+// The Jet dialect to SQLite (exposed for tests).
+QString TraduciJet(const QString& jet);
+
+// Builds a fresh database file from schema scripts (overwrites `file`).
+// Script lines "-- @csv Tabella relative/path.csv" load a CSV (header row
+// names the columns) relative to the script's folder.
+void CostruisciDatabase(const QString& file, const QStringList& schemi);
+
+} // namespace platform::db

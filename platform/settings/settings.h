@@ -1,0 +1,20 @@
+#pragma once
+// Per-user settings of an application, a section and a key; all values text.
+// Stored as INI files under the user's configuration folder
+// ($XDG_CONFIG_HOME or ~/.config): application "Davenor\TAVRO\frmX" is the
+// file davenor/tavro/frmx.ini. Names compare without case, as registry names.
+#include <QString>
+
+namespace platform::settings {
+
+QString GetSetting(const QString& applicazione, const QString& sezione, const QString& chiave,
+                   const QString& predefinito = QString());
+void SaveSetting(const QString& applicazione, const QString& sezione, const QString& chiave,
+                 const QString& valore);
+// An empty key deletes the whole section.
+void DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave = QString());
+
+// The INI file that holds an application's settings (for the remover and tests).
+QString FileImpostazioni(const QString& applicazione);
+
+} // namespace platform::settings

@@ -1,0 +1,151 @@
+#include "platform/ui/dialoghi.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdlib>
+
+namespace platform::ui {
+
+namespace {
+
+QPointer<QWidget> g_principale;
+
+QString TitoloOPredefinito(const QString& t) { return t.isEmpty() ? TitoloApplicazione : t; }
+
+class DialoghiQt final : public ServizioDialoghi {
+public:
+    int MsgBox(const QString& testo, int flags, const QString& titolo) override
+    {
+        QMessageBox box(FinestraPrincipale());
+        box.setWindowTitle(TitoloOPredefinito(titolo));
+        box.setText(testo);
+        switch (flags & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct B { QMessageBox::StandardButton b; int r; };
+        std::vector<B> bottoni;
+        switch (flags & 0x7) {
+        case vbOKCancel: bottoni = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+        case vbAbortRetryIgnore:
+            bottoni = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            break;
+        case vbYesNoCancel:
+            bottoni = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+            break;
+        case vbYesNo: bottoni = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+        case vbRetryCancel: bottoni = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+        default: bottoni = {{QMessageBox::Ok, vbOK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const auto& b : bottoni) set |= b.b;
+        box.setStandardButtons(set);
+        size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1 : 0;
+        if (def < bottoni.size()) box.setDefaultButton(bottoni[def].b);
+        const int scelto = box.exec();
+        for (const auto& b : bottoni)
+            if (b.b == scelto) return b.r;
+        // Closed with Escape or the title bar: the cancelling answer.
+        if (set & QMessageBox::Cancel) return vbCancel;
+        if (set & QMessageBox::No) return vbNo;
+        return bottoni.front().r;
+    }
+
+    std::optional<QString> InputBox(const QString& testo, const QString& titolo, const QString& predefinito) override
+    {
+        bool ok = false;
+        const QString r = QInputDialog::getText(FinestraPrincipale(), TitoloOPredefinito(titolo), testo,
+                                                QLineEdit::Normal, predefinito, &ok);
+        if (!ok) return std::nullopt;
+        return r;
+    }
+
+    std::optional<QString> ApriFile(const RichiestaFile& r) override
+    {
+        QString iniziale = r.cartella;
+        if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
+        const QString f = QFileDialog::getOpenFileName(FinestraPrincipale(), r.titolo, iniziale, FiltroQt(r.filtro));
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+
+    std::optional<QString> SalvaFile(const RichiestaFile& r) override
+    {
+        QString iniziale = r.cartella;
+        if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
+        const QString f = QFileDialog::getSaveFileName(FinestraPrincipale(), r.titolo, iniziale, FiltroQt(r.filtro));
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+
+    std::optional<long> Colore(long iniziale) override
+    {
+        const QColor c0(int(iniziale & 0xFF), int((iniziale >> 8) & 0xFF), int((iniziale >> 16) & 0xFF));
+        const QColor c = QColorDialog::getColor(c0, FinestraPrincipale());
+        if (!c.isValid()) return std::nullopt;
+        return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+    }
+
+    bool Stampante(QPrinter& stampante) override
+    {
+        QPrintDialog d(&stampante, FinestraPrincipale());
+        return d.exec() == QDialog::Accepted;
+    }
+};
+
+DialoghiQt g_qt;
+ServizioDialoghi* g_servizio = nullptr;
+std::function<void(int)> g_terminazione;
+
+} // namespace
+
+ServizioDialoghi& Dialoghi() { return g_servizio ? *g_servizio : g_qt; }
+void ImpostaDialoghi(ServizioDialoghi* servizio) { g_servizio = servizio; }
+
+int MsgBox(const QString& testo, int flags, const QString& titolo)
+{
+    return Dialoghi().MsgBox(testo, flags, TitoloOPredefinito(titolo));
+}
+
+std::optional<QString> InputBox(const QString& testo, const QString& titolo, const QString& predefinito)
+{
+    return Dialoghi().InputBox(testo, TitoloOPredefinito(titolo), predefinito);
+}
+
+void ImpostaFinestraPrincipale(QWidget* w) { g_principale = w; }
+QWidget* FinestraPrincipale() { return g_principale.data(); }
+
+QString FiltroQt(const QString& filtro)
+{
+    const QStringList p = filtro.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < p.size(); i += 2) {
+        if (p[i].isEmpty() && p[i + 1].isEmpty()) continue;
+        QString desc = p[i];
+        const QString pattern = QString(p[i + 1]).replace(';', ' ');
+        // Qt reads the patterns from the last parentheses of the description.
+        const int a = desc.lastIndexOf('(');
+        if (a >= 0) desc = desc.left(a).trimmed();
+        out << desc + QStringLiteral(" (") + pattern + ')';
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+void ImpostaTerminazione(std::function<void(int)> gestore) { g_terminazione = std::move(gestore); }
+
+void TerminaProgramma(int codice)
+{
+    if (g_terminazione) g_terminazione(codice);
+    std::_Exit(codice);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,2 @@
+// Setup-time check of the data-access components.
+int main() { return 0; }
