@@ -1,0 +1,8 @@
+#include "core/modAvvio.h"
+
+namespace modAvvio {
+
+// Filled in with the options record class.
+void CaricaOpzioni() {}
+
+} // namespace modAvvio
