@@ -207,6 +207,11 @@ TEST_F(EasyPrintTest, RiquadriLineeEImmagini)
     float tondo = 3;
     ep.PrintShape(170, 240, 10, 10, tondo);
     ep.PrintLeft(-1, -1, QStringLiteral("Angolo"), 0, 0);
+    // The printer's fill, set by other code, fills a plain box.
+    Printer().FillStyle(platform::printer::vbFSSolid);
+    Printer().FillColor(0x808080);
+    ep.PrintShape(100, 240, 30, 10, 0);
+    Printer().FillStyle(platform::printer::vbFSTransparent);
 
     // 60 x 30 pixels at 150 dpi: 10.16 x 5.08 mm of its own.
     QImage rossa(60, 30, QImage::Format_RGB32);
@@ -260,8 +265,10 @@ TEST_F(EasyPrintTest, RiquadriLineeEImmagini)
     EXPECT_TRUE(PixelScuro(img, 31.76, 151.76)); // on the arc: r (1 - 1/sqrt 2) from both edges
     EXPECT_FALSE(PixelScuro(img, 30.3, 170.3));
     EXPECT_TRUE(PixelScuro(img, 32.5, 170.0));
-    // The plain box is not filled.
+    // The plain box is not filled unless the printer's fill says so.
     EXPECT_FALSE(PixelScuro(img, 125, 160));
+    const QRgb pieno = img.pixel(int(115 * kPxMm), int(245 * kPxMm));
+    EXPECT_TRUE(qAbs(qGray(pieno) - 128) < 10) << qGray(pieno);
 }
 
 TEST_F(EasyPrintTest, UnErroreUnMessaggioELaStampaContinua)
