@@ -19,6 +19,10 @@ namespace platform::db {
 
 constexpr long ErrTabellaInesistente = -2147217865; // 0x80040E37
 constexpr long ErrGenerico = -2147467259;           // 0x80004005
+constexpr long ErrNessunRecordCorrente = 3021;      // on EOF/BOF or a deleted row
+constexpr long ErrCampoInesistente = 3265;          // no field of that name
+constexpr long ErrOggettoChiuso = 3704;             // recordset or connection closed
+constexpr long ErrTransazione = 3034;               // commit/rollback without BeginTrans
 
 // Field types, with the ADO type codes the program tests for.
 enum TipoCampo : int {
@@ -57,6 +61,7 @@ public:
     const InfoCampo& FieldInfo(int i) const;
     int IndiceCampo(const QString& nome) const; // -1 when absent
     // Value of the current row; throws Errore for an unknown field or no row.
+    // Yes/No columns give bool, date columns QDateTime, Null a null QVariant.
     QVariant Fields(const QString& nome) const;
     QVariant Fields(int i) const;
     // Direct row access for grid models (index into the visible rows).
@@ -80,10 +85,11 @@ public:
     bool IsOpen() const;
     void Close();
 
+    struct Dati;  // internal: rows shared by clones
+    struct Vista; // internal: position, filter and sort of one recordset
+
 private:
     friend class Connection;
-    struct Dati;
-    struct Vista;
     QSharedPointer<Dati> d_;
     QSharedPointer<Vista> v_;
 };

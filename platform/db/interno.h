@@ -1,10 +1,56 @@
 #pragma once
 // Internals shared by the layer's own sources.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
 struct sqlite3;
 
 namespace platform::db {
 
 // Adds the triggers that keep Yes/No columns at -1 or 0 (idempotent).
 void InstallaNormalizzazioneSiNo(sqlite3* db);
+
+// Registers on `db` the case-insensitive collation (under the name NOCASE,
+// so indexes built at build time and at run time agree), the LIKE of Jet
+// and the Jet functions that statements call. `identita` (may be null)
+// points to the connection's last autonumber, read by @@IDENTITY.
+void RegistraFunzioni(sqlite3* db, const qint64* identita);
+
+// The collation: Italian order, case ignored (accented capitals included),
+// accents break ties only.
+int ConfrontaTesti(const QString& a, const QString& b);
+// Jet's LIKE (* ? # [..] and % _), case ignored.
+bool LikeJet(const QString& valore, const QString& modello);
+
+// Dates as stored: 'yyyy-mm-dd hh:mm:ss'; time-only values on 1899-12-30.
+QString DataInTesto(const QDateTime& dt);
+// Parses the stored form (or 'yyyy-mm-dd'); invalid QDateTime when not one.
+QDateTime TestoInData(const char* s, int n);
+QDateTime SerialeInData(double giorni);
+
+// Field type from a declared column type ("TEXT(50)", "YESNO", ...).
+struct TipoDichiarato {
+    int tipo;
+    int dimensione;
+};
+TipoDichiarato TipoDaDichiarazione(const char* decl);
+
+// The translation with what the connection needs beyond the text.
+struct Traduzione {
+    enum Forma { Normale, SelectInto, InsertSelectTutto, CreaTabella, EliminaColonna };
+    QString sql;          // SQLite text of the statement
+    Forma forma = Normale;
+    QString tabella;      // target table (SELECT INTO, INSERT, CREATE, ALTER)
+    QString sorgente;     // SELECT INTO: the SELECT; INSERT ... SELECT *: the source table
+    QString resto;        // INSERT ... SELECT * FROM w <resto>
+    QString colonna;      // ALTER TABLE ... DROP COLUMN
+    bool tabellaSingola = false; // a plain SELECT on one table (editable)
+    QString tabellaSelect;       // that table
+    bool dml = false;     // INSERT, UPDATE, DELETE
+    bool insert = false;
+};
+Traduzione TraduciInterno(const QString& jet);
 
 } // namespace platform::db

@@ -147,6 +147,8 @@ void CostruisciDatabase(const QString& file, const QStringList& schemi)
         sqlite3_close(db);
         throw Errore(ErrGenerico, m);
     }
+    // The same collation as every connection, so that indexes agree.
+    RegistraFunzioni(db, nullptr);
     try {
         Esegui(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
         Esegui(db, QStringLiteral("BEGIN"));

@@ -1,0 +1,546 @@
+// The connection: opening, one statement per Execute, nested transactions,
+// prepared statements kept per statement text, detached results.
+#include "platform/db/dati.h"
+#include "platform/db/db.h"
+#include "platform/db/interno.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+struct Preparata {
+    sqlite3_stmt* st = nullptr;
+    bool conRowid = false; // first column is the hidden rowid
+    bool dml = false;
+    bool insert = false;
+    QString tabella;       // INSERT target or the one table read
+};
+
+QString SenzaQuadre(QString n)
+{
+    n = n.trimmed();
+    if (n.startsWith('[') && n.endsWith(']')) n = n.mid(1, n.size() - 2);
+    return n;
+}
+
+} // namespace
+
+struct Connection::Impl {
+    sqlite3* db = nullptr;
+    QString percorso;
+    int livello = 0;
+    qint64 ultimoId = 0;
+    QHash<QString, Preparata> cache;
+    QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
+    QSharedPointer<Collegamento> collegamento;
+
+    [[noreturn]] void Fallisci(const QString& sql, int rc = -1) const
+    {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        if (msg.startsWith(QLatin1String("no such table")) || msg.startsWith(QLatin1String("no such view")))
+            throw Errore(ErrTabellaInesistente,
+                         QStringLiteral("Tabella o query inesistente: '%1' (in: %2)").arg(msg.section(':', 1).trimmed(), sql.left(300)));
+        if (rc == SQLITE_NOTADB || sqlite3_errcode(db) == SQLITE_NOTADB)
+            throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido (%2)").arg(percorso, msg));
+        if (sqlite3_errcode(db) == SQLITE_READONLY)
+            throw Errore(ErrGenerico, QStringLiteral("Il database %1 è di sola lettura (%2)").arg(percorso, msg));
+        if (sqlite3_errcode(db) == SQLITE_BUSY)
+            throw Errore(ErrGenerico, QStringLiteral("Il database è bloccato da un altro programma (%1)").arg(msg));
+        throw Errore(ErrGenerico, msg + QStringLiteral(" (in: ") + sql.left(300) + ')');
+    }
+
+    void Svuota()
+    {
+        for (auto& p : cache) sqlite3_finalize(p.st);
+        cache.clear();
+    }
+
+    // Plain SQLite text run with no result (internal statements).
+    void Diretto(const QString& sql)
+    {
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+            sqlite3_free(msg);
+            Fallisci(sql);
+        }
+    }
+
+    bool Autonumeratore(const QString& tabella)
+    {
+        const QString k = SenzaQuadre(tabella).toLower();
+        auto it = autonumeratore.constFind(k);
+        if (it != autonumeratore.constEnd()) return it.value();
+        bool si = false;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='table' AND lower(name)=?", -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray b = k.toUtf8();
+            sqlite3_bind_text(st, 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                si = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+        }
+        sqlite3_finalize(st);
+        autonumeratore.insert(k, si);
+        return si;
+    }
+
+    sqlite3_stmt* Prepara(const QString& sql, bool tollera = false)
+    {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray b = sql.toUtf8();
+        const char* coda = nullptr;
+        const int rc = sqlite3_prepare_v2(db, b.constData(), b.size() + 1, &st, &coda);
+        if (rc != SQLITE_OK) {
+            if (tollera) return nullptr;
+            Fallisci(sql, rc);
+        }
+        // exactly one statement: what follows it may only be blanks
+        for (const char* p = coda; p && *p; ++p)
+            if (!(*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';')) {
+                sqlite3_finalize(st);
+                throw Errore(ErrGenerico, QStringLiteral("Il testo contiene più di un'istruzione: ") + sql.left(300));
+            }
+        if (!st) throw Errore(ErrGenerico, QStringLiteral("Istruzione SQL vuota"));
+        return st;
+    }
+};
+
+namespace {
+
+void Lega(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        sqlite3_bind_null(st, i);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: sqlite3_bind_int(st, i, v.toBool() ? -1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: sqlite3_bind_int(st, i, v.toInt()); break;
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(st, i, v.toDouble()); break;
+    case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDate: {
+        const QByteArray b = DataInTesto(QDateTime(v.toDate(), QTime(0, 0))).toLatin1();
+        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QByteArray b = DataInTesto(v.toDateTime()).toLatin1();
+        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QTime: {
+        const QByteArray b = DataInTesto(QDateTime(QDate(1899, 12, 30), v.toTime())).toLatin1();
+        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QString s = v.toString();
+        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+inline bool SembraData(const char* s, int n)
+{
+    return n == 19 && s[4] == '-' && s[7] == '-' && s[10] == ' ' && s[13] == ':' && s[16] == ':';
+}
+
+// Reads every row of a stepped-once statement (rc is the first step's code).
+Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
+{
+    auto* d = new Recordset::Dati;
+    const int n = sqlite3_column_count(st);
+    const int primo = conRowid ? 1 : 0;
+    d->ncol = n - primo;
+    d->campi.resize(d->ncol);
+    QVector<bool> daDedurre(d->ncol, false);
+    for (int i = primo; i < n; ++i) {
+        InfoCampo& c = d->campi[i - primo];
+        c.Name = QString::fromUtf8(sqlite3_column_name(st, i));
+        const TipoDichiarato t = TipoDaDichiarazione(sqlite3_column_decltype(st, i));
+        c.Type = t.tipo;
+        c.DefinedSize = t.dimensione;
+        daDedurre[i - primo] = t.tipo == adEmpty;
+    }
+    d->Indicizza();
+    const int ncol = d->ncol;
+    while (rc == SQLITE_ROW) {
+        if (conRowid) d->rowid.push_back(sqlite3_column_int64(st, 0));
+        for (int i = 0; i < ncol; ++i) {
+            const int k = i + primo;
+            const int tipoSql = sqlite3_column_type(st, k);
+            const int tipo = d->campi[i].Type;
+            QVariant v;
+            switch (tipoSql) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: {
+                const qint64 x = sqlite3_column_int64(st, k);
+                if (tipo == adBoolean) v = QVariant(x != 0);
+                else if (tipo == adDate) v = SerialeInData(static_cast<double>(x));
+                else if (tipo == adDouble || tipo == adSingle || tipo == adCurrency || tipo == adNumeric) v = static_cast<double>(x);
+                else if (tipo != adBigInt && x >= INT_MIN && x <= INT_MAX) v = static_cast<int>(x);
+                else v = x;
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double x = sqlite3_column_double(st, k);
+                if (tipo == adDate) v = SerialeInData(x);
+                else if (tipo == adBoolean) v = QVariant(x != 0);
+                else v = x;
+                break;
+            }
+            case SQLITE_TEXT: {
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
+                const int len = sqlite3_column_bytes(st, k);
+                if (tipo == adDate || (tipo == adEmpty && SembraData(s, len))) {
+                    const QDateTime dt = TestoInData(s, len);
+                    if (dt.isValid()) {
+                        v = dt;
+                        break;
+                    }
+                }
+                v = QString::fromUtf8(s, len);
+                break;
+            }
+            default: {
+                const void* p = sqlite3_column_blob(st, k);
+                v = QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, k));
+            }
+            }
+            d->valori.push_back(std::move(v));
+        }
+        ++d->nrighe;
+        rc = sqlite3_step(st);
+    }
+    // expressions: the type of their first value
+    for (int i = 0; i < ncol; ++i) {
+        if (!daDedurre[i]) continue;
+        InfoCampo& c = d->campi[i];
+        c.Type = adVariant;
+        for (long r = 0; r < d->nrighe; ++r) {
+            const QVariant& v = d->Cella(r, i);
+            if (v.isNull()) continue;
+            switch (v.typeId()) {
+            case QMetaType::Int: c.Type = adInteger; c.DefinedSize = 4; break;
+            case QMetaType::LongLong: c.Type = adBigInt; c.DefinedSize = 8; break;
+            case QMetaType::Double: c.Type = adDouble; c.DefinedSize = 8; break;
+            case QMetaType::QDateTime: c.Type = adDate; c.DefinedSize = 8; break;
+            case QMetaType::QByteArray: c.Type = adLongVarBinary; break;
+            default: c.Type = adVarWChar; c.DefinedSize = 255;
+            }
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+} // namespace
+
+Connection::Connection() : d_(new Impl) {}
+Connection::~Connection()
+{
+    Close();
+    delete d_;
+}
+
+void Connection::Open(const QString& connessione)
+{
+    if (d_->db) Close();
+    QString percorso = connessione.trimmed();
+    if (percorso.contains('=')) {
+        percorso.clear();
+        for (const QString& pezzo : connessione.split(';')) {
+            const int uguale = pezzo.indexOf('=');
+            if (uguale < 0) continue;
+            if (pezzo.left(uguale).simplified().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0) {
+                percorso = pezzo.mid(uguale + 1).trimmed();
+                if (percorso.size() >= 2 && (percorso.startsWith('"') || percorso.startsWith('\'')) && percorso.endsWith(percorso[0]))
+                    percorso = percorso.mid(1, percorso.size() - 2);
+            }
+        }
+        if (percorso.isEmpty())
+            throw Errore(ErrGenerico, QStringLiteral("La stringa di connessione non indica il database (Data Source=)"));
+    }
+    const QFileInfo fi(percorso);
+    if (!fi.exists() || !fi.isFile())
+        throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 non esiste").arg(percorso));
+    if (fi.size() == 0) throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido (è vuoto)").arg(percorso));
+    if (!fi.isReadable()) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 non è leggibile").arg(percorso));
+    if (!fi.isWritable()) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 è di sola lettura").arg(percorso));
+    // An absolute path never reads as a "file:" URI.
+    const QString assoluto = fi.absoluteFilePath();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(assoluto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString m = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("memoria esaurita");
+        sqlite3_close(db);
+        throw Errore(ErrGenerico, QStringLiteral("Impossibile aprire il database %1 (%2)").arg(percorso, m));
+    }
+    d_->db = db;
+    d_->percorso = assoluto;
+    try {
+        sqlite3_extended_result_codes(db, 0);
+        sqlite3_busy_timeout(db, 5000);
+        RegistraFunzioni(db, &d_->ultimoId);
+        sqlite3_stmt* st = d_->Prepara(QStringLiteral("PRAGMA journal_mode=WAL"));
+        const int r = sqlite3_step(st);
+        const QString modo = r == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) : QString();
+        sqlite3_finalize(st);
+        if (r != SQLITE_ROW) d_->Fallisci(QStringLiteral("PRAGMA journal_mode=WAL"), r);
+        if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
+        d_->Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
+        d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        sqlite3_close(db);
+        d_->db = nullptr;
+        d_->percorso.clear();
+        throw;
+    }
+    d_->livello = 0;
+    d_->ultimoId = 0;
+    d_->collegamento = QSharedPointer<Collegamento>::create();
+    d_->collegamento->conn = this;
+}
+
+void Connection::Close()
+{
+    if (!d_->db) return;
+    d_->Svuota();
+    d_->autonumeratore.clear();
+    sqlite3_close_v2(d_->db); // an open transaction is rolled back
+    d_->db = nullptr;
+    d_->livello = 0;
+    if (d_->collegamento) d_->collegamento->conn = nullptr;
+    d_->collegamento.reset();
+}
+
+bool Connection::IsOpen() const { return d_->db != nullptr; }
+QString Connection::Percorso() const { return d_->percorso; }
+sqlite3* Connection::Handle() const { return d_->db; }
+qint64 Connection::UltimoId() const { return d_->ultimoId; }
+int Connection::LivelloTransazione() const { return d_->livello; }
+
+Recordset Connection::Execute(const QString& jet, long* righeModificate)
+{
+    return Execute(jet, QVariantList(), righeModificate);
+}
+
+Recordset Connection::Execute(const QString& jet, const QVariantList& parametri, long* righeModificate)
+{
+    if (!d_->db) throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: la connessione è chiusa"));
+    if (righeModificate) *righeModificate = 0;
+
+    auto it = d_->cache.find(jet);
+    if (it == d_->cache.end()) {
+        const Traduzione t = TraduciInterno(jet);
+        switch (t.forma) {
+        case Traduzione::SelectInto: {
+            // The new table gets the declared types of what it copies, and
+            // no key or constraint (Jet's make-table does the same).
+            sqlite3_stmt* st = d_->Prepara(t.sorgente);
+            QStringList colonne;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                QString c = QLatin1Char('[') + QString::fromUtf8(sqlite3_column_name(st, i)) + QLatin1Char(']');
+                const char* decl = sqlite3_column_decltype(st, i);
+                if (decl) {
+                    QString tipo = QString::fromUtf8(decl);
+                    c += ' ' + tipo;
+                    const int k = TipoDaDichiarazione(decl).tipo;
+                    if (k == adVarWChar || k == adLongVarWChar) c += QStringLiteral(" COLLATE NOCASE");
+                }
+                colonne << c;
+            }
+            sqlite3_finalize(st);
+            BeginTrans();
+            try {
+                Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.tabella, colonne.join(QStringLiteral(", "))));
+                Execute(QStringLiteral("INSERT INTO %1 %2").arg(t.tabella, t.sorgente), parametri, righeModificate);
+                CommitTrans();
+            } catch (...) {
+                RollbackTrans();
+                throw;
+            }
+            return {};
+        }
+        case Traduzione::InsertSelectTutto: {
+            // Jet matches the columns by name: list those of the source.
+            sqlite3_stmt* st = d_->Prepara(QStringLiteral("PRAGMA table_info(%1)").arg(t.sorgente));
+            QStringList colonne;
+            while (sqlite3_step(st) == SQLITE_ROW)
+                colonne << QLatin1Char('[') + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + QLatin1Char(']');
+            sqlite3_finalize(st);
+            if (colonne.isEmpty())
+                throw Errore(ErrTabellaInesistente, QStringLiteral("Tabella o query inesistente: '%1' (in: %2)").arg(SenzaQuadre(t.sorgente), jet.left(300)));
+            const QString lista = colonne.join(QStringLiteral(", "));
+            return Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 %4").arg(t.tabella, lista, t.sorgente, t.resto),
+                           parametri, righeModificate);
+        }
+        case Traduzione::CreaTabella: {
+            const bool esterna = d_->livello == 0;
+            if (esterna) d_->Diretto(QStringLiteral("SAVEPOINT jet_ddl"));
+            try {
+                sqlite3_stmt* st = d_->Prepara(t.sql);
+                const int rc = sqlite3_step(st);
+                sqlite3_finalize(st);
+                if (rc != SQLITE_DONE) d_->Fallisci(t.sql, rc);
+                InstallaNormalizzazioneSiNo(d_->db);
+                if (esterna) d_->Diretto(QStringLiteral("RELEASE jet_ddl"));
+            } catch (...) {
+                if (esterna) {
+                    sqlite3_exec(d_->db, "ROLLBACK TO jet_ddl; RELEASE jet_ddl", nullptr, nullptr, nullptr);
+                }
+                throw;
+            }
+            d_->autonumeratore.clear();
+            return {};
+        }
+        case Traduzione::EliminaColonna: {
+            const QString tab = SenzaQuadre(t.tabella), col = SenzaQuadre(t.colonna);
+            const QString trigger = QStringLiteral("sino_%1_%2").arg(tab, col);
+            for (const char* s : {"_i", "_u"}) {
+                sqlite3_stmt* st = d_->Prepara(QStringLiteral("DROP TRIGGER IF EXISTS [%1%2]").arg(trigger, QLatin1String(s)));
+                sqlite3_step(st);
+                sqlite3_finalize(st);
+            }
+            sqlite3_stmt* st = d_->Prepara(t.sql);
+            const int rc = sqlite3_step(st);
+            sqlite3_finalize(st);
+            if (rc != SQLITE_DONE) d_->Fallisci(t.sql, rc);
+            return {};
+        }
+        case Traduzione::Normale:
+            break;
+        }
+        Preparata p;
+        p.dml = t.dml;
+        p.insert = t.insert;
+        p.tabella = t.insert ? t.tabella : t.tabellaSelect;
+        if (t.tabellaSingola && t.sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+            // a hidden rowid makes the rows editable
+            QString conRowid = t.sql;
+            const int k = conRowid.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive) + 6;
+            conRowid.insert(k, QStringLiteral(" _rowid_,"));
+            p.st = d_->Prepara(conRowid, true);
+            p.conRowid = p.st != nullptr;
+        }
+        if (!p.st) p.st = d_->Prepara(t.sql);
+        // DDL and the like are not kept: only what repeats
+        const bool conserva = sqlite3_stmt_readonly(p.st) || p.dml;
+        if (!conserva) {
+            Recordset r;
+            sqlite3_stmt* st = p.st;
+            struct Fine {
+                sqlite3_stmt* s;
+                ~Fine() { sqlite3_finalize(s); }
+            } fine{st};
+            const int nPar = sqlite3_bind_parameter_count(st);
+            if (nPar != parametri.size())
+                throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
+            for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE && rc != SQLITE_ROW) d_->Fallisci(jet, rc);
+            d_->autonumeratore.clear();
+            return r;
+        }
+        if (d_->cache.size() >= 512) d_->Svuota();
+        it = d_->cache.insert(jet, p);
+    }
+
+    const Preparata& p = it.value();
+    sqlite3_stmt* st = p.st;
+    struct Azzera {
+        sqlite3_stmt* s;
+        ~Azzera() { sqlite3_reset(s); }
+    } azzera{st};
+    const int nPar = sqlite3_bind_parameter_count(st);
+    if (nPar != parametri.size())
+        throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
+    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        sqlite3_reset(st);
+        d_->Fallisci(jet, rc);
+    }
+    if (sqlite3_column_count(st) == 0) {
+        if (p.dml) {
+            if (righeModificate) *righeModificate = sqlite3_changes(d_->db);
+            if (p.insert && d_->Autonumeratore(p.tabella)) d_->ultimoId = sqlite3_last_insert_rowid(d_->db);
+        }
+        return {};
+    }
+    Recordset::Dati* d = Leggi(st, p.conRowid, rc);
+    if (!d) {
+        sqlite3_reset(st);
+        d_->Fallisci(jet);
+    }
+    Recordset r;
+    r.d_ = QSharedPointer<Recordset::Dati>(d);
+    r.v_ = QSharedPointer<Recordset::Vista>::create();
+    if (p.conRowid) {
+        d->tabella = SenzaQuadre(p.tabella);
+        d->collegamento = d_->collegamento;
+    }
+    return r;
+}
+
+Recordset Connection::ApriTabella(const QString& tabella)
+{
+    return Execute(QStringLiteral("SELECT * FROM [%1]").arg(SenzaQuadre(tabella)));
+}
+
+void Connection::BeginTrans()
+{
+    if (!d_->db) throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: la connessione è chiusa"));
+    if (d_->livello == 0) d_->Diretto(QStringLiteral("BEGIN IMMEDIATE"));
+    else d_->Diretto(QStringLiteral("SAVEPOINT livello%1").arg(d_->livello + 1));
+    ++d_->livello;
+}
+
+void Connection::CommitTrans()
+{
+    if (!d_->db || d_->livello == 0)
+        throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
+    if (d_->livello == 1) d_->Diretto(QStringLiteral("COMMIT"));
+    else d_->Diretto(QStringLiteral("RELEASE livello%1").arg(d_->livello));
+    --d_->livello;
+}
+
+void Connection::RollbackTrans()
+{
+    if (!d_->db || d_->livello == 0)
+        throw Errore(ErrTransazione, QStringLiteral("Rollback senza una transazione aperta"));
+    if (d_->livello == 1) d_->Diretto(QStringLiteral("ROLLBACK"));
+    else d_->Diretto(QStringLiteral("ROLLBACK TO livello%1; RELEASE livello%1").arg(d_->livello));
+    --d_->livello;
+    d_->autonumeratore.clear();
+}
+
+} // namespace platform::db
