@@ -1,8 +1,182 @@
 #include "core/modFunzioni.h"
 
+#include "core/Globali.h"
+#include "platform/printer/stampante.h"
+#include "platform/regional/regional.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+#include <sqlite3.h>
 
 namespace modFunzioni {
+
+namespace regional = platform::regional;
+namespace ui = platform::ui;
+
+namespace {
+
+const QDate DataZero(1899, 12, 30);
+constexpr int TwipPerPixel = 15; // 96 dots per inch
+
+bool ENumero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Char: case QMetaType::UChar:
+    case QMetaType::SChar: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// IsNumeric in the regional sense, for a text.
+std::optional<double> NumeroRegionale(const QString& testo)
+{
+    if (testo.trimmed().isEmpty()) return std::nullopt;
+    if (auto n = regional::TestoANumero(testo)) return n;
+    // The regional reading also admits loosely placed thousands separators.
+    QString s = testo.trimmed();
+    s.remove(regional::SeparatoreMigliaia());
+    if (s.isEmpty()) return std::nullopt;
+    return regional::TestoANumero(s);
+}
+
+// Val: the leading number of a text, with a point as the only decimal mark.
+double Val(const QString& testo)
+{
+    qsizetype i = 0;
+    const qsizetype n = testo.size();
+    while (i < n && (testo.at(i) == u' ' || testo.at(i) == u'\t' || testo.at(i) == u'\n' || testo.at(i) == u'\r')) ++i;
+    QString num;
+    if (i < n && (testo.at(i) == u'+' || testo.at(i) == u'-')) num += testo.at(i++);
+    bool cifre = false, punto = false;
+    for (; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if (c.isDigit() && c.unicode() < 128) { num += c; cifre = true; }
+        else if (c == u'.' && !punto) { num += c; punto = true; }
+        else break;
+    }
+    if (!cifre) return 0;
+    if (i < n && (testo.at(i) == u'E' || testo.at(i) == u'e' || testo.at(i) == u'D' || testo.at(i) == u'd')) {
+        QString esp = QStringLiteral("e");
+        qsizetype j = i + 1;
+        if (j < n && (testo.at(j) == u'+' || testo.at(j) == u'-')) esp += testo.at(j++);
+        bool cifreEsp = false;
+        while (j < n && testo.at(j).isDigit() && testo.at(j).unicode() < 128) { esp += testo.at(j++); cifreEsp = true; }
+        if (cifreEsp) num += esp;
+    }
+    return num.toDouble();
+}
+
+std::optional<QDateTime> DataRegionale(const QString& testo)
+{
+    if (testo.trimmed().isEmpty()) return std::nullopt;
+    return regional::TestoAData(testo.trimmed());
+}
+
+} // namespace
+
+QString NullAStringa(const QVariant& valore)
+{
+    if (valore.isNull() || !valore.isValid()) return QString();
+    switch (valore.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return regional::NumeroATesto(valore.toDouble());
+    case QMetaType::Bool:
+        return valore.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return regional::DataATesto(valore.toDate());
+    case QMetaType::QTime:
+        return valore.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = valore.toDateTime();
+        const QTime t = dt.time();
+        const bool conOra = t != QTime(0, 0);
+        if (dt.date() == DataZero && conOra) return t.toString(QStringLiteral("HH:mm:ss"));
+        const QString d = regional::DataATesto(dt.date());
+        return conOra ? d + u' ' + t.toString(QStringLiteral("HH:mm:ss")) : d;
+    }
+    default:
+        return valore.toString();
+    }
+}
+
+double ValoreDouble(const QVariant& valore)
+{
+    if (valore.isNull() || !valore.isValid()) return 0;
+    if (valore.typeId() == QMetaType::Bool) return valore.toBool() ? -1 : 0;
+    if (ENumero(valore)) return valore.toDouble();
+    return NumeroRegionale(valore.toString()).value_or(0);
+}
+
+double ValoreVal(const QVariant& valore)
+{
+    if (valore.isNull() || !valore.isValid()) return 0;
+    if (valore.typeId() == QMetaType::Bool) return valore.toBool() ? -1 : 0;
+    const QString testo = NullAStringa(valore);
+    if (!ENumero(valore) && !NumeroRegionale(testo)) return 0;
+    return Val(testo);
+}
+
+QString ApiciSQL(const QString& testo)
+{
+    QString s = testo;
+    s.replace(u'\'', QStringLiteral("''"));
+    return s;
+}
+
+QString DataATesto(const QString& data, int meseprima)
+{
+    if (Val(data) == 0) return QStringLiteral("00.00.0000");
+    if (meseprima == 0) return data;
+    if (auto d = DataRegionale(data)) return d->date().toString(QStringLiteral("MM/dd/yyyy"));
+    return data;
+}
+
+QString DataSQL(const QString& data)
+{
+    if (!DataRegionale(data)) return QStringLiteral("Null");
+    return u'#' + DataATesto(data, 1) + u'#';
+}
+
+QDateTime StringaAData(const QString& data, int meseprima)
+{
+    if (Val(data) == 0) return QDateTime(DataZero, QTime(0, 0));
+    QString testo = data;
+    if (meseprima != 0) {
+        // Written month first, then read back as the regional form does.
+        const auto d = DataRegionale(data);
+        if (!d) return QDateTime();
+        testo = d->date().toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    return DataRegionale(testo).value_or(QDateTime());
+}
+
+QDateTime StringaAOra(const QString& ora, const QVariant&)
+{
+    if (ora.trimmed().isEmpty()) return QDateTime(DataZero, QTime(0, 0));
+    const auto t = regional::TestoAOra(ora.trimmed());
+    if (!t) return QDateTime();
+    return QDateTime(DataZero, QTime(t->hour(), t->minute()));
+}
+
+int ContaSeparatoriDecimali(const QString& testo) { return int(testo.count(regional::SeparatoreDecimale())); }
+
+int ContaCarattere(const QString& testo, const QString& carattere)
+{
+    if (testo.isEmpty() || carattere.size() != 1) return 0;
+    return int(testo.count(carattere.at(0), Qt::CaseSensitive));
+}
 
 bool EsisteFile(const QString& percorso)
 {
@@ -10,5 +184,166 @@ bool EsisteFile(const QString& percorso)
     const QFileInfo fi(percorso);
     return fi.exists() && !fi.isDir();
 }
+
+namespace {
+
+// The widget that is moved: the MDI frame of a child window, else the window.
+QWidget* Cornice(QWidget* finestra)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) return sub;
+    return finestra;
+}
+
+QString ChiaveFinestra(QWidget* finestra, QString& chiave)
+{
+    if (chiave.isEmpty()) chiave = finestra->objectName();
+    return RadiceImpostazioni + u'\\' + chiave;
+}
+
+} // namespace
+
+void LeggiPosizioneForm(QWidget* finestra, QString& chiave)
+{
+    if (!finestra) return;
+    const QString app = ChiaveFinestra(finestra, chiave);
+    const QString sezione = QStringLiteral("Posizioni");
+    const int top = int(Val(platform::settings::GetSetting(app, sezione, QStringLiteral("Top"), QStringLiteral("0"))));
+    const int left = int(Val(platform::settings::GetSetting(app, sezione, QStringLiteral("Left"), QStringLiteral("0"))));
+    Cornice(finestra)->move(qMax(0, left / TwipPerPixel), qMax(0, top / TwipPerPixel));
+}
+
+void SalvaPosizioneForm(QWidget* finestra, QString& chiave)
+{
+    if (!finestra) return;
+    const QString app = ChiaveFinestra(finestra, chiave);
+    const QPoint p = Cornice(finestra)->pos();
+    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Top"),
+                                    QString::number(p.y() * TwipPerPixel));
+    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Left"),
+                                    QString::number(p.x() * TwipPerPixel));
+}
+
+namespace {
+
+// Copies the database through SQLite's online backup: a consistent snapshot
+// even while the program's own connection is open. Empty on success.
+QString CopiaDatabase(const QString& destinazione)
+{
+    sqlite3* sorgente = nullptr;
+    sqlite3* proprio = nullptr;
+    if (ConnessioneDati && ConnessioneDati->IsOpen()) {
+        sorgente = ConnessioneDati->Handle();
+    } else {
+        const QString file = DirDati + DataBase;
+        if (!EsisteFile(file)) return QStringLiteral("Database inesistente: ") + file;
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &proprio, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            const QString e = QString::fromUtf8(sqlite3_errmsg(proprio));
+            sqlite3_close(proprio);
+            return e;
+        }
+        sorgente = proprio;
+    }
+    // Written beside the destination first, so a failed copy leaves the old file.
+    const QString temporaneo = destinazione + QStringLiteral(".tmp");
+    QFile::remove(temporaneo);
+    sqlite3* dest = nullptr;
+    QString errore;
+    if (sqlite3_open(QFile::encodeName(temporaneo).constData(), &dest) != SQLITE_OK) {
+        errore = QString::fromUtf8(sqlite3_errmsg(dest));
+    } else if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", sorgente, "main")) {
+        sqlite3_backup_step(b, -1);
+        if (sqlite3_backup_finish(b) != SQLITE_OK) errore = QString::fromUtf8(sqlite3_errmsg(dest));
+    } else {
+        errore = QString::fromUtf8(sqlite3_errmsg(dest));
+    }
+    sqlite3_close(dest);
+    if (proprio) sqlite3_close(proprio);
+    if (errore.isEmpty()) {
+        QFile::remove(destinazione);
+        if (!QFile::rename(temporaneo, destinazione)) errore = QStringLiteral("Impossibile scrivere ") + destinazione;
+    }
+    if (!errore.isEmpty()) QFile::remove(temporaneo);
+    return errore;
+}
+
+} // namespace
+
+void BackupDatabase()
+{
+    if (DataBase.size() < 4) return;
+    ui::RichiestaFile r;
+    r.flags = 2050;
+    r.nomeFile = DataBase.left(DataBase.size() - 4) + u'_' + QDate::currentDate().toString(QStringLiteral("ddMMyy")) +
+                 QStringLiteral(".mdb");
+    r.filtro = QStringLiteral("DataBase Microsoft Access (*.mdb)|*.mdb|");
+    const std::optional<QString> scelto = ui::Dialoghi().SalvaFile(r);
+    if (!scelto || scelto->isEmpty()) return;
+    if (ui::MsgBox(QStringLiteral("L'operazione potrebbe durare alcuni minuti, proseguire con la copia del database?"),
+                   ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton1) != ui::vbYes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString errore = CopiaDatabase(*scelto);
+    QApplication::restoreOverrideCursor();
+    if (errore.isEmpty())
+        ui::MsgBox(QStringLiteral("Copia effettuata correttamente"), ui::vbOKOnly | ui::vbInformation);
+    else
+        ui::MsgBox(QStringLiteral("Copia del database non riuscita: ") + errore, ui::vbOKOnly | ui::vbExclamation);
+}
+
+void ImpostaStampante() { ui::Dialoghi().Stampante(platform::printer::StampanteSistema()); }
+
+void RiempiListView(QTreeWidget* lista, platform::db::Recordset& rs, long limite)
+{
+    using namespace platform::db;
+    lista->clear();
+    lista->setColumnCount(0);
+    QStringList intestazioni;
+    QVector<int> campi;
+    QVector<Qt::Alignment> allineamenti;
+    QVector<int> larghezze;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const InfoCampo& f = rs.FieldInfo(i);
+        Qt::Alignment a;
+        switch (f.Type) {
+        case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDate:
+        case adBoolean: case adDecimal: case adNumeric: case 139 /* adVarNumeric */: case adTinyInt:
+        case adBigInt: case adDBTimeStamp:
+            a = Qt::AlignRight;
+            break;
+        case adBSTR: case adVariant: case adChar: case adVarChar: case adVarWChar: case adWChar:
+            a = Qt::AlignLeft;
+            break;
+        default:
+            continue;
+        }
+        if (campi.isEmpty()) a = Qt::AlignLeft;
+        campi << i;
+        intestazioni << f.Name;
+        allineamenti << (a | Qt::AlignVCenter);
+        larghezze << 200 * f.DefinedSize / TwipPerPixel;
+    }
+    if (campi.isEmpty()) return;
+    lista->setHeaderLabels(intestazioni);
+    lista->setRootIsDecorated(false);
+    for (int c = 0; c < campi.size(); ++c) {
+        lista->headerItem()->setTextAlignment(c, allineamenti[c]);
+        lista->setColumnWidth(c, larghezze[c]);
+    }
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    long conta = 0;
+    while (!rs.Eof()) {
+        auto* voce = new QTreeWidgetItem(lista);
+        for (int c = 0; c < campi.size(); ++c) {
+            voce->setText(c, NullAStringa(rs.Fields(campi[c])));
+            voce->setTextAlignment(c, allineamenti[c]);
+        }
+        ++conta;
+        if (limite > 0 && conta == limite) break;
+        rs.MoveNext();
+    }
+}
+
+QVariant ScriviTraccia(const QString&) { return QVariant(); }
 
 } // namespace modFunzioni

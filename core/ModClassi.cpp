@@ -1,0 +1,236 @@
+#include "core/ModClassi.h"
+
+#include "core/Globali.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <limits>
+
+namespace ModClassi {
+
+using platform::db::Connection;
+using platform::db::Recordset;
+namespace ui = platform::ui;
+
+namespace {
+
+// Description of the database error that has just occurred (Err.Description).
+QString ultimoErrore;
+
+int Avviso(const QString& descrizione)
+{
+    ultimoErrore = descrizione;
+    ui::MsgBox(descrizione, ui::vbOKOnly | ui::vbExclamation);
+    return 1;
+}
+
+} // namespace
+
+int AvvisoErrore() { return Avviso(ultimoErrore); }
+int AvvisoErrore(const platform::Errore& e) { return Avviso(e.Description()); }
+
+std::optional<Recordset> LeggiChiave(int modo, Connection& cn, const QString& tabella, const QString& /*chiave*/,
+                                     const QString& where, const QString& /*utente*/, int messaggio,
+                                     const QString& testo, int /*blocco*/)
+{
+    std::optional<Recordset> rs;
+    try {
+        rs = cn.Execute(QStringLiteral("SELECT * FROM ") + tabella + where);
+        TipoOperCorrente = tipoNessuna;
+        if (rs->Eof()) {
+            StatoOperCorrente = statoNonTrovato;
+            if (modo == OpLetturaNuovo) {
+                if (MessaggioOperazione(OpLetturaNuovo, messaggio, testo) == ui::vbYes) TipoOperCorrente = tipoNuovo;
+            } else {
+                MessaggioOperazione(modo, messaggio, testo);
+            }
+        } else {
+            StatoOperCorrente = statoOk;
+            TipoOperCorrente = tipoTrovato;
+            rs->MoveFirst();
+        }
+    } catch (const platform::Errore& e) {
+        StatoOperCorrente = AvvisoErrore(e);
+    }
+    return rs;
+}
+
+int MessaggioOperazione(int tipo, int messaggio, const QString& testo)
+{
+    if (tipo == OpLetturaNuovo || tipo == OpCancellazione) {
+        if (messaggio != 1) return ui::vbYes;
+        const int r = ui::MsgBox(testo, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+        if (r == ui::vbNo) StatoOperCorrente = statoNo;
+        return r;
+    }
+    if (messaggio == 1) ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation);
+    return 0;
+}
+
+bool EsisteChiave(Connection& cn, const QString& tabella, const QString& where, int, const QString&)
+{
+    try {
+        return !cn.Execute(QStringLiteral("SELECT * FROM ") + tabella + where).Eof();
+    } catch (const platform::Errore&) {
+        return false;
+    }
+}
+
+bool HaRighe(const QString& sql)
+{
+    if (sql.isEmpty() || !ConnessioneDati) return false;
+    try {
+        return !ConnessioneDati->Execute(sql).Eof();
+    } catch (const platform::Errore&) {
+        return false;
+    }
+}
+
+void CancellaRecord(Connection& cn, const QString& tabella, const QString& /*chiave*/, const QString& where,
+                    const QString& /*utente*/, const QString& domanda, int conferma)
+{
+    if (MessaggioOperazione(OpCancellazione, conferma, domanda) == ui::vbYes) {
+        StatoOperCorrente = EseguiSQLRecord(cn, QStringLiteral("DELETE * FROM ") + tabella + where);
+        TipoOperCorrente = tipoCancellato;
+    } else {
+        StatoOperCorrente = statoNo;
+    }
+}
+
+// Record locks are not taken by the program's record classes; this is the
+// point where a caller that takes them would release them.
+void RilasciaBlocco(Connection&, const QString&, const QString&, const QString&) {}
+
+QStringList DividiBatch(const QString& batch)
+{
+    QStringList pezzi;
+    if (batch.isEmpty()) return pezzi;
+    QString corrente;
+    QChar apice; // the quote that opened the literal we are in, or null
+    for (qsizetype i = 0; i < batch.size(); ++i) {
+        const QChar c = batch.at(i);
+        if (apice.isNull()) {
+            if (c == u'\'' || c == u'"') {
+                apice = c;
+            } else if (c == u'[' && i + 1 < batch.size() && batch.at(i + 1) == u']') {
+                pezzi << corrente;
+                corrente.clear();
+                ++i;
+                continue;
+            }
+        } else if (c == apice) {
+            // A doubled quote closes and reopens the literal: the state ends the same.
+            apice = QChar();
+        }
+        corrente += c;
+    }
+    pezzi << corrente;
+    return pezzi;
+}
+
+int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const QString& tabella, long* nuovaChiave)
+{
+    const QStringList istruzioni = DividiBatch(batch);
+    bool iniziata = false;
+    try {
+        if (istruzioni.size() > std::numeric_limits<qint16>::max())
+            throw platform::Errore(6, QStringLiteral("Overflow"));
+        cn.BeginTrans();
+        iniziata = true;
+        for (const QString& sql : istruzioni) {
+            if (sql.trimmed().isEmpty())
+                throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Testo del comando non valido."));
+            cn.Execute(sql);
+        }
+        if (flagNuovaChiave != 0) {
+            Recordset rs = cn.Execute(QStringLiteral("SELECT @@IDENTITY FROM ") + tabella);
+            if (rs.Eof() || rs.FieldCount() == 0)
+                throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Chiave del nuovo record non letta."));
+            const long nuova = rs.Fields(0).toString().toLong();
+            if (nuovaChiave) *nuovaChiave = nuova;
+        }
+        cn.CommitTrans();
+        return statoOk;
+    } catch (const platform::Errore& e) {
+        const int esito = AvvisoErrore(e);
+        if (iniziata) {
+            try {
+                cn.RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        return esito;
+    }
+}
+
+int EseguiSQLRecord(Connection& cn, const QString& sql)
+{
+    bool iniziata = false;
+    try {
+        cn.BeginTrans();
+        iniziata = true;
+        long righe = 0;
+        cn.Execute(sql, &righe);
+        if (righe == 0) {
+            cn.RollbackTrans();
+            return Avviso(TestoRecordInesistente);
+        }
+        cn.CommitTrans();
+        return statoOk;
+    } catch (const platform::Errore& e) {
+        const int esito = AvvisoErrore(e);
+        if (iniziata) {
+            try {
+                cn.RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        return esito;
+    }
+}
+
+QString VirgolaInPunto(const QVariant& valore)
+{
+    if (valore.isNull() || !valore.isValid()) return QString();
+    QString testo;
+    switch (valore.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        testo = platform::regional::NumeroATesto(valore.toDouble());
+        break;
+    case QMetaType::Bool:
+        testo = valore.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        break;
+    default:
+        testo = valore.toString();
+    }
+    if (testo.isEmpty()) return QString();
+    testo.replace(u',', u'.');
+    return testo;
+}
+
+bool CercaConLookUp(const QString& tabella, QWidget* campo, const QString& multiKey, int inviaTab,
+                    int focusAltro, QWidget* altro)
+{
+    std::optional<QString> scelta;
+    if (FinestraLookUp) scelta = FinestraLookUp(tabella, multiKey);
+    if (scelta && campo) campo->setProperty("text", *scelta);
+    if (campo && campo->isVisible() && campo->isEnabled())
+        campo->setFocus();
+    else if (focusAltro != 0 && altro)
+        altro->setFocus();
+    if (scelta && inviaTab != 0) {
+        // Queued, as a typed Tab: the field is left and its validation runs.
+        QWidget* bersaglio = QApplication::focusWidget() ? QApplication::focusWidget() : campo;
+        if (bersaglio) {
+            QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+        }
+    }
+    return scelta.has_value();
+}
+
+} // namespace ModClassi

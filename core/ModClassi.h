@@ -1,0 +1,79 @@
+#pragma once
+// Generic data access shared by every record class and many windows: reading
+// a row by key with its dialogue, existence tests, confirmed deletes, write
+// batches in one transaction, the database-error warning, decimal numbers for
+// statement text, and the grid and lookup routines.
+#include "platform/db/db.h"
+#include "platform/errore.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QWidget;
+
+namespace ModClassi {
+
+// Kind of the last data operation (TipoOperazione).
+enum TipoOperazione : int { tipoNessuna = 0, tipoNuovo = 1, tipoTrovato = 2, tipoCancellato = 3 };
+// Outcome of the last data operation (StatoOperazione).
+enum StatoOperazione : int { statoOk = 0, statoErrore = 1, statoNo = 2, statoNonTrovato = 3 };
+// Operation kinds of MessaggioOperazione.
+enum : int { OpLettura = 1, OpLetturaNuovo = 2, OpCancellazione = 3 };
+
+inline int TipoOperCorrente = 0;
+inline int StatoOperCorrente = 0;
+// True while CaricaGriglia rebinds a grid: row-change handlers return at once.
+inline bool CaricamentoGriglia = false;
+
+// Text of the warning shown when an update or delete finds its row gone.
+inline const QString TestoRecordInesistente =
+    QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente.");
+
+// Reads "SELECT * FROM tabella" + where. No value when the statement failed.
+std::optional<platform::db::Recordset> LeggiChiave(int modo, platform::db::Connection& cn, const QString& tabella,
+                                                   const QString& chiave, const QString& where,
+                                                   const QString& utente, int messaggio, const QString& testo,
+                                                   int blocco);
+int MessaggioOperazione(int tipo, int messaggio, const QString& testo);
+bool EsisteChiave(platform::db::Connection& cn, const QString& tabella, const QString& where, int messaggio = 0,
+                  const QString& testo = QString());
+bool HaRighe(const QString& sql);
+void CancellaRecord(platform::db::Connection& cn, const QString& tabella, const QString& chiave,
+                    const QString& where, const QString& utente, const QString& domanda, int conferma);
+void RilasciaBlocco(platform::db::Connection& cn, const QString& tabella, const QString& chiave,
+                    const QString& utente);
+// Runs the statements of a batch ("[]" separates them, outside quoted
+// literals) in one transaction. With flagNuovaChiave non-zero, nuovaChiave
+// receives the autonumber of the row just inserted into `tabella`.
+int EseguiSQL(platform::db::Connection& cn, const QString& batch, int flagNuovaChiave = 0,
+              const QString& tabella = QString(), long* nuovaChiave = nullptr);
+// One update or delete of a single record: a statement that touches no row
+// means the record is gone; that is shown and answered 1.
+int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql);
+// Shows the error that has just occurred; returns 1.
+int AvvisoErrore();
+int AvvisoErrore(const platform::Errore& e);
+QString VirgolaInPunto(const QVariant& valore);
+
+// Splits a batch at "[]" outside quoted literals (exposed for tests).
+QStringList DividiBatch(const QString& batch);
+
+// Lookup on the table's lookup list; writes the chosen key into `campo`
+// (its "text" property). `altro` may be null.
+bool CercaConLookUp(const QString& tabella, QWidget* campo, const QString& multiKey, int inviaTab,
+                    int focusAltro, QWidget* altro);
+// The lookup window: shows it modally for a table and extra keys and gives
+// the chosen key, or no value when nothing was chosen. Installed by the
+// lookup window's code; unset, every lookup answers "nothing chosen".
+inline std::function<std::optional<QString>(const QString& tabella, const QString& multiKey)> FinestraLookUp;
+
+// Rebinds a grid to a statement, keeping the user's place (operazione: the
+// TipoOperazione just done, 0 for a plain reload).
+void CaricaGriglia(QTableView* griglia, const QString& sql, int operazione);
+// Binds a grid to an editable copy of a statement's result.
+void CaricaGrigliaStatica(QTableView* griglia, const QString& sql);
+
+} // namespace ModClassi

@@ -1,0 +1,303 @@
+#include "core/cRecord.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+template <typename T>
+T Intero(double v)
+{
+    // Rounded half to even, as the program's integer conversions round;
+    // out of range gives 0 instead of an overflow.
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(r);
+}
+
+// The leading whole number of a key text (0 when it has none): the rest of
+// the text never reaches the statement.
+qint64 NumeroIniziale(const QString& testo)
+{
+    qsizetype i = 0;
+    while (i < testo.size() && testo.at(i).isSpace()) ++i;
+    const qsizetype inizio = i;
+    if (i < testo.size() && (testo.at(i) == u'-' || testo.at(i) == u'+')) ++i;
+    while (i < testo.size() && testo.at(i) >= u'0' && testo.at(i) <= u'9') ++i;
+    bool ok = false;
+    const qint64 n = testo.mid(inizio, i - inizio).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+cRecord::cRecord(QString tabella, Testi testi) : nomeTabella_(std::move(tabella)), testi_(std::move(testi)) {}
+
+void cRecord::Colonna(QString& p, const char* nome, Tipo tipo) { colonne_.push_back({QString::fromLatin1(nome), tipo, &p}); }
+void cRecord::Colonna(qint32& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(qint16& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(quint8& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(double& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Decimale, &p}); }
+void cRecord::Colonna(bool& p, const char* nome, int valoreVero)
+{
+    colonne_.push_back({QString::fromLatin1(nome), Tipo::SiNo, &p, valoreVero});
+}
+
+void cRecord::Chiave(QString& p, const char* nome)
+{
+    indiceChiave_ = int(colonne_.size());
+    tipoChiave_ = TipoChiave::Testo;
+    Colonna(p, nome);
+}
+
+void cRecord::Chiave(qint32& p, const char* nome, AutoNumero a)
+{
+    indiceChiave_ = int(colonne_.size());
+    tipoChiave_ = TipoChiave::Numero;
+    auto_ = a;
+    Colonna(p, nome);
+}
+
+void cRecord::ChiaveNumericaTesto(QString& p, const char* nome)
+{
+    indiceChiave_ = int(colonne_.size());
+    tipoChiave_ = TipoChiave::NumeroTesto;
+    Colonna(p, nome);
+}
+
+QString cRecord::KeyRicerca(const QString& chiave)
+{
+    Q_ASSERT(indiceChiave_ >= 0);
+    const Col& k = colonne_[size_t(indiceChiave_)];
+    const QString testa = QStringLiteral(" WHERE ") + k.nome + QStringLiteral(" = ");
+    switch (tipoChiave_) {
+    case TipoChiave::Testo:
+        *std::get<QString*>(k.p) = chiave;
+        return testa + u'\'' + modFunzioni::ApiciSQL(chiave) + u'\'';
+    case TipoChiave::Numero: {
+        const qint32 n = Intero<qint32>(double(NumeroIniziale(chiave)));
+        *std::get<qint32*>(k.p) = n;
+        return testa + QString::number(n);
+    }
+    case TipoChiave::NumeroTesto:
+        *std::get<QString*>(k.p) = chiave;
+        return testa + QString::number(NumeroIniziale(chiave));
+    case TipoChiave::Nessuna:
+        break;
+    }
+    return QString();
+}
+
+bool cRecord::Connesso()
+{
+    if (ConnessioneDati && ConnessioneDati->IsOpen()) return true;
+    ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
+    return false;
+}
+
+bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo,
+                        int blocco)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!Connesso()) {
+        ModClassi::StatoOperCorrente = ModClassi::statoErrore;
+    } else {
+        auto rs = ModClassi::LeggiChiave(modo, *ConnessioneDati, nomeTabella_, chiave, where, utente, messaggio, testo,
+                                         blocco);
+        if (rs) {
+            try {
+                CaricaCampi(*rs);
+            } catch (const platform::Errore& e) {
+                ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(e);
+            }
+        }
+    }
+    CopiaStato();
+    return TipoOper == ModClassi::tipoTrovato;
+}
+
+bool cRecord::Leggi(const QString& chiave, int messaggio)
+{
+    return LeggiModo(ModClassi::OpLettura, chiave, QString(), messaggio, testi_.nonTrovato, 1);
+}
+
+bool cRecord::LeggiNuovo(const QString& chiave, const QString& utente, int messaggio, int blocco)
+{
+    return LeggiModo(ModClassi::OpLetturaNuovo, chiave, utente, messaggio, testi_.creazione, blocco);
+}
+
+void cRecord::CaricaCampi(platform::db::Recordset& rs)
+{
+    if (rs.Eof()) {
+        AzzeraCampi();
+        return;
+    }
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (int(i) == indiceChiave_ && tipoChiave_ == TipoChiave::NumeroTesto) continue;
+        const Col& c = colonne_[i];
+        CaricaColonna(c, rs.Fields(c.nome));
+    }
+}
+
+void cRecord::CaricaColonna(const Col& c, const QVariant& v)
+{
+    std::visit(
+        [&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                *p = modFunzioni::NullAStringa(v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                *p = modFunzioni::ValoreDouble(v);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                const QString t = modFunzioni::NullAStringa(v).trimmed();
+                *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+                     t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 || modFunzioni::ValoreDouble(t) != 0;
+            } else {
+                *p = Intero<T>(modFunzioni::ValoreVal(v));
+            }
+        },
+        c.p);
+}
+
+QString cRecord::ValoreSQL(const Col& c)
+{
+    return std::visit(
+        [&](auto* p) -> QString {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                if (c.tipo == Tipo::Data) return modFunzioni::DataSQL(*p);
+                return u'\'' + modFunzioni::ApiciSQL(*p) + u'\'';
+            } else if constexpr (std::is_same_v<T, double>) {
+                const QString s = ModClassi::VirgolaInPunto(*p);
+                return s.isEmpty() ? QStringLiteral("0") : s;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return QString::number(*p ? c.valoreVero : 0);
+            } else {
+                return QString::number(*p);
+            }
+        },
+        c.p);
+}
+
+void cRecord::CopiaStato()
+{
+    TipoOper = ModClassi::TipoOperCorrente;
+    statoOper_ = ModClassi::StatoOperCorrente;
+}
+
+QString cRecord::TestoInsert() const
+{
+    QStringList nomi, valori;
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        const Col& c = colonne_[i];
+        if (int(i) == indiceChiave_) {
+            if (auto_ != AutoNumero::No) continue;
+            if (tipoChiave_ == TipoChiave::NumeroTesto) {
+                // Held as text, written as the number it holds.
+                nomi << c.nome;
+                valori << QString::number(NumeroIniziale(*std::get<QString*>(c.p)));
+                continue;
+            }
+        }
+        nomi << c.nome;
+        valori << ValoreSQL(c);
+    }
+    return QStringLiteral("INSERT INTO ") + nomeTabella_ + QStringLiteral(" (") + nomi.join(QStringLiteral(", ")) +
+           QStringLiteral(") VALUES (") + valori.join(QStringLiteral(", ")) + u')';
+}
+
+QString cRecord::TestoUpdate(const QString& where) const
+{
+    QStringList set;
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (int(i) == indiceChiave_) continue;
+        set << colonne_[i].nome + QStringLiteral(" = ") + ValoreSQL(colonne_[i]);
+    }
+    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
+}
+
+void cRecord::Inserisci()
+{
+    if (!Connesso()) {
+        statoOper_ = ModClassi::statoErrore;
+        return;
+    }
+    if (auto_ == AutoNumero::Rileggi) {
+        qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
+        long nuova = chiave;
+        statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert(), 1, nomeTabella_, &nuova);
+        if (statoOper_ == ModClassi::statoOk) chiave = qint32(nuova);
+    } else {
+        statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert());
+    }
+}
+
+void cRecord::Aggiorna(const QString& chiave, const QString& utente)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!Connesso()) {
+        statoOper_ = ModClassi::statoErrore;
+        return;
+    }
+    statoOper_ = ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoUpdate(where));
+    if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cRecord::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!Connesso()) {
+        statoOper_ = ModClassi::statoErrore;
+        return;
+    }
+    ModClassi::CancellaRecord(*ConnessioneDati, nomeTabella_, chiave, where, utente, testi_.cancellazione, conferma);
+    CopiaStato();
+    if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cRecord::Sblocca(const QString& chiave, const QString& utente)
+{
+    if (ConnessioneDati) ModClassi::RilasciaBlocco(*ConnessioneDati, nomeTabella_, chiave, utente);
+}
+
+bool cRecord::RecordTrovato(const QString& chiave)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!ConnessioneDati) return false;
+    return ModClassi::EsisteChiave(*ConnessioneDati, nomeTabella_, where);
+}
+
+void cRecord::Pulisci() { Reimposta(); }
+
+void cRecord::AzzeraCampi()
+{
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (int(i) == indiceChiave_) continue;
+        std::visit([](auto* p) { *p = {}; }, colonne_[i].p);
+    }
+}
+
+void cRecord::Reimposta()
+{
+    if (indiceChiave_ >= 0) std::visit([](auto* p) { *p = {}; }, colonne_[size_t(indiceChiave_)].p);
+    AzzeraCampi();
+    TipoOper = ModClassi::tipoNessuna;
+}
+
+void cRecord::Copia(const QString&, long& nuovaChiave)
+{
+    Q_ASSERT(descrizione_ && tipoChiave_ == TipoChiave::Numero);
+    qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
+    const qint32 vecchiaChiave = chiave;
+    const QString vecchiaDes = *descrizione_;
+    *descrizione_ = QStringLiteral("Copia di ") + vecchiaDes;
+    Inserisci();
+    nuovaChiave = chiave;
+    chiave = vecchiaChiave;
+    *descrizione_ = vecchiaDes;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The record-class protocol: one row of one table, read by key, shown by a
+// window, written back by insert, update or delete. A record class is its
+// column list, its three texts and what is particular to it:
+//
+//   class cEsempio : public cRecord {
+//   public:
+//       qint32 EsemId = 0; QString EsemDes; double EsemPrezzo = 0;
+//       cEsempio() : cRecord(QStringLiteral("Esempi"), {"Esempio inesistente",
+//                            "Confermi la creazione dell'esempio?", "Confermi la cancellazione dell'esempio?"}) {
+//           Chiave(EsemId, "EsemId", AutoNumero::Rileggi);
+//           Colonna(EsemDes, "EsemDes");
+//           Colonna(EsemPrezzo, "EsemPrezzo");
+//       }
+//   };
+//
+// Values reach statements only as quoted text (ApiciSQL), DataSQL dates,
+// VirgolaInPunto decimals or plain digits; no column name comes from outside.
+#include "platform/db/db.h"
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+class cRecord {
+public:
+    struct Testi {
+        QString nonTrovato;  // Leggi with message flag 1
+        QString creazione;   // LeggiNuovo with message flag 1
+        QString cancellazione; // EliminaRecord with confirmation flag 1
+    };
+    // How a numeric key is numbered: by the program, or by the database
+    // (left out of the insert), and then possibly read back after it.
+    enum class AutoNumero { No, Si, Rileggi };
+
+    virtual ~cRecord() = default;
+    cRecord(const cRecord&) = delete;
+    cRecord& operator=(const cRecord&) = delete;
+
+    bool Leggi(const QString& chiave, int messaggio);
+    bool LeggiNuovo(const QString& chiave, const QString& utente, int messaggio, int blocco);
+    void Inserisci();
+    void Aggiorna(const QString& chiave, const QString& utente);
+    void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
+    void Sblocca(const QString& chiave, const QString& utente);
+    void Pulisci();
+    // Builds the where clause of a key and stores the key in the key property.
+    QString KeyRicerca(const QString& chiave);
+    bool RecordTrovato(const QString& chiave);
+    // Inserts a copy of the loaded row ("Copia di " + description); the
+    // object keeps the row that was copied. Only for classes that name a
+    // description column.
+    void Copia(const QString& chiaveCorrente, long& nuovaChiave);
+
+    const QString& NomeTabella() const { return nomeTabella_; }
+    int TipoOper = 0;
+    int StatoOper() const { return statoOper_; }
+
+    // Statement texts (for tests and for classes that add their own steps).
+    QString TestoInsert() const;
+    QString TestoUpdate(const QString& where) const;
+
+protected:
+    cRecord(QString tabella, Testi testi);
+
+    // Column list, in the table's column order. Text and date properties are
+    // QString (a date as regional short text); whole numbers qint32, qint16
+    // or quint8 (flags); decimals double; yes/no bool.
+    enum class Tipo { Testo, Data, Intero, Decimale, SiNo };
+    void Colonna(QString& p, const char* nome, Tipo tipo = Tipo::Testo);
+    void Colonna(qint32& p, const char* nome);
+    void Colonna(qint16& p, const char* nome);
+    void Colonna(quint8& p, const char* nome);
+    void Colonna(double& p, const char* nome);
+    // valoreVero: what a true value is written as (-1 by default).
+    void Colonna(bool& p, const char* nome, int valoreVero = -1);
+
+    void Chiave(QString& p, const char* nome);                       // text key
+    void Chiave(qint32& p, const char* nome, AutoNumero a = AutoNumero::No); // numeric key
+    // A numeric key held in a text property: read as its leading number,
+    // never loaded from the row.
+    void ChiaveNumericaTesto(QString& p, const char* nome);
+    // The column that Copia prefixes with "Copia di ".
+    void Descrizione(QString& p) { descrizione_ = &p; }
+
+    // Loads a read's first row (or clears the fields when it has none).
+    // Classes with columns that need another reader override it.
+    virtual void CaricaCampi(platform::db::Recordset& rs);
+    void CopiaStato();
+    void AzzeraCampi();
+    void Reimposta();
+
+    struct Col {
+        QString nome;
+        Tipo tipo;
+        std::variant<QString*, qint32*, qint16*, quint8*, double*, bool*> p;
+        int valoreVero = -1;
+    };
+    const std::vector<Col>& Colonne() const { return colonne_; }
+    // Value of a column for a statement, formatted by its kind.
+    static QString ValoreSQL(const Col& c);
+    static void CaricaColonna(const Col& c, const QVariant& v);
+
+private:
+    enum class TipoChiave { Nessuna, Testo, Numero, NumeroTesto };
+    bool LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo, int blocco);
+    bool Connesso();
+
+    QString nomeTabella_;
+    Testi testi_;
+    std::vector<Col> colonne_;
+    int indiceChiave_ = -1;
+    TipoChiave tipoChiave_ = TipoChiave::Nessuna;
+    AutoNumero auto_ = AutoNumero::No;
+    QString* descrizione_ = nullptr;
+    int statoOper_ = 0;
+};

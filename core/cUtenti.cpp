@@ -1,0 +1,68 @@
+#include "core/cUtenti.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+
+#include <sodium.h>
+
+cUtenti::cUtenti()
+    : cRecord(QStringLiteral("Utenti"), {QStringLiteral("Utente inesistente"),
+                                         QStringLiteral("Confermi la creazione dell'utente?"),
+                                         QStringLiteral("Confermi la cancellazione dell'utente selezionato?")})
+{
+    Chiave(UtenCod, "UtenCod");
+    Colonna(UtenPwd, "UtenPwd");
+    Colonna(UtenLiv, "UtenLiv");
+    Colonna(UtenAttivo, "UtenAttivo", 255);
+}
+
+namespace {
+bool InizializzaSodium()
+{
+    static const bool ok = sodium_init() >= 0;
+    return ok;
+}
+} // namespace
+
+QString cUtenti::HashPassword(const QString& password)
+{
+    if (!InizializzaSodium()) return QString();
+    const QByteArray p = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, p.constData(), quint64(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return QString();
+    return QString::fromLatin1(out);
+}
+
+bool cUtenti::EHash(const QString& valore) { return valore.startsWith(QStringLiteral("$argon2id$")); }
+
+bool cUtenti::VerificaPassword(const QString& memorizzata, const QString& password)
+{
+    const QByteArray p = password.toUtf8();
+    if (EHash(memorizzata)) {
+        if (!InizializzaSodium()) return false;
+        const QByteArray h = memorizzata.toLatin1();
+        return crypto_pwhash_str_verify(h.constData(), p.constData(), quint64(p.size())) == 0;
+    }
+    // Plain text of an earlier installation, compared in constant time.
+    const QByteArray m = memorizzata.toUtf8();
+    if (m.size() != p.size()) return false;
+    return sodium_memcmp(m.constData(), p.constData(), size_t(p.size())) == 0;
+}
+
+bool cUtenti::ControllaERinnova(const QString& password)
+{
+    if (!VerificaPassword(UtenPwd, password)) return false;
+    if (!EHash(UtenPwd) && ConnessioneDati) {
+        const QString hash = HashPassword(password);
+        if (!hash.isEmpty() &&
+            ModClassi::EseguiSQL(*ConnessioneDati, QStringLiteral("UPDATE ") + NomeTabella() +
+                                                       QStringLiteral(" SET UtenPwd = '") + modFunzioni::ApiciSQL(hash) +
+                                                       QStringLiteral("' WHERE UtenCod = '") +
+                                                       modFunzioni::ApiciSQL(UtenCod) + u'\'') == ModClassi::statoOk)
+            UtenPwd = hash;
+    }
+    return true;
+}
