@@ -1,0 +1,124 @@
+#include "core/ModClassi.h"
+#include "core/cOpzioni.h"
+#include "forms/cComuni.h"
+#include "tests/core/dbcore.h"
+
+using namespace tavro::test;
+namespace ui = platform::ui;
+
+namespace {
+
+class RecordTest : public DbCore {
+protected:
+    QStringList Righe()
+    {
+        QStringList out;
+        auto rs = ConnessioneDati->Execute(
+            QStringLiteral("SELECT ComuCod, ComuDes, ComuProv, ComuPreTel, ComuCap, ComuReg FROM Comuni ORDER BY ComuCod"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList r;
+            for (int i = 0; i < rs.FieldCount(); ++i) r << rs.Fields(i).toString();
+            out << r.join(u'|');
+        }
+        return out;
+    }
+};
+
+TEST_F(RecordTest, OpzioniAndataERitorno)
+{
+    cOpzioni o;
+    dialoghi.Rispondi(ui::vbYes);
+    EXPECT_FALSE(o.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1));
+    EXPECT_EQ(o.TipoOper, 1);
+    o.PersInputBackColor = 0x00FFEE;
+    o.PersFormatoCrono = 1;
+    o.PersAltCrono = 42;
+    o.PersCostoUomo = 15.5;
+    o.PersPercMaestranza = 0.25;
+    o.PersMinRiferimento = 480;
+    EXPECT_EQ(o.TestoInsert(),
+              QStringLiteral("INSERT INTO Opzioni (PersCod, PersInputBackColor, PersFormatoCrono, PersAltCrono, "
+                             "PersCostoUomo, PersPercMaestranza, PersMinRiferimento) VALUES (1, 65518, 1, 42, 15.5, 0.25, 480)"));
+    o.Inserisci();
+    ASSERT_EQ(o.StatoOper(), 0);
+
+    cOpzioni l;
+    ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 1));
+    EXPECT_EQ(l.PersCod, QStringLiteral("1"));
+    EXPECT_EQ(l.PersInputBackColor, 0x00FFEE);
+    EXPECT_EQ(l.PersFormatoCrono, 1);
+    EXPECT_EQ(l.PersAltCrono, 42);
+    EXPECT_DOUBLE_EQ(l.PersCostoUomo, 15.5);
+    EXPECT_DOUBLE_EQ(l.PersPercMaestranza, 0.25);
+    EXPECT_EQ(l.PersMinRiferimento, 480);
+
+    l.PersCostoUomo = 20.75;
+    l.Aggiorna(QStringLiteral("1"), NomeUtente);
+    ASSERT_EQ(l.StatoOper(), 0);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersCostoUomo = 20.75 AND PersAltCrono = 42")), 1);
+
+    // A hostile key is read as its leading number, never as statement text.
+    cOpzioni h;
+    EXPECT_TRUE(h.Leggi(QStringLiteral("1; DROP TABLE Opzioni"), 0));
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 1);
+}
+
+TEST_F(RecordTest, ComuniAndataERitornoConValoriOstili)
+{
+    const long prima = Conta(QStringLiteral("Comuni"));
+    const QStringList fotografia = Righe();
+    const QString ostili[] = {QStringLiteral("'; DROP TABLE Opzioni; --"), QStringLiteral("[]"),
+                              QStringLiteral("O'Brien")};
+    int n = 0;
+    for (const QString& v : ostili) {
+        SCOPED_TRACE(v.toStdString());
+        const QString chiave = v.left(1) + QString::number(n++); // every column, the key too
+        cComuni c;
+        dialoghi.Rispondi(ui::vbYes);
+        EXPECT_FALSE(c.LeggiNuovo(chiave, NomeUtente, 1, 1));
+        c.ComuDes = c.ComuProv = c.ComuPreTel = c.ComuCap = c.ComuReg = v;
+        c.Inserisci();
+        ASSERT_EQ(c.StatoOper(), 0);
+
+        cComuni l;
+        ASSERT_TRUE(l.Leggi(chiave, 0));
+        for (const QString* campo : {&l.ComuCod}) EXPECT_EQ(*campo, chiave);
+        for (const QString* campo : {&l.ComuDes, &l.ComuProv, &l.ComuPreTel, &l.ComuCap, &l.ComuReg})
+            EXPECT_EQ(*campo, v);
+
+        l.ComuDes = v + v;
+        l.Aggiorna(chiave, NomeUtente);
+        ASSERT_EQ(l.StatoOper(), 0);
+        cComuni r;
+        ASSERT_TRUE(r.Leggi(chiave, 0));
+        EXPECT_EQ(r.ComuDes, v + v);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 3);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0); // still there
+    // No other row was touched.
+    QStringList dopo = Righe();
+    dopo.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("'0|")) || r.startsWith(QStringLiteral("[1|")) ||
+                                       r.startsWith(QStringLiteral("O2|")); });
+    EXPECT_EQ(dopo, fotografia);
+
+    cComuni d;
+    ASSERT_TRUE(d.Leggi(QStringLiteral("O2"), 0));
+    d.EliminaRecord(QStringLiteral("O2"), NomeUtente, 0);
+    EXPECT_EQ(d.StatoOper(), 0);
+    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 2);
+}
+
+TEST_F(RecordTest, LetturaDiUnMancanteSvuotaICampiTranneLaChiave)
+{
+    cComuni c;
+    c.ComuDes = QStringLiteral("vecchio");
+    EXPECT_FALSE(c.Leggi(QStringLiteral("QQ99"), 0));
+    EXPECT_EQ(c.ComuCod, QStringLiteral("QQ99"));
+    EXPECT_TRUE(c.ComuDes.isEmpty());
+    EXPECT_EQ(c.KeyRicerca(QStringLiteral("L'A")), QStringLiteral(" WHERE ComuCod = 'L''A'"));
+    c.Pulisci();
+    EXPECT_TRUE(c.ComuCod.isEmpty());
+    EXPECT_EQ(c.TipoOper, 0);
+}
+
+} // namespace

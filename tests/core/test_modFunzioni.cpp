@@ -1,0 +1,151 @@
+#include "core/Globali.h"
+#include "core/modFunzioni.h"
+#include "platform/settings/settings.h"
+#include "tests/core/dbcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+using namespace tavro::test;
+namespace ui = platform::ui;
+using namespace modFunzioni;
+
+namespace {
+
+class FunzioniTest : public DbCore {};
+
+TEST_F(FunzioniTest, ConversioniInItaliano)
+{
+    const struct {
+        QVariant v;
+        double doppio, val;
+        const char* testo;
+    } numeri[] = {
+        {QStringLiteral("12,5"), 12.5, 12, "12,5"},
+        {QStringLiteral("1.5"), 15, 1.5, "1.5"}, // the point is the thousands mark here
+        {QStringLiteral("  7"), 7, 7, "  7"},
+        {QStringLiteral("abc"), 0, 0, "abc"},
+        {QString(), 0, 0, ""},
+        {QVariant(), 0, 0, ""},
+        {0, 0, 0, "0"},
+        {12.5, 12.5, 12, "12,5"},
+        {QStringLiteral("-3,25"), -3.25, -3, "-3,25"},
+    };
+    for (const auto& c : numeri) {
+        SCOPED_TRACE(c.v.toString().toStdString());
+        EXPECT_DOUBLE_EQ(ValoreDouble(c.v), c.doppio);
+        EXPECT_DOUBLE_EQ(ValoreVal(c.v), c.val);
+        EXPECT_EQ(NullAStringa(c.v), QString::fromLatin1(c.testo));
+    }
+    EXPECT_EQ(NullAStringa(QDate(2025, 12, 31)), QStringLiteral("31/12/2025"));
+
+    const struct {
+        const char* in;
+        const char* sql;
+        const char* testo1;
+        const char* testo0;
+    } date[] = {
+        {"31/12/2025", "#12/31/2025#", "12/31/2025", "31/12/2025"},
+        {"05/03/2024", "#03/05/2024#", "03/05/2024", "05/03/2024"},
+        {"", "Null", "00.00.0000", "00.00.0000"},
+        {"  ", "Null", "00.00.0000", "00.00.0000"},
+        {"ciao", "Null", "00.00.0000", "00.00.0000"},
+    };
+    for (const auto& d : date) {
+        SCOPED_TRACE(d.in);
+        EXPECT_EQ(DataSQL(QString::fromLatin1(d.in)), QString::fromLatin1(d.sql));
+        EXPECT_EQ(DataATesto(QString::fromLatin1(d.in), 1), QString::fromLatin1(d.testo1));
+        EXPECT_EQ(DataATesto(QString::fromLatin1(d.in), 0), QString::fromLatin1(d.testo0));
+    }
+    const QDate zero(1899, 12, 30);
+    EXPECT_EQ(StringaAData(QString(), 0), QDateTime(zero, QTime(0, 0)));
+    EXPECT_EQ(StringaAData(QStringLiteral("05/03/2024"), 0).date(), QDate(2024, 3, 5));
+    EXPECT_EQ(StringaAOra(QStringLiteral("00:30")), QDateTime(zero, QTime(0, 30)));
+    EXPECT_EQ(StringaAOra(QStringLiteral("14:45:59")), QDateTime(zero, QTime(14, 45)));
+    EXPECT_EQ(StringaAOra(QString()), QDateTime(zero, QTime(0, 0)));
+
+    EXPECT_EQ(ApiciSQL(QStringLiteral("l'a'b")), QStringLiteral("l''a''b"));
+    EXPECT_EQ(ApiciSQL(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(ContaCarattere(QString(), QStringLiteral("a")), 0);
+    EXPECT_EQ(ContaCarattere(QStringLiteral("aAaa"), QStringLiteral("a")), 3);
+    EXPECT_EQ(ContaCarattere(QStringLiteral("aa"), QStringLiteral("aa")), 0);
+    EXPECT_EQ(ContaSeparatoriDecimali(QStringLiteral("1,2,3")), 2);
+    EXPECT_TRUE(EsisteFile(file_));
+    EXPECT_FALSE(EsisteFile(QFileInfo(file_).absolutePath()));
+}
+
+TEST_F(FunzioniTest, PosizioniDelleFinestre)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmProva"));
+    const QString app = RadiceImpostazioni + QStringLiteral("\\frmProva");
+    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Top"), QStringLiteral("1500"));
+    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Left"), QStringLiteral("-300"));
+    QString chiave;
+    LeggiPosizioneForm(&w, chiave);
+    EXPECT_EQ(chiave, QStringLiteral("frmProva"));
+    EXPECT_EQ(w.pos(), QPoint(0, 100));
+    w.move(20, 30);
+    SalvaPosizioneForm(&w, chiave);
+    EXPECT_EQ(platform::settings::GetSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Left")), QStringLiteral("300"));
+    EXPECT_EQ(platform::settings::GetSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Top")), QStringLiteral("450"));
+}
+
+TEST_F(FunzioniTest, RiempiListView)
+{
+    ConnessioneDati->Execute(QStringLiteral("CREATE TABLE Lv (Num INTEGER, Des TEXT(20), Imp DOUBLE, Nota MEMO)"));
+    for (int i = 1; i <= 3; ++i)
+        ConnessioneDati->Execute(QStringLiteral("INSERT INTO Lv VALUES (%1, 'r%1', %1.5, 'x')").arg(i));
+    QTreeWidget lv;
+    auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT * FROM Lv ORDER BY Num"));
+    RiempiListView(&lv, rs, 2);
+    ASSERT_EQ(lv.columnCount(), 3); // the memo gets no column
+    EXPECT_EQ(lv.headerItem()->text(2), QStringLiteral("Imp"));
+    EXPECT_TRUE(lv.headerItem()->textAlignment(0) & Qt::AlignLeft);
+    EXPECT_TRUE(lv.headerItem()->textAlignment(2) & Qt::AlignRight);
+    ASSERT_EQ(lv.topLevelItemCount(), 2);
+    EXPECT_EQ(lv.topLevelItem(1)->text(2), QStringLiteral("2,5"));
+}
+
+TEST_F(FunzioniTest, CopiaDelDatabase)
+{
+    DirDati = QFileInfo(file_).absolutePath() + u'/';
+    DataBase = QFileInfo(file_).fileName();
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes) VALUES ('ZZ05', 'In copia')"));
+    const QString copia = Percorso(QStringLiteral("copia.mdb"));
+    dialoghi.RispondiFile(copia);
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    BackupDatabase();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].nomeFile,
+              QStringLiteral("Tavro_") + QDate::currentDate().toString(QStringLiteral("ddMMyy")) + QStringLiteral(".mdb"));
+    EXPECT_EQ(dialoghi.Mostrati()[2].testo, QStringLiteral("Copia effettuata correttamente"));
+    {
+        platform::db::Connection c;
+        c.Open(copia);
+        EXPECT_EQ(c.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'ZZ05'")).Fields(0).toString(),
+                  QStringLiteral("In copia"));
+    }
+
+    // A copy that cannot be written is reported.
+    dialoghi.Azzera();
+    dialoghi.RispondiFile(Percorso(QStringLiteral("manca/dentro/copia.mdb")));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    BackupDatabase();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+    EXPECT_TRUE(dialoghi.Mostrati()[2].testo.startsWith(QStringLiteral("Copia del database non riuscita")));
+
+    // No, a cancel, or a name too short to cut: nothing copied, nothing said.
+    dialoghi.Azzera();
+    dialoghi.RispondiFile(std::nullopt);
+    BackupDatabase();
+    DataBase = QStringLiteral("abc");
+    BackupDatabase();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    DataBase = QStringLiteral("Tavro.Mdb");
+}
+
+} // namespace
