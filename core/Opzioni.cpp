@@ -1,8 +1,15 @@
+#include "core/Globali.h"
+#include "core/cOpzioni.h"
 #include "core/modAvvio.h"
 
 namespace modAvvio {
 
-// Filled in with the options record class.
-void CaricaOpzioni() {}
+void CaricaOpzioni()
+{
+    cOpzioni opzioni;
+    opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
+    // Colours are kept as unsigned 32-bit values (a system colour has the high bit).
+    ColoreInput = long(quint32(opzioni.PersInputBackColor));
+}
 
 } // namespace modAvvio
