@@ -1,0 +1,42 @@
+#include "core/RegistroFinestre.h"
+
+#include <QHash>
+
+namespace RegistroFinestre {
+
+namespace {
+struct Voce {
+    Fabbrica crea;
+    Mostra mostra;
+};
+// Names compare without case, as the program's form names do.
+QHash<QString, Voce>& Voci()
+{
+    static QHash<QString, Voce> voci;
+    return voci;
+}
+} // namespace
+
+void Registra(const QString& nome, Fabbrica crea, Mostra mostra)
+{
+    Voci().insert(nome.toLower(), Voce{std::move(crea), std::move(mostra)});
+}
+
+void Rimuovi(const QString& nome) { Voci().remove(nome.toLower()); }
+
+bool Registrata(const QString& nome) { return Voci().contains(nome.toLower()); }
+
+QWidget* Crea(const QString& nome)
+{
+    const auto it = Voci().constFind(nome.toLower());
+    if (it == Voci().constEnd() || !it->crea) return nullptr;
+    return it->crea();
+}
+
+Mostra ModoMostra(const QString& nome)
+{
+    const auto it = Voci().constFind(nome.toLower());
+    return it == Voci().constEnd() ? Mostra() : it->mostra;
+}
+
+} // namespace RegistroFinestre

@@ -1,0 +1,124 @@
+#include "core/modAvvio.h"
+
+#include "core/Globali.h"
+#include "core/frmSplash.h"
+#include "core/modConnessione.h"
+#include "core/modFunzioni.h"
+#include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace modAvvio {
+
+namespace {
+
+QString g_cartella;
+
+const QString Sezione = QStringLiteral("OpzioniDati");
+
+// Names read from the system lose anything unprintable rather than show it.
+QString SoloStampabili(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s)
+        if (c.isPrint()) out += c;
+    return out;
+}
+
+QString Stringa(const QString& password)
+{
+    const QString percorso = DirDati + DataBase;
+    const QString gruppo = DirDati + DataBase.left(qMax(0, int(DataBase.size()) - 3));
+    const QString utente = platform::settings::GetSetting(RadiceImpostazioni, Sezione,
+                                                          QStringLiteral("UtenteGruppo"), QStringLiteral("Ruvel"));
+    return QStringLiteral("Provider=MSDataShape.1;") + QStringLiteral("Persist Security Info=False;")
+        + QStringLiteral("Mode=ReadWrite;") + QStringLiteral("Data Source=") + percorso + QStringLiteral(";")
+        + QStringLiteral("Data Provider=MICROSOFT.JET.OLEDB.4.0;") + QStringLiteral("Jet OLEDB:System database=")
+        + gruppo + QStringLiteral("MDW;") + QStringLiteral("User ID=") + utente + QStringLiteral(";")
+        + QStringLiteral("Password=") + password + QStringLiteral(";");
+}
+
+} // namespace
+
+QString CartellaProgramma()
+{
+    return g_cartella.isEmpty() ? QCoreApplication::applicationDirPath() : g_cartella;
+}
+
+void ImpostaCartellaProgramma(const QString& cartella) { g_cartella = cartella; }
+
+void AvvioProgramma()
+{
+    if (platform::shell::IstanzaGiaAttiva()) platform::ui::TerminaProgramma(0);
+
+    RadiceImpostazioni = QStringLiteral("Davenor\\TAVRO");
+    DataBase = QStringLiteral("Tavro.Mdb");
+
+    // Released on every way out, the end of the program included.
+    auto splash = std::make_unique<frmSplash>();
+    splash->Carica();
+
+    LeggiImpostazioniDati();
+    modConnessione::ApriConnessione();
+    LeggiNomiComputerUtente();
+    modFunzioni::AggiornaBarraStato(1);
+    modFunzioni::AggiornaBarraStato(2);
+    CaricaOpzioni();
+}
+
+void LeggiImpostazioniDati()
+{
+    using platform::settings::GetSetting;
+    using platform::settings::SaveSetting;
+    const QString cartella = CartellaProgramma();
+
+    QString v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirBase"), QString());
+    if (v.trimmed().isEmpty()) {
+        DirBase = cartella + '/';
+        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirBase"), DirBase);
+    } else {
+        DirBase = v;
+    }
+
+    v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirDati"), QString());
+    if (!v.trimmed().isEmpty()) {
+        DirDati = v;
+    } else {
+        DirDati = cartella + QStringLiteral("/Dati/");
+        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirDati"), DirDati);
+    }
+
+    v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DataBase"), QString());
+    if (!v.trimmed().isEmpty())
+        DataBase = v;
+    else
+        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DataBase"), DataBase);
+
+    if (!modFunzioni::EsisteFile(DirDati + DataBase)) {
+        platform::ui::MsgBox(QStringLiteral("Impossibile trovare il Database ") + DirDati + DataBase,
+                             platform::ui::vbOKOnly | platform::ui::vbExclamation);
+        if (!modConnessione::ScegliDatabase()) platform::ui::TerminaProgramma(0);
+    }
+
+    CreaStringaConnessione();
+}
+
+void CreaStringaConnessione()
+{
+    StringaConnessione = Stringa(platform::settings::GetSetting(RadiceImpostazioni, Sezione,
+                                                                QStringLiteral("PasswordGruppo"), QString()));
+}
+
+QString StringaConnessioneSenzaPassword() { return Stringa(QString()); }
+
+void LeggiNomiComputerUtente()
+{
+    NomeComputer = SoloStampabili(platform::shell::NomeComputer());
+    NomeUtente = SoloStampabili(platform::shell::NomeUtente());
+}
+
+} // namespace modAvvio

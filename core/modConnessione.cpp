@@ -1,0 +1,78 @@
+#include "core/modConnessione.h"
+
+#include "core/Globali.h"
+#include "core/modAvvio.h"
+#include "core/modFunzioni.h"
+#include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QFileInfo>
+
+namespace modConnessione {
+
+namespace {
+
+using namespace platform::ui;
+
+// The user is offered the settings remover, then the program ends in every case.
+[[noreturn]] void ErroreConnessione(long numero, const QString& descrizione)
+{
+    const QString testo = QStringLiteral("Errore ") + QString::number(numero)
+        + QStringLiteral(" durante la connessione alla base dati.") + '\n' + descrizione + '\n' + '\n'
+        + QStringLiteral("Si consiglia di effettuare la pulizia delle impostazioni iniziali. "
+                         "Procedere adesso con la pulizia?");
+    if (MsgBox(testo, vbCritical | vbYesNo | vbDefaultButton1) == vbYes) {
+        const QString reset = modAvvio::CartellaProgramma() + QStringLiteral("/Tavroreset");
+        if (modFunzioni::EsisteFile(reset))
+            platform::shell::AvviaProgramma(reset, {});
+        else
+            MsgBox(QStringLiteral("Impossibile trovare il programma per effettuare la pulizia."), vbCritical);
+    } else {
+        MsgBox(QStringLiteral("Per effettuare in un secondo momento la pulizia delle impostazioni iniziali "
+                              "lanciare il programma Tavroreset dallo stesso percorso del programma Quorvel."),
+               vbInformation);
+    }
+    TerminaProgramma(1);
+}
+
+} // namespace
+
+void ApriConnessione()
+{
+    try {
+        if (ConnessioneDati && ConnessioneDati->IsOpen()) ConnessioneDati->Close();
+        ConnessioneDati.reset();
+        ConnessioneDati = std::make_unique<platform::db::Connection>();
+        ConnessioneDati->Open(StringaConnessione);
+    } catch (const platform::Errore& e) {
+        ErroreConnessione(e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        ErroreConnessione(platform::db::ErrGenerico, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+bool ScegliDatabase()
+{
+    platform::ui::RichiestaFile r;
+    r.filtro = QStringLiteral("DataBase Microsoft Access (*.mdb)|*.mdb|");
+    r.flags = 6152;
+    const std::optional<QString> scelto = platform::ui::Dialoghi().ApriFile(r);
+    if (!scelto || scelto->isEmpty()) return false;
+
+    const QString titolo = QFileInfo(*scelto).fileName();
+    if (titolo.isEmpty()) return false;
+    DataBase = titolo;
+    DirDati = scelto->left(scelto->size() - titolo.size());
+    modAvvio::CreaStringaConnessione();
+
+    const QString sezione = QStringLiteral("OpzioniDati");
+    platform::settings::SaveSetting(RadiceImpostazioni, sezione, QStringLiteral("DirDati"), DirDati);
+    platform::settings::SaveSetting(RadiceImpostazioni, sezione, QStringLiteral("DataBase"), DataBase);
+    // The stored copy never carries the workgroup password.
+    platform::settings::SaveSetting(RadiceImpostazioni, sezione, QStringLiteral("Connessione"),
+                                    modAvvio::StringaConnessioneSenzaPassword());
+    return true;
+}
+
+} // namespace modConnessione
