@@ -274,7 +274,8 @@ void Connection::Open(const QString& connessione)
 {
     if (d_->db) Close();
     QString percorso = connessione.trimmed();
-    if (percorso.contains('=')) {
+    if (percorso.contains(QLatin1String("data source"), Qt::CaseInsensitive) ||
+        percorso.startsWith(QLatin1String("provider="), Qt::CaseInsensitive)) {
         percorso.clear();
         for (const QString& pezzo : connessione.split(';')) {
             const int uguale = pezzo.indexOf('=');
@@ -293,7 +294,9 @@ void Connection::Open(const QString& connessione)
         throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 non esiste").arg(percorso));
     if (fi.size() == 0) throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido (è vuoto)").arg(percorso));
     if (!fi.isReadable()) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 non è leggibile").arg(percorso));
-    if (!fi.isWritable()) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 è di sola lettura").arg(percorso));
+    // the write bits too: the file's read-only mark holds even for root
+    const auto scrittura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!fi.isWritable() || !(fi.permissions() & scrittura)) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 è di sola lettura").arg(percorso));
     // An absolute path never reads as a "file:" URI.
     const QString assoluto = fi.absoluteFilePath();
     sqlite3* db = nullptr;

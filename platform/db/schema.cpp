@@ -157,7 +157,12 @@ void CostruisciDatabase(const QString& file, const QStringList& schemi)
             QFile f(schema);
             if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
                 throw Errore(ErrGenerico, QStringLiteral("Impossibile leggere ") + schema);
-            const QString testo = QString::fromUtf8(f.readAll());
+            QString testo = QString::fromUtf8(f.readAll());
+            // A Yes/No column never holds Null: a Null written becomes its default.
+            static const QRegularExpression siNoNonNullo(
+                QStringLiteral("\\b(YESNO|BIT|BOOLEAN|LOGICAL)(\\s+NOT\\s+NULL)\\b(?!\\s+ON\\s+CONFLICT)"),
+                QRegularExpression::CaseInsensitiveOption);
+            testo.replace(siNoNonNullo, QStringLiteral("\\1\\2 ON CONFLICT REPLACE"));
             Esegui(db, testo);
             for (const QString& riga : testo.split('\n')) {
                 const auto m = csvRe.match(riga.trimmed());

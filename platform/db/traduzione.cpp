@@ -289,13 +289,24 @@ void DefinizioniColonne(std::vector<Tok>& v, size_t k, bool unaSola)
     bool tipoVisto = false;
     bool haCollate = false;
     size_t dopoTipo = 0;
+    // Yes/No: Null becomes 0 (NOT NULL ... ON CONFLICT REPLACE with DEFAULT 0)
+    bool siNo = false, haDefault = false, haConflitto = false;
+    size_t dopoNotNull = 0;
     auto chiudiDef = [&](size_t fine) {
-        (void)fine;
+        int aggiunti = 0;
         if (dopoTipo && !haCollate) {
             v.insert(v.begin() + static_cast<long>(dopoTipo), Tok{Tok::Parola, QStringLiteral(" COLLATE NOCASE")});
-            return 1;
+            ++aggiunti;
         }
-        return 0;
+        if (siNo && !haConflitto) {
+            QString t;
+            if (!dopoNotNull) t += QStringLiteral(" NOT NULL");
+            t += QStringLiteral(" ON CONFLICT REPLACE");
+            if (!haDefault) t += QStringLiteral(" DEFAULT 0");
+            v.insert(v.begin() + static_cast<long>(dopoNotNull ? dopoNotNull : fine), Tok{Tok::Parola, t});
+            ++aggiunti;
+        }
+        return aggiunti;
     };
     for (size_t i = k; i < v.size(); ++i) {
         Tok& t = v[i];
@@ -314,8 +325,8 @@ void DefinizioniColonne(std::vector<Tok>& v, size_t k, bool unaSola)
             if (unaSola) break;
             i += chiudiDef(i);
             inizioDef = true;
-            tipoVisto = haCollate = false;
-            dopoTipo = 0;
+            tipoVisto = haCollate = siNo = haDefault = haConflitto = false;
+            dopoTipo = dopoNotNull = 0;
             continue;
         }
         if (inizioDef) {
@@ -342,6 +353,8 @@ void DefinizioniColonne(std::vector<Tok>& v, size_t k, bool unaSola)
                     size_t kk = Prossimo(v, j + 1);
                     if (kk < v.size() && E(v[kk], "KEY")) v.erase(v.begin() + static_cast<long>(j), v.begin() + static_cast<long>(kk + 1));
                 }
+            } else if (E(t, "YESNO") || E(t, "BIT") || E(t, "BOOLEAN") || E(t, "LOGICAL")) {
+                siNo = true;
             } else if (TipoTesto(t)) {
                 size_t j = Prossimo(v, i + 1);
                 dopoTipo = i + 1;
@@ -354,6 +367,12 @@ void DefinizioniColonne(std::vector<Tok>& v, size_t k, bool unaSola)
             continue;
         }
         if (E(t, "COLLATE")) haCollate = true;
+        if (E(t, "DEFAULT")) haDefault = true;
+        if (E(t, "CONFLICT")) haConflitto = true;
+        if (E(t, "NULL")) {
+            const long p = Precedente(v, static_cast<long>(i) - 1);
+            if (p >= 0 && E(v[static_cast<size_t>(p)], "NOT")) dopoNotNull = i + 1;
+        }
     }
     chiudiDef(v.size());
 }
@@ -455,7 +474,14 @@ Traduzione TraduciInterno(const QString& jet)
                 t.testo.clear();
             } else if (E(t, "Mod") && !chiamata) {
                 t = Tok{Tok::Simbolo, QStringLiteral("%")};
-            } else if (chiamata) {
+            } else if (chiamata && !(prima >= 0 && (E(v[static_cast<size_t>(prima)], "TABLE") ||
+                                                     E(v[static_cast<size_t>(prima)], "INTO") ||
+                                                     E(v[static_cast<size_t>(prima)], "FROM") ||
+                                                     E(v[static_cast<size_t>(prima)], "JOIN") ||
+                                                     E(v[static_cast<size_t>(prima)], "UPDATE") ||
+                                                     E(v[static_cast<size_t>(prima)], "EXISTS") ||
+                                                     E(v[static_cast<size_t>(prima)], "REFERENCES")))) {
+                // a table named like a function ("CREATE TABLE Date (...)") stays
                 QString nome = t.testo.toLower();
                 if (nome.endsWith('$')) nome.chop(1);
                 const auto it = FunzioniJet().constFind(nome);

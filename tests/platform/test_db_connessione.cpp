@@ -1,0 +1,268 @@
+// The connection over a real database: opening, one statement per call,
+// nested transactions, errors, Yes/No and text rules, autonumbers.
+#include "platform/db/db.h"
+#include "tests/support/fixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+using namespace platform;
+using namespace platform::db;
+
+namespace {
+
+class Connessione : public tavro::test::TestBase {
+protected:
+    void SetUp() override
+    {
+        TestBase::SetUp();
+        percorso = NuovoDatabase();
+        db.Open(percorso);
+    }
+    long Conta(const QString& sql) { return db.Execute(sql).Fields(0).toLongLong(); }
+    QString percorso;
+    Connection db;
+};
+
+QString Apici(QString s) { return s.replace('\'', QStringLiteral("''")); }
+
+QString Pragma(sqlite3* h, const char* nome)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(h, (QByteArray("PRAGMA ") + nome).constData(), -1, &st, nullptr);
+    QString r;
+    if (sqlite3_step(st) == SQLITE_ROW) r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return r;
+}
+
+TEST_F(Connessione, ApreDallaStringaDiConnessioneConWalESincroniaPiena)
+{
+    db.Close();
+    db.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Persist Security Info=False").arg(percorso));
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(Pragma(db.Handle(), "journal_mode"), "wal");
+    EXPECT_EQ(Pragma(db.Handle(), "synchronous"), "2");
+    EXPECT_EQ(Pragma(db.Handle(), "foreign_keys"), "0");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni"), 20);
+}
+
+TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
+{
+    auto scrivi = [this](const char* nome, const QByteArray& dati) {
+        QFile f(Percorso(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return f.fileName();
+    };
+    const QString testo = scrivi("testo.mdb", "Questo non è un database, solo testo.\n");
+    const QString vuoto = scrivi("vuoto.mdb", QByteArray());
+    const QString sola = Percorso("sola.mdb");
+    QFile::copy(percorso, sola);
+    ASSERT_TRUE(QFile::setPermissions(sola, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    ASSERT_FALSE(QFileInfo(sola).permissions() & QFileDevice::WriteOwner) << QFileInfo(sola).permissions();
+    struct Caso {
+        QString connessione;
+        const char* descrizione;
+    };
+    const Caso casi[] = {
+        {Percorso("manca.mdb"), "non esiste"},
+        {QStringLiteral("Provider=x;Data Source=") + Percorso("manca.mdb"), "non esiste"},
+        {QStringLiteral("Provider=x;User ID=Admin"), "Data Source"},
+        {Percorso(""), "non esiste"},
+        {testo, "non è un database"},
+        {vuoto, "non è un database"},
+        {sola, "sola lettura"},
+        {QStringLiteral("file:") + percorso + QStringLiteral("?mode=memory"), "non esiste"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.connessione.toStdString());
+        Connection altra;
+        try {
+            altra.Open(c.connessione);
+            ADD_FAILURE() << "aperto";
+        } catch (const Errore& e) {
+            EXPECT_TRUE(e.Description().contains(QString::fromUtf8(c.descrizione))) << e.what();
+        }
+        EXPECT_FALSE(altra.IsOpen());
+    }
+    QFile f(testo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Questo non è un database, solo testo.\n"));
+}
+
+TEST_F(Connessione, UnaSolaIstruzionePerChiamata)
+{
+    for (const char* s : {"INSERT INTO Regioni VALUES ('Z', 'Zeta'); DROP TABLE Comuni",
+                          "INSERT INTO Regioni VALUES ('Z', 'Zeta');DROP TABLE Comuni;",
+                          "INSERT INTO Regioni VALUES ('Z', 'Zeta') /* x */ ; DROP TABLE Comuni"}) {
+        SCOPED_TRACE(s);
+        try {
+            db.Execute(QString::fromUtf8(s));
+            ADD_FAILURE() << "eseguito";
+        } catch (const Errore& e) {
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("più di un'istruzione"))) << e.what();
+        }
+    }
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni"), 20);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni"), 7904);
+}
+
+TEST_F(Connessione, LottoConSecondaIstruzioneErrataNonLasciaNulla)
+{
+    // as the executor runs a batch: one transaction, rolled back on error
+    const QStringList lotto = {"INSERT INTO Regioni VALUES ('Z', 'Zeta')", "INSERT INTO Regioni VALUES ('Z', 'Doppia')"};
+    db.BeginTrans();
+    EXPECT_THROW(
+        {
+            for (const QString& s : lotto) db.Execute(s);
+        },
+        Errore);
+    db.RollbackTrans();
+    EXPECT_EQ(db.LivelloTransazione(), 0);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod = 'Z'"), 0);
+}
+
+TEST_F(Connessione, TransazioniAnnidate)
+{
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('X', 'Esterna')");
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('Y', 'Interna')");
+    EXPECT_EQ(db.LivelloTransazione(), 2);
+    db.RollbackTrans(); // undoes its level only
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('W', 'Interna confermata')");
+    db.CommitTrans();
+    db.CommitTrans();
+    EXPECT_EQ(db.Execute("SELECT RegiCod FROM Regioni WHERE RegiCod IN ('X','Y','W') ORDER BY RegiCod").RecordCount(), 2);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod = 'Y'"), 0);
+    // an inner commit is final only with the outer one
+    db.BeginTrans();
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('V', 'Annullata')");
+    db.CommitTrans();
+    db.RollbackTrans();
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod = 'V'"), 0);
+    EXPECT_THROW(db.CommitTrans(), Errore);
+    EXPECT_THROW(db.RollbackTrans(), Errore);
+}
+
+TEST_F(Connessione, TestiOstiliTornanoUgualiENonToccanoAltreRighe)
+{
+    const QStringList ostili = {"'", "''", "[]", "'; DROP TABLE Comuni; --", "%", "_", "*", "O'Hara [x] #1/1/2000# \"y\" True &"};
+    for (int i = 0; i < ostili.size(); ++i) {
+        SCOPED_TRACE(ostili[i].toStdString());
+        const QString cod = QStringLiteral("Z%1").arg(i);
+        db.Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('%1', '%2', 'ZZ')").arg(cod, Apici(ostili[i])));
+        EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = '%1'").arg(cod)).Fields("ComuDes").toString(),
+                  ostili[i]);
+        long n = 0;
+        db.Execute(QStringLiteral("UPDATE Comuni SET ComuCap = '00000' WHERE ComuDes = '%1'").arg(Apici(ostili[i])), &n);
+        EXPECT_EQ(n, 1);
+        // bound, the same text reaches the same row
+        EXPECT_EQ(db.Execute("SELECT ComuCod FROM Comuni WHERE ComuDes = ?", {ostili[i]}).Fields(0).toString(), cod);
+    }
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni"), 7904 + ostili.size());
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuCap = '00000'"), ostili.size());
+}
+
+TEST_F(Connessione, SiNoSempreMenoUnoOZero)
+{
+    struct Caso {
+        const char* valore;
+        int atteso;
+    };
+    const Caso casi[] = {{"255", -1}, {"1", -1}, {"-1", -1}, {"True", -1}, {"Null", 0}, {"0", 0}, {"False", 0}};
+    int n = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.valore);
+        const QString u = QStringLiteral("u%1").arg(n++);
+        db.Execute(QStringLiteral("INSERT INTO Utenti (UtenCod, UtenAttivo) VALUES ('%1', %2)").arg(u, QLatin1String(c.valore)));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT UtenAttivo + 0 FROM Utenti WHERE UtenCod = '%1'").arg(u)), c.atteso);
+        db.Execute(QStringLiteral("UPDATE Utenti SET UtenAttivo = %2 WHERE UtenCod = '%1'").arg(u, QLatin1String(c.valore)));
+        EXPECT_EQ(Conta(QStringLiteral("SELECT UtenAttivo + 0 FROM Utenti WHERE UtenCod = '%1'").arg(u)), c.atteso);
+    }
+    db.Execute("INSERT INTO Utenti (UtenCod, UtenAttivo) VALUES (?, ?)", {QStringLiteral("bool"), true});
+    const Recordset rs = db.Execute("SELECT UtenAttivo FROM Utenti WHERE UtenCod = 'BOOL'");
+    EXPECT_EQ(rs.FieldInfo(0).Type, adBoolean);
+    EXPECT_EQ(rs.Fields(0), QVariant(true));
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo = True"), 5);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo <> 0"), 5);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo = -1"), 5);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo = False"), 3);
+}
+
+TEST_F(Connessione, TestoSenzaMaiuscoleAncheAccentate)
+{
+    EXPECT_EQ(db.Execute("SELECT ComuCod FROM Comuni WHERE ComuDes = 'ALÌ TERME'").Fields(0).toString(), "A201");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuDes Like 'alì*'"), 2);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuDes Like 'ALÌ%'"), 2);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuDes = 'ali terme'"), 0);
+    // key lookups through the index built with the database
+    EXPECT_EQ(db.Execute("SELECT ComuDes FROM Comuni WHERE ComuCod = 'a201'").Fields(0).toString(), "Alì Terme");
+    db.Execute("CREATE TABLE Parole (P TEXT(20))");
+    for (const char* p : {"erba", "Èrba", "Erbe", "ERBA", "esca", "ebano"})
+        db.Execute(QStringLiteral("INSERT INTO Parole VALUES ('%1')").arg(QString::fromUtf8(p)));
+    QStringList ordine;
+    for (Recordset rs = db.Execute("SELECT P FROM Parole ORDER BY P, rowid"); !rs.Eof(); rs.MoveNext()) ordine << rs.Fields(0).toString();
+    EXPECT_EQ(ordine.join(' ').toStdString(), "ebano erba ERBA Èrba Erbe esca");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Parole WHERE P = 'èRBA'"), 1);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Parole WHERE P = 'Erba'"), 2);
+}
+
+TEST_F(Connessione, TabellaMancanteHaIlNumeroDiJet)
+{
+    for (const char* s : {"SELECT * FROM Manca", "Drop table WkDateInter ", "DELETE * FROM Manca WHERE x = 1",
+                          "Insert into Regioni select * from Manca"}) {
+        SCOPED_TRACE(s);
+        try {
+            db.Execute(QString::fromUtf8(s));
+            ADD_FAILURE() << "nessun errore";
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.Number(), ErrTabellaInesistente) << e.what();
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("Manca")) || e.Description().contains(QStringLiteral("WkDateInter")));
+        }
+    }
+}
+
+TEST_F(Connessione, AutonumeroMaiRiusato)
+{
+    db.Execute("CREATE TABLE Numerata (Id COUNTER, Des TEXT(10))");
+    for (int i = 0; i < 3; ++i) db.Execute("INSERT INTO Numerata (Des) VALUES ('x')");
+    EXPECT_EQ(db.UltimoId(), 3);
+    db.Execute("DELETE * FROM Numerata WHERE Id = 3");
+    db.Execute("INSERT INTO Numerata (Des) VALUES ('y')");
+    EXPECT_EQ(db.Execute("SELECT @@IDENTITY FROM Numerata").Fields(0).toLongLong(), 4);
+    db.Execute("DELETE * FROM Numerata");
+    db.Close();
+    db.Open(percorso);
+    db.Execute("INSERT INTO Numerata (Des) VALUES ('z')");
+    EXPECT_EQ(db.UltimoId(), 5);
+}
+
+TEST_F(Connessione, DateComeTestoTornanoDate)
+{
+    db.Execute("CREATE TABLE Date (Id INTEGER PRIMARY KEY, D DATETIME, G DATE, O TIME)");
+    db.Execute("INSERT INTO Date VALUES (1, ?, ?, ?)",
+               {QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)), QDate(2024, 2, 29), QTime(23, 59, 0)});
+    db.Execute("INSERT INTO Date VALUES (2, #02/29/2024#, Null, #12:00:00#)");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Date WHERE D = '2024-03-07 09:05:01' AND G = #2/29/2024# AND O = '1899-12-30 23:59:00'"), 1);
+    EXPECT_EQ(db.Execute("SELECT Id FROM Date ORDER BY D DESC").Fields(0).toInt(), 1);
+    const Recordset rs = db.Execute("SELECT D, G, O, Max(D) AS Ultima FROM Date WHERE Id = 1");
+    EXPECT_EQ(rs.Fields("D").toDateTime(), QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)));
+    EXPECT_EQ(rs.Fields("G").toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(rs.Fields("O").toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(23, 59)));
+    EXPECT_EQ(rs.Fields("Ultima").toDateTime(), QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(rs.FieldInfo(i).Type, adDate);
+}
+
+TEST_F(Connessione, ParametriInNumeroSbagliato)
+{
+    EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?"), Errore);
+    EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?", {1, 2}), Errore);
+    EXPECT_EQ(db.Execute("SELECT RegiCod FROM Regioni WHERE RegiCod = ?", {QStringLiteral("1")}).RecordCount(), 1);
+}
+
+} // namespace
