@@ -1,0 +1,437 @@
+// Tree helpers shared by the operations: paragraphs in reading order, points,
+// splitting runs and paragraphs, text insertion keeping the formatting.
+#include "platform/wordproc/interno.h"
+
+#include <cstring>
+
+namespace platform::wordproc::interno {
+
+namespace {
+
+const char* const NonContenuto[] = {
+    "w:pPr", "w:bookmarkStart", "w:bookmarkEnd", "w:proofErr", "w:commentRangeStart", "w:commentRangeEnd",
+    "w:permStart", "w:permEnd", "w:moveFromRangeStart", "w:moveFromRangeEnd", "w:moveToRangeStart",
+    "w:moveToRangeEnd",
+};
+
+const char* const Contenitori[] = {
+    "w:hyperlink", "w:smartTag", "w:ins", "w:sdt", "w:sdtContent", "w:customXml", "w:fldSimple", "w:dir", "w:bdo",
+};
+
+bool UnoDi(Nodo n, const char* const* nomi, size_t quanti)
+{
+    for (size_t i = 0; i < quanti; ++i)
+        if (std::strcmp(n.name(), nomi[i]) == 0)
+            return true;
+    return false;
+}
+
+bool Contenitore(Nodo n)
+{
+    return UnoDi(n, Contenitori, std::size(Contenitori));
+}
+
+void TestoRicorsivo(Nodo n, QString& out)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (E(c, "w:r")) {
+            for (Nodo u = c.first_child(); u; u = u.next_sibling()) {
+                if (E(u, "w:t"))
+                    out += Q(u.text().get());
+                else if (E(u, "w:tab"))
+                    out += QLatin1Char('\t');
+                else if (E(u, "w:br") || E(u, "w:cr"))
+                    out += QLatin1Char('\v');
+            }
+        } else if (Contenitore(c)) {
+            TestoRicorsivo(c, out);
+        }
+    }
+}
+
+bool HaTestoImpl(Nodo n)
+{
+    if (E(n, "w:r")) {
+        for (Nodo u = n.first_child(); u; u = u.next_sibling()) {
+            if (u.type() != pugi::node_element || E(u, "w:rPr") || E(u, "w:lastRenderedPageBreak"))
+                continue;
+            if (E(u, "w:t") && !*u.text().get())
+                continue;
+            return true;
+        }
+        return false;
+    }
+    if (Contenitore(n)) {
+        for (Nodo c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element && HaTestoImpl(c))
+                return true;
+        return false;
+    }
+    return EContenuto(n);
+}
+
+bool Dentro(const Punto& pt, Nodo n)
+{
+    for (Nodo x = pt.prima ? pt.prima : pt.par; x; x = x.parent())
+        if (x == n)
+            return true;
+    return false;
+}
+
+Nodo ElementoPrecedente(Nodo n)
+{
+    Nodo p = n.previous_sibling();
+    while (p && p.type() != pugi::node_element)
+        p = p.previous_sibling();
+    return p;
+}
+
+Nodo ElementoSuccessivo(Nodo n)
+{
+    Nodo p = n.next_sibling();
+    while (p && p.type() != pugi::node_element)
+        p = p.next_sibling();
+    return p;
+}
+
+} // namespace
+
+bool E(Nodo n, const char* nome)
+{
+    return n.type() == pugi::node_element && std::strcmp(n.name(), nome) == 0;
+}
+
+bool HaTesto(Nodo n)
+{
+    return HaTestoImpl(n);
+}
+
+bool EContenuto(Nodo n)
+{
+    return n.type() == pugi::node_element && !UnoDi(n, NonContenuto, std::size(NonContenuto));
+}
+
+QString TestoParagrafo(Nodo p)
+{
+    QString out;
+    TestoRicorsivo(p, out);
+    return out;
+}
+
+bool InizioParagrafo(const Punto& pt)
+{
+    Nodo c = pt.par.first_child();
+    for (; c && c != pt.prima; c = c.next_sibling())
+        if (c.type() == pugi::node_element && HaTestoImpl(c))
+            return false;
+    return true;
+}
+
+Nodo PrimoParagrafo(Nodo b)
+{
+    if (E(b, "w:p"))
+        return b;
+    if (E(b, "w:tbl") || E(b, "w:tr") || E(b, "w:tc") || E(b, "w:sdt") || E(b, "w:sdtContent") ||
+        E(b, "w:customXml") || E(b, "w:body") || E(b, "w:hdr") || E(b, "w:ftr")) {
+        for (Nodo c = b.first_child(); c; c = c.next_sibling())
+            if (Nodo p = PrimoParagrafo(c))
+                return p;
+    }
+    return {};
+}
+
+Nodo UltimoParagrafo(Nodo b)
+{
+    if (E(b, "w:p"))
+        return b;
+    if (E(b, "w:tbl") || E(b, "w:tr") || E(b, "w:tc") || E(b, "w:sdt") || E(b, "w:sdtContent") ||
+        E(b, "w:customXml") || E(b, "w:body") || E(b, "w:hdr") || E(b, "w:ftr")) {
+        for (Nodo c = b.last_child(); c; c = c.previous_sibling())
+            if (Nodo p = UltimoParagrafo(c))
+                return p;
+    }
+    return {};
+}
+
+Nodo ParagrafoPrecedente(Nodo p)
+{
+    Nodo n = p;
+    while (n) {
+        for (Nodo s = ElementoPrecedente(n); s; s = ElementoPrecedente(s))
+            if (Nodo q = UltimoParagrafo(s))
+                return q;
+        Nodo padre = n.parent();
+        if (E(padre, "w:sdtContent") || E(padre, "w:customXml"))
+            n = E(padre, "w:sdtContent") ? padre.parent() : padre;
+        else if (E(padre, "w:tc"))
+            n = padre.parent().parent(); // the table: the line above it
+        else
+            return {};
+    }
+    return {};
+}
+
+Nodo ParagrafoSuccessivo(Nodo p)
+{
+    Nodo n = p;
+    while (n) {
+        for (Nodo s = ElementoSuccessivo(n); s; s = ElementoSuccessivo(s))
+            if (Nodo q = PrimoParagrafo(s))
+                return q;
+        Nodo padre = n.parent();
+        if (E(padre, "w:sdtContent") || E(padre, "w:customXml"))
+            n = E(padre, "w:sdtContent") ? padre.parent() : padre;
+        else if (E(padre, "w:tc"))
+            n = padre.parent().parent();
+        else
+            return {};
+    }
+    return {};
+}
+
+Nodo PrimoFiglioDopoPPr(Nodo p)
+{
+    Nodo c = p.first_child();
+    while (c && (c.type() != pugi::node_element || E(c, "w:pPr")))
+        c = c.next_sibling();
+    return c;
+}
+
+Punto InizioDi(Nodo p)
+{
+    return {p, PrimoFiglioDopoPPr(p)};
+}
+
+Nodo SpezzaParagrafo(Nodo p, Nodo prima)
+{
+    Nodo nuovo = p.parent().insert_child_after("w:p", p);
+    if (Nodo ppr = p.child("w:pPr")) {
+        Nodo copia = nuovo.append_copy(ppr);
+        // A section break stays at the end of the split text.
+        if (Nodo sect = ppr.child("w:sectPr"))
+            ppr.remove_child(sect);
+        (void)copia;
+    }
+    while (prima) {
+        Nodo dopo = prima.next_sibling();
+        nuovo.append_move(prima);
+        prima = dopo;
+    }
+    return nuovo;
+}
+
+Nodo SpezzaRun(Nodo t, int offset)
+{
+    Nodo r = t.parent();
+    QString testo = Q(t.text().get());
+    Nodo r2 = r.parent().insert_child_after("w:r", r);
+    if (Nodo rpr = r.child("w:rPr"))
+        r2.append_copy(rpr);
+    Nodo t2 = r2.append_child("w:t");
+    ImpostaTesto(t2, testo.mid(offset));
+    ImpostaTesto(t, testo.left(offset));
+    for (Nodo c = t.next_sibling(); c;) {
+        Nodo dopo = c.next_sibling();
+        r2.append_move(c);
+        c = dopo;
+    }
+    return r2;
+}
+
+Nodo NuovoRun(Nodo prima, Nodo par, Nodo modello)
+{
+    Nodo r = prima ? par.insert_child_before("w:r", prima) : par.append_child("w:r");
+    if (modello) {
+        Nodo rpr = r.append_copy(modello);
+        rpr.set_name("w:rPr");
+        for (const char* via : {"w:ins", "w:del", "w:moveFrom", "w:moveTo", "w:rPrChange"})
+            while (Nodo x = rpr.child(via))
+                rpr.remove_child(x);
+    }
+    return r;
+}
+
+Nodo RPrDiRiferimento(const Punto& pt)
+{
+    Nodo c = pt.prima ? pt.prima.previous_sibling() : pt.par.last_child();
+    for (; c; c = c.previous_sibling())
+        if (E(c, "w:r") && c.child("w:rPr"))
+            return c.child("w:rPr");
+    for (c = pt.prima; c; c = c.next_sibling())
+        if (E(c, "w:r") && c.child("w:rPr"))
+            return c.child("w:rPr");
+    return pt.par.child("w:pPr").child("w:rPr");
+}
+
+void ImpostaTesto(Nodo t, const QString& testo)
+{
+    QByteArray u = testo.toUtf8();
+    t.text().set(u.constData());
+    bool spazi = !testo.isEmpty() && (testo.front().isSpace() || testo.back().isSpace());
+    Nodo tn = t;
+    if (spazi && !tn.attribute("xml:space"))
+        tn.append_attribute("xml:space") = "preserve";
+}
+
+QString Pulisci(const QString& testo)
+{
+    QString out;
+    out.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        QChar c = testo[i];
+        ushort u = c.unicode();
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\v')
+            continue;
+        if (u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < testo.size() && testo[i + 1].isLowSurrogate()) {
+                out += c;
+                out += testo[++i];
+            }
+            continue;
+        }
+        if (c.isLowSurrogate())
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+QStringList Righe(const QString& testo)
+{
+    QString t = testo;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+Nodo FiglioOrdinato(Nodo padre, const char* nome, const std::vector<const char*>& dopo)
+{
+    if (Nodo c = padre.child(nome))
+        return c;
+    Nodo ultimo;
+    for (Nodo c = padre.first_child(); c; c = c.next_sibling())
+        for (const char* d : dopo)
+            if (E(c, d))
+                ultimo = c;
+    return ultimo ? padre.insert_child_after(nome, ultimo) : padre.prepend_child(nome);
+}
+
+void RimuoviIdParagrafo(Nodo radice)
+{
+    struct W : pugi::xml_tree_walker {
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_element) {
+                n.remove_attribute("w14:paraId");
+                n.remove_attribute("w14:textId");
+            }
+            return true;
+        }
+    } w;
+    radice.remove_attribute("w14:paraId");
+    radice.remove_attribute("w14:textId");
+    radice.traverse(w);
+}
+
+void Ricolloca(Doc& d, Nodo rimosso)
+{
+    for (Punto* pt : {&d.inizio, &d.fine, &d.salvatoInizio, &d.salvatoFine}) {
+        if (!pt->par || !Dentro(*pt, rimosso))
+            continue;
+        Nodo padre = rimosso.parent();
+        if (E(padre, "w:p") && rimosso != pt->par) {
+            *pt = {padre, rimosso.next_sibling()};
+            continue;
+        }
+        Nodo ultimo = UltimoParagrafo(rimosso);
+        Nodo q = ParagrafoSuccessivo(ultimo ? ultimo : rimosso);
+        if (q) {
+            *pt = InizioDi(q);
+        } else if (Nodo prec = ParagrafoPrecedente(PrimoParagrafo(rimosso) ? PrimoParagrafo(rimosso) : rimosso)) {
+            *pt = {prec, Nodo()};
+        } else {
+            *pt = {};
+        }
+    }
+}
+
+void RimuoviNodo(Doc& d, Nodo n)
+{
+    std::vector<Nodo> segni;
+    struct W : pugi::xml_tree_walker {
+        std::vector<Nodo>* s;
+        bool for_each(pugi::xml_node& x) override
+        {
+            if (E(x, "w:bookmarkStart") || E(x, "w:bookmarkEnd"))
+                s->push_back(x);
+            return true;
+        }
+    } w;
+    w.s = &segni;
+    n.traverse(w);
+    Nodo padre = n.parent();
+    if (!segni.empty()) {
+        Nodo q;
+        if (!E(padre, "w:p")) {
+            Nodo ultimo = UltimoParagrafo(n);
+            q = ParagrafoSuccessivo(ultimo ? ultimo : n);
+        }
+        for (Nodo s : segni) {
+            if (q)
+                PrimoFiglioDopoPPr(q) ? q.insert_move_before(s, PrimoFiglioDopoPPr(q)) : q.append_move(s);
+            else
+                padre.insert_move_before(s, n);
+        }
+    }
+    Ricolloca(d, n);
+    padre.remove_child(n);
+}
+
+void Normalizza(Doc& d)
+{
+    for (Punto* pt : {&d.inizio, &d.fine, &d.salvatoInizio, &d.salvatoFine})
+        if (pt->prima && pt->prima.parent() != pt->par)
+            pt->par = pt->prima.parent();
+}
+
+Punto InserisciTesto(Doc&, Punto pt, const QString& testo, Nodo modello)
+{
+    QStringList righe = Righe(Pulisci(testo));
+    Nodo rpr = modello ? modello : RPrDiRiferimento(pt);
+    for (int i = 0; i < righe.size(); ++i) {
+        if (i > 0) {
+            Nodo nuovo = SpezzaParagrafo(pt.par, pt.prima);
+            pt = {nuovo, PrimoFiglioDopoPPr(nuovo)};
+        }
+        const QString& riga = righe[i];
+        if (riga.isEmpty())
+            continue;
+        Nodo r = NuovoRun(pt.prima, pt.par, rpr);
+        QString pezzo;
+        auto scarica = [&] {
+            if (!pezzo.isEmpty()) {
+                ImpostaTesto(r.append_child("w:t"), pezzo);
+                pezzo.clear();
+            }
+        };
+        for (QChar c : riga) {
+            if (c == QLatin1Char('\t')) {
+                scarica();
+                r.append_child("w:tab");
+            } else if (c == QLatin1Char('\v')) {
+                scarica();
+                r.append_child("w:br");
+            } else {
+                pezzo += c;
+            }
+        }
+        scarica();
+    }
+    return pt;
+}
+
+} // namespace platform::wordproc::interno

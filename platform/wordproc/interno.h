@@ -1,0 +1,190 @@
+#pragma once
+// Inside the word-processor layer: the package, the open document's tree and
+// indexes, the clipboard fragment, and the tree helpers the operations share.
+#include "platform/wordproc/wordproc.h"
+
+#include <QByteArray>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::wordproc::interno {
+
+using Nodo = pugi::xml_node;
+
+// ---- package ---------------------------------------------------------------
+
+struct Parte {
+    std::string dati;                        // bytes as read (or last written)
+    std::unique_ptr<pugi::xml_document> dom; // parsed once, serialised on save
+};
+
+struct Pacchetto {
+    std::vector<std::string> ordine;
+    std::map<std::string, Parte> parti;
+
+    bool Esiste(const std::string& nome) const { return parti.count(nome) > 0; }
+    // The parsed tree of an XML part; nullptr when missing. A part that does
+    // not parse raises ErrFileDanneggiato.
+    pugi::xml_document* Dom(const std::string& nome);
+    pugi::xml_document* NuovoDom(const std::string& nome); // empty tree, new part
+    void Aggiungi(const std::string& nome, std::string dati);
+    void Rimuovi(const std::string& nome);
+};
+
+Pacchetto LeggiPacchetto(const QString& file);
+void ScriviPacchetto(Pacchetto& p, const QString& file);
+std::string Serializza(const pugi::xml_document& dom);
+constexpr unsigned OpzioniParse = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+
+// Relationship files.
+std::string ParteRelazioni(const std::string& parte);          // word/document.xml -> word/_rels/document.xml.rels
+std::string RisolviTarget(const std::string& parte, const std::string& target);
+void AssicuraContentType(Pacchetto& p, const std::string& parte, const std::string& tipo);
+std::string ContentType(Pacchetto& p, const std::string& parte);
+
+// ---- open document ---------------------------------------------------------
+
+struct Punto {
+    Nodo par;   // the paragraph
+    Nodo prima; // the child of par the point stands before; null: end of par
+    bool operator==(const Punto& o) const { return par == o.par && prima == o.prima; }
+};
+
+struct StatoFind {
+    QString testo, sostituzione;
+    bool avanti = true, maiuscole = false;
+    int wrap = wdFindStop;
+};
+
+struct App;
+
+struct Doc {
+    App* app = nullptr;
+    bool chiuso = false;
+    QString percorso;  // current full name (SaveAs changes it)
+    QString origine;   // file it was opened from
+    bool solaLettura = false;
+
+    Pacchetto pkg;
+    std::string parteMain, relsMain;
+    pugi::xml_document* dom = nullptr;
+    Nodo body;
+
+    // Bookmarks of the main text: lower-case name -> start, id -> end.
+    std::unordered_map<std::string, Nodo> segnalibri;
+    std::unordered_map<long, Nodo> fineSegnalibri;
+    long maxIdSegnalibro = 0;
+
+    // Styles: ids and lower-case names -> id.
+    bool stiliIndicizzati = false;
+    std::unordered_map<std::string, Nodo> stili;
+    std::unordered_map<std::string, std::string> nomiStili;
+
+    // Relationships of the main part.
+    bool relIndicizzate = false;
+    std::set<std::string> idRel;
+    int prossimoRel = 1;
+    int prossimoMedia = 1;
+    long maxDocPr = -1;
+    long maxAbstractNum = -1, maxNum = -1;
+
+    // Tables of the main text in order; rebuilt after a structural change.
+    std::vector<Nodo> tabelle;
+    bool tabelleValide = false;
+
+    // Selection.
+    Punto inizio, fine;
+    int vista = wdSeekMainDocument;
+    std::vector<Nodo> storiaAlternativa; // header/footer roots while SeekView != 0
+    Punto salvatoInizio, salvatoFine;
+
+    StatoFind find;
+
+    void Verifica() const; // raises when closed
+    pugi::xml_document* Stili(bool crea);
+    void IndicizzaStili();
+    void IndicizzaRelazioni();
+    pugi::xml_document* Relazioni(bool crea);
+    std::string AggiungiRelazione(const std::string& tipo, const std::string& target, bool esterna);
+    void IndicizzaSegnalibri();
+    Nodo Tabella(int indice);
+    Nodo Riga(int tab, int riga);
+    Nodo CellaNodo(int tab, int riga, int col);
+    void ImpostaAggiornaCampi();
+    std::vector<Nodo> RadiciStoria() const; // body, or the header roots
+};
+
+// The layer's clipboard: a fragment of blocks with what it refers to.
+struct Frammento {
+    pugi::xml_document blocchi;      // <f> with w:p / w:tbl children
+    pugi::xml_document stili;        // <s> with w:style copies
+    pugi::xml_document numerazione;  // <n> with w:abstractNum and w:num copies
+    std::vector<std::pair<std::string, std::string>> namespaces; // root xmlns of the source
+    std::string ignorabili;          // mc:Ignorable of the source
+    struct Rel {
+        std::string id, tipo, target;
+        bool esterna = false;
+        std::string dati, contentType, estensione;
+    };
+    std::vector<Rel> rel;
+};
+
+struct App {
+    std::vector<DocPtr> documenti;       // in opening order
+    std::vector<interno::Doc*> attivazioni; // most recent last
+    std::unique_ptr<Frammento> appunti;
+    Doc* Attivo() const;
+    void Attiva(Doc* d);
+    void Chiudi(Doc* d);
+    DocPtr Trova(const QString& nome) const;
+};
+
+// ---- tree helpers ----------------------------------------------------------
+
+bool E(Nodo n, const char* nome);               // element named
+bool EContenuto(Nodo n);                        // a child of a paragraph that may hold text
+bool HaTesto(Nodo n);                           // it does hold some
+QString TestoParagrafo(Nodo p);
+bool InizioParagrafo(const Punto& pt);          // nothing of content before the point
+Nodo PrimoParagrafo(Nodo blocco);               // first paragraph in or at a block
+Nodo UltimoParagrafo(Nodo blocco);
+Nodo ParagrafoPrecedente(Nodo p);               // in reading order, or null
+Nodo ParagrafoSuccessivo(Nodo p);
+Nodo PrimoFiglioDopoPPr(Nodo p);
+Punto InizioDi(Nodo p);
+Nodo SpezzaParagrafo(Nodo p, Nodo prima);       // returns the new paragraph after p
+Nodo SpezzaRun(Nodo t, int offset);             // returns the run after the split point
+Nodo NuovoRun(Nodo prima, Nodo par, Nodo modello); // empty run with modello's rPr
+Nodo RPrDiRiferimento(const Punto& pt);
+void ImpostaTesto(Nodo t, const QString& testo);
+QString Pulisci(const QString& testo);          // drops characters XML cannot hold
+QStringList Righe(const QString& testo);        // split at CR LF, CR, LF
+Nodo FiglioOrdinato(Nodo padre, const char* nome, const std::vector<const char*>& dopo);
+void RimuoviIdParagrafo(Nodo radice);           // w14:paraId/textId of copies
+void Ricolloca(Doc& d, Nodo rimosso);           // moves selection points out of a node about to go
+// Inserts text at a point (formatting of the run before it, or of modello);
+// returns the point after it.
+Punto InserisciTesto(Doc& d, Punto pt, const QString& testo, Nodo modello = Nodo());
+void Normalizza(Doc& d);                        // points follow nodes moved by splits
+void RimuoviNodo(Doc& d, Nodo n);               // bookmarks inside kept at the same place
+
+// Loading: the file as named, or a file of that name in another case;
+// empty when missing.
+QString TrovaFile(const QString& nome);
+void Carica(Doc& d, const QString& percorso);
+
+// Clipboard.
+std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia);
+void IncollaFrammento(Doc& d, const Frammento& f);
+
+inline QString Q(const char* s) { return QString::fromUtf8(s); }
+inline std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+std::string Minuscolo(const QString& s);
+
+[[noreturn]] void Errore(long numero, const QString& descrizione);
+
+} // namespace platform::wordproc::interno

@@ -1,0 +1,235 @@
+// The DOCX package: parts read into memory once, XML parts parsed on demand
+// and written back, the whole package written to a temporary file and moved
+// into place so that a failed save never leaves half a file.
+#include "platform/wordproc/interno.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <cstdio>
+#include <zip.h>
+
+namespace platform::wordproc::interno {
+
+namespace {
+
+constexpr zip_uint64_t MaxParte = 256ull * 1024 * 1024;
+constexpr zip_uint64_t MaxTotale = 1024ull * 1024 * 1024;
+
+[[noreturn]] void Danneggiato(const QString& file, const QString& perche)
+{
+    Errore(ErrFileDanneggiato,
+           QStringLiteral("Il file non è un documento valido o è danneggiato (%1): %2.")
+               .arg(QFileInfo(file).fileName(), perche));
+}
+
+struct ScrittoreStringa : pugi::xml_writer {
+    std::string* out;
+    void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
+};
+
+} // namespace
+
+void Errore(long numero, const QString& descrizione)
+{
+    throw platform::Errore(numero, descrizione);
+}
+
+std::string Minuscolo(const QString& s)
+{
+    return S(s.toLower());
+}
+
+pugi::xml_document* Pacchetto::Dom(const std::string& nome)
+{
+    auto it = parti.find(nome);
+    if (it == parti.end())
+        return nullptr;
+    if (!it->second.dom) {
+        auto dom = std::make_unique<pugi::xml_document>();
+        auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
+        if (!r)
+            Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 non si legge (%2).")
+                                            .arg(Q(nome.c_str()), Q(r.description())));
+        it->second.dom = std::move(dom);
+        it->second.dati.clear();
+        it->second.dati.shrink_to_fit();
+    }
+    return it->second.dom.get();
+}
+
+pugi::xml_document* Pacchetto::NuovoDom(const std::string& nome)
+{
+    if (!Esiste(nome))
+        ordine.push_back(nome);
+    auto& p = parti[nome];
+    p.dati.clear();
+    p.dom = std::make_unique<pugi::xml_document>();
+    auto decl = p.dom->append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    decl.append_attribute("standalone") = "yes";
+    return p.dom.get();
+}
+
+void Pacchetto::Aggiungi(const std::string& nome, std::string dati)
+{
+    if (!Esiste(nome))
+        ordine.push_back(nome);
+    auto& p = parti[nome];
+    p.dom.reset();
+    p.dati = std::move(dati);
+}
+
+void Pacchetto::Rimuovi(const std::string& nome)
+{
+    parti.erase(nome);
+    std::erase(ordine, nome);
+}
+
+std::string Serializza(const pugi::xml_document& dom)
+{
+    std::string out;
+    ScrittoreStringa w;
+    w.out = &out;
+    bool haDichiarazione = dom.first_child().type() == pugi::node_declaration;
+    if (!haDichiarazione)
+        out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return out;
+}
+
+Pacchetto LeggiPacchetto(const QString& file)
+{
+    int errore = 0;
+    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &errore);
+    if (!z)
+        Danneggiato(file, QStringLiteral("non è un pacchetto zip"));
+    Pacchetto p;
+    zip_uint64_t totale = 0;
+    auto chiudi = qScopeGuard([z] { zip_discard(z); });
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            Danneggiato(file, QStringLiteral("voce illeggibile"));
+        std::string nome = st.name;
+        if (nome.empty() || nome.back() == '/')
+            continue;
+        if (st.size > MaxParte || (totale += st.size) > MaxTotale)
+            Danneggiato(file, QStringLiteral("parte troppo grande"));
+        std::string dati;
+        dati.resize(st.size);
+        zip_file_t* f = zip_fopen_index(z, i, 0);
+        if (!f)
+            Danneggiato(file, QStringLiteral("parte %1 illeggibile").arg(Q(nome.c_str())));
+        zip_int64_t letti = st.size ? zip_fread(f, dati.data(), st.size) : 0;
+        zip_fclose(f);
+        if (letti < 0 || zip_uint64_t(letti) != st.size)
+            Danneggiato(file, QStringLiteral("parte %1 illeggibile").arg(Q(nome.c_str())));
+        p.Aggiungi(nome, std::move(dati));
+    }
+    return p;
+}
+
+void ScriviPacchetto(Pacchetto& p, const QString& file)
+{
+    // Serialise first: the buffers must live until zip_close.
+    std::vector<std::pair<std::string, std::string>> voci;
+    auto aggiungi = [&](const std::string& nome) {
+        auto& parte = p.parti.at(nome);
+        voci.emplace_back(nome, parte.dom ? Serializza(*parte.dom) : parte.dati);
+    };
+    if (p.Esiste("[Content_Types].xml"))
+        aggiungi("[Content_Types].xml");
+    for (const auto& nome : p.ordine)
+        if (nome != "[Content_Types].xml")
+            aggiungi(nome);
+
+    QFileInfo fi(file);
+    QString temp = fi.absoluteDir().filePath(QStringLiteral(".%1.tavro-tmp").arg(fi.fileName()));
+    QFile::remove(temp);
+    int errore = 0;
+    zip_t* z = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
+    if (!z)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+    for (auto& [nome, dati] : voci) {
+        zip_source_t* s = zip_source_buffer(z, dati.data(), dati.size(), 0);
+        zip_int64_t idx = s ? zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (idx < 0) {
+            if (s)
+                zip_source_free(s);
+            zip_discard(z);
+            QFile::remove(temp);
+            Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+        }
+        // Pictures are already compressed.
+        if (nome.rfind("word/media/", 0) == 0)
+            zip_set_file_compression(z, idx, ZIP_CM_STORE, 0);
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        QFile::remove(temp);
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
+        QFile::remove(temp);
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+    }
+}
+
+std::string ParteRelazioni(const std::string& parte)
+{
+    auto barra = parte.rfind('/');
+    std::string cartella = barra == std::string::npos ? std::string() : parte.substr(0, barra + 1);
+    std::string nome = barra == std::string::npos ? parte : parte.substr(barra + 1);
+    return cartella + "_rels/" + nome + ".rels";
+}
+
+std::string RisolviTarget(const std::string& parte, const std::string& target)
+{
+    if (!target.empty() && target[0] == '/')
+        return target.substr(1);
+    auto barra = parte.rfind('/');
+    std::string base = barra == std::string::npos ? std::string() : parte.substr(0, barra + 1);
+    QString pulito = QDir::cleanPath(Q((base + target).c_str()));
+    return S(pulito);
+}
+
+std::string ContentType(Pacchetto& p, const std::string& parte)
+{
+    auto* ct = p.Dom("[Content_Types].xml");
+    if (!ct)
+        return {};
+    Nodo tipi = ct->child("Types");
+    std::string assoluto = "/" + parte;
+    for (Nodo o : tipi.children("Override"))
+        if (QString::compare(Q(o.attribute("PartName").value()), Q(assoluto.c_str()), Qt::CaseInsensitive) == 0)
+            return o.attribute("ContentType").value();
+    auto punto = parte.rfind('.');
+    std::string ext = punto == std::string::npos ? std::string() : parte.substr(punto + 1);
+    for (Nodo d : tipi.children("Default"))
+        if (QString::compare(Q(d.attribute("Extension").value()), Q(ext.c_str()), Qt::CaseInsensitive) == 0)
+            return d.attribute("ContentType").value();
+    return {};
+}
+
+void AssicuraContentType(Pacchetto& p, const std::string& parte, const std::string& tipo)
+{
+    auto* ct = p.Dom("[Content_Types].xml");
+    if (!ct)
+        return;
+    Nodo tipi = ct->child("Types");
+    std::string assoluto = "/" + parte;
+    for (Nodo o : tipi.children("Override"))
+        if (assoluto == o.attribute("PartName").value()) {
+            o.attribute("ContentType").set_value(tipo.c_str());
+            return;
+        }
+    Nodo o = tipi.append_child("Override");
+    o.append_attribute("PartName") = assoluto.c_str();
+    o.append_attribute("ContentType") = tipo.c_str();
+}
+
+} // namespace platform::wordproc::interno

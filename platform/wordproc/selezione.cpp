@@ -1,0 +1,954 @@
+// The selection (moves, paste, breaks, deletion, typing, styles, inserted
+// files), find and replace across runs, and the layer's own clipboard.
+#include "platform/wordproc/interno.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace platform::wordproc {
+
+using namespace interno;
+
+namespace {
+
+const char* const TipoRelNumerazione = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
+
+Doc& Valido(const DocPtr& d)
+{
+    if (!d)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Nessun documento."));
+    d->Verifica();
+    Normalizza(*d);
+    return *d;
+}
+
+bool Collassata(const Doc& d)
+{
+    return d.inizio == d.fine;
+}
+
+void RichiediPunto(const Doc& d)
+{
+    if (!d.inizio.par)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("La selezione non è in un testo."));
+}
+
+// Deletes the selected content; the selection collapses where it was.
+void EliminaSelezione(Doc& d)
+{
+    Punto a = d.inizio, b = d.fine;
+    if (a.par == b.par) {
+        for (Nodo c = a.prima; c && c != b.prima;) {
+            Nodo succ = c.next_sibling();
+            if (EContenuto(c))
+                RimuoviNodo(d, c);
+            c = succ;
+        }
+        d.inizio = d.fine = {a.par, b.prima};
+        return;
+    }
+    if (a.par.parent() != b.par.parent())
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile eliminare una selezione che attraversa una tabella."));
+    for (Nodo c = a.prima; c;) {
+        Nodo succ = c.next_sibling();
+        if (EContenuto(c))
+            RimuoviNodo(d, c);
+        c = succ;
+    }
+    for (Nodo c = a.par.next_sibling(); c && c != b.par;) {
+        Nodo succ = c.next_sibling();
+        if (c.type() == pugi::node_element)
+            RimuoviNodo(d, c);
+        c = succ;
+    }
+    for (Nodo c = b.par.first_child(); c && c != b.prima;) {
+        Nodo succ = c.next_sibling();
+        if (EContenuto(c))
+            RimuoviNodo(d, c);
+        c = succ;
+    }
+    Nodo primoSpostato;
+    for (Nodo c = b.par.first_child(); c;) {
+        Nodo succ = c.next_sibling();
+        if (c.type() == pugi::node_element && !E(c, "w:pPr")) {
+            a.par.append_move(c);
+            if (!primoSpostato)
+                primoSpostato = c;
+        }
+        c = succ;
+    }
+    b.par.parent().remove_child(b.par);
+    d.inizio = d.fine = {a.par, primoSpostato};
+    d.tabelleValide = false;
+}
+
+// The next unit of text at or after a point: a character's w:t, a tab, a
+// break, a picture; null at the end of the paragraph.
+Nodo ProssimaUnita(Nodo da)
+{
+    for (Nodo c = da; c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (E(c, "w:r")) {
+            for (Nodo u : c.children()) {
+                if (u.type() != pugi::node_element || E(u, "w:rPr") || E(u, "w:lastRenderedPageBreak") ||
+                    E(u, "w:fldChar") || E(u, "w:instrText"))
+                    continue;
+                if (E(u, "w:t") && !*u.text().get())
+                    continue;
+                return u;
+            }
+        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
+                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+            if (Nodo u = ProssimaUnita(c.first_child()))
+                return u;
+        } else if (EContenuto(c)) {
+            return c;
+        }
+    }
+    return {};
+}
+
+bool SoloInterruzione(Nodo p)
+{
+    Nodo u = ProssimaUnita(PrimoFiglioDopoPPr(p));
+    if (!E(u, "w:br") || std::string(u.attribute("w:type").value()) != "page")
+        return false;
+    Nodo r = u.parent();
+    Nodo dopo = ProssimaUnita(u.next_sibling());
+    if (dopo)
+        return false;
+    for (Nodo c = r.next_sibling(); c; c = c.next_sibling())
+        if (ProssimaUnita(c))
+            return false;
+    return true;
+}
+
+void EliminaCarattere(Doc& d)
+{
+    Punto pt = d.inizio;
+    Nodo u = ProssimaUnita(pt.prima);
+    if (u) {
+        if (E(u, "w:br") && SoloInterruzione(pt.par) && InizioParagrafo(pt)) {
+            RimuoviNodo(d, pt.par);
+            d.fine = d.inizio;
+            return;
+        }
+        if (E(u, "w:t")) {
+            QString s = Q(u.text().get());
+            s.remove(0, s.front().isHighSurrogate() && s.size() > 1 ? 2 : 1);
+            ImpostaTesto(u, s);
+        } else {
+            RimuoviNodo(d, u);
+        }
+        Normalizza(d);
+        d.fine = d.inizio;
+        return;
+    }
+    // At the end of the paragraph: its mark goes.
+    Nodo succ = pt.par.next_sibling();
+    while (succ && succ.type() != pugi::node_element)
+        succ = succ.next_sibling();
+    if (!succ || E(succ, "w:sectPr") || pt.par.child("w:pPr").child("w:sectPr"))
+        return;
+    if (!ProssimaUnita(PrimoFiglioDopoPPr(pt.par))) {
+        RimuoviNodo(d, pt.par); // an empty paragraph goes whole
+        d.fine = d.inizio;
+        d.tabelleValide = false;
+        return;
+    }
+    if (!E(succ, "w:p"))
+        return;
+    for (Nodo c = succ.first_child(); c;) {
+        Nodo dopo = c.next_sibling();
+        if (c.type() == pugi::node_element && !E(c, "w:pPr"))
+            pt.par.append_move(c);
+        c = dopo;
+    }
+    RimuoviNodo(d, succ);
+    Normalizza(d);
+    d.fine = d.inizio;
+}
+
+Nodo ParagrafoInterruzione(Nodo contenitore, Nodo prima)
+{
+    Nodo p = contenitore.insert_child_before("w:p", prima);
+    Nodo br = p.append_child("w:r").append_child("w:br");
+    br.append_attribute("w:type") = "page";
+    return p;
+}
+
+} // namespace
+
+// ---- Find --------------------------------------------------------------------
+
+QString Replacement::Text() const
+{
+    return Valido(d_).find.sostituzione;
+}
+
+void Replacement::SetText(const QString& testo)
+{
+    Valido(d_).find.sostituzione = testo;
+}
+
+QString Find::Text() const
+{
+    return Valido(d_).find.testo;
+}
+
+void Find::SetText(const QString& testo)
+{
+    Valido(d_).find.testo = testo;
+}
+
+wordproc::Replacement Find::Replacement() const
+{
+    Valido(d_);
+    return wordproc::Replacement(d_);
+}
+
+bool Find::Forward() const
+{
+    return Valido(d_).find.avanti;
+}
+
+void Find::SetForward(bool avanti)
+{
+    Valido(d_).find.avanti = avanti;
+}
+
+int Find::Wrap() const
+{
+    return Valido(d_).find.wrap;
+}
+
+void Find::SetWrap(int wrap)
+{
+    Valido(d_).find.wrap = wrap;
+}
+
+bool Find::MatchCase() const
+{
+    return Valido(d_).find.maiuscole;
+}
+
+void Find::SetMatchCase(bool maiuscole)
+{
+    Valido(d_).find.maiuscole = maiuscole;
+}
+
+namespace {
+
+struct Segmento {
+    Nodo nodo; // w:t, or a tab/break
+    int inizio, lunghezza;
+};
+
+void Segmenti(Nodo n, QString& testo, std::vector<Segmento>& seg)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (E(c, "w:r")) {
+            for (Nodo u : c.children()) {
+                if (E(u, "w:t")) {
+                    QString t = Q(u.text().get());
+                    seg.push_back({u, int(testo.size()), int(t.size())});
+                    testo += t;
+                } else if (E(u, "w:tab")) {
+                    seg.push_back({u, int(testo.size()), 1});
+                    testo += QLatin1Char('\t');
+                } else if (E(u, "w:br") || E(u, "w:cr")) {
+                    seg.push_back({u, int(testo.size()), 1});
+                    testo += QLatin1Char('\v');
+                }
+            }
+        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
+                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+            Segmenti(c, testo, seg);
+        }
+    }
+}
+
+void ParagrafiStoria(Nodo n, std::vector<Nodo>& out)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (E(c, "w:p"))
+            out.push_back(c);
+        else if (E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
+                 E(c, "w:customXml"))
+            ParagrafiStoria(c, out);
+    }
+}
+
+// Replaces [a, b) of a paragraph's text; the first matched run carries the
+// formatting of the replacement.
+void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const QStringList& righe)
+{
+    size_t i0 = 0;
+    while (i0 < seg.size() && seg[i0].inizio + seg[i0].lunghezza <= a)
+        ++i0;
+    if (i0 >= seg.size())
+        return;
+    std::vector<Nodo> daTogliere;
+    Nodo t0 = seg[i0].nodo;
+    if (!E(t0, "w:t")) {
+        Nodo r = t0.parent();
+        Nodo t = r.insert_child_before("w:t", t0);
+        daTogliere.push_back(t0);
+        t0 = t;
+    }
+    QString testo0 = Q(t0.text().get());
+    int off0 = E(seg[i0].nodo, "w:t") ? a - seg[i0].inizio : 0;
+    QString prefisso = testo0.left(off0);
+    QString suffisso;
+    for (size_t i = i0; i < seg.size() && seg[i].inizio < b; ++i) {
+        const Segmento& s = seg[i];
+        int fine = s.inizio + s.lunghezza;
+        if (i == i0) {
+            if (fine > b && E(s.nodo, "w:t"))
+                suffisso = testo0.mid(b - s.inizio);
+            continue;
+        }
+        if (E(s.nodo, "w:t")) {
+            QString t = Q(s.nodo.text().get());
+            ImpostaTesto(s.nodo, fine > b ? t.mid(b - s.inizio) : QString());
+        } else {
+            daTogliere.push_back(s.nodo);
+        }
+    }
+    ImpostaTesto(t0, prefisso + righe.front() + suffisso);
+    for (Nodo n : daTogliere)
+        RimuoviNodo(d, n);
+    if (righe.size() == 1)
+        return;
+    // Further lines: new paragraphs with the paragraph's and run's format.
+    Nodo run = t0.parent();
+    Nodo rpr = run.child("w:rPr");
+    Nodo corrente = SpezzaRun(t0, int(prefisso.size() + righe.front().size()));
+    bool inParagrafo = E(run.parent(), "w:p");
+    for (int i = 1; i < righe.size(); ++i) {
+        if (inParagrafo) {
+            Nodo np = SpezzaParagrafo(corrente.parent(), corrente);
+            Nodo r = NuovoRun(corrente, np, rpr);
+            ImpostaTesto(r.append_child("w:t"), righe[i]);
+        } else {
+            Nodo r = NuovoRun(corrente, corrente.parent(), rpr);
+            r.append_child("w:br");
+            ImpostaTesto(r.append_child("w:t"), righe[i]);
+        }
+    }
+}
+
+} // namespace
+
+bool Find::Execute(int Replace)
+{
+    Doc& d = Valido(d_);
+    const QString cercato = d.find.testo;
+    if (cercato.isEmpty())
+        return false;
+    Qt::CaseSensitivity cs = d.find.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QStringList righe = Righe(Pulisci(d.find.sostituzione));
+    std::vector<Nodo> pars;
+    for (Nodo radice : d.RadiciStoria())
+        ParagrafiStoria(radice, pars);
+    bool trovato = false;
+    for (Nodo p : pars) {
+        QString testo;
+        std::vector<Segmento> seg;
+        Segmenti(p, testo, seg);
+        std::vector<int> posizioni;
+        for (qsizetype i = testo.indexOf(cercato, 0, cs); i >= 0; i = testo.indexOf(cercato, i + cercato.size(), cs)) {
+            posizioni.push_back(int(i));
+            if (Replace == wdReplaceOne || Replace == wdReplaceNone)
+                break;
+        }
+        if (posizioni.empty())
+            continue;
+        trovato = true;
+        if (Replace == wdReplaceNone)
+            return true;
+        for (auto it = posizioni.rbegin(); it != posizioni.rend(); ++it)
+            Sostituisci(d, seg, *it, *it + int(cercato.size()), righe);
+        Normalizza(d);
+        if (Replace == wdReplaceOne)
+            break;
+    }
+    return trovato;
+}
+
+// ---- Selection ---------------------------------------------------------------
+
+wordproc::Find Selection::Find() const
+{
+    Valido(d_);
+    return wordproc::Find(d_);
+}
+
+void Selection::MoveUp(int Unit, int Count, int Extend)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (Unit != wdLine && Unit != wdParagraph)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Unità di spostamento %1 non disponibile.").arg(Unit));
+    Nodo p = d.inizio.par;
+    for (int i = 0; i < Count; ++i)
+        if (Nodo q = ParagrafoPrecedente(p))
+            p = q;
+    d.inizio = InizioDi(p);
+    if (Extend == wdMove)
+        d.fine = d.inizio;
+}
+
+void Selection::Paste()
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (!d.app->appunti)
+        Errore(ErrAppuntiVuoti, QStringLiteral("Il metodo o la proprietà non è disponibile perché gli Appunti sono vuoti."));
+    if (d.vista != wdSeekMainDocument)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile incollare nell'intestazione o nel piè di pagina."));
+    if (!Collassata(d))
+        EliminaSelezione(d);
+    IncollaFrammento(d, *d.app->appunti);
+}
+
+void Selection::InsertBreak(int Type)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (Type != wdPageBreak && Type != wdLineBreak)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Interruzione di tipo %1 non disponibile.").arg(Type));
+    if (!Collassata(d))
+        EliminaSelezione(d);
+    Punto pt = d.inizio;
+    if (Type == wdPageBreak && InizioParagrafo(pt)) {
+        ParagrafoInterruzione(pt.par.parent(), pt.par);
+        return;
+    }
+    Nodo r = NuovoRun(pt.prima, pt.par, RPrDiRiferimento(pt));
+    Nodo br = r.append_child("w:br");
+    if (Type == wdPageBreak)
+        br.append_attribute("w:type") = "page";
+}
+
+void Selection::Delete(int Unit, int Count)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (Unit != wdCharacter)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Unità di eliminazione %1 non disponibile.").arg(Unit));
+    if (!Collassata(d)) {
+        EliminaSelezione(d);
+        return;
+    }
+    for (int i = 0; i < Count && d.inizio.par; ++i)
+        EliminaCarattere(d);
+}
+
+void Selection::TypeText(const QString& Text)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (!Collassata(d))
+        EliminaSelezione(d);
+    d.inizio = d.fine = InserisciTesto(d, d.inizio, Text);
+}
+
+QString Selection::Style() const
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    d.IndicizzaStili();
+    std::string id = d.inizio.par.child("w:pPr").child("w:pStyle").attribute("w:val").value();
+    if (id.empty())
+        for (const auto& [sid, st] : d.stili)
+            if (std::string(st.attribute("w:type").value()) == "paragraph" &&
+                (st.attribute("w:default").as_bool() || std::string(st.attribute("w:default").value()) == "1"))
+                id = sid;
+    auto it = d.stili.find(id);
+    return it == d.stili.end() ? Q(id.c_str()) : Q(it->second.child("w:name").attribute("w:val").value());
+}
+
+void Selection::SetStyle(const QString& nomeStile)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    d.IndicizzaStili();
+    std::string id;
+    if (auto it = d.nomiStili.find(Minuscolo(nomeStile)); it != d.nomiStili.end())
+        id = it->second;
+    else if (d.stili.count(S(nomeStile)))
+        id = S(nomeStile);
+    if (id.empty())
+        Errore(ErrStileInesistente, QStringLiteral("Non esiste alcun elemento con il nome specificato (stile \"%1\").").arg(nomeStile));
+    Nodo st = d.stili.at(id);
+    std::string tipo = st.attribute("w:type").value();
+    if (tipo == "character") {
+        if (Collassata(d) || d.inizio.par != d.fine.par)
+            return;
+        for (Nodo c = d.inizio.prima; c && c != d.fine.prima; c = c.next_sibling())
+            if (E(c, "w:r")) {
+                Nodo rpr = c.child("w:rPr") ? c.child("w:rPr") : c.prepend_child("w:rPr");
+                Nodo rs = rpr.child("w:rStyle") ? rpr.child("w:rStyle") : rpr.prepend_child("w:rStyle");
+                if (!rs.attribute("w:val"))
+                    rs.append_attribute("w:val");
+                rs.attribute("w:val").set_value(id.c_str());
+            }
+        return;
+    }
+    if (tipo != "paragraph" && !tipo.empty())
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Lo stile \"%1\" non si applica a un paragrafo.").arg(nomeStile));
+    for (Nodo p = d.inizio.par; p; p = ParagrafoSuccessivo(p)) {
+        Nodo ppr = p.child("w:pPr") ? p.child("w:pPr") : p.prepend_child("w:pPr");
+        Nodo ps = ppr.child("w:pStyle") ? ppr.child("w:pStyle") : ppr.prepend_child("w:pStyle");
+        if (!ps.attribute("w:val"))
+            ps.append_attribute("w:val");
+        ps.attribute("w:val").set_value(id.c_str());
+        if (p == d.fine.par || !d.fine.par)
+            break;
+    }
+}
+
+void Selection::InsertFile(const QString& FileName)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    if (d.vista != wdSeekMainDocument)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile inserire un file nell'intestazione o nel piè di pagina."));
+    QString percorso = TrovaFile(FileName);
+    if (percorso.isEmpty())
+        Errore(ErrFileInesistente, QStringLiteral("Impossibile trovare il file %1.").arg(FileName));
+    Doc altro;
+    Carica(altro, percorso);
+    auto f = CreaFrammento(altro, false);
+    if (!Collassata(d))
+        EliminaSelezione(d);
+    IncollaFrammento(d, *f);
+}
+
+void Selection::InsertRowsBelow(int NumRows)
+{
+    Doc& d = Valido(d_);
+    RichiediPunto(d);
+    Nodo tr = d.inizio.par;
+    while (tr && !E(tr, "w:tr"))
+        tr = tr.parent();
+    if (!tr)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("La selezione non è in una tabella."));
+    Nodo prima;
+    for (int i = 0; i < NumRows; ++i) {
+        // Through Rows.Add's cloning, below the selected row.
+        Nodo nuova = tr.parent().insert_copy_after(tr, tr);
+        if (Nodo trpr = nuova.child("w:trPr"))
+            while (Nodo h = trpr.child("w:tblHeader"))
+                trpr.remove_child(h);
+        for (Nodo tc : nuova.children("w:tc")) {
+            if (Nodo tcpr = tc.child("w:tcPr"))
+                while (Nodo v = tcpr.child("w:vMerge"))
+                    tcpr.remove_child(v);
+            Nodo p0 = tc.child("w:p");
+            Nodo rpr;
+            for (Nodo r : p0.children("w:r"))
+                if ((rpr = r.child("w:rPr")))
+                    break;
+            Nodo p = tc.append_child("w:p");
+            if (Nodo ppr = p0.child("w:pPr"))
+                p.append_copy(ppr);
+            if (rpr)
+                p.append_child("w:r").append_copy(rpr);
+            for (Nodo c = tc.first_child(); c;) {
+                Nodo succ = c.next_sibling();
+                if (c != p && !E(c, "w:tcPr"))
+                    tc.remove_child(c);
+                c = succ;
+            }
+        }
+        RimuoviIdParagrafo(nuova);
+        if (!prima)
+            prima = nuova;
+    }
+    d.inizio = d.fine = InizioDi(PrimoParagrafo(prima));
+}
+
+QString Selection::Text() const
+{
+    Doc& d = Valido(d_);
+    if (!d.inizio.par || Collassata(d))
+        return {};
+    pugi::xml_document tmp;
+    if (d.inizio.par == d.fine.par) {
+        Nodo p = tmp.append_child("w:p");
+        for (Nodo c = d.inizio.prima; c && c != d.fine.prima; c = c.next_sibling())
+            p.append_copy(c);
+        return TestoParagrafo(p);
+    }
+    QString out;
+    Nodo p = tmp.append_child("w:p");
+    for (Nodo c = d.inizio.prima; c; c = c.next_sibling())
+        p.append_copy(c);
+    out = TestoParagrafo(p);
+    for (Nodo q = ParagrafoSuccessivo(d.inizio.par); q && q != d.fine.par; q = ParagrafoSuccessivo(q))
+        out += QLatin1Char('\r') + TestoParagrafo(q);
+    Nodo f = tmp.append_child("w:p");
+    for (Nodo c = d.fine.par.first_child(); c && c != d.fine.prima; c = c.next_sibling())
+        f.append_copy(c);
+    return out + QLatin1Char('\r') + TestoParagrafo(f);
+}
+
+// ---- clipboard ---------------------------------------------------------------
+
+namespace interno {
+
+namespace {
+
+// What a fragment refers to: styles, numbering instances, relationships.
+struct Riferimenti {
+    std::set<std::string> stili, numeri, rel;
+    std::vector<Nodo> daTogliere;
+};
+
+void Raccogli(Nodo radice, Riferimenti& r)
+{
+    struct W : pugi::xml_tree_walker {
+        Riferimenti* r;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() != pugi::node_element)
+                return true;
+            if (E(n, "w:pStyle") || E(n, "w:rStyle") || E(n, "w:tblStyle"))
+                r->stili.insert(n.attribute("w:val").value());
+            else if (E(n, "w:numId"))
+                r->numeri.insert(n.attribute("w:val").value());
+            else if (E(n, "w:sectPr") || E(n, "w:commentRangeStart") || E(n, "w:commentRangeEnd") ||
+                     E(n, "w:commentReference") || E(n, "w:footnoteReference") || E(n, "w:endnoteReference"))
+                r->daTogliere.push_back(n);
+            for (pugi::xml_attribute a : n.attributes())
+                if (std::strncmp(a.name(), "r:", 2) == 0)
+                    r->rel.insert(a.value());
+            return true;
+        }
+    } w;
+    w.r = &r;
+    radice.traverse(w);
+}
+
+std::string ParteDiTipo(Doc& d, const char* tipo)
+{
+    auto* rels = d.Relazioni(false);
+    if (!rels)
+        return {};
+    for (Nodo r : rels->child("Relationships").children("Relationship"))
+        if (std::strcmp(r.attribute("Type").value(), tipo) == 0 && !r.attribute("TargetMode"))
+            return RisolviTarget(d.parteMain, r.attribute("Target").value());
+    return {};
+}
+
+void UnisciNamespace(Nodo radice, const Frammento& f)
+{
+    for (const auto& [nome, uri] : f.namespaces)
+        if (!radice.attribute(nome.c_str()))
+            radice.append_attribute(nome.c_str()) = uri.c_str();
+    if (f.ignorabili.empty())
+        return;
+    QStringList att = Q(radice.attribute("mc:Ignorable").value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& p : Q(f.ignorabili.c_str()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!att.contains(p) && radice.attribute(S(QStringLiteral("xmlns:") + p).c_str()))
+            att << p;
+    if (att.isEmpty() || !radice.attribute("xmlns:mc"))
+        return;
+    if (!radice.attribute("mc:Ignorable"))
+        radice.append_attribute("mc:Ignorable");
+    radice.attribute("mc:Ignorable").set_value(S(att.join(QLatin1Char(' '))).c_str());
+}
+
+std::string NuovoNsid()
+{
+    return S(QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')).toUpper());
+}
+
+} // namespace
+
+std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia)
+{
+    auto f = std::make_unique<Frammento>();
+    Nodo radice = f->blocchi.append_child("f");
+    for (Nodo c = src.body.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && !E(c, "w:sectPr"))
+            radice.append_copy(c);
+    // Section breaks, comments and notes do not travel: their parts stay behind.
+    Riferimenti daPulire;
+    Raccogli(radice, daPulire);
+    for (auto it = daPulire.daTogliere.rbegin(); it != daPulire.daTogliere.rend(); ++it)
+        it->parent().remove_child(*it);
+    Riferimenti rif;
+    Raccogli(radice, rif);
+
+    Nodo radiceSrc = src.dom->child("w:document");
+    for (pugi::xml_attribute a : radiceSrc.attributes())
+        if (std::strncmp(a.name(), "xmlns:", 6) == 0)
+            f->namespaces.emplace_back(a.name(), a.value());
+    f->ignorabili = radiceSrc.attribute("mc:Ignorable").value();
+
+    // Styles, with the ones they are based on or linked to.
+    src.IndicizzaStili();
+    Nodo stili = f->stili.append_child("s");
+    std::set<std::string> fatti;
+    std::vector<std::string> coda(rif.stili.begin(), rif.stili.end());
+    while (!coda.empty()) {
+        std::string id = coda.back();
+        coda.pop_back();
+        if (!fatti.insert(id).second)
+            continue;
+        auto it = src.stili.find(id);
+        if (it == src.stili.end())
+            continue;
+        Nodo copia = stili.append_copy(it->second);
+        for (const char* legame : {"w:basedOn", "w:link", "w:next"})
+            if (Nodo l = copia.child(legame))
+                coda.push_back(l.attribute("w:val").value());
+        if (Nodo n = copia.child("w:pPr").child("w:numPr").child("w:numId"))
+            rif.numeri.insert(n.attribute("w:val").value());
+    }
+
+    // Numbering instances and their abstract definitions.
+    Nodo num = f->numerazione.append_child("n");
+    std::string parteNum = ParteDiTipo(src, TipoRelNumerazione);
+    if (!rif.numeri.empty() && !parteNum.empty())
+        if (auto* dom = src.pkg.Dom(parteNum)) {
+            Nodo nr = dom->child("w:numbering");
+            std::set<std::string> astratti;
+            for (Nodo n : nr.children("w:num"))
+                if (rif.numeri.count(n.attribute("w:numId").value())) {
+                    num.append_copy(n);
+                    astratti.insert(n.child("w:abstractNumId").attribute("w:val").value());
+                }
+            for (Nodo a : nr.children("w:abstractNum"))
+                if (astratti.count(a.attribute("w:abstractNumId").value()))
+                    num.prepend_copy(a);
+        }
+
+    // Relationships: pictures and links travel with their bytes.
+    if (auto* rels = src.Relazioni(false))
+        for (Nodo r : rels->child("Relationships").children("Relationship")) {
+            std::string id = r.attribute("Id").value();
+            if (!rif.rel.count(id))
+                continue;
+            Frammento::Rel rel;
+            rel.id = id;
+            rel.tipo = r.attribute("Type").value();
+            rel.target = r.attribute("Target").value();
+            rel.esterna = std::string(r.attribute("TargetMode").value()) == "External";
+            if (!rel.esterna) {
+                std::string parte = RisolviTarget(src.parteMain, rel.target);
+                auto it = src.pkg.parti.find(parte);
+                if (it == src.pkg.parti.end())
+                    continue;
+                rel.dati = it->second.dom ? Serializza(*it->second.dom) : it->second.dati;
+                rel.contentType = ContentType(src.pkg, parte);
+                auto punto = parte.rfind('.');
+                rel.estensione = punto == std::string::npos ? std::string() : parte.substr(punto);
+                if (rel.contentType.empty())
+                    continue;
+            }
+            f->rel.push_back(std::move(rel));
+        }
+
+    if (taglia) {
+        for (Nodo c = src.body.first_child(); c;) {
+            Nodo succ = c.next_sibling();
+            if (!E(c, "w:sectPr"))
+                src.body.remove_child(c);
+            c = succ;
+        }
+        Nodo sect = src.body.child("w:sectPr");
+        Nodo p = sect ? src.body.insert_child_before("w:p", sect) : src.body.append_child("w:p");
+        src.segnalibri.clear();
+        src.fineSegnalibri.clear();
+        src.tabelleValide = false;
+        src.inizio = src.fine = InizioDi(p);
+        src.salvatoInizio = src.salvatoFine = {};
+        src.vista = wdSeekMainDocument;
+        src.storiaAlternativa.clear();
+    }
+    return f;
+}
+
+void IncollaFrammento(Doc& d, const Frammento& f)
+{
+    Punto pt = d.inizio;
+    Nodo rif;
+    if (InizioParagrafo(pt)) {
+        rif = pt.par;
+    } else {
+        rif = SpezzaParagrafo(pt.par, pt.prima);
+        d.inizio = d.fine = {rif, pt.prima ? pt.prima : PrimoFiglioDopoPPr(rif)};
+    }
+    Nodo contenitore = rif.parent();
+    Nodo radiceDoc = d.dom->child("w:document");
+    UnisciNamespace(radiceDoc, f);
+
+    // Numbering: fresh instances, so that every pasted list counts anew.
+    std::map<std::string, std::string> mappaNum;
+    Nodo nf = f.numerazione.child("n");
+    if (nf.first_child()) {
+        std::string parte = ParteDiTipo(d, TipoRelNumerazione);
+        pugi::xml_document* dom = nullptr;
+        if (!parte.empty() && d.pkg.Esiste(parte)) {
+            dom = d.pkg.Dom(parte);
+        } else {
+            parte = "word/numbering.xml";
+            dom = d.pkg.NuovoDom(parte);
+            dom->append_child("w:numbering").append_attribute("xmlns:w") =
+                "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+            d.AggiungiRelazione(TipoRelNumerazione, "numbering.xml", false);
+            AssicuraContentType(d.pkg, parte, "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+        }
+        Nodo nr = dom->child("w:numbering");
+        UnisciNamespace(nr, f);
+        if (d.maxNum < 0) {
+            d.maxNum = d.maxAbstractNum = 0;
+            for (Nodo n : nr.children("w:num"))
+                d.maxNum = std::max<long>(d.maxNum, long(n.attribute("w:numId").as_llong()));
+            for (Nodo a : nr.children("w:abstractNum"))
+                d.maxAbstractNum = std::max<long>(d.maxAbstractNum, long(a.attribute("w:abstractNumId").as_llong()));
+        }
+        std::map<std::string, std::string> mappaAstratti;
+        Nodo primoNum = nr.child("w:num");
+        for (Nodo a : nf.children("w:abstractNum")) {
+            Nodo copia = primoNum ? nr.insert_copy_before(a, primoNum) : nr.append_copy(a);
+            std::string nuovo = std::to_string(++d.maxAbstractNum);
+            mappaAstratti[a.attribute("w:abstractNumId").value()] = nuovo;
+            copia.attribute("w:abstractNumId").set_value(nuovo.c_str());
+            if (Nodo ns = copia.child("w:nsid"))
+                ns.attribute("w:val").set_value(NuovoNsid().c_str());
+        }
+        Nodo pulizia = nr.child("w:numIdMacAtCleanup");
+        for (Nodo n : nf.children("w:num")) {
+            Nodo copia = pulizia ? nr.insert_copy_before(n, pulizia) : nr.append_copy(n);
+            std::string nuovo = std::to_string(++d.maxNum);
+            mappaNum[n.attribute("w:numId").value()] = nuovo;
+            copia.attribute("w:numId").set_value(nuovo.c_str());
+            Nodo an = copia.child("w:abstractNumId");
+            an.attribute("w:val").set_value(mappaAstratti[an.attribute("w:val").value()].c_str());
+        }
+    }
+
+    // Styles: the document's own win; missing ones are added.
+    Nodo sf = f.stili.child("s");
+    if (sf.first_child()) {
+        d.IndicizzaStili();
+        Nodo radiceStili = d.Stili(true)->child("w:styles");
+        UnisciNamespace(radiceStili, f);
+        for (Nodo st : sf.children("w:style")) {
+            std::string id = st.attribute("w:styleId").value();
+            if (d.stili.count(id))
+                continue;
+            Nodo copia = radiceStili.append_copy(st);
+            if (Nodo n = copia.child("w:pPr").child("w:numPr").child("w:numId"))
+                if (auto it = mappaNum.find(n.attribute("w:val").value()); it != mappaNum.end())
+                    n.attribute("w:val").set_value(it->second.c_str());
+            d.stili.emplace(id, copia);
+            d.nomiStili.emplace(Minuscolo(Q(copia.child("w:name").attribute("w:val").value())), id);
+        }
+    }
+
+    // Relationships: parts copied under new names.
+    std::map<std::string, std::string> mappaRel;
+    for (const auto& r : f.rel) {
+        if (r.esterna) {
+            mappaRel[r.id] = d.AggiungiRelazione(r.tipo, r.target, true);
+            continue;
+        }
+        std::string nome;
+        do {
+            nome = "media/tavro" + std::to_string(d.prossimoMedia++) + r.estensione;
+        } while (d.pkg.Esiste(RisolviTarget(d.parteMain, nome)));
+        std::string parte = RisolviTarget(d.parteMain, nome);
+        d.pkg.Aggiungi(parte, r.dati);
+        AssicuraContentType(d.pkg, parte, r.contentType);
+        mappaRel[r.id] = d.AggiungiRelazione(r.tipo, nome, false);
+    }
+
+    if (d.maxDocPr < 0) {
+        d.maxDocPr = 0;
+        struct W : pugi::xml_tree_walker {
+            long* m;
+            bool for_each(pugi::xml_node& n) override
+            {
+                if (E(n, "wp:docPr"))
+                    *m = std::max(*m, long(n.attribute("id").as_llong()));
+                return true;
+            }
+        } w;
+        w.m = &d.maxDocPr;
+        d.body.traverse(w);
+    }
+
+    // Blocks, with ids renumbered and bookmarks renamed when they clash.
+    struct Rimappa : pugi::xml_tree_walker {
+        Doc* d;
+        const std::map<std::string, std::string>* num;
+        const std::map<std::string, std::string>* rel;
+        std::map<long, long> segni;
+        std::vector<Nodo> orfani;
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() != pugi::node_element)
+                return true;
+            n.remove_attribute("w14:paraId");
+            n.remove_attribute("w14:textId");
+            for (pugi::xml_attribute a : n.attributes())
+                if (std::strncmp(a.name(), "r:", 2) == 0)
+                    if (auto it = rel->find(a.value()); it != rel->end())
+                        a.set_value(it->second.c_str());
+            if (E(n, "w:numId")) {
+                if (auto it = num->find(n.attribute("w:val").value()); it != num->end())
+                    n.attribute("w:val").set_value(it->second.c_str());
+            } else if (E(n, "w:bookmarkStart")) {
+                long nuovo = ++d->maxIdSegnalibro;
+                segni[n.attribute("w:id").as_llong()] = nuovo;
+                n.attribute("w:id").set_value(nuovo);
+                QString nome = Q(n.attribute("w:name").value());
+                QString libero = nome;
+                for (int k = 1; d->segnalibri.count(Minuscolo(libero)); ++k) {
+                    QString coda = QStringLiteral("_%1").arg(k);
+                    libero = nome.left(40 - coda.size()) + coda;
+                }
+                n.attribute("w:name").set_value(S(libero).c_str());
+                d->segnalibri.emplace(Minuscolo(libero), n);
+            } else if (E(n, "w:bookmarkEnd")) {
+                auto it = segni.find(n.attribute("w:id").as_llong());
+                if (it == segni.end()) {
+                    orfani.push_back(n);
+                } else {
+                    n.attribute("w:id").set_value(it->second);
+                    d->fineSegnalibri[it->second] = n;
+                }
+            } else if (E(n, "wp:docPr")) {
+                n.attribute("id").set_value(++d->maxDocPr);
+            }
+            return true;
+        }
+    } w;
+    w.d = &d;
+    w.num = &mappaNum;
+    w.rel = &mappaRel;
+    for (Nodo b : f.blocchi.child("f").children()) {
+        if (b.type() != pugi::node_element)
+            continue;
+        Nodo copia = contenitore.insert_copy_before(b, rif);
+        Nodo radice = copia;
+        w.for_each(radice);
+        copia.traverse(w);
+    }
+    for (Nodo o : w.orfani)
+        o.parent().remove_child(o);
+    d.tabelleValide = false;
+}
+
+} // namespace interno
+
+} // namespace platform::wordproc

@@ -1,0 +1,334 @@
+// The word-processor layer: find and replace, tables, bookmarks, selection,
+// errors. Documents are written from template text in a temporary folder.
+#include "tests/platform/test_wordproc_supporto.h"
+
+#include <QCryptographicHash>
+
+using namespace platform::wordproc;
+using namespace tavro::test::wp;
+
+namespace {
+
+class WordProc : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Application app;
+
+    Document Apri(const QString& nome, const QString& testo, bool solaLettura = true)
+    {
+        return app.Documents().Open(Scrivi(dir, nome, testo), solaLettura);
+    }
+    void Sostituisci(const QString& cosa, const QString& con)
+    {
+        Find f = app.Selection().Find();
+        f.SetText(cosa);
+        f.ClearFormatting();
+        f.Replacement().SetText(con);
+        f.SetForward(true);
+        f.SetWrap(wdFindContinue);
+        f.Execute(wdReplaceAll);
+    }
+};
+
+TEST_F(WordProc, SostituzioneAttraversoRunConFormatoEParagrafi)
+{
+    Document doc = Apri("princ.dat",
+                       ".header\nDitta <vv_NomeAzienda> rev. <ReviN>\n.body\n"
+                       "Ditta: <vv_{|}Nome{|}Azienda>, ancora **<vv_Nome{|}Azienda>**.\n"
+                       ".table header=1\n| Nome | Note |\n| <vv_NomeAzienda> | <vv_Note> |\n.end\n"
+                       "Fine <vv_Note> e <VV_NOTE>\n.bookmark book_Indice\n");
+    Sostituisci("<vv_NomeAzienda>", "ACME & Figli <srl>");
+    Sostituisci("<vv_Note>", "prima riga\r\nseconda riga");
+    Sostituisci("<vv_Assente>", "niente");
+
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p[0], "Ditta: ACME & Figli <srl>, ancora ACME & Figli <srl>.");
+    EXPECT_EQ(doc.Tables(1).Cell(2, 1).Range().Text(), "ACME & Figli <srl>");
+    EXPECT_EQ(doc.Tables(1).Cell(2, 2).Range().Text(), "prima riga\rseconda riga");
+    // Case is ignored as by default; a CR LF starts a paragraph in the body too.
+    EXPECT_TRUE(p.contains("Fine prima riga"));
+    EXPECT_TRUE(p.contains("seconda riga e prima riga"));
+
+    // The header is another story: untouched until SeekView 9 from the bookmark.
+    doc.Bookmarks("book_Indice").Select();
+    doc.ActiveWindow().View().SetSeekView(wdSeekCurrentPageHeader);
+    Sostituisci("<ReviN>", "03");
+    Sostituisci("<vv_NomeAzienda>", "Beta");
+    doc.ActiveWindow().View().SetSeekView(wdSeekMainDocument);
+    Sostituisci("Ditta", "Impresa"); // main text again, header keeps its word
+    QString out = dir.filePath("documento.tmp");
+    doc.SaveAs(out);
+
+    std::string corpo = Parte(out, "word/document.xml");
+    std::string testa = Parte(out, "word/header1.xml");
+    EXPECT_NE(corpo.find("ACME &amp; Figli &lt;srl&gt;"), std::string::npos); // written as text
+    EXPECT_NE(testa.find("Ditta Beta rev. 03"), std::string::npos);
+    // The second replacement kept the bold of the run it replaced, the first
+    // the plain format of its first run.
+    auto pkg = interno::LeggiPacchetto(out);
+    pugi::xml_node body = pkg.Dom("word/document.xml")->child("w:document").child("w:body");
+    pugi::xml_node par = body.child("w:p");
+    int grassetti = 0;
+    for (pugi::xml_node r : par.children("w:r"))
+        if (QString::fromUtf8(r.child_value("w:t")).contains("ACME"))
+            grassetti += r.child("w:rPr").child("w:b") ? 1 : 0;
+    EXPECT_EQ(grassetti, 1);
+}
+
+TEST_F(WordProc, CelleRigheEUnione)
+{
+    Document doc = Apri("tab.dat",
+                       ".table header=1\n| Nome | Mansione |\n| | |\n.end\n"
+                       ".table\n| a | b | c |\n| d | e | f |\n.end\n");
+    Table t = doc.Tables(1);
+    t.Cell(2, 1).Range().SetText("Rossi");
+    t.Rows().Add();
+    t.Rows().Add();
+    t.Cell(4, 2).Range().SetText("Operaio\r\nturno B");
+    EXPECT_EQ(t.Rows().Count(), 4);
+    EXPECT_EQ(t.Cell(3, 1).Range().Text(), ""); // an appended row is empty
+    EXPECT_EQ(t.Cell(4, 2).Range().Text(), "Operaio\rturno B");
+    // A header cell written keeps its bold run.
+    t.Cell(1, 1).Range().SetText("Lavoratore");
+    Table t2 = doc.Tables(2);
+    t2.Cell(1, 1).Merge(t2.Cell(1, 2));
+    t2.Cell(1, 1).Range().SetText("unita");
+    EXPECT_EQ(t2.Cell(1, 2).Range().Text(), "c"); // the row has two cells now
+    EXPECT_ERRORE(t2.Cell(1, 3), ErrMembroInesistente);
+    t2.Cell(1, 2).Merge(t2.Cell(2, 3)); // vertical
+    t2.Rows(1).Select();
+    app.Selection().InsertRowsBelow(1);
+    app.Selection().TypeText("nuova");
+    EXPECT_EQ(t2.Rows().Count(), 3);
+    EXPECT_EQ(t2.Cell(2, 1).Range().Text(), "nuova");
+    EXPECT_EQ(t2.Cell(3, 1).Range().Text(), "d");
+
+    EXPECT_ERRORE(doc.Tables(3), ErrMembroInesistente);
+    EXPECT_ERRORE(doc.Tables(0), ErrMembroInesistente);
+    EXPECT_ERRORE(t.Cell(9, 1), ErrMembroInesistente);
+    EXPECT_ERRORE(t.Cell(1, 9), ErrMembroInesistente);
+    EXPECT_ERRORE(t.Rows(7), ErrMembroInesistente);
+
+    QString out = dir.filePath("t.docx");
+    doc.SaveAs(out);
+    std::string xml = Parte(out, "word/document.xml");
+    EXPECT_NE(xml.find("<w:b/></w:rPr><w:t>Lavoratore</w:t>"), std::string::npos);
+    EXPECT_NE(xml.find("<w:gridSpan w:val=\"2\"/>"), std::string::npos);
+    EXPECT_NE(xml.find("<w:vMerge w:val=\"restart\"/>"), std::string::npos);
+    // The appended rows are not header rows.
+    EXPECT_EQ(QString::fromStdString(xml).count("<w:tblHeader/>"), 1);
+}
+
+// The sheet convention: a sub-template filled, cut whole, pasted on the line
+// above the bookmark, then a page break; the sheets follow in order.
+TEST_F(WordProc, SchedeIncollateSopraIlSegnalibroInOrdine)
+{
+    QString scheda = Scrivi(dir, "scheda.dat",
+                            ".style \"a\" based=Normal bold\n# Scheda <vv_N>\n.para \"a\" testo in stile\n- voce di elenco\n"
+                            "Segno [[book_Indice]] [[v_nota|nota]]\n.table header=1\n| Voce | Valore |\n| x | |\n.end\n");
+    Document main = Apri("princ.dat",
+                         ".title Documento\n.toc\n.table\n| fissa |\n.end\n# Capitolo\n.empty\n.bookmark book_Schede\n"
+                         "Dopo le schede\n.bookmark book_Indice\n");
+    for (int i = 1; i <= 3; ++i) {
+        Document s = app.Documents().Open(scheda, true);
+        EXPECT_EQ(app.ActiveDocument().Name(), "scheda.dat");
+        Sostituisci("<vv_N>", QString::number(i));
+        app.ActiveDocument().Tables(1).Cell(2, 2).Range().SetText(QStringLiteral("valore %1").arg(i));
+        app.Documents("scheda.dat").Range().Cut();
+        app.Documents("scheda.dat").Close(wdDoNotSaveChanges);
+        app.Documents("princ.dat").Activate();
+        app.ActiveDocument().Bookmarks("book_Schede").Select();
+        app.Selection().MoveUp(wdLine, 1, wdMove);
+        app.Selection().Paste();
+        app.Selection().InsertBreak();
+    }
+    app.Selection().Delete(); // the empty anchor line goes
+    EXPECT_EQ(app.Documents().Count(), 1);
+
+    QStringList p = Paragrafi(main);
+    int s1 = p.indexOf("Scheda 1"), s2 = p.indexOf("Scheda 2"), s3 = p.indexOf("Scheda 3");
+    int capitolo = p.indexOf("Capitolo"), dopo = p.indexOf("Dopo le schede");
+    ASSERT_GT(s1, capitolo);
+    EXPECT_LT(s1, s2);
+    EXPECT_LT(s2, s3);
+    EXPECT_LT(s3, dopo);
+    EXPECT_EQ(p[dopo - 1], ""); // the bookmark's own line
+    EXPECT_EQ(p[dopo - 2], "\v"); // the last page break, just above it
+    // Tables count in document order: the pasted sheets' tables come after
+    // the fixed one.
+    EXPECT_EQ(main.Tables().Count(), 4);
+    EXPECT_EQ(main.Tables(3).Cell(2, 2).Range().Text(), "valore 2");
+    // Pasted bookmarks that clash are renamed; the main document's own stay.
+    EXPECT_TRUE(main.Bookmarks().Exists("book_Indice"));
+    EXPECT_TRUE(main.Bookmarks().Exists("book_Indice_1"));
+    EXPECT_TRUE(main.Bookmarks().Exists("book_Indice_3"));
+    EXPECT_TRUE(main.Bookmarks().Exists("v_nota_2"));
+    EXPECT_EQ(main.Bookmarks("v_nota_2").Range().Text(), "nota");
+    EXPECT_TRUE(main.Bookmarks().Exists("book_Schede"));
+
+    // The style and the numbering travelled with the sheets.
+    app.ActiveDocument().Bookmarks("book_Indice").Select();
+    app.Selection().SetStyle("a");
+    EXPECT_EQ(app.Selection().Style(), "a");
+    QString out = dir.filePath("documento.tmp");
+    main.SaveAs(out);
+    std::string num = Parte(out, "word/numbering.xml");
+    EXPECT_EQ(QString::fromStdString(num).count("<w:num "), 4); // the template's own and one per sheet
+    std::string xml = Parte(out, "word/document.xml");
+    EXPECT_EQ(QString::fromStdString(xml).count("w:type=\"page\""), 3);
+}
+
+TEST_F(WordProc, SommarioRicostruitoDaiTitoli)
+{
+    QString scheda = Scrivi(dir, "scheda.dat", "## Scheda <vv_N>\nTesto della scheda\n");
+    Document main = Apri("princ.dat", ".toc \"Indice\"\n# Premessa\n.pagebreak\n# Schede\n.empty\n.bookmark book_Schede\n");
+    EXPECT_EQ(main.TablesOfContents().Count(), 1);
+    for (int i = 1; i <= 2; ++i) {
+        app.Documents().Open(scheda, true);
+        Sostituisci("<vv_N>", QString::number(i));
+        app.Documents("scheda.dat").Range().Cut();
+        app.Documents("scheda.dat").Close();
+        main.Activate();
+        main.Bookmarks("book_Schede").Select();
+        app.Selection().MoveUp();
+        app.Selection().Paste();
+        app.Selection().InsertBreak();
+    }
+    main.TablesOfContents(1).Update();
+    main.TablesOfContents(1).Update(); // twice: the same entries, not doubled
+    QStringList p = Paragrafi(main);
+    int indice = p.indexOf("Indice");
+    ASSERT_GE(indice, 0);
+    EXPECT_EQ(p[indice + 1], "Premessa\t1");
+    EXPECT_EQ(p[indice + 2], "Schede\t2");
+    EXPECT_EQ(p[indice + 3], "Scheda 1\t2");
+    EXPECT_EQ(p[indice + 4], "Scheda 2\t3");
+    EXPECT_EQ(p[indice + 5], "Premessa");
+    QString out = dir.filePath("documento.tmp");
+    main.SaveAs(out);
+    EXPECT_NE(Parte(out, "word/settings.xml").find("<w:updateFields w:val=\"true\"/>"), std::string::npos);
+    EXPECT_NE(Parte(out, "word/document.xml").find("TOC \\o"), std::string::npos);
+
+    Document senza = Apri("nessuno.dat", "testo\n");
+    EXPECT_EQ(senza.TablesOfContents().Count(), 0);
+    EXPECT_ERRORE(senza.TablesOfContents(1), ErrMembroInesistente);
+}
+
+TEST_F(WordProc, SelezioneCancellaScriveEStile)
+{
+    Document doc = Apri("d.dat",
+                        ".style \"a titolo 3\" based=Normal bold outline=3\n.style \"a\"\nPrima\n.empty\n"
+                        ".bookmark book_fasce\n.pagebreak\nUltima [[book_testo|da togliere]] fine\n");
+    // Typing at a collapsed bookmark goes before it; the bookmark stays after.
+    doc.Bookmarks("book_fasce").Select();
+    app.Selection().TypeText("Fascia A\r\n");
+    app.Selection().SetStyle("a titolo 3");
+    app.Selection().TypeText("testo");
+    app.Selection().SetStyle("a");
+    doc.Bookmarks("book_fasce").Select();
+    app.Selection().TypeText("Area Verde\r\n");
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p.mid(0, 5), QStringList({"Prima", "", "Fascia A", "testoArea Verde", ""}));
+
+    // A bookmark that covers text: typing replaces it.
+    doc.Bookmarks("book_testo").Select();
+    EXPECT_EQ(app.Selection().Text(), "da togliere");
+    app.Selection().TypeText("nuovo");
+    EXPECT_TRUE(Paragrafi(doc).contains("Ultima nuovo fine"));
+
+    // Collapsed Delete: a character; an empty paragraph whole; a page-break
+    // paragraph whole.
+    doc.Bookmarks("book_fasce").Select();
+    app.Selection().MoveUp(wdLine, 2);
+    app.Selection().Delete();
+    EXPECT_EQ(Paragrafi(doc)[2], "ascia A");
+    doc.Bookmarks("book_fasce").Select();
+    app.Selection().Delete(); // the bookmark's line is empty: it goes, the mark moves down
+    p = Paragrafi(doc);
+    EXPECT_EQ(p[4], "\v");
+    app.Selection().Delete();
+    EXPECT_EQ(Paragrafi(doc)[4], "Ultima nuovo fine");
+    EXPECT_TRUE(doc.Bookmarks().Exists("book_fasce"));
+
+    EXPECT_ERRORE(app.Selection().SetStyle("inesistente"), ErrStileInesistente);
+    EXPECT_ERRORE(doc.Bookmarks("manca"), ErrMembroInesistente);
+    doc.Bookmarks("BOOK_TESTO").Delete(); // names compare without case
+    EXPECT_FALSE(doc.Bookmarks().Exists("book_testo"));
+    EXPECT_TRUE(Paragrafi(doc).contains("Ultima nuovo fine"));
+}
+
+TEST_F(WordProc, InserisciDopoSegnalibroEFile)
+{
+    QString allegato = Scrivi(dir, "Schspec.dat", "# Allegato\n.table\n| a |\n.end\n");
+    Document doc = Apri("d.dat", "Attività: [[v_descr_attiv]]\n.empty\n.bookmark v_file\nFine\n");
+    doc.Bookmarks("v_descr_attiv").Range().InsertAfter("Produzione\r\nseconda riga");
+    doc.Bookmarks("v_file").Select();
+    app.Selection().InsertFile(allegato);
+    app.Selection().InsertFile(allegato);
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p.mid(0, 2), QStringList({"Attività: Produzione", "seconda riga"}));
+    EXPECT_EQ(p.count("Allegato"), 2);
+    EXPECT_EQ(doc.Tables().Count(), 2);
+    EXPECT_EQ(app.Documents().Count(), 1); // the inserted file is not left open
+    EXPECT_ERRORE(app.Selection().InsertFile(dir.filePath("manca.dat")), ErrFileInesistente);
+}
+
+TEST_F(WordProc, ErroriENessunCrolloSuFileDanneggiati)
+{
+    QString buono = Scrivi(dir, "princ.dat", "# Titolo\ntesto\n");
+    EXPECT_ERRORE(app.Documents().Open(dir.filePath("manca.dat")), ErrFileInesistente);
+    EXPECT_ERRORE(app.Documents("princ.dat"), ErrNomeFileNonValido);
+    EXPECT_ERRORE(app.Selection(), 4248);
+    EXPECT_ERRORE(app.Selection().Paste(), 4248);
+
+    QFile orig(buono);
+    ASSERT_TRUE(orig.open(QIODevice::ReadOnly));
+    QByteArray byte = orig.readAll();
+    auto scrivi = [&](const QString& nome, const QByteArray& dati) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return f.fileName();
+    };
+    // Truncated, bit-flipped, plain text, empty: an error, never a crash.
+    std::vector<QString> cattivi = {scrivi("tronco.dat", byte.left(byte.size() / 2)), scrivi("testo.dat", "ciao"),
+                                    scrivi("vuoto.dat", "")};
+    for (int i = 0; i < 40; ++i) {
+        QByteArray guasto = byte;
+        int pos = int((i * 7919L) % guasto.size());
+        guasto[pos] = char(guasto[pos] ^ 0x5A);
+        cattivi.push_back(scrivi(QStringLiteral("guasto%1.dat").arg(i), guasto));
+    }
+    for (const QString& f : cattivi) {
+        try {
+            Document d = app.Documents().Open(f, true);
+            d.Range().Text(); // opened despite the damage: it still works
+            d.Close();
+        } catch (const platform::Errore& e) {
+            EXPECT_EQ(e.Number(), ErrFileDanneggiato) << f.toStdString() << ": " << e.Description().toStdString();
+        }
+    }
+    // A package that is not a text document.
+    auto pkg = interno::LeggiPacchetto(buono);
+    auto* ct = pkg.Dom("[Content_Types].xml");
+    for (pugi::xml_node o : ct->child("Types").children("Override"))
+        if (std::string(o.attribute("PartName").value()) == "/word/document.xml")
+            o.attribute("ContentType").set_value("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    interno::ScriviPacchetto(pkg, dir.filePath("foglio.dat"));
+    EXPECT_ERRORE(app.Documents().Open(dir.filePath("foglio.dat")), ErrFileDanneggiato);
+
+    // Templates are never written: not on close, not by SaveAs over them.
+    QByteArray hash = QCryptographicHash::hash(byte, QCryptographicHash::Sha1);
+    Document d = app.Documents().Open(buono, true);
+    app.Selection().TypeText("modifica");
+    EXPECT_ERRORE(d.SaveAs(buono), ErrComandoNonRiuscito);
+    EXPECT_ERRORE(d.Close(wdSaveChanges), ErrComandoNonRiuscito);
+
+    d.Close();
+    EXPECT_ERRORE(d.Range().Text(), ErrComandoNonRiuscito); // a closed document's handle
+    app.Quit();
+    ASSERT_TRUE(orig.seek(0));
+    EXPECT_EQ(QCryptographicHash::hash(orig.readAll(), QCryptographicHash::Sha1), hash);
+}
+
+} // namespace
