@@ -243,6 +243,13 @@ usrText::usrText(QWidget* parent) : QWidget(parent)
 
 usrText::~usrText() = default;
 
+QWidget* usrText::Parent() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
+    return nullptr;
+}
+
 void usrText::SetFocus() { m_txtEDIT->setFocus(Qt::OtherFocusReason); }
 
 void usrText::LetAlignment(short v)

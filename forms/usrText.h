@@ -121,7 +121,8 @@ public:
     void LetUscita(bool v) { m_Uscita = v; }
     QString Tabella() const { return m_Tabella; }
     void LetTabella(const QString& v) { m_Tabella = v; }
-    QWidget* Parent() const { return parentWidget() ? parentWidget()->window() : nullptr; }
+    // The window that holds the control (the form inside an MDI child too).
+    QWidget* Parent() const;
     short Index() const { return m_Index; }
     void LetIndex(short v) { m_Index = v; }
     bool Visible() const;

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -503,6 +505,17 @@ TEST_F(CampoTesto, AspettoEDisposizione)
     EXPECT_EQ(C(13)->txtEDIT()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(C(9)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
     EXPECT_EQ(f->txtIsbnDaEan->MaxLength(), 15);
+}
+
+TEST_F(CampoTesto, FinestraDelCampoAncheInUnaFinestraFiglia)
+{
+    QMdiArea area;
+    auto* form = new QWidget;
+    auto* riquadro = new QWidget(form);
+    auto* c = new usrText(riquadro);
+    area.addSubWindow(form);
+    EXPECT_EQ(c->Parent(), form);
+    EXPECT_EQ(C(3)->Parent(), f.get());
 }
 
 } // namespace
