@@ -548,7 +548,10 @@ bool usrText::eventFilter(QObject* oggetto, QEvent* evento)
 
 void usrText::PresaFuoco(Qt::FocusReason motivo)
 {
-    if (m_riprendendo || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return;
+    // Coming back from another window (a message box) is not a new entry.
+    const bool ritorno = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+    if (m_riprendendo || (ritorno && m_fuocoLogico)) return;
+    m_fuocoLogico = true;
     m_uscitaConvalidata = false;
     if (m_AutoSelect) m_txtEDIT->setSelection(0, int(m_txtEDIT->text().size()));
     LetBackColor(ColoreInput);
@@ -569,6 +572,7 @@ bool usrText::PersaFuoco(Qt::FocusReason motivo)
         }
     }
     m_uscitaConvalidata = false;
+    m_fuocoLogico = false;
     LetBackColor(ColoreSfondoFinestra);
     LetText(FormattaTesto(text()));
     return false;

@@ -208,6 +208,7 @@ private:
     bool m_uscitaConvalidata = false; // the focus leaves after a passed validation
     bool m_inTroncamento = false;
     bool m_riprendendo = false; // taking the focus back after a refusal
+    bool m_fuocoLogico = false; // entered and not yet left (another window may be active)
 };
 
 // Services of the data-entry framework and of the code lookups that the

@@ -426,6 +426,33 @@ TEST_F(CampoTesto, ColoreDiInputEFormatoAllUscita)
     Tab(c);
     EXPECT_EQ(c->BackColor(), ColoreSfondoFinestra);
     EXPECT_EQ(c->text(), "-1.234,6");
+    // A message box in between is not a new entry: the selection stays.
+    QTest::keyClick(Fuoco(), Qt::Key_Backtab);
+    ASSERT_TRUE(HaFuoco(c));
+    c->LetSelStart(1);
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    altra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(HaFuoco(c));
+    EXPECT_EQ(c->SelLength(), 0);
+    EXPECT_EQ(c->BackColor(), 0x80FFFFL);
+    Tab(c);
+    // The first field of a window that opens is entered like any other.
+    frmDemoCampi seconda;
+    seconda.show();
+    QApplication::setActiveWindow(&seconda);
+    seconda.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&seconda));
+    ASSERT_EQ(QApplication::focusWidget(), seconda.txtCampo[0]->txtEDIT());
+    EXPECT_EQ(seconda.txtCampo[0]->BackColor(), 0x80FFFFL);
+    seconda.close();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     // AutoSelect selects the whole text on entry.
     QTest::keyClick(Fuoco(), Qt::Key_Backtab);
     ASSERT_TRUE(HaFuoco(c));
