@@ -1,0 +1,366 @@
+#include "core/frmUtenti.h"
+
+#include "core/Globali.h"
+#include "core/Griglie.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/settings/settings.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace ui = platform::ui;
+
+namespace {
+
+void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
+{
+    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 0, 0, 1, formato, 0, 0, true, false,
+                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
+                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(), QString(),
+                                 0, QString(), nullptr, false, false, 9999, QString(), QString());
+}
+
+constexpr int FormatoNessuno = 15;
+
+} // namespace
+
+QString frmUtenti::UtenteLivelli()
+{
+    return platform::settings::GetSetting(RadiceImpostazioni, QStringLiteral("Utenti"), QStringLiteral("UtenteLivelli"),
+                                          QStringLiteral("KOVRU"));
+}
+
+frmUtenti::frmUtenti(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmUtenti"));
+    setWindowTitle(QStringLiteral("Tabella Utenti"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    FraLiv1 = new QFrame(this);
+    FraLiv1->setObjectName(QStringLiteral("FraLiv1"));
+    FraLiv1->setFrameShape(QFrame::StyledPanel);
+    auto* campi = new QGridLayout(Frame1);
+    // Label index and field, top to bottom.
+    const struct {
+        int indice;
+        const char* etichetta;
+        const char* nome;
+    } righe[] = {{0, "Nome utente", "txtUtenCod"},
+                 {4, "Password corrente", "txtPwdCorrente"},
+                 {1, "Nuova password", "txtPwd"},
+                 {2, "Conferma password", "txtConfPwd"},
+                 {3, "Priorità", "txtLiv"}};
+    usrText** destinazioni[] = {&txtUtenCod, &txtPwdCorrente, &txtPwd, &txtConfPwd, &txtLiv};
+    for (int r = 0; r < 5; ++r) {
+        auto* l = new QLabel(QString::fromUtf8(righe[r].etichetta), Frame1);
+        l->setObjectName(QStringLiteral("lblFieldLabel(%1)").arg(righe[r].indice));
+        lblFieldLabel[righe[r].indice] = l;
+        auto* t = new usrText(Frame1);
+        t->setObjectName(QString::fromLatin1(righe[r].nome));
+        *destinazioni[r] = t;
+        campi->addWidget(l, r, 0);
+        campi->addWidget(t, r, 1);
+    }
+
+    Grid = new QTableView(FraLiv1);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* modello = new ModelloRecordset(Grid);
+    // The grid never shows a password column.
+    modello->ImpostaColonne({QStringLiteral("UtenCod"), QStringLiteral("UtenLiv")},
+                            {QStringLiteral("Utente"), QString::fromUtf8("Priorità")});
+    Grid->setModel(modello);
+    Grid->installEventFilter(this);
+    (new QVBoxLayout(FraLiv1))->addWidget(Grid);
+
+    auto bottone = [&](const char* nome, QStyle::StandardPixmap icona, const char* suggerimento) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setIcon(style()->standardIcon(icona));
+        b->setToolTip(QString::fromUtf8(suggerimento));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdSalva = bottone("cmdSalva", QStyle::SP_DialogSaveButton, "Registra");
+    cmdElimina = bottone("cmdElimina", QStyle::SP_TrashIcon, "Elimina");
+    cmdAnnulla = bottone("cmdAnnulla", QStyle::SP_DialogCancelButton, "Annulla");
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(cmdSalva);
+    pulsanti->addWidget(cmdElimina);
+    pulsanti->addWidget(cmdAnnulla);
+    pulsanti->addStretch();
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(Frame1);
+    sinistra->addLayout(pulsanti);
+    sinistra->addStretch();
+    auto* principale = new QHBoxLayout(this);
+    principale->addLayout(sinistra);
+    principale->addWidget(FraLiv1);
+
+    connect(cmdSalva, &QPushButton::clicked, this, &frmUtenti::cmdSalva_Click);
+    connect(cmdElimina, &QPushButton::clicked, this, &frmUtenti::cmdElimina_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmUtenti::cmdAnnulla_Click);
+    connect(txtUtenCod, &usrText::RiValidate, this, &frmUtenti::txtUtenCod_RiValidate, Qt::DirectConnection);
+    connect(txtConfPwd, &usrText::RiValidate, this, [this](bool&) { txtConfPwd_Validate(); }, Qt::DirectConnection);
+    connect(Grid, &QTableView::doubleClicked, this, &frmUtenti::ScegliDaGriglia);
+
+    // Load.
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(this, chiave);
+    utente_ = std::make_unique<cUtenti>();
+    SetCampi();
+    AzzeraForm();
+}
+
+frmUtenti::~frmUtenti() = default;
+
+void frmUtenti::SetCampi()
+{
+    Imposta(*txtUtenCod, 20, 0, 0);
+    // Passwords get no display format: "0123" stays "0123".
+    Imposta(*txtPwdCorrente, 20, 13, FormatoNessuno);
+    Imposta(*txtPwd, 20, 13, FormatoNessuno);
+    Imposta(*txtConfPwd, 20, 13, FormatoNessuno);
+    Imposta(*txtLiv, 2, 2, 0);
+}
+
+bool frmUtenti::Amministratore() const
+{
+    return NomeUtente.compare(UtenteLivelli(), Qt::CaseInsensitive) == 0;
+}
+
+void frmUtenti::OnOffControlliForm()
+{
+    const int tipo = utente_->TipoOper;
+    const bool aperto = tipo != ModClassi::tipoNessuna;
+    cmdSalva->setEnabled(aperto);
+    cmdAnnulla->setEnabled(true);
+    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
+    Grid->setEnabled(!aperto);
+    txtUtenCod->LetEnabled(!aperto);
+    txtPwdCorrente->LetEnabled(aperto);
+    lblFieldLabel[4]->setEnabled(aperto);
+    txtLiv->LetEnabled(Amministratore());
+}
+
+void frmUtenti::Aggiorna_Griglia()
+{
+    ModClassi::CaricaGriglia(Grid, QStringLiteral("Select * from ") + utente_->NomeTabella(), utente_->TipoOper);
+}
+
+bool frmUtenti::LeggiUtente()
+{
+    const bool trovato = utente_->LeggiNuovo(txtUtenCod->text(), NomeUtente, 1, 1);
+    MostraUtente();
+    return trovato;
+}
+
+void frmUtenti::MostraUtente()
+{
+    if (utente_->TipoOper == ModClassi::tipoNessuna) return;
+    txtUtenCod->LetText(utente_->UtenCod);
+    txtPwd->LetText(QString());
+    txtLiv->LetText(QString::number(utente_->UtenLiv));
+}
+
+void frmUtenti::CampiInClasse()
+{
+    utente_->UtenCod = txtUtenCod->text();
+    // Both new-password fields empty keep the stored password of a found user.
+    if (!(utente_->TipoOper == ModClassi::tipoTrovato && txtPwd->text().isEmpty() && txtConfPwd->text().isEmpty()))
+        utente_->UtenPwd = cUtenti::HashPassword(txtPwd->text());
+    if (Amministratore()) {
+        const double v = std::nearbyint(modFunzioni::ValoreVal(txtLiv->text()));
+        utente_->UtenLiv = (v >= -32768 && v <= 32767) ? qint16(v) : 0;
+    }
+}
+
+void frmUtenti::ApriUtente()
+{
+    LeggiUtente();
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+void frmUtenti::ImpostaFocus()
+{
+    switch (utente_->TipoOper) {
+    case ModClassi::tipoNuovo: txtPwd->SetFocus(); break;
+    case ModClassi::tipoTrovato: txtPwdCorrente->SetFocus(); break;
+    case ModClassi::tipoNessuna:
+        if (txtUtenCod->Enabled()) txtUtenCod->SetFocus();
+        break;
+    default: break;
+    }
+}
+
+void frmUtenti::PulisciPassword()
+{
+    txtPwdCorrente->LetText(QString());
+    txtPwd->LetText(QString());
+    txtConfPwd->LetText(QString());
+}
+
+void frmUtenti::PulisciCampi()
+{
+    txtUtenCod->LetText(QString());
+    PulisciPassword();
+    txtLiv->LetText(QStringLiteral("0"));
+    utente_->Pulisci();
+}
+
+void frmUtenti::AzzeraForm()
+{
+    Aggiorna_Griglia();
+    PulisciCampi();
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+void frmUtenti::SbloccaUtente()
+{
+    if (utente_->TipoOper == ModClassi::tipoTrovato) utente_->Sblocca(txtUtenCod->text(), NomeUtente);
+}
+
+void frmUtenti::FineOperazione()
+{
+    if (utente_->StatoOper() == ModClassi::statoErrore || utente_->StatoOper() == ModClassi::statoNo) {
+        Aggiorna_Griglia();
+        ImpostaFocus();
+    } else {
+        AzzeraForm();
+    }
+}
+
+bool frmUtenti::Avviso(const QString& testo)
+{
+    ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, windowTitle());
+    return false;
+}
+
+bool frmUtenti::ControllaPassword()
+{
+    const bool trovato = utente_->TipoOper == ModClassi::tipoTrovato;
+    if (trovato && !utente_->ControllaERinnova(txtPwdCorrente->text())) {
+        Avviso(QString::fromUtf8("La Password digitata non è valida. Ridigitare la password."));
+        PulisciPassword();
+        txtPwdCorrente->SetFocus();
+        return false;
+    }
+    if (txtPwd->text() == txtConfPwd->text()) return true;
+    Avviso(QStringLiteral("Le password digitate non corrispondono. Digitare la nuova password in entrambe le caselle."));
+    PulisciPassword();
+    if (trovato)
+        txtPwdCorrente->SetFocus();
+    else
+        txtPwd->SetFocus();
+    return false;
+}
+
+void frmUtenti::cmdSalva_Click()
+{
+    const bool proprio = txtUtenCod->text().compare(NomeUtente, Qt::CaseInsensitive) == 0;
+    if (utente_->TipoOper != ModClassi::tipoTrovato && !proprio && !Amministratore()) {
+        Avviso(QStringLiteral("Solo l'utente ") + UtenteLivelli() + QStringLiteral(" può creare altri utenti."));
+        return;
+    }
+    if (utente_->TipoOper == ModClassi::tipoTrovato && !proprio &&
+        !(txtPwd->text().isEmpty() && txtConfPwd->text().isEmpty())) {
+        Avviso(QString::fromUtf8("Si può cambiare solo la propria password."));
+        PulisciPassword();
+        txtPwdCorrente->SetFocus();
+        return;
+    }
+    if (!ControllaPassword()) return;
+    CampiInClasse();
+    if (utente_->TipoOper == ModClassi::tipoTrovato)
+        utente_->Aggiorna(txtUtenCod->text(), NomeUtente);
+    else
+        utente_->Inserisci();
+    FineOperazione();
+}
+
+void frmUtenti::cmdElimina_Click()
+{
+    const bool proprio = txtUtenCod->text().compare(NomeUtente, Qt::CaseInsensitive) == 0;
+    if (!proprio && !Amministratore()) {
+        Avviso(QStringLiteral("Solo l'utente ") + UtenteLivelli() + QString::fromUtf8(" può cancellare altri utenti."));
+        return;
+    }
+    utente_->EliminaRecord(txtUtenCod->text(), NomeUtente, 1);
+    FineOperazione();
+}
+
+void frmUtenti::cmdAnnulla_Click()
+{
+    SbloccaUtente();
+    AzzeraForm();
+}
+
+void frmUtenti::txtUtenCod_RiValidate(bool& Cancel)
+{
+    if (!txtUtenCod->text().isEmpty()) LeggiUtente();
+    if (utente_->TipoOper != ModClassi::tipoNessuna) {
+        OnOffControlliForm();
+        // After the field's own focus change has completed.
+        QTimer::singleShot(0, this, [this] { ImpostaFocus(); });
+    } else {
+        Cancel = true;
+        txtUtenCod->SetFocus();
+    }
+}
+
+void frmUtenti::txtConfPwd_Validate()
+{
+    ControllaPassword();
+}
+
+void frmUtenti::ScegliDaGriglia()
+{
+    const QModelIndex i = Grid->currentIndex();
+    if (!i.isValid()) return;
+    txtUtenCod->LetText(Grid->model()->index(i.row(), 0).data().toString());
+    ApriUtente();
+}
+
+bool frmUtenti::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Grid && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ScegliDaGriglia();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmUtenti::closeEvent(QCloseEvent* e)
+{
+    SbloccaUtente();
+    QString chiave;
+    modFunzioni::SalvaPosizioneForm(this, chiave);
+    QWidget::closeEvent(e);
+}
+
+QWidget* CreaFrmUtenti() { return new frmUtenti; }
