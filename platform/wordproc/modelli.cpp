@@ -61,6 +61,9 @@ struct Compilatore {
         std::string chiave = Minuscolo(nome);
         if (auto it = standard.find(chiave); it != standard.end())
             return it->second;
+        for (const auto& [nome, id] : standard)
+            if (Minuscolo(Q(id.c_str())) == chiave)
+                return id;
         for (const auto& s : stili)
             if (Minuscolo(Q(s.nome.c_str())) == chiave)
                 return s.id;

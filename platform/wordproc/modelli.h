@@ -4,7 +4,7 @@
 //
 // Template text (one paragraph a line; blank lines are ignored):
 //   ; comment
-//   .style "name" [based=Name] [outline=N] [bold] [size=HALFPOINTS]
+//   .style "name" [based=StyleId] [outline=N] [bold] [size=HALFPOINTS]
 //                                   a paragraph style besides the standard ones
 //   .header                         following lines go to the page header
 //   .body                           following lines go to the main text
@@ -36,6 +36,8 @@
 //                                   exactly one empty row after the header
 //   toc                             a table of contents
 //   style "name"                    a paragraph style of that name
+#include "platform/errore.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
