@@ -615,6 +615,11 @@ wordproc::Fields Document::Fields() const
     return wordproc::Fields(d_);
 }
 
+wordproc::Field Document::Fields(int indice) const
+{
+    return Fields().Item(indice);
+}
+
 wordproc::Window Document::ActiveWindow() const
 {
     Valido(d_);

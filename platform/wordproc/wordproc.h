@@ -369,6 +369,7 @@ public:
     wordproc::TablesOfContents TablesOfContents() const;
     wordproc::TableOfContents TablesOfContents(int indice) const;
     wordproc::Fields Fields() const;
+    wordproc::Field Fields(int indice) const;
     wordproc::Window ActiveWindow() const;
 
 private:

@@ -2,7 +2,10 @@
 // errors. Documents are written from template text in a temporary folder.
 #include "tests/platform/test_wordproc_supporto.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
+#include <QRegularExpression>
 
 using namespace platform::wordproc;
 using namespace tavro::test::wp;
@@ -329,6 +332,92 @@ TEST_F(WordProc, ErroriENessunCrolloSuFileDanneggiati)
     app.Quit();
     ASSERT_TRUE(orig.seek(0));
     EXPECT_EQ(QCryptographicHash::hash(orig.readAll(), QCryptographicHash::Sha1), hash);
+}
+
+} // namespace
+
+namespace {
+
+// A picture, a link and a field in a sheet travel with the cut content.
+TEST_F(WordProc, AppuntiPortanoImmaginiECampi)
+{
+    QString scheda = Scrivi(dir, "Scheda_Logo.Doc", "# Logo\nimmagine qui\n");
+    {
+        auto pkg = interno::LeggiPacchetto(scheda);
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+        pkg.Aggiungi("word/media/logo.png", png.toStdString());
+        auto* rels = pkg.Dom("word/_rels/document.xml.rels");
+        pugi::xml_node r = rels->child("Relationships").append_child("Relationship");
+        r.append_attribute("Id") = "rIdImg";
+        r.append_attribute("Type") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+        r.append_attribute("Target") = "media/logo.png";
+        auto* dom = pkg.Dom("word/document.xml");
+        pugi::xml_node radice = dom->child("w:document");
+        radice.append_attribute("xmlns:wp") = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+        radice.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
+        radice.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+        pugi::xml_document frammento;
+        frammento.load_string(
+            "<w:r><w:drawing><wp:inline><wp:extent cx=\"95250\" cy=\"95250\"/><wp:docPr id=\"1\" name=\"Logo\"/>"
+            "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+            "<pic:nvPicPr><pic:cNvPr id=\"0\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
+            "<a:blip r:embed=\"rIdImg\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm>"
+            "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"95250\" cy=\"95250\"/></a:xfrm><a:prstGeom prst=\"rect\"/>"
+            "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"
+            "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> DATE \\* MERGEFORMAT </w:instrText></w:r>"
+            "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>oggi</w:t></w:r>"
+            "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>");
+        pugi::xml_node p = radice.child("w:body").child("w:p").next_sibling("w:p");
+        for (pugi::xml_node n : frammento.children())
+            p.append_copy(n);
+        interno::ScriviPacchetto(pkg, scheda);
+    }
+    Document main = Apri("princ.dat", "# Principale\n.empty\n.bookmark v_schede\n");
+    for (int i = 0; i < 2; ++i) {
+        app.Documents().Open(dir.filePath("scheda_logo.doc"), true); // names compare without case
+        app.Documents("SCHEDA_LOGO.DOC").Range().Cut();
+        app.Documents("Scheda_Logo.Doc").Close();
+        main.Activate();
+        main.Bookmarks("v_schede").Select();
+        app.Selection().MoveUp();
+        app.Selection().Paste();
+    }
+    ASSERT_EQ(main.Fields().Count(), 2);
+    for (int i = 1; i <= main.Fields().Count(); ++i)
+        if (main.Fields(i).Code().contains("MERGEFORMAT"))
+            main.Fields(i).Update();
+    QString out = dir.filePath("con_logo.docx");
+    main.SaveAs(out);
+
+    auto pkg = interno::LeggiPacchetto(out);
+    QString xml = QString::fromStdString(Parte(out, "word/document.xml"));
+    QString rels = QString::fromStdString(Parte(out, "word/_rels/document.xml.rels"));
+    EXPECT_EQ(xml.count("w:dirty=\"true\""), 2);
+    EXPECT_TRUE(xml.contains("xmlns:pic=")); // namespaces of the sheet came along
+    EXPECT_TRUE(xml.contains("<wp:docPr id=\"1\"") && xml.contains("<wp:docPr id=\"2\"")); // ids kept unique
+    QRegularExpression embed("r:embed=\"([^\"]+)\"");
+    QStringList ids;
+    for (auto it = embed.globalMatch(xml); it.hasNext();)
+        ids << it.next().captured(1);
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_NE(ids[0], ids[1]);
+    for (const QString& id : ids) {
+        QRegularExpression rel(QStringLiteral("Id=\"%1\"[^>]*Target=\"([^\"]+)\"").arg(id));
+        auto m = rel.match(rels);
+        ASSERT_TRUE(m.hasMatch()) << id.toStdString();
+        std::string parte = "word/" + m.captured(1).toStdString();
+        ASSERT_TRUE(pkg.Esiste(parte)) << parte;
+        EXPECT_EQ(pkg.parti.at(parte).dati.substr(1, 3), "PNG");
+        EXPECT_NE(interno::ContentType(pkg, parte).find("image/png"), std::string::npos);
+    }
+    // The saved package opens again.
+    Application altro;
+    EXPECT_EQ(altro.Documents().Open(out).Tables().Count(), 0);
 }
 
 } // namespace
