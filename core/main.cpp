@@ -1,5 +1,6 @@
 #include "core/RegistroFinestre.h"
 #include "core/frmMain.h"
+#include "forms/frmComuni.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,6 +22,7 @@ void RegistraFinestre()
 #ifdef TAVRO_HA_OPZIONI
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 #endif
+    RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
 }
 
 // TAVRO_SMOKE_EXIT_MS closes the main window that long after it is shown
