@@ -391,6 +391,37 @@ void RimuoviNodo(Doc& d, Nodo n)
     padre.remove_child(n);
 }
 
+Nodo ClonaRiga(Nodo tr, bool dopo)
+{
+    Nodo nuova = dopo ? tr.parent().insert_copy_after(tr, tr) : tr.parent().insert_copy_before(tr, tr);
+    if (Nodo trpr = nuova.child("w:trPr"))
+        while (Nodo h = trpr.child("w:tblHeader"))
+            trpr.remove_child(h);
+    for (Nodo tc : nuova.children("w:tc")) {
+        if (Nodo tcpr = tc.child("w:tcPr"))
+            while (Nodo v = tcpr.child("w:vMerge"))
+                tcpr.remove_child(v);
+        Nodo p0 = tc.child("w:p");
+        Nodo rpr;
+        for (Nodo r : p0.children("w:r"))
+            if ((rpr = r.child("w:rPr")))
+                break;
+        Nodo p = tc.append_child("w:p");
+        if (Nodo ppr = p0.child("w:pPr"))
+            p.append_copy(ppr);
+        if (rpr)
+            p.append_child("w:r").append_copy(rpr);
+        for (Nodo c = tc.first_child(); c;) {
+            Nodo succ = c.next_sibling();
+            if (c != p && !E(c, "w:tcPr"))
+                tc.remove_child(c);
+            c = succ;
+        }
+    }
+    RimuoviIdParagrafo(nuova);
+    return nuova;
+}
+
 void Normalizza(Doc& d)
 {
     for (Punto* pt : {&d.inizio, &d.fine, &d.salvatoInizio, &d.salvatoFine})

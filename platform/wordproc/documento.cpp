@@ -16,8 +16,6 @@ namespace {
 const char* const NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const TipoRelStili = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char* const TipoRelSettings = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
-const char* const TipoRelHeader = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
-const char* const TipoRelFooter = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 
 [[noreturn]] void Inesistente(const QString& cosa)
 {
@@ -663,40 +661,6 @@ wordproc::Row Table::Rows(int indice) const
 
 namespace {
 
-// A copy of a row with its cells emptied, keeping the formatting of each
-// cell's first paragraph and run.
-Nodo ClonaRiga(Doc& d, Nodo tr, bool dopo)
-{
-    Nodo nuova = dopo ? tr.parent().insert_copy_after(tr, tr) : tr.parent().insert_copy_before(tr, tr);
-    if (Nodo trpr = nuova.child("w:trPr"))
-        while (Nodo h = trpr.child("w:tblHeader"))
-            trpr.remove_child(h);
-    for (Nodo tc : nuova.children("w:tc")) {
-        if (Nodo tcpr = tc.child("w:tcPr"))
-            while (Nodo v = tcpr.child("w:vMerge"))
-                tcpr.remove_child(v);
-        Nodo p0 = tc.child("w:p");
-        Nodo rpr;
-        for (Nodo r : p0.children("w:r"))
-            if ((rpr = r.child("w:rPr")))
-                break;
-        Nodo p = tc.append_child("w:p");
-        if (Nodo ppr = p0.child("w:pPr"))
-            p.append_copy(ppr);
-        if (rpr)
-            p.append_child("w:r").append_copy(rpr);
-        for (Nodo c = tc.first_child(); c;) {
-            Nodo succ = c.next_sibling();
-            if (c != p && !E(c, "w:tcPr"))
-                tc.remove_child(c);
-            c = succ;
-        }
-    }
-    RimuoviIdParagrafo(nuova);
-    (void)d;
-    return nuova;
-}
-
 void SvuotaCella(Doc& d, Nodo tc, const QString& testo)
 {
     Nodo p0 = tc.child("w:p");
@@ -794,14 +758,14 @@ Row Rows::Add()
         ultima = ultima.previous_sibling();
     if (!ultima)
         Inesistente(QStringLiteral("tabella %1, righe").arg(tab_));
-    ClonaRiga(d, ultima, true);
+    ClonaRiga(ultima, true);
     return Row(d_, tab_, Count());
 }
 
 Row Rows::Add(const Row& BeforeRow)
 {
     Doc& d = Valido(d_);
-    ClonaRiga(d, d.Riga(tab_, BeforeRow.riga_), false);
+    ClonaRiga(d.Riga(tab_, BeforeRow.riga_), false);
     return Row(d_, tab_, BeforeRow.riga_);
 }
 
@@ -1438,6 +1402,16 @@ void TableOfContents::Update()
         nuovi.push_back(p);
         return p;
     };
+    // The right tab of the entries at the text's right edge.
+    long destra = 9638;
+    if (Nodo sect = d.body.child("w:sectPr")) {
+        long w = sect.child("w:pgSz").attribute("w:w").as_llong(0);
+        long l = sect.child("w:pgMar").attribute("w:left").as_llong(0);
+        long r = sect.child("w:pgMar").attribute("w:right").as_llong(0);
+        if (w > l + r + 1000)
+            destra = w - l - r;
+    }
+    const std::string posTab = std::to_string(destra - 10);
     auto apri = [&](Nodo p) {
         RunCampo(p, "begin", true);
         RunCodice(p, codice);
@@ -1460,7 +1434,7 @@ void TableOfContents::Update()
         Nodo tab = tabs.append_child("w:tab");
         tab.append_attribute("w:val") = "right";
         tab.append_attribute("w:leader") = "dot";
-        tab.append_attribute("w:pos") = "9628";
+        tab.append_attribute("w:pos") = posTab.c_str();
         if (i == 0)
             apri(p);
         Nodo dove = p;
@@ -1529,7 +1503,6 @@ void View::SetSeekView(int vista)
     if (!mia)
         mia = sezioni.size();
     const char* elemento = vista == wdSeekCurrentPageHeader ? "w:headerReference" : "w:footerReference";
-    const char* tipoRel = vista == wdSeekCurrentPageHeader ? TipoRelHeader : TipoRelFooter;
     std::vector<Nodo> radici;
     for (const char* tipo : {"default", "first", "even"}) {
         for (size_t k = mia; k >= 1; --k) {
@@ -1547,7 +1520,6 @@ void View::SetSeekView(int vista)
             break;
         }
     }
-    (void)tipoRel;
     d.salvatoInizio = d.inizio;
     d.salvatoFine = d.fine;
     d.vista = vista;

@@ -165,6 +165,9 @@ QString Pulisci(const QString& testo);          // drops characters XML cannot h
 QStringList Righe(const QString& testo);        // split at CR LF, CR, LF
 Nodo FiglioOrdinato(Nodo padre, const char* nome, const std::vector<const char*>& dopo);
 void RimuoviIdParagrafo(Nodo radice);           // w14:paraId/textId of copies
+// A copy of a row beside it, cells emptied keeping their first paragraph's
+// and run's format; never a header row, never part of a vertical merge.
+Nodo ClonaRiga(Nodo tr, bool dopo);
 void Ricolloca(Doc& d, Nodo rimosso);           // moves selection points out of a node about to go
 // Inserts text at a point (formatting of the run before it, or of modello);
 // returns the point after it.

@@ -51,6 +51,16 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
         if (!r)
             Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 non si legge (%2).")
                                             .arg(Q(nome.c_str()), Q(r.description())));
+        // The layer walks trees recursively: a part nested beyond any real
+        // document is refused rather than risking the stack.
+        struct Profondita : pugi::xml_tree_walker {
+            bool troppa = false;
+            bool for_each(pugi::xml_node&) override { return !(troppa = depth() > 400); }
+        } p;
+        dom->traverse(p);
+        if (p.troppa)
+            Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 è annidata troppo.")
+                                            .arg(Q(nome.c_str())));
         it->second.dom = std::move(dom);
         it->second.dati.clear();
         it->second.dati.shrink_to_fit();

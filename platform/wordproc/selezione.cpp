@@ -538,39 +538,10 @@ void Selection::InsertRowsBelow(int NumRows)
         tr = tr.parent();
     if (!tr)
         Errore(ErrComandoNonRiuscito, QStringLiteral("La selezione non è in una tabella."));
-    Nodo prima;
-    for (int i = 0; i < NumRows; ++i) {
-        // Through Rows.Add's cloning, below the selected row.
-        Nodo nuova = tr.parent().insert_copy_after(tr, tr);
-        if (Nodo trpr = nuova.child("w:trPr"))
-            while (Nodo h = trpr.child("w:tblHeader"))
-                trpr.remove_child(h);
-        for (Nodo tc : nuova.children("w:tc")) {
-            if (Nodo tcpr = tc.child("w:tcPr"))
-                while (Nodo v = tcpr.child("w:vMerge"))
-                    tcpr.remove_child(v);
-            Nodo p0 = tc.child("w:p");
-            Nodo rpr;
-            for (Nodo r : p0.children("w:r"))
-                if ((rpr = r.child("w:rPr")))
-                    break;
-            Nodo p = tc.append_child("w:p");
-            if (Nodo ppr = p0.child("w:pPr"))
-                p.append_copy(ppr);
-            if (rpr)
-                p.append_child("w:r").append_copy(rpr);
-            for (Nodo c = tc.first_child(); c;) {
-                Nodo succ = c.next_sibling();
-                if (c != p && !E(c, "w:tcPr"))
-                    tc.remove_child(c);
-                c = succ;
-            }
-        }
-        RimuoviIdParagrafo(nuova);
-        if (!prima)
-            prima = nuova;
-    }
-    d.inizio = d.fine = InizioDi(PrimoParagrafo(prima));
+    for (int i = 0; i < NumRows; ++i)
+        ClonaRiga(tr, true);
+    if (NumRows > 0)
+        d.inizio = d.fine = InizioDi(PrimoParagrafo(tr.next_sibling("w:tr")));
 }
 
 QString Selection::Text() const

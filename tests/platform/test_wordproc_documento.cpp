@@ -319,6 +319,26 @@ TEST_F(WordProc, ErroriENessunCrolloSuFileDanneggiati)
             o.attribute("ContentType").set_value("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
     interno::ScriviPacchetto(pkg, dir.filePath("foglio.dat"));
     EXPECT_ERRORE(app.Documents().Open(dir.filePath("foglio.dat")), ErrFileDanneggiato);
+    // Nesting deep enough to exhaust a recursive walk; a table without rows.
+    auto profondo = interno::LeggiPacchetto(buono);
+    std::string xml = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    for (int i = 0; i < 100000; ++i)
+        xml += "<w:sdt><w:sdtContent>";
+    for (int i = 0; i < 100000; ++i)
+        xml += "</w:sdtContent></w:sdt>";
+    xml += "</w:body></w:document>";
+    profondo.Aggiungi("word/document.xml", xml);
+    interno::ScriviPacchetto(profondo, dir.filePath("profondo.dat"));
+    EXPECT_ERRORE(app.Documents().Open(dir.filePath("profondo.dat")), ErrFileDanneggiato);
+    profondo.Aggiungi("word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                           "<w:body><w:tbl/><w:tbl><w:tr/></w:tbl></w:body></w:document>");
+    interno::ScriviPacchetto(profondo, dir.filePath("strano.dat"));
+    Document strano = app.Documents().Open(dir.filePath("strano.dat"));
+    EXPECT_ERRORE(strano.Tables(1).Rows().Add(), ErrMembroInesistente);
+    EXPECT_ERRORE(strano.Tables(2).Cell(1, 1), ErrMembroInesistente);
+    app.Selection().TypeText("ok");
+    EXPECT_EQ(Paragrafi(strano).last(), "ok");
+    strano.Close();
 
     // Templates are never written: not on close, not by SaveAs over them.
     QByteArray hash = QCryptographicHash::hash(byte, QCryptographicHash::Sha1);
