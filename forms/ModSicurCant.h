@@ -68,10 +68,6 @@ inline QString ClausolaOrdinamento;
 inline QString ClausolaFiltro;
 inline bool FiltroAttivo = false;
 
-// Shown when a save finds that its row was deleted meanwhile.
-inline const QString TestoRigaScomparsa =
-    QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente.");
-
 // ---- form protocol helpers --------------------------------------------
 // The control of that name ("name" or "name(i)"), searched without case
 // among the window's descendants; nullptr when there is none.
@@ -179,8 +175,20 @@ int TipoFormato(int tipo, const QString& formato);
 int TipoFormatoColonna(int tipo, const QString& formato);
 
 // Pick-list windows: a grid "Grid", combos "cmbRicerca" and "cmbFiltro" and a
-// value box "TxtValIni". After selecting an entry the window's member
-// cmbRicerca_Click() or cmbFiltro_Click() is called, when it has one.
+// value box "TxtValIni" (QLineEdit or usrText). After selecting an entry the
+// window's member cmbRicerca_Click() or cmbFiltro_Click() (slot or
+// Q_INVOKABLE) is called, when it has one; the combos emit no signal then.
+// The round of such a window:
+//   load:    ImpostaColonneGriglia(Grid, ...); AssociaGriglia once;
+//            LeggiPosizione(w, false, true) (ColonnaRicerca, ColonnaOrdinamento
+//            and both combos, with FiltroAttivo False meanwhile); filter once.
+//   filter:  CostruisciFiltro(w, "", true); AssociaGriglia(w, table,
+//            "Select * From " + table + ClausolaFiltro + ClausolaOrdinamento,
+//            true, "grid"); on a change of column, operator or value only
+//            while FiltroAttivo.
+//   column:  cmbRicerca_Click stores the index in ColonnaRicerca and calls
+//            RiempiOperatori; a header click sets ColonnaOrdinamento.
+//   unload:  SalvaPosizione(w, false, true).
 //
 // Columns of a grid (a QTableView): the list set with ImpostaColonneGriglia;
 // without one, every field of the bound recordset as a text column under its

@@ -4,6 +4,7 @@
 #include "forms/ModSicurCant.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
@@ -457,7 +458,7 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
             break;
         }
         case OperMostrato: {
-            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(3021, TestoRigaScomparsa);
+            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(3021, ModClassi::TestoRecordInesistente);
             QString modo = QStringLiteral("W"), oggetti, campi;
             LeggiScriviCampi(finestra, RecordsetForm, modo, oggetti, campi);
             break;

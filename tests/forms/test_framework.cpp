@@ -3,6 +3,7 @@
 #include "tests/forms/test_framework.h"
 
 #include "core/Griglie.h"
+#include "core/ModClassi.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
@@ -303,7 +304,7 @@ TEST_F(FrameworkTest, SalvareUnaRigaCancellataNelFrattempoLoSegnala)
     dialoghi.Rispondi(vbOK);
     f.cmdOper[0]->click();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_EQ(dialoghi.Mostrati()[0].testo, fw::TestoRigaScomparsa);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, ModClassi::TestoRecordInesistente);
     EXPECT_EQ(Conta("Compatibilita"), 0);
     EXPECT_EQ(f.FlagOper, fw::OperMostrato);
     EXPECT_EQ(f.txtCompDes->toPlainText(), QStringLiteral("Modificato"));
