@@ -18,6 +18,7 @@ struct Preparata {
     bool dml = false;
     bool insert = false;
     QString tabella;       // INSERT target or the one table read
+    long righe = 0;        // rows of the last read, to size the next one
 };
 
 QString SenzaQuadre(QString n)
@@ -169,7 +170,7 @@ inline bool SembraData(const char* s, int n)
 }
 
 // Reads every row of a stepped-once statement (rc is the first step's code).
-Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
+Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
 {
     auto* d = new Recordset::Dati;
     const int n = sqlite3_column_count(st);
@@ -187,17 +188,21 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
     }
     d->Indicizza();
     const int ncol = d->ncol;
+    d->valori.reserve(static_cast<qsizetype>(attese + 1) * ncol);
+    if (conRowid) d->rowid.reserve(attese + 1);
     while (rc == SQLITE_ROW) {
         if (conRowid) d->rowid.push_back(sqlite3_column_int64(st, 0));
         for (int i = 0; i < ncol; ++i) {
             const int k = i + primo;
-            const int tipoSql = sqlite3_column_type(st, k);
+            // the value itself: one call per cell (the connection is used by one thread)
+            sqlite3_value* cella = sqlite3_column_value(st, k);
+            const int tipoSql = sqlite3_value_type(cella);
             const int tipo = d->campi[i].Type;
             QVariant v;
             switch (tipoSql) {
             case SQLITE_NULL: break;
             case SQLITE_INTEGER: {
-                const qint64 x = sqlite3_column_int64(st, k);
+                const qint64 x = sqlite3_value_int64(cella);
                 if (tipo == adBoolean) v = QVariant(x != 0);
                 else if (tipo == adDate) v = SerialeInData(static_cast<double>(x));
                 else if (tipo == adDouble || tipo == adSingle || tipo == adCurrency || tipo == adNumeric) v = static_cast<double>(x);
@@ -206,15 +211,15 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
                 break;
             }
             case SQLITE_FLOAT: {
-                const double x = sqlite3_column_double(st, k);
+                const double x = sqlite3_value_double(cella);
                 if (tipo == adDate) v = SerialeInData(x);
                 else if (tipo == adBoolean) v = QVariant(x != 0);
                 else v = x;
                 break;
             }
             case SQLITE_TEXT: {
-                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, k));
-                const int len = sqlite3_column_bytes(st, k);
+                const char* s = reinterpret_cast<const char*>(sqlite3_value_text(cella));
+                const int len = sqlite3_value_bytes(cella);
                 if (tipo == adDate || (tipo == adEmpty && SembraData(s, len))) {
                     const QDateTime dt = TestoInData(s, len);
                     if (dt.isValid()) {
@@ -226,8 +231,8 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
                 break;
             }
             default: {
-                const void* p = sqlite3_column_blob(st, k);
-                v = QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st, k));
+                const void* p = sqlite3_value_blob(cella);
+                v = QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cella));
             }
             }
             d->valori.push_back(std::move(v));
@@ -258,6 +263,8 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc)
         delete d;
         return nullptr;
     }
+    if (d->valori.capacity() > d->valori.size() * 3 / 2 + 64) d->valori.squeeze();
+    if (d->rowid.capacity() > d->rowid.size() * 3 / 2 + 64) d->rowid.squeeze();
     return d;
 }
 
@@ -300,7 +307,7 @@ void Connection::Open(const QString& connessione)
     // An absolute path never reads as a "file:" URI.
     const QString assoluto = fi.absoluteFilePath();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(assoluto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(assoluto.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString m = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("memoria esaurita");
         sqlite3_close(db);
@@ -477,7 +484,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
         it = d_->cache.insert(jet, p);
     }
 
-    const Preparata& p = it.value();
+    Preparata& p = it.value();
     sqlite3_stmt* st = p.st;
     struct Azzera {
         sqlite3_stmt* s;
@@ -499,11 +506,12 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
         }
         return {};
     }
-    Recordset::Dati* d = Leggi(st, p.conRowid, rc);
+    Recordset::Dati* d = Leggi(st, p.conRowid, rc, p.righe);
     if (!d) {
         sqlite3_reset(st);
         d_->Fallisci(jet);
     }
+    p.righe = d->nrighe;
     Recordset r;
     r.d_ = QSharedPointer<Recordset::Dati>(d);
     r.v_ = QSharedPointer<Recordset::Vista>::create();

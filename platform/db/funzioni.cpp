@@ -4,6 +4,7 @@
 #include "platform/db/interno.h"
 #include "platform/regional/regional.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 #include <sqlite3.h>
@@ -871,6 +872,27 @@ int ConfrontaTesti(const QString& a, const QString& b)
     return Confronta(Utf16{a.constData(), a.constData() + a.size()}, Utf16{b.constData(), b.constData() + b.size()});
 }
 
+QDateTime DataLocale(const QDate& d, const QTime& t)
+{
+    // A local-time QDateTime asks the system zone (a stat of the zone file)
+    // each time it is made: the offset of each hour is asked once and the
+    // value is made at that fixed offset, the same instant and wall time.
+    // Values repeat in a table: the recent ones are shared, not made again.
+    static thread_local QHash<qint64, int> scarti;
+    static thread_local QHash<qint64, QDateTime> fatte;
+    const qint64 ora = d.toJulianDay() * 24 + t.hour();
+    const qint64 chiave = ora * 3600 + t.minute() * 60 + t.second();
+    auto f = fatte.constFind(chiave);
+    if (f != fatte.constEnd()) return f.value();
+    auto it = scarti.constFind(ora);
+    if (it == scarti.constEnd()) {
+        if (scarti.size() > 100000) scarti.clear();
+        it = scarti.insert(ora, QDateTime(d, QTime(t.hour(), 0)).offsetFromUtc());
+    }
+    if (fatte.size() > 20000) fatte.clear();
+    return fatte.insert(chiave, QDateTime(d, t, Qt::OffsetFromUTC, it.value())).value();
+}
+
 QString DataInTesto(const QDateTime& dt)
 {
     const QDate d = dt.date();
@@ -895,7 +917,7 @@ QDateTime TestoInData(const char* s, int n)
     int a, m, g, h = 0, mi = 0, se = 0;
     if (n == 8 && s[2] == ':' && s[5] == ':') {
         if (!cifre(0, 2, &h) || !cifre(3, 2, &mi) || !cifre(6, 2, &se)) return {};
-        return QDateTime(QDate(1899, 12, 30), QTime(h, mi, se));
+        return QTime(h, mi, se).isValid() ? DataLocale(QDate(1899, 12, 30), QTime(h, mi, se)) : QDateTime();
     }
     if (n != 10 && n != 19 && n != 16) return {};
     if (s[4] != '-' || s[7] != '-' || !cifre(0, 4, &a) || !cifre(5, 2, &m) || !cifre(8, 2, &g)) return {};
@@ -903,10 +925,15 @@ QDateTime TestoInData(const char* s, int n)
         if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || !cifre(11, 2, &h) || !cifre(14, 2, &mi)) return {};
         if (n == 19 && (s[16] != ':' || !cifre(17, 2, &se))) return {};
     }
+    // stored values repeat: the text's numbers find the value made before
+    static thread_local QHash<qint64, QDateTime> lette;
+    const qint64 chiave = ((((static_cast<qint64>(a) * 16 + m) * 32 + g) * 32 + h) * 64 + mi) * 64 + se;
+    if (auto it = lette.constFind(chiave); it != lette.constEnd()) return it.value();
     const QDate d(a, m, g);
     const QTime t(h, mi, se);
     if (!d.isValid() || !t.isValid()) return {};
-    return QDateTime(d, t);
+    if (lette.size() > 20000) lette.clear();
+    return lette.insert(chiave, DataLocale(d, t)).value();
 }
 
 QDateTime SerialeInData(double giorni)
@@ -917,7 +944,7 @@ QDateTime SerialeInData(double giorni)
     const double frazione = std::fabs(giorni - intero);
     const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(intero));
     const int secondi = static_cast<int>(std::lround(frazione * 86400.0));
-    return QDateTime(d, QTime(0, 0)).addSecs(secondi);
+    return DataLocale(d, QTime(0, 0).addSecs(std::min(secondi, 86399)));
 }
 
 TipoDichiarato TipoDaDichiarazione(const char* decl)

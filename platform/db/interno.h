@@ -29,6 +29,8 @@ QString DataInTesto(const QDateTime& dt);
 // Parses the stored form (or 'yyyy-mm-dd'); invalid QDateTime when not one.
 QDateTime TestoInData(const char* s, int n);
 QDateTime SerialeInData(double giorni);
+// A date and wall-clock time of the local zone, made cheaply.
+QDateTime DataLocale(const QDate& d, const QTime& t);
 
 // Field type from a declared column type ("TEXT(50)", "YESNO", ...).
 struct TipoDichiarato {

@@ -1,0 +1,230 @@
+// The database layer against bare SQLite calls doing the same work in the
+// same run: reading a 100,000-row table into detached rows, and 10,000
+// single-row inserts in one transaction. Prints layer/bare ratios.
+#include "platform/db/db.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int RigheLettura = 100000;
+constexpr int Inserimenti = 10000;
+
+QString& FileDb()
+{
+    static QString f;
+    return f;
+}
+
+void Esegui(sqlite3* db, const char* sql)
+{
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, msg);
+        std::exit(1);
+    }
+}
+
+// Opened as the layer opens: WAL, synchronous FULL.
+sqlite3* ApriNudo()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    Esegui(db, "PRAGMA journal_mode=WAL");
+    Esegui(db, "PRAGMA synchronous=FULL");
+    return db;
+}
+
+void Prepara(const QString& file)
+{
+    CostruisciDatabase(file, {});
+    FileDb() = file;
+    Connection c;
+    c.Open(file);
+    c.Execute("CREATE TABLE Lettura (Id COUNTER, Des TEXT(50), Num INTEGER, Importo DOUBLE, Data DATETIME, Flag YESNO)");
+    c.Execute("CREATE TABLE Scrittura (Id COUNTER, Des TEXT(50), Num INTEGER, Importo DOUBLE)");
+    c.BeginTrans();
+    for (int i = 0; i < RigheLettura; ++i)
+        c.Execute("INSERT INTO Lettura (Des, Num, Importo, Data, Flag) VALUES (?, ?, ?, ?, ?)",
+                  {QStringLiteral("Lavoratore numero %1").arg(i), i, i * 1.25,
+                   QDateTime(QDate(2020, 1, 1).addDays(i % 1500), QTime(0, 0)), i % 3 == 0});
+    c.CommitTrans();
+}
+
+// ------------------------------------------------------------------ reading
+
+void LetturaStrato(benchmark::State& state)
+{
+    Connection c;
+    c.Open(FileDb());
+    for (auto _ : state) {
+        Recordset rs = c.Execute("SELECT * FROM Lettura");
+        if (rs.RecordCount() != RigheLettura) state.SkipWithError("righe mancanti");
+        benchmark::DoNotOptimize(rs);
+    }
+}
+
+struct Riga {
+    sqlite3_int64 id;
+    std::string des;
+    sqlite3_int64 num;
+    double importo;
+    std::string data;
+    int flag;
+};
+
+void LetturaNuda(benchmark::State& state)
+{
+    sqlite3* db = ApriNudo();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM Lettura", -1, &st, nullptr);
+    for (auto _ : state) {
+        std::vector<Riga> righe;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Riga r;
+            r.id = sqlite3_column_int64(st, 0);
+            r.des.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1));
+            r.num = sqlite3_column_int64(st, 2);
+            r.importo = sqlite3_column_double(st, 3);
+            r.data.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 4)), sqlite3_column_bytes(st, 4));
+            r.flag = sqlite3_column_int(st, 5);
+            righe.push_back(std::move(r));
+        }
+        sqlite3_reset(st);
+        if (righe.size() != RigheLettura) state.SkipWithError("righe mancanti");
+        benchmark::DoNotOptimize(righe);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// ------------------------------------------------------------------ writing
+
+void Svuota(sqlite3* db) { Esegui(db, "DELETE FROM Scrittura"); }
+
+void InserimentiStrato(benchmark::State& state)
+{
+    Connection c;
+    c.Open(FileDb());
+    for (auto _ : state) {
+        c.BeginTrans();
+        for (int i = 0; i < Inserimenti; ++i)
+            c.Execute("INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)",
+                      {QStringLiteral("Riga %1").arg(i), i, i * 0.5});
+        c.CommitTrans();
+        state.PauseTiming();
+        Svuota(c.Handle());
+        state.ResumeTiming();
+    }
+}
+
+void InserimentiNudi(benchmark::State& state)
+{
+    sqlite3* db = ApriNudo();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)", -1, &st, nullptr);
+    for (auto _ : state) {
+        Esegui(db, "BEGIN IMMEDIATE");
+        for (int i = 0; i < Inserimenti; ++i) {
+            const std::string des = "Riga " + std::to_string(i);
+            sqlite3_bind_text(st, 1, des.data(), static_cast<int>(des.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 2, i);
+            sqlite3_bind_double(st, 3, i * 0.5);
+            if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("inserimento fallito");
+            sqlite3_reset(st);
+        }
+        Esegui(db, "COMMIT");
+        state.PauseTiming();
+        Svuota(db);
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The program's own habit: each statement a text with its values in it.
+void InserimentiTestoStrato(benchmark::State& state)
+{
+    Connection c;
+    c.Open(FileDb());
+    for (auto _ : state) {
+        c.BeginTrans();
+        for (int i = 0; i < Inserimenti; ++i)
+            c.Execute(QStringLiteral("INSERT INTO Scrittura (Des, Num, Importo) VALUES ('Riga %1', %1, %2)").arg(i).arg(i * 0.5));
+        c.CommitTrans();
+        state.PauseTiming();
+        Svuota(c.Handle());
+        state.ResumeTiming();
+    }
+}
+
+void InserimentiTestoNudi(benchmark::State& state)
+{
+    sqlite3* db = ApriNudo();
+    for (auto _ : state) {
+        Esegui(db, "BEGIN IMMEDIATE");
+        for (int i = 0; i < Inserimenti; ++i) {
+            const QByteArray sql =
+                QStringLiteral("INSERT INTO Scrittura (Des, Num, Importo) VALUES ('Riga %1', %1, %2)").arg(i).arg(i * 0.5).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), sql.size() + 1, &st, nullptr);
+            if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("inserimento fallito");
+            sqlite3_finalize(st);
+        }
+        Esegui(db, "COMMIT");
+        state.PauseTiming();
+        Svuota(db);
+        state.ResumeTiming();
+    }
+    sqlite3_close(db);
+}
+
+BENCHMARK(LetturaStrato)->Unit(benchmark::kMillisecond);
+BENCHMARK(LetturaNuda)->Unit(benchmark::kMillisecond);
+BENCHMARK(InserimentiStrato)->Unit(benchmark::kMillisecond);
+BENCHMARK(InserimentiNudi)->Unit(benchmark::kMillisecond);
+BENCHMARK(InserimentiTestoStrato)->Unit(benchmark::kMillisecond);
+BENCHMARK(InserimentiTestoNudi)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class Rapporti : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred) tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    Prepara(dir.filePath(QStringLiteral("bench.db")));
+    benchmark::Initialize(&argc, argv);
+    Rapporti r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    auto rapporto = [&](const char* titolo, const char* strato, const char* nudo) {
+        if (r.tempi.count(strato) && r.tempi.count(nudo) && r.tempi[nudo] > 0)
+            std::printf("%s: strato/sqlite3 = %.2f\n", titolo, r.tempi[strato] / r.tempi[nudo]);
+    };
+    rapporto("Lettura di 100000 righe in un recordset", "LetturaStrato", "LetturaNuda");
+    rapporto("10000 inserimenti in una transazione", "InserimentiStrato", "InserimentiNudi");
+    rapporto("10000 inserimenti con i valori nel testo", "InserimentiTestoStrato", "InserimentiTestoNudi");
+    benchmark::Shutdown();
+    return 0;
+}
