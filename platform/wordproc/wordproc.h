@@ -210,9 +210,11 @@ private:
 
 class TableOfContents {
 public:
-    // Rebuilds the entries from the heading paragraphs of the main text and
-    // marks the document so that the word processor that opens it refreshes
-    // the page numbers.
+    // Rebuilds the entries from the heading paragraphs of the main text (the
+    // \o levels and \t styles of the field). Without a layout engine the page
+    // numbers count the hard page breaks before each heading; the document is
+    // marked (updateFields) so that a word processor that refreshes fields on
+    // opening puts the laid-out numbers.
     void Update();
 
 private:
