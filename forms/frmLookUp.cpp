@@ -1,0 +1,359 @@
+#include "forms/frmLookUp.h"
+
+#include "core/Globali.h"
+#include "core/Griglie.h"
+#include "core/ListeId.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/ModSicurCant.h"
+#include "forms/frmSceltaGriglia.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/settings/settings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+// Twips of the window's design as pixels.
+constexpr int Px(int twips) { return (twips + ModSicurCant::TwipsPerPixel / 2) / ModSicurCant::TwipsPerPixel; }
+
+QRect Rett(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+} // namespace
+
+frmLookUp::frmLookUp(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLookUp"));
+    setModal(true);
+
+    fraRicerca = new QGroupBox(QStringLiteral("Parametri di ricerca"), this);
+    fraRicerca->setObjectName(QStringLiteral("fraRicerca"));
+    lblCampo = new QLabel(QStringLiteral("Campo"), fraRicerca);
+    lblCampo->setObjectName(QStringLiteral("lblCampo"));
+    cboCampi = new QComboBox(fraRicerca);
+    cboCampi->setObjectName(QStringLiteral("cboCampi"));
+    lblCriterio = new QLabel(QStringLiteral("Criterio"), fraRicerca);
+    lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
+    cboCriteri = new QComboBox(fraRicerca);
+    cboCriteri->setObjectName(QStringLiteral("cboCriteri"));
+    lblValore = new QLabel(QStringLiteral("Valore"), fraRicerca);
+    lblValore->setObjectName(QStringLiteral("lblValore"));
+    txtValore = new usrText(fraRicerca);
+    txtValore->setObjectName(QStringLiteral("txtValore"));
+    lblRecord = new QLabel(fraRicerca);
+    lblRecord->setObjectName(QStringLiteral("lblRecord"));
+
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->horizontalHeader()->setSectionsClickable(true);
+    Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    modello_ = new ModelloRecordset(Grid);
+    Grid->setModel(modello_);
+    Formati(Grid);
+    Grid->setEnabled(false);
+
+    connect(cboCampi, &QComboBox::currentIndexChanged, this, [this] { cboCampi_Click(); });
+    connect(cboCriteri, &QComboBox::currentIndexChanged, this, [this] { cboCriteri_Click(); });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { Grid_HeadClick(k); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] { ScegliRiga(); });
+    Grid->installEventFilter(this);
+    txtValore->txtEDIT()->installEventFilter(this);
+}
+
+frmLookUp::~frmLookUp() = default;
+
+std::optional<QString> frmLookUp::Scegli(const QString& tabella, const QString& multiKey)
+{
+    frmLookUp f;
+    f.strTabella = tabella;
+    f.strMultiKey = multiKey;
+    f.exec();
+    if (f.SwRecSelezionato) return f.CampoChiave;
+    return std::nullopt;
+}
+
+bool frmLookUp::Larga(const QString& tabella)
+{
+    static const QStringList larghe = {
+        QStringLiteral("Aziende"), QStringLiteral("Strumenti"), QStringLiteral("SorgentiVibrazioni"),
+        QStringLiteral("Dispositivi_Attenuazione_Rumore"), QStringLiteral("MisurePrevenzioneProtezioneGen"),
+        QStringLiteral("Cantieri"), QStringLiteral("Lavoratori_Tavro"), QStringLiteral("Fattori_Interferenze"),
+        QStringLiteral("Comuni")};
+    return larghe.contains(tabella);
+}
+
+QString frmLookUp::Applicazione() const { return RadiceImpostazioni + QStringLiteral("\\") + strTabella; }
+
+void frmLookUp::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!avviato_) {
+        avviato_ = true;
+        Form_Load();
+    }
+}
+
+void frmLookUp::Form_Load()
+{
+    avviato_ = true;
+    QString chiave = strTabella;
+    modFunzioni::LeggiPosizioneForm(this, chiave);
+    ImpostaFinestra();
+    ImpostaColonne();
+    RiempiElencoCampi();
+    if (cboCampi->count() > 0) {
+        {
+            const QSignalBlocker blocco(cboCampi);
+            cboCampi->setCurrentIndex(0);
+        }
+        cboCampi_Click();
+    }
+    setWindowTitle(def_.Titolo);
+    LeggiImpostazioni();
+    caricato_ = true;
+    Cerca();
+}
+
+void frmLookUp::ImpostaFinestra()
+{
+    if (Larga(strTabella)) {
+        resize(Px(11500), Px(6800));
+        Grid->setGeometry(Rett(60, 990, 11310, 5355));
+        fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
+        lblCampo->move(Px(120), Px(420));
+        cboCampi->setGeometry(Rett(750, 360, 1815, 315));
+        lblCriterio->move(Px(2940), Px(420));
+        cboCriteri->setGeometry(Rett(3510, 360, 1500, 315));
+        lblValore->move(Px(5520), Px(420));
+        txtValore->setGeometry(Rett(6120, 360, 3585, 315));
+        lblRecord->setGeometry(Rett(10350, 390, 900, 255));
+    } else {
+        resize(Px(5400), Px(6800));
+        Grid->setGeometry(Rett(60, 1140, 5145, 5175));
+        fraRicerca->setGeometry(Rett(60, 45, 5145, 1065));
+        lblCampo->move(Px(120), Px(300));
+        cboCampi->setGeometry(Rett(750, 240, 1815, 315));
+        lblCriterio->move(Px(2940), Px(300));
+        cboCriteri->setGeometry(Rett(3510, 240, 1500, 315));
+        lblValore->move(Px(120), Px(690));
+        txtValore->setGeometry(Rett(750, 630, 3195, 315));
+        lblRecord->setGeometry(Rett(4140, 660, 900, 255));
+    }
+}
+
+void frmLookUp::ImpostaColonne()
+{
+    def_ = ModTAVRO::DefinisciElencoLookup(strTabella, strMultiKey);
+    QStringList campi, titoli;
+    QVector<FormatoColonna> formati;
+    for (const ModTAVRO::ColonnaLookUp& c : def_.Colonne) {
+        campi << c.Campo;
+        titoli << c.Intestazione;
+        formati << FormatoColonna{c.TipoFormato, c.TipoFormato != 0 ? c.Formato : QString(), c.Allineamento};
+    }
+    Formati(Grid)->ImpostaFormati(formati);
+    modello_->ImpostaColonne(campi, titoli);
+    NascondiColonne();
+}
+
+void frmLookUp::NascondiColonne()
+{
+    for (int i = 0; i < def_.Colonne.size(); ++i) Grid->setColumnHidden(i, !def_.Colonne.at(i).Visibile);
+}
+
+void frmLookUp::RiempiElencoCampi()
+{
+    const QSignalBlocker blocco(cboCampi);
+    cboCampi->clear();
+    for (int i = 0; i < def_.Colonne.size(); ++i)
+        if (def_.Colonne.at(i).Visibile) cboCampi->addItem(def_.Colonne.at(i).Intestazione, i);
+}
+
+void frmLookUp::cboCampi_Click()
+{
+    const int c = cboCampi->currentData().toInt();
+    if (cboCampi->currentIndex() < 0 || c < 0 || c >= def_.Colonne.size()) return;
+    const ModTAVRO::ColonnaLookUp& col = def_.Colonne.at(c);
+    {
+        const QSignalBlocker blocco(cboCriteri);
+        modMessaggi::RiempiOperatoriFiltro(cboCriteri, txtValore, col.TipoFormato, col.Formato);
+    }
+    // Selecting the first operator counts as choosing it.
+    cboCriteri_Click();
+}
+
+void frmLookUp::cboCriteri_Click()
+{
+    if (caricato_) Cerca();
+}
+
+void frmLookUp::LeggiImpostazioni()
+{
+    namespace st = platform::settings;
+    bool ok = false;
+    const int campo = st::GetSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Campo"),
+                                     QStringLiteral("0")).toInt(&ok);
+    // A remembered position that this list does not have is ignored.
+    if (ok && campo >= 0 && campo < cboCampi->count()) cboCampi->setCurrentIndex(campo);
+    const int criterio = st::GetSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Criterio"),
+                                        QStringLiteral("0")).toInt(&ok);
+    if (ok && criterio >= 0 && criterio < cboCriteri->count()) cboCriteri->setCurrentIndex(criterio);
+}
+
+void frmLookUp::SalvaImpostazioni()
+{
+    namespace st = platform::settings;
+    st::SaveSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Campo"),
+                    QString::number(qMax(0, cboCampi->currentIndex())));
+    st::SaveSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Criterio"),
+                    QString::number(qMax(0, cboCriteri->currentIndex())));
+}
+
+void frmLookUp::Cerca()
+{
+    QString condizione;
+    const int c = cboCampi->currentIndex() >= 0 ? cboCampi->currentData().toInt() : -1;
+    if (c >= 0 && c < def_.Colonne.size()) {
+        const ModTAVRO::ColonnaLookUp& col = def_.Colonne.at(c);
+        condizione = ModSicurCant::CondizioneRicerca(col.Campo, col.TipoFormato, col.Formato,
+                                                     cboCriteri->currentText(), txtValore->text());
+    }
+    QString base;
+    if (!def_.Statement.isEmpty()) {
+        base = def_.Statement;
+        const QString k0 = ModTAVRO::ChiaveExtra(strMultiKey, 0);
+        if (!strMultiKey.isEmpty() && !k0.isEmpty()) base.replace(QStringLiteral("*V*"), modFunzioni::ApiciSQL(k0));
+    } else {
+        base = QStringLiteral("SELECT * FROM ") + strTabella + def_.Filtro;
+    }
+    QString sql = base;
+    if (!condizione.isEmpty()) {
+        const QString giunto = base.toUpper().contains(QLatin1String("WHERE")) ? QStringLiteral(" And ")
+                                                                              : QStringLiteral(" WHERE ");
+        const qsizetype ordine = base.lastIndexOf(QLatin1String(" Order by "), -1, Qt::CaseInsensitive);
+        if (ordine >= 0)
+            sql = base.left(ordine) + giunto + condizione + base.mid(ordine);
+        else
+            sql = base + giunto + condizione;
+    }
+    if (sql == ultima_) return;
+
+    lblRecord->clear();
+    platform::db::Recordset rs;
+    try {
+        if (!ConnessioneDati || !ConnessioneDati->IsOpen())
+            throw platform::Errore(3704, QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
+        rs = ConnessioneDati->Execute(sql);
+    } catch (const platform::Errore& e) {
+        // A refused statement: the warning, an empty list, the window stays usable.
+        ModClassi::AvvisoErrore(e);
+        rs = platform::db::Recordset();
+    }
+    modello_->ImpostaRecordset(rs);
+    NascondiColonne();
+    const long righe = rs.IsOpen() ? rs.RecordCount() : 0;
+    Grid->setEnabled(righe > 0);
+    if (righe > 0) {
+        lblRecord->setText(modTextEditBox::FormattaNumero(double(righe), QStringLiteral("#,###")));
+        Grid->setCurrentIndex(modello_->index(0, 0));
+    }
+    if (!adattate_) {
+        AdattaColonne();
+        adattate_ = true;
+    }
+    ultima_ = sql;
+}
+
+void frmLookUp::Grid_HeadClick(int k)
+{
+    if (!Grid->isEnabled() || k < 0 || k >= def_.Colonne.size()) return;
+    if (k == colonnaOrdinata_)
+        direzione_ = direzione_ == QLatin1String("ASC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    else
+        direzione_ = QStringLiteral("ASC");
+    colonnaOrdinata_ = k;
+    platform::db::Recordset rs = modello_->Recordset();
+    try {
+        rs.SetSort(def_.Colonne.at(k).Campo + u' ' + direzione_);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return;
+    }
+    modello_->ImpostaRecordset(rs);
+    NascondiColonne();
+    if (modello_->rowCount() > 0) Grid->setCurrentIndex(modello_->index(0, 0));
+}
+
+void frmLookUp::ScegliRiga()
+{
+    if (!Grid->isEnabled() || modello_->rowCount() == 0) return;
+    const int riga = Grid->currentIndex().isValid() ? Grid->currentIndex().row() : 0;
+    CampoChiave = TestoCella(Grid, riga, 0);
+    SwRecSelezionato = true;
+    accept();
+}
+
+void frmLookUp::AdattaColonne()
+{
+    const QFontMetrics fm(Grid->font());
+    const QModelIndex corrente = Grid->currentIndex();
+    const int righe = modello_->rowCount();
+    int primo = 0, ultimo = -1;
+    if (Grid->isEnabled() && righe > 0) {
+        primo = qMax(0, Grid->rowAt(0));
+        ultimo = Grid->rowAt(Grid->viewport()->height() - 1);
+        if (ultimo < 0) ultimo = qMin(righe - 1, primo + Px(5175) / qMax(1, Grid->verticalHeader()->defaultSectionSize()));
+    }
+    int totale = 0, contate = 0;
+    for (int i = 0; i < def_.Colonne.size(); ++i) {
+        if (!def_.Colonne.at(i).Visibile) continue;
+        int larghezza = fm.horizontalAdvance(def_.Colonne.at(i).Intestazione);
+        for (int r = primo; r <= ultimo; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
+        Grid->setColumnWidth(i, larghezza + Px(100));
+        totale += Grid->columnWidth(i);
+        ++contate;
+    }
+    if (contate > 0) {
+        const int avanzo = qRound(double(Grid->width() - Px(315) - totale) / contate);
+        if (avanzo > 0)
+            for (int i = 0; i < def_.Colonne.size(); ++i)
+                if (def_.Colonne.at(i).Visibile) Grid->setColumnWidth(i, Grid->columnWidth(i) + avanzo);
+    }
+    if (Grid->isEnabled() && corrente.isValid()) Grid->setCurrentIndex(corrente);
+}
+
+bool frmLookUp::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == Grid && evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            ScegliRiga();
+            return true;
+        }
+    } else if (oggetto == txtValore->txtEDIT() && evento->type() == QEvent::KeyRelease) {
+        if (caricato_) Cerca();
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void frmLookUp::done(int esito)
+{
+    if (!chiuso_) {
+        chiuso_ = true;
+        QString chiave = strTabella;
+        modFunzioni::SalvaPosizioneForm(this, chiave);
+        SalvaImpostazioni();
+    }
+    QDialog::done(esito);
+}

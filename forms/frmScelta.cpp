@@ -1,0 +1,443 @@
+#include "forms/frmScelta.h"
+
+#include "core/Globali.h"
+#include "core/Griglie.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCantHelp.h"
+#include "forms/frmSceltaGriglia.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+using ModSicurCant::TwipsPerPixel;
+
+constexpr int Px(long twips) { return int((twips + TwipsPerPixel / 2) / TwipsPerPixel); }
+
+ColonnaScelta Col(const char* caption, const char* campo, ColonnaScelta::Genere tipo = ColonnaScelta::Testo,
+                  bool nascosta = false, const char* formato = "")
+{
+    return ColonnaScelta{QString::fromUtf8(caption), QString::fromUtf8(campo), tipo, nascosta, QString::fromUtf8(formato)};
+}
+
+QTableView* NuovaGriglia(QWidget* parent, const QString& nome)
+{
+    auto* g = new QTableView(parent);
+    g->setObjectName(nome);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers); // every column locked
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->horizontalHeader()->setSectionsClickable(true);
+    g->horizontalHeader()->setHighlightSections(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
+    g->setModel(new ModelloRecordset(g));
+    g->setEnabled(false);
+    return g;
+}
+
+// Grid columns of the framework and display formats of the delegate.
+void ImpostaColonne(QTableView* griglia, const QList<ColonnaScelta>& colonne)
+{
+    QList<ModSicurCant::ColonnaGriglia> cg;
+    QVector<FormatoColonna> formati;
+    for (const ColonnaScelta& c : colonne) {
+        ModSicurCant::ColonnaGriglia g;
+        g.Caption = c.Caption;
+        g.DataField = c.DataField;
+        FormatoColonna f;
+        switch (c.Tipo) {
+        case ColonnaScelta::Numero:
+            g.FormatType = 1;
+            g.Format = c.Formato.isEmpty() ? QStringLiteral("0") : c.Formato;
+            f = FormatoColonna{1, g.Format, 1};
+            break;
+        case ColonnaScelta::Data:
+            g.FormatType = 1;
+            g.Format = QStringLiteral("dd/MM/yyyy");
+            f = FormatoColonna{1, g.Format, 2};
+            break;
+        case ColonnaScelta::Testo:
+            f = FormatoColonna{0, QString(), 0};
+            break;
+        }
+        cg << g;
+        formati << f;
+    }
+    ModSicurCant::ImpostaColonneGriglia(griglia, cg);
+    Formati(griglia)->ImpostaFormati(formati);
+}
+
+void Nascondi(QTableView* griglia, const QList<ColonnaScelta>& colonne)
+{
+    for (int i = 0; i < colonne.size(); ++i) griglia->setColumnHidden(i, colonne.at(i).Nascosta);
+}
+
+// First row current (on the first column shown), as a grid shows it once bound.
+void PrimaRiga(QTableView* griglia, const QList<ColonnaScelta>& colonne)
+{
+    if (!griglia->model() || griglia->model()->rowCount() == 0) return;
+    int c = 0;
+    while (c < colonne.size() && colonne.at(c).Nascosta) ++c;
+    griglia->setCurrentIndex(griglia->model()->index(0, c < colonne.size() ? c : 0));
+}
+
+void SvuotaGriglia(QTableView* griglia)
+{
+    if (auto* m = qobject_cast<ModelloRecordset*>(griglia->model())) m->ImpostaRecordset(platform::db::Recordset());
+    griglia->setEnabled(false);
+}
+
+// A key read as a number: its leading number, 0 when there is none, with a
+// leading blank when it is not negative.
+QString ChiaveNumerica(const QString& testo)
+{
+    const double n = ModSicurCant::interno::NumeroIniziale(testo, false).value_or(0);
+    return (n >= 0 ? QStringLiteral(" ") : QString()) + ModSicurCant::NumeroSQL(n);
+}
+
+int RigaCorrente(QTableView* griglia)
+{
+    const QModelIndex i = griglia->currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+bool Invio(QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(evento)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+} // namespace
+
+DefinizioneScelta DefinizioneFinestraScelta(const QString& nome)
+{
+    using C = ColonnaScelta;
+    DefinizioneScelta d;
+    d.Nome = nome;
+    if (nome == QLatin1String("frmHAttivita")) {
+        d.Titolo = QStringLiteral("Elenco attività di cantiere");
+        d.Sorgente = QStringLiteral("Anag_Attivita");
+        d.Larghezza = 6000;
+        d.Colonne = {Col("Codice", "AnatId", C::Numero, true), Col("Descrizione attività di cantiere", "AnatDes")};
+    } else if (nome == QLatin1String("frmHCostiSicurezza")) {
+        d.Titolo = QStringLiteral("Elenco Costi della sicurezza");
+        d.Sorgente = QStringLiteral("Anag_Costi_Sicurezza");
+        d.Colonne = {Col("Codice", "CosiId", C::Numero, true), Col("Descrizione costi della sicurezza", "CosiDes"),
+                     Col("Imp. unitario", "CosiImpUni", C::Numero, false, "0,00")};
+    } else if (nome == QLatin1String("frmHMisurePrev")) {
+        d.Titolo = QStringLiteral("Elenco testi misure eliminazione rischi da interferenze ");
+        d.Sorgente = QStringLiteral("Misure_Prevenzione_Cant");
+        d.Colonne = {Col("Codice", "MiprId", C::Numero, true), Col("Testo", "MiprDes")};
+    } else if (nome == QLatin1String("frmHSchedeGrafici")) {
+        d.Titolo = QStringLiteral("Elenco Schede grafici");
+        d.Sorgente = QStringLiteral("Anag_Schede_Grafici");
+        d.Colonne = {Col("Codice", "SkgrId", C::Numero, true), Col("Descrizione grafico", "SkgrDes"),
+                     Col("Documento da allegare", "SkgrDoc")};
+    } else if (nome == QLatin1String("frmHCompatibilita")) {
+        d.Titolo = QStringLiteral("Elenco testi compatibilità interferenze delle attività");
+        d.Sorgente = QStringLiteral("Compatibilita");
+        d.Colonne = {Col("Codice", "CompId", C::Numero, true), Col("Testo", "CompDes")};
+    } else if (nome == QLatin1String("frmHCantieri")) {
+        d.Titolo = QStringLiteral("Elenco cantieri");
+        d.Sorgente = QStringLiteral("Cantieri");
+        d.Colonne = {Col("Cod.", "CantCod", C::Numero),      Col("Denominazione", "CantRaso"),
+                     Col("Indirizzo", "CantInd"),            Col("Città", "CantCitta"),
+                     Col("Data inizio lavori", "CantDataIniLav", C::Data),
+                     Col("Data fine lavori", "CantDataFineLav", C::Data)};
+    } else if (nome == QLatin1String("frmHSchedeAttivita")) {
+        d.Titolo = QStringLiteral("Elenco Schede rischio attività");
+        d.Sorgente = QStringLiteral("qSchedeAttivita");
+        d.Colonne = {Col("Codice", "SkriId", C::Numero, true), Col("Attività di cantiere", "AnatDes"),
+                     Col("Descrizione scheda", "SkriDes"), Col("Documento allegato", "SkriDoc")};
+    } else if (nome == QLatin1String("frmHComuni")) {
+        d.Titolo = QStringLiteral("Help Comuni");
+        d.Sorgente = QStringLiteral("Comuni");
+        // The region's name comes from Regioni; the row chosen is read from Comuni alone.
+        d.Elenco = QStringLiteral("Comuni LEFT JOIN Regioni ON Comuni.ComuReg = Regioni.RegiCod");
+        d.Larghezza = 7995;
+        d.ChiaveTesto = true;
+        d.Colonne = {Col("Codice", "ComuCod"),    Col("Descrizione", "ComuDes"), Col("Prov.", "ComuProv"),
+                     Col("Prefisso", "ComuPreTel"), Col("C.A.P.", "ComuCap"),     Col("Regione", "RegiDes")};
+    } else {
+        d.Nome.clear();
+        return d;
+    }
+    if (d.Elenco.isEmpty()) d.Elenco = d.Sorgente;
+    return d;
+}
+
+// ---- window with a search -------------------------------------------------
+
+frmScelta::frmScelta(const DefinizioneScelta& def, QWidget* parent) : QDialog(parent), def_(def)
+{
+    setObjectName(def_.Nome);
+    setWindowTitle(def_.Titolo);
+    setModal(true);
+    const int w = Px(def_.Larghezza);
+    const int h = Px(def_.Altezza + 105);
+    resize(w, h);
+
+    fraRicerca = new QGroupBox(QStringLiteral("Ricerca"), this);
+    fraRicerca->setObjectName(QStringLiteral("fraRicerca"));
+    fraRicerca->setGeometry(4, 2, w - 8, 50);
+    const bool larga = def_.Larghezza == 11500;
+    const int spazio = w - 8 - 16 - (larga ? 30 : 0);
+    cmbRicerca = new QComboBox(fraRicerca);
+    cmbRicerca->setObjectName(QStringLiteral("cmbRicerca"));
+    cmbRicerca->setGeometry(8, 20, spazio * 35 / 100, 22);
+    cmbFiltro = new QComboBox(fraRicerca);
+    cmbFiltro->setObjectName(QStringLiteral("cmbFiltro"));
+    cmbFiltro->setGeometry(cmbRicerca->geometry().right() + 6, 20, spazio * 20 / 100, 22);
+    TxtValIni = new QLineEdit(fraRicerca);
+    TxtValIni->setObjectName(QStringLiteral("TxtValIni"));
+    TxtValIni->setGeometry(cmbFiltro->geometry().right() + 6, 20, spazio - cmbFiltro->geometry().right() + 8 - 6, 22);
+    if (larga) {
+        cmdOper = new QToolButton(fraRicerca);
+        cmdOper->setObjectName(QStringLiteral("cmdOper"));
+        cmdOper->setGeometry(TxtValIni->geometry().right() + 6, 18, 24, 24);
+    }
+    Grid = NuovaGriglia(this, QStringLiteral("Grid"));
+    Grid->setGeometry(4, 56, w - 8, h - 60);
+    ImpostaColonne(Grid, def_.Colonne);
+    Nascondi(Grid, def_.Colonne);
+
+    connect(cmbRicerca, &QComboBox::activated, this, [this] { cmbRicerca_Click(); });
+    connect(cmbFiltro, &QComboBox::activated, this, [this] { cmbFiltro_Click(); });
+    connect(TxtValIni, &QLineEdit::textChanged, this, [this] { Filtra(); });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { Grid_HeadClick(k); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] { ScegliRiga(); });
+    Grid->installEventFilter(this);
+}
+
+void frmScelta::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!aperta_) Form_Load();
+}
+
+void frmScelta::Form_Load()
+{
+    aperta_ = true;
+    try {
+        ModSicurCant::LeggiPosizione(this, false, true);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        ModSicurCant::FiltroAttivo = true;
+    }
+    ModSicurCant::DimensionaForm(this, def_.Altezza, def_.Larghezza);
+    Filtra();
+    ModSicurCant::SwScelta = 0;
+}
+
+void frmScelta::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (aperta_) ModSicurCant::DimensionaForm(this, def_.Altezza, def_.Larghezza);
+}
+
+void frmScelta::cmbRicerca_Click()
+{
+    ModSicurCant::ColonnaRicerca = QString::number(qMax(0, cmbRicerca->currentIndex()));
+    ModSicurCant::RiempiOperatori(this);
+}
+
+void frmScelta::cmbFiltro_Click() { Filtra(); }
+
+void frmScelta::NascondiColonne() { Nascondi(Grid, def_.Colonne); }
+
+void frmScelta::Filtra()
+{
+    if (!ModSicurCant::FiltroAttivo) return;
+    try {
+        ModSicurCant::CostruisciFiltro(this, QString(), true);
+        TestoSQL = QStringLiteral("Select * From ") + def_.Elenco + ModSicurCant::ClausolaFiltro +
+                   ModSicurCant::ClausolaOrdinamento;
+        ModSicurCant::AssociaGriglia(this, def_.Sorgente, TestoSQL, true, QStringLiteral("grid"));
+    } catch (const platform::Errore& e) {
+        // A refused statement: the warning, an empty list, the window stays usable.
+        SvuotaGriglia(Grid);
+        ModClassi::AvvisoErrore(e);
+    }
+    NascondiColonne();
+    PrimaRiga(Grid, def_.Colonne);
+}
+
+void frmScelta::Grid_HeadClick(int colonna)
+{
+    if (colonna < 0 || colonna >= def_.Colonne.size()) return;
+    ModSicurCant::ColonnaOrdinamento = QString::number(colonna);
+    Filtra();
+}
+
+void frmScelta::ScegliRiga()
+{
+    if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
+    const QString campo = def_.Colonne.at(0).DataField;
+    const QString valore = TestoCella(Grid, RigaCorrente(Grid), 0);
+    if (def_.ChiaveTesto)
+        TestoSQL = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
+                   QStringLiteral(" = '") + modFunzioni::ApiciSQL(valore) + u'\'';
+    else
+        TestoSQL = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
+                   QStringLiteral(" = ") + ChiaveNumerica(valore);
+    try {
+        ModSicurCant::LeggiRiga(this, TestoSQL);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+    accept();
+}
+
+bool frmScelta::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == Grid && Invio(evento)) {
+        ScegliRiga();
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void frmScelta::done(int esito)
+{
+    if (aperta_) {
+        aperta_ = false;
+        ModSicurCant::SalvaPosizione(this, false, true);
+    }
+    QDialog::done(esito);
+}
+
+// ---- activities and their risk sheets -----------------------------------------
+
+namespace {
+const QList<ColonnaScelta>& ColonneAttivita()
+{
+    static const QList<ColonnaScelta> c = {Col("Codice", "AnatId", ColonnaScelta::Numero, true),
+                                           Col("Descrizione", "AnatDes")};
+    return c;
+}
+const QList<ColonnaScelta>& ColonneSchede()
+{
+    static const QList<ColonnaScelta> c = {Col("Codice", "SkriId", ColonnaScelta::Numero, true),
+                                           Col("Descrizione", "SkriDes")};
+    return c;
+}
+constexpr long AltezzaAttivitaSchede = 5500;
+constexpr long LarghezzaAttivitaSchede = 10000;
+} // namespace
+
+frmHAttivitaSchede::frmHAttivitaSchede(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHAttivitaSchede"));
+    setWindowTitle(QStringLiteral("Elenco attività - Schede rischio"));
+    setModal(true);
+    const int w = Px(LarghezzaAttivitaSchede);
+    const int h = Px(AltezzaAttivitaSchede + 105);
+    resize(w, h);
+    Grid = NuovaGriglia(this, QStringLiteral("Grid"));
+    Grid->setGeometry(4, 4, w / 2 - 6, h - 8);
+    GridSkri = NuovaGriglia(this, QStringLiteral("GridSkri"));
+    GridSkri->setGeometry(w / 2 + 2, 4, w / 2 - 6, h - 8);
+    ImpostaColonne(Grid, ColonneAttivita());
+    ImpostaColonne(GridSkri, ColonneSchede());
+    Nascondi(Grid, ColonneAttivita());
+    Nascondi(GridSkri, ColonneSchede());
+
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (caricando_) return;
+        if (ModSicurCant::interno::NumeroIniziale(TestoCella(Grid, RigaCorrente(Grid), 0), false).value_or(0) != 0)
+            CaricaSchede();
+    });
+    connect(Grid, &QTableView::doubleClicked, this, [this] { ScegliRiga(); });
+    Grid->installEventFilter(this);
+}
+
+void frmHAttivitaSchede::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!aperta_) Form_Load();
+}
+
+void frmHAttivitaSchede::Form_Load()
+{
+    aperta_ = true;
+    ModSicurCant::LeggiPosizione(this, false, false);
+    ModSicurCant::DimensionaForm(this, AltezzaAttivitaSchede, LarghezzaAttivitaSchede);
+    CaricaAttivita();
+    CaricaSchede();
+    ModSicurCant::SwScelta = 0;
+}
+
+void frmHAttivitaSchede::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (aperta_) ModSicurCant::DimensionaForm(this, AltezzaAttivitaSchede, LarghezzaAttivitaSchede);
+}
+
+void frmHAttivitaSchede::CaricaAttivita()
+{
+    caricando_ = true;
+    try {
+        TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita");
+        ModSicurCant::AssociaGriglia(this, QStringLiteral("Anag_Attivita"), TestoSQL, true, QStringLiteral("grid"));
+    } catch (const platform::Errore& e) {
+        SvuotaGriglia(Grid);
+        ModClassi::AvvisoErrore(e);
+    }
+    Nascondi(Grid, ColonneAttivita());
+    PrimaRiga(Grid, ColonneAttivita());
+    caricando_ = false;
+}
+
+void frmHAttivitaSchede::CaricaSchede()
+{
+    try {
+        TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Schede_Rischio") +
+                   QStringLiteral(" Where SkriAnatId = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
+        ModSicurCant::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("GridSkri"));
+    } catch (const platform::Errore& e) {
+        SvuotaGriglia(GridSkri);
+        ModClassi::AvvisoErrore(e);
+    }
+    Nascondi(GridSkri, ColonneSchede());
+}
+
+void frmHAttivitaSchede::ScegliRiga()
+{
+    if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
+    TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita") + QStringLiteral(" Where ") +
+               QStringLiteral("AnatId") + QStringLiteral(" = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
+    try {
+        ModSicurCant::LeggiRiga(this, TestoSQL);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+    accept();
+}
+
+bool frmHAttivitaSchede::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == Grid && Invio(evento)) {
+        ScegliRiga();
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void frmHAttivitaSchede::done(int esito)
+{
+    if (aperta_) {
+        aperta_ = false;
+        ModSicurCant::SalvaPosizione(this, false, false);
+    }
+    QDialog::done(esito);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The pick-list windows: one window class configured per catalogue (eight
+// windows with a search), and the two-grid window of the site activities
+// with their risk sheets.
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTableView;
+class QToolButton;
+
+struct ColonnaScelta {
+    QString Caption;
+    QString DataField;
+    enum Genere { Testo, Numero, Data } Tipo = Testo;
+    bool Nascosta = false;
+    QString Formato; // display format of a number ("0" when empty)
+};
+
+struct DefinizioneScelta {
+    QString Nome;      // window name, also the settings key
+    QString Titolo;
+    QString Sorgente;  // the table whose row is read on a choice
+    QString Elenco;    // what the grid reads (the source, or the source joined)
+    long Altezza = 6645;
+    long Larghezza = 11500;
+    QList<ColonnaScelta> Colonne; // column 0 is the key
+    bool ChiaveTesto = false;     // the key is text (municipalities)
+};
+
+// The definitions of the eight windows with a search ("" name: none).
+DefinizioneScelta DefinizioneFinestraScelta(const QString& nome);
+
+class frmScelta : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmScelta(const DefinizioneScelta& def, QWidget* parent = nullptr);
+
+    const DefinizioneScelta& Definizione() const { return def_; }
+
+    QGroupBox* fraRicerca = nullptr;
+    QComboBox* cmbRicerca = nullptr;
+    QComboBox* cmbFiltro = nullptr;
+    QLineEdit* TxtValIni = nullptr;
+    QToolButton* cmdOper = nullptr; // only in the wide windows; no action
+    QTableView* Grid = nullptr;
+
+    void Form_Load();
+    void Filtra();
+    void ScegliRiga();
+    void Grid_HeadClick(int colonna);
+
+    Q_INVOKABLE void cmbRicerca_Click();
+    Q_INVOKABLE void cmbFiltro_Click();
+
+    void done(int esito) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void NascondiColonne();
+
+    DefinizioneScelta def_;
+    bool aperta_ = false;
+};
+
+class frmHAttivitaSchede : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmHAttivitaSchede(QWidget* parent = nullptr);
+
+    QTableView* Grid = nullptr;
+    QTableView* GridSkri = nullptr;
+
+    void Form_Load();
+    void CaricaAttivita();
+    void CaricaSchede();
+    void ScegliRiga();
+
+    void done(int esito) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    bool aperta_ = false;
+    bool caricando_ = false;
+};
