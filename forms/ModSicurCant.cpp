@@ -35,14 +35,14 @@ namespace db = platform::db;
 namespace ui = platform::ui;
 
 // usrText reaches the framework through these hooks.
+void InstallaServizi()
+{
+    usrTextServizi::CaricaDaChiave = [](QWidget* finestra) { ModSicurCant::CaricaDaChiave(finestra); };
+    usrTextServizi::RispostaUtente = [] { return ModSicurCant::RispostaUtente; };
+}
+
 namespace {
-struct InstallaServizi {
-    InstallaServizi()
-    {
-        usrTextServizi::CaricaDaChiave = [](QWidget* finestra) { ModSicurCant::CaricaDaChiave(finestra); };
-        usrTextServizi::RispostaUtente = [] { return ModSicurCant::RispostaUtente; };
-    }
-} installaServizi;
+const bool serviziInstallati = (InstallaServizi(), true);
 } // namespace
 
 namespace interno {

@@ -111,6 +111,9 @@ void ImpostaFiltroChiave(QWidget* finestra);
 void LeggiRecordForm(QWidget* finestra);
 // Key-field hook of usrText: RispostaUtente 0, then the row of the key.
 void CaricaDaChiave(QWidget* finestra);
+// Hands CaricaDaChiave and RispostaUtente to usrText (done at program start;
+// again after a test replaced them).
+void InstallaServizi();
 
 // An empty query opens the whole table (editable); a query is run as it is.
 void ApriRecordsetForm(const QString& tabella, const QString& query);

@@ -358,10 +358,15 @@ void NuovoRecord(QWidget* finestra, db::Recordset& rs, const QString& filtro, co
     };
     RispostaUtente = 1;
     bool trovato = false;
-    passo([&] {
+    try {
         rs.SetFilter(filtro);
         trovato = rs.RecordCount() > 0;
-    });
+    } catch (const std::exception& e) {
+        // Whether the row exists is unknown: offering to create it could
+        // duplicate it.
+        Avviso(Descrizione(e), titolo);
+        return;
+    }
     if (!trovato) {
         const QString didascalia = Didascalia(finestra);
         RispostaUtente = ui::MsgBox(didascalia + u' ' + TestoMessaggio(102), ui::vbYesNo | ui::vbQuestion, didascalia);

@@ -662,6 +662,59 @@ TEST_F(FrameworkTest, ControlliDiDateCampiObbligatoriENumeri)
     EXPECT_EQ(fw::LunghezzaTesto(QVariant()), QStringLiteral("0"));
 }
 
+// A window whose key field reads the row through the framework.
+class frmProvaComuni : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Tabella MEMBER Tabella)
+    Q_PROPERTY(int FlagOper MEMBER FlagOper)
+    Q_PROPERTY(QString Var_Filtro MEMBER Var_Filtro)
+public:
+    QString Tabella = QStringLiteral("Comuni"), Var_Filtro;
+    int FlagOper = 0;
+    usrText* txtComuCod;
+    QLineEdit* txtComuDes;
+    frmProvaComuni()
+    {
+        setWindowTitle(QStringLiteral("Comune"));
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(txtComuCod = new usrText(this));
+        txtComuCod->setObjectName(QStringLiteral("txtComuCod"));
+        txtComuCod->LetCodKey(true);
+        l->addWidget(txtComuDes = new QLineEdit(this));
+        txtComuDes->setObjectName(QStringLiteral("txtComuDes"));
+    }
+    Q_INVOKABLE QString SetObj() const { return QStringLiteral("txtComuDes/"); }
+    Q_INVOKABLE QString SetFld() const { return QStringLiteral("ComuDes/"); }
+};
+
+TEST_F(FrameworkTest, IlCampoChiaveLeggeOCreaIlRecord)
+{
+    fw::InstallaServizi();
+    frmProvaComuni trovato;
+    trovato.txtComuCod->LetText(QStringLiteral("A001"));
+    EXPECT_TRUE(trovato.txtComuCod->Valida());
+    EXPECT_EQ(trovato.Var_Filtro, QStringLiteral("ComuCod = 'A001'"));
+    EXPECT_EQ(trovato.FlagOper, fw::OperMostrato);
+    EXPECT_EQ(trovato.txtComuDes->text(), QStringLiteral("Abano Terme"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+
+    frmProvaComuni rifiutato;
+    rifiutato.txtComuCod->LetText(QStringLiteral("Z'9"));
+    dialoghi.Rispondi(vbNo);
+    EXPECT_FALSE(rifiutato.txtComuCod->Valida());
+    EXPECT_EQ(rifiutato.Var_Filtro, QStringLiteral("ComuCod = 'Z''9'"));
+    EXPECT_EQ(fw::RispostaUtente, vbNo);
+    EXPECT_EQ(rifiutato.FlagOper, fw::OperChiave);
+
+    frmProvaComuni creato;
+    creato.txtComuCod->LetText(QStringLiteral("Z999"));
+    dialoghi.Rispondi(vbYes);
+    EXPECT_TRUE(creato.txtComuCod->Valida());
+    EXPECT_EQ(creato.FlagOper, fw::OperNuovo);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Comune  inesistente. Confermi la creazione"));
+}
+
 // Windows with the key fields of the tables the key filter knows.
 class frmChiave : public QWidget {
     Q_OBJECT
