@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -263,9 +264,7 @@ void frmMain::CreaModuli()
         auto* l = new QLabel(Testo(v.didascalia), p);
         l->setObjectName(QStringLiteral("lblSel"));
         l->setProperty("Index", i);
-        QFont f = l->font();
-        f.setPointSize(8);
-        l->setFont(f);
+        l->setToolTip(l->text());
         // The button takes the label's clicks, as a click on the name acts
         // as a click on the button.
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -276,6 +275,19 @@ void frmMain::CreaModuli()
         lblSel[size_t(i)] = l;
         top += PassoPulsanti;
     }
+    // One type size for every name, the largest with which the longest fits.
+    QFont f = font();
+    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
+    for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
+        f.setPointSizeF(punti);
+        const QFontMetrics fm(f);
+        bool entra = true;
+        for (const QLabel* l : lblSel)
+            if (l && fm.horizontalAdvance(l->text()) > spazio) entra = false;
+        if (entra) break;
+    }
+    for (QLabel* l : lblSel)
+        if (l) l->setFont(f);
 }
 
 void frmMain::CreaMenu()
@@ -350,8 +362,8 @@ void frmMain::CreaMenu()
         connect(a, &QAction::triggered, this, [this, i] { mnuInformazioni_Click(i); });
         mnuInformazioni << a;
     }
-    connect(Informazioni, &QMenu::aboutToShow, this, &frmMain::AggiornaVociSistema);
-    connect(Programmi, &QMenu::aboutToShow, this, &frmMain::AggiornaVociSistema);
+    connect(Informazioni, &QMenu::aboutToShow, this, &frmMain::AggiornaVoceWeb);
+    connect(Programmi, &QMenu::aboutToShow, this, &frmMain::CercaProgrammiSistema);
 
     // Invisible menus that other windows show as popups.
     mnuPopup = new QMenu(QStringLiteral("Help"), this);
@@ -374,6 +386,13 @@ void frmMain::CreaMenu()
         Minterf << a;
     }
 
+    AggiornaVoceWeb();
+}
+
+void frmMain::CercaProgrammiSistema()
+{
+    if (programmiCercati_) return;
+    programmiCercati_ = true;
     // The desktop's own editor, calculator and date and time settings.
     const std::vector<CandidatoSistema> editori = {
         {"gnome-text-editor", {}}, {"gedit", {}}, {"kate", {}}, {"kwrite", {}}, {"mousepad", {}},
@@ -395,12 +414,12 @@ void frmMain::CreaMenu()
             }
         }
     }
-    AggiornaVociSistema();
+    // When none is installed the entry is disabled.
+    for (int i = 2; i <= 4; ++i) mnuProgrammi[i]->setEnabled(!programmi_[size_t(i)].programma.isEmpty());
 }
 
-void frmMain::AggiornaVociSistema()
+void frmMain::AggiornaVoceWeb()
 {
-    for (int i = 2; i <= 4; ++i) mnuProgrammi[i]->setEnabled(!programmi_[size_t(i)].programma.isEmpty());
     const QString indirizzo = platform::settings::GetSetting(RadiceImpostazioni, QStringLiteral("Informazioni"),
                                                              QStringLiteral("IndirizzoWeb"));
     mnuInformazioni[2]->setEnabled(!indirizzo.trimmed().isEmpty());
@@ -413,7 +432,7 @@ void frmMain::MDIForm_Load()
                    + QString::number(Versione::Minore) + QStringLiteral("c"));
     hide();
     modAvvio::AvvioProgramma();
-    AggiornaVociSistema();
+    AggiornaVoceWeb();
     show();
 }
 

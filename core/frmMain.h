@@ -125,7 +125,9 @@ private:
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);
-    void AggiornaVociSistema();
+    // Looked up when the menus first open, not while the program starts.
+    void CercaProgrammiSistema();
+    void AggiornaVoceWeb();
     // A registered window or the placeholder; `sempre`: it reopens the pane
     // whatever its call mode.
     QWidget* CreaFinestra(const QString& nome, const QString& titolo, bool sempre);
@@ -140,4 +142,5 @@ private:
         QStringList argomenti;
     };
     std::array<ProgrammaSistema, 5> programmi_{};
+    bool programmiCercati_ = false;
 };

@@ -1,6 +1,6 @@
 #include "core/RegistroFinestre.h"
 #include "core/frmMain.h"
-#include "forms/frmComuni.h"
+#include "platform/shell/shell.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,17 +22,37 @@ void RegistraFinestre()
 #ifdef TAVRO_HA_OPZIONI
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 #endif
-    RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
 }
 
-// TAVRO_SMOKE_EXIT_MS closes the main window that long after it is shown
-// (start-up checks under a real display); TAVRO_SMOKE_SCREENSHOT names a PNG
-// that receives the screen just before.
-void PreparaProvaAvvio(frmMain* w)
+// Start-up checks under a real display: TAVRO_SMOKE_EXIT_MS closes the main
+// window that long after it is shown, and until then any box of the start-up
+// is dismissed as with Escape; TAVRO_SMOKE_SCREENSHOT names a PNG that
+// receives the screen just before closing.
+int AttesaProvaAvvio()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("TAVRO_SMOKE_EXIT_MS", &ok);
-    if (!ok || ms < 0) return;
+    return ok && ms >= 0 ? ms : -1;
+}
+
+void RispondiBoxAvvio(frmMain* w)
+{
+    auto* t = new QTimer(w);
+    QObject::connect(t, &QTimer::timeout, w, [w, t] {
+        if (w->isVisible()) {
+            t->stop();
+            return;
+        }
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            std::fprintf(stderr, "Tavro: box chiuso: %s\n", qPrintable(m->windowTitle()));
+            m->close();
+        }
+    });
+    t->start(200);
+}
+
+void PreparaProvaAvvio(frmMain* w, int ms)
+{
     const QString foto = qEnvironmentVariable("TAVRO_SMOKE_SCREENSHOT");
     QTimer::singleShot(ms, w, [w, foto] {
         if (!foto.isEmpty()) {
@@ -53,12 +73,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavro"));
     RegistraFinestre();
+    // Benchmarks time the start-up without the splash pause.
+    if (qEnvironmentVariableIntValue("TAVRO_PAUSE_ISTANTANEE") == 1) platform::shell::ImpostaPauseIstantanee(true);
 
     auto* w = new frmMain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(w, &frmMain::Chiuso, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int prova = AttesaProvaAvvio();
+    if (prova >= 0) RispondiBoxAvvio(w);
     w->MDIForm_Load();
-    PreparaProvaAvvio(w);
+    if (prova >= 0) PreparaProvaAvvio(w, prova);
     return app.exec();
 }

@@ -64,6 +64,11 @@ protected:
         return p;
     }
 
+    // The default database has no options row yet: a completed start-up
+    // asks whether to create it.
+    static QString DomandaOpzioni() { return QStringLiteral("Confermi la creazione dei dati di personalizzazione?"); }
+    void RispondiOpzioni() { dialoghi.Rispondi(platform::ui::vbNo); }
+
     static void ScriviFile(const QString& percorso, const QByteArray& contenuto)
     {
         QDir().mkpath(QFileInfo(percorso).absolutePath());

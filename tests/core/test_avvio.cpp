@@ -62,6 +62,7 @@ protected:
 TEST_F(Avvio, PrimoAvvioScriveLeImpostazioniEApreIlDatabasePredefinito)
 {
     const QString db = DatabasePredefinito();
+    RispondiOpzioni();
     ASSERT_TRUE(Avvia());
 
     EXPECT_EQ(Impostazione(QStringLiteral("DirBase")), prog + '/');
@@ -79,7 +80,9 @@ TEST_F(Avvio, PrimoAvvioScriveLeImpostazioniEApreIlDatabasePredefinito)
     EXPECT_EQ(main->sbPannelli[1]->toolTip(), QStringLiteral("Percorso database"));
     EXPECT_FALSE(NomeUtente.isEmpty());
     for (const QChar c : NomeComputer + NomeUtente) EXPECT_TRUE(c.isPrint());
-    EXPECT_TRUE(dialoghi.Mostrati().empty());
+    // The only box: the options question, once the connection is open.
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, DomandaOpzioni());
 }
 
 TEST_F(Avvio, ValoriMemorizzatiBlankECartellaSenzaBarra)
@@ -89,12 +92,14 @@ TEST_F(Avvio, ValoriMemorizzatiBlankECartellaSenzaBarra)
     SaveSetting(Radice, Sezione, QStringLiteral("DirBase"), QStringLiteral("   "));
     SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), QStringLiteral("  "));
     SaveSetting(Radice, Sezione, QStringLiteral("DataBase"), QStringLiteral("Tavro.Mdb"));
+    RispondiOpzioni();
     ASSERT_TRUE(Avvia());
     EXPECT_EQ(Impostazione(QStringLiteral("DirBase")), prog + '/');
     EXPECT_EQ(DirDati, prog + QStringLiteral("/Dati/"));
 
     // A folder without its trailing "/" names no file: the user is asked.
     ConnessioneDati.reset();
+    dialoghi.Azzera();
     SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), prog + QStringLiteral("/Dati"));
     dialoghi.Rispondi(ui::vbOK);
     dialoghi.RispondiFile(std::nullopt);
@@ -112,9 +117,10 @@ TEST_F(Avvio, DatabaseMancanteSiSceglieUnAltroFile)
     SaveSetting(Radice, Sezione, QStringLiteral("PasswordGruppo"), QStringLiteral("segreta"));
     dialoghi.Rispondi(ui::vbOK);
     dialoghi.RispondiFile(sede);
+    RispondiOpzioni();
     ASSERT_TRUE(Avvia());
 
-    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
     const BoxMostrato& avviso = dialoghi.Mostrati()[0];
     EXPECT_EQ(avviso.testo, QStringLiteral("Impossibile trovare il Database ") + prog + QStringLiteral("/Dati/Tavro.Mdb"));
     EXPECT_EQ(avviso.flags, ui::vbOKOnly | ui::vbExclamation);
@@ -209,6 +215,7 @@ TEST_F(Avvio, DatabaseGuastoOffreLaPulizia)
 TEST_F(Avvio, SceltaDaMenuAnnullataNonCambiaNulla)
 {
     DatabasePredefinito();
+    RispondiOpzioni();
     ASSERT_TRUE(Avvia());
     const QString stringa = StringaConnessione;
     const QString pannello = main->sbPannelli[1]->text();
@@ -232,6 +239,7 @@ TEST_F(Avvio, SceltaDaMenuAnnullataNonCambiaNulla)
 TEST_F(Avvio, CaricamentoDellaFinestraPrincipale)
 {
     DatabasePredefinito();
+    RispondiOpzioni();
     main->MDIForm_Load();
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Quorvel   ver. 2.4c"));
     EXPECT_TRUE(main->isVisible());

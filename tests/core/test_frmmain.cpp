@@ -32,7 +32,9 @@ protected:
         AvvioBase::SetUp();
         DatabasePredefinito();
         main = std::make_unique<frmMain>();
+        RispondiOpzioni();
         main->MDIForm_Load();
+        dialoghi.Azzera();
         connect();
     }
     void TearDown() override
@@ -388,6 +390,18 @@ TEST_F(FinestraPrincipale, ProgrammiDUfficio)
     ASSERT_EQ(avviati.size(), 1u);
     EXPECT_EQ(avviati[0].first, bin + QStringLiteral("/lowriter"));
     EXPECT_TRUE(avviati[0].second.isEmpty());
+
+    // Editor found, calculator and date settings not: those two are disabled.
+    ScriviFile(bin + QStringLiteral("/gedit"), "#!/bin/sh\n");
+    QFile(bin + QStringLiteral("/gedit")).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    emit main->Programmi->aboutToShow();
+    EXPECT_TRUE(main->mnuProgrammi[2]->isEnabled());
+    EXPECT_FALSE(main->mnuProgrammi[3]->isEnabled());
+    EXPECT_FALSE(main->mnuProgrammi[4]->isEnabled());
+    avviati.clear();
+    main->mnuProgrammi[2]->trigger();
+    ASSERT_EQ(avviati.size(), 1u);
+    EXPECT_EQ(avviati[0].first, bin + QStringLiteral("/gedit"));
 
     avviati.clear();
     dialoghi.Rispondi(ui::vbOK);

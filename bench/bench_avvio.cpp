@@ -1,0 +1,121 @@
+// Start-up of the Tavro program on the default database until its main
+// window is shown (the splash pause made instant), against a minimal Qt
+// Widgets program that shows one empty main window; both as fresh processes,
+// offscreen. Prints both times and their ratio (goal: at most 2).
+#include "platform/db/db.h"
+#include "platform/settings/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+QString g_tavro;
+QString g_sestesso;
+QProcessEnvironment g_env;
+
+// The minimal program: this executable started with --programma-vuoto.
+int ProgrammaVuoto(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow w;
+    w.setCentralWidget(new QMdiArea(&w));
+    w.resize(1024, 768);
+    w.show();
+    QTimer::singleShot(0, &w, &QWidget::close);
+    return app.exec();
+}
+
+void Esegui(benchmark::State& state, const QString& programma, const QStringList& argomenti)
+{
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(g_env);
+        p.start(programma, argomenti);
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+            state.SkipWithError("il programma non termina correttamente");
+            break;
+        }
+    }
+}
+
+void BM_ProgrammaVuoto(benchmark::State& state) { Esegui(state, g_sestesso, {QStringLiteral("--programma-vuoto")}); }
+void BM_AvvioTavro(benchmark::State& state) { Esegui(state, g_tavro, {}); }
+
+class Rapporto : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.iterations > 0 && !r.error_occurred) tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--programma-vuoto") == 0) return ProgrammaVuoto(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    QString dist = qEnvironmentVariable("TAVRO_DIST");
+    if (dist.isEmpty()) dist = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dist"));
+    g_tavro = QDir(dist).absoluteFilePath(QStringLiteral("Tavro"));
+    g_sestesso = QCoreApplication::applicationFilePath();
+    if (!QFileInfo(g_tavro).isExecutable()) {
+        std::fprintf(stderr, "Tavro non trovato in %s\n", qPrintable(dist));
+        return 1;
+    }
+    // Settings of their own pointing to a copy of the default database that
+    // has its options row (as after the user's first save: no question at
+    // start), no splash pause, the main window closed as soon as it is shown.
+    QTemporaryDir tmp;
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString dati = tmp.filePath(QStringLiteral("Dati")) + '/';
+    QDir().mkpath(dati);
+    QFile::copy(dist + QStringLiteral("/Dati/Tavro.Mdb"), dati + QStringLiteral("Tavro.Mdb"));
+    {
+        platform::db::Connection c;
+        c.Open(dati + QStringLiteral("Tavro.Mdb"));
+        c.Execute(QStringLiteral("INSERT INTO Opzioni (PersCod, PersInputBackColor, PersFormatoCrono, PersAltCrono, "
+                                 "PersCostoUomo, PersPercMaestranza, PersMinRiferimento) "
+                                 "VALUES (1, 16777215, 1, 10, 200, 40, 480)"));
+    }
+    platform::settings::SaveSetting(QStringLiteral("Davenor\\TAVRO"), QStringLiteral("OpzioniDati"),
+                                    QStringLiteral("DirDati"), dati);
+    QDir().mkpath(tmp.filePath(QStringLiteral("run")));
+    QFile::setPermissions(tmp.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    g_env = QProcessEnvironment::systemEnvironment();
+    g_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    g_env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+    g_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
+    g_env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
+    g_env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
+
+    benchmark::RegisterBenchmark("BM_ProgrammaVuoto", BM_ProgrammaVuoto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("BM_AvvioTavro", BM_AvvioTavro)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::Initialize(&argc, argv);
+    Rapporto rapporto;
+    benchmark::RunSpecifiedBenchmarks(&rapporto);
+    const double vuoto = rapporto.tempi["BM_ProgrammaVuoto"];
+    const double tavro = rapporto.tempi["BM_AvvioTavro"];
+    if (vuoto > 0 && tavro > 0)
+        std::printf("programma vuoto %.1f ms, Tavro %.1f ms, rapporto %.2f (obiettivo <= 2)\n", vuoto, tavro,
+                    tavro / vuoto);
+    benchmark::Shutdown();
+    return 0;
+}
