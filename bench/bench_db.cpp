@@ -189,21 +189,22 @@ void InserimentiTestoNudi(benchmark::State& state)
     sqlite3_close(db);
 }
 
-BENCHMARK(LetturaStrato)->Unit(benchmark::kMillisecond);
-BENCHMARK(LetturaNuda)->Unit(benchmark::kMillisecond);
-BENCHMARK(InserimentiStrato)->Unit(benchmark::kMillisecond);
-BENCHMARK(InserimentiNudi)->Unit(benchmark::kMillisecond);
-BENCHMARK(InserimentiTestoStrato)->Unit(benchmark::kMillisecond);
-BENCHMARK(InserimentiTestoNudi)->Unit(benchmark::kMillisecond);
+BENCHMARK(LetturaStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LetturaNuda)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InserimentiStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InserimentiNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InserimentiTestoStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InserimentiTestoNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's median time per iteration (of 5 runs: the machine
+// may be busy) for the ratios.
 class Rapporti : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred) tempi[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
     std::map<std::string, double> tempi;
 };

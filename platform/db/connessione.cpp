@@ -19,6 +19,7 @@ struct Preparata {
     bool insert = false;
     QString tabella;       // INSERT target or the one table read
     long righe = 0;        // rows of the last read, to size the next one
+    int autonumero = -1;   // INSERT: the target has an autonumber (-1 not yet known)
 };
 
 QString SenzaQuadre(QString n)
@@ -430,6 +431,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
                 throw;
             }
             d_->autonumeratore.clear();
+            d_->Svuota();
             return {};
         }
         case Traduzione::EliminaColonna: {
@@ -444,6 +446,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             const int rc = sqlite3_step(st);
             sqlite3_finalize(st);
             if (rc != SQLITE_DONE) d_->Fallisci(t.sql, rc);
+            d_->Svuota();
             return {};
         }
         case Traduzione::Normale:
@@ -463,28 +466,30 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
         }
         if (!p.st) p.st = d_->Prepara(t.sql);
         // DDL and the like are not kept: only what repeats
-        const bool conserva = sqlite3_stmt_readonly(p.st) || p.dml;
+        // Kept for the next call: reads, and writes with parameters. A write
+        // with its values in the text rarely comes again; DDL never.
+        const bool conserva = sqlite3_stmt_readonly(p.st) || (p.dml && sqlite3_bind_parameter_count(p.st) > 0);
         if (!conserva) {
-            Recordset r;
-            sqlite3_stmt* st = p.st;
+            if (!p.dml) {
+                // the schema may change: what was learnt about it goes
+                d_->autonumeratore.clear();
+                d_->Svuota();
+            }
             struct Fine {
                 sqlite3_stmt* s;
                 ~Fine() { sqlite3_finalize(s); }
-            } fine{st};
-            const int nPar = sqlite3_bind_parameter_count(st);
-            if (nPar != parametri.size())
-                throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
-            for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
-            const int rc = sqlite3_step(st);
-            if (rc != SQLITE_DONE && rc != SQLITE_ROW) d_->Fallisci(jet, rc);
-            d_->autonumeratore.clear();
-            return r;
+            } fine{p.st};
+            return Esegui(&p, jet, parametri, righeModificate);
         }
         if (d_->cache.size() >= 512) d_->Svuota();
         it = d_->cache.insert(jet, p);
     }
+    return Esegui(&it.value(), jet, parametri, righeModificate);
+}
 
-    Preparata& p = it.value();
+Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate)
+{
+    Preparata& p = *static_cast<Preparata*>(preparata);
     sqlite3_stmt* st = p.st;
     struct Azzera {
         sqlite3_stmt* s;
@@ -502,7 +507,10 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
     if (sqlite3_column_count(st) == 0) {
         if (p.dml) {
             if (righeModificate) *righeModificate = sqlite3_changes(d_->db);
-            if (p.insert && d_->Autonumeratore(p.tabella)) d_->ultimoId = sqlite3_last_insert_rowid(d_->db);
+            if (p.insert) {
+                if (p.autonumero < 0) p.autonumero = d_->Autonumeratore(p.tabella) ? 1 : 0;
+                if (p.autonumero) d_->ultimoId = sqlite3_last_insert_rowid(d_->db);
+            }
         }
         return {};
     }
@@ -551,7 +559,9 @@ void Connection::RollbackTrans()
     if (d_->livello == 1) d_->Diretto(QStringLiteral("ROLLBACK"));
     else d_->Diretto(QStringLiteral("ROLLBACK TO livello%1; RELEASE livello%1").arg(d_->livello));
     --d_->livello;
+    // a rollback may take back a table made in the transaction
     d_->autonumeratore.clear();
+    d_->Svuota();
 }
 
 } // namespace platform::db

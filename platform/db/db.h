@@ -127,6 +127,7 @@ public:
     sqlite3* Handle() const;
 
 private:
+    Recordset Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate);
     struct Impl;
     Impl* d_;
 };

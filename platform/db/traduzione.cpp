@@ -29,6 +29,9 @@ bool CarattereParola(QChar c)
     return c.isLetterOrNumber() || c == '_' || c == '$';
 }
 
+// Tokens point into the text (no copies) until a rewrite replaces them.
+QString Pezzo(const QString& s, int da, int n) { return QString::fromRawData(s.constData() + da, n); }
+
 std::vector<Tok> Tokenizza(const QString& s)
 {
     std::vector<Tok> out;
@@ -40,7 +43,7 @@ std::vector<Tok> Tokenizza(const QString& s)
         const int inizio = i;
         if (c.isSpace()) {
             while (i < n && s.at(i).isSpace()) ++i;
-            out.push_back({Tok::Spazio, s.mid(inizio, i - inizio)});
+            out.push_back({Tok::Spazio, Pezzo(s, inizio, i - inizio)});
         } else if (c == '-' && i + 1 < n && s.at(i + 1) == '-') {
             while (i < n && s.at(i) != '\n') ++i;
             out.push_back({Tok::Spazio, QStringLiteral(" ")});
@@ -51,34 +54,38 @@ std::vector<Tok> Tokenizza(const QString& s)
             out.push_back({Tok::Spazio, QStringLiteral(" ")});
         } else if (c == '\'' || c == '"') {
             // Jet takes both quotes for text; SQLite only the apostrophe.
-            QString v;
             ++i;
-            bool chiuso = false;
+            bool chiuso = false, apostrofi = false;
             while (i < n) {
                 const QChar d = s.at(i);
                 if (d == c) {
-                    if (i + 1 < n && s.at(i + 1) == c) { v += c; i += 2; continue; }
+                    if (i + 1 < n && s.at(i + 1) == c) { i += 2; continue; }
                     ++i;
                     chiuso = true;
                     break;
                 }
-                v += d;
+                if (d == '\'') apostrofi = true;
                 ++i;
             }
             if (!chiuso) Errato(QStringLiteral("Testo tra apici non chiuso"), s);
-            if (c == '"') v.replace('\'', QStringLiteral("''"));
-            else v = s.mid(inizio + 1, i - inizio - 2);
-            out.push_back({Tok::Stringa, QLatin1Char('\'') + v + QLatin1Char('\'')});
+            if (c == '\'') {
+                out.push_back({Tok::Stringa, Pezzo(s, inizio, i - inizio)});
+            } else {
+                QString v = s.mid(inizio + 1, i - inizio - 2);
+                v.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                if (apostrofi) v.replace('\'', QStringLiteral("''"));
+                out.push_back({Tok::Stringa, QLatin1Char('\'') + v + QLatin1Char('\'')});
+            }
         } else if (c == '[') {
             const int fine = s.indexOf(']', i + 1);
             if (fine < 0) Errato(QStringLiteral("Nome tra parentesi quadre non chiuso"), s);
             i = fine + 1;
-            out.push_back({Tok::Nome, s.mid(inizio, i - inizio)});
+            out.push_back({Tok::Nome, Pezzo(s, inizio, i - inizio)});
         } else if (c == '#') {
             const int fine = s.indexOf('#', i + 1);
             if (fine < 0) Errato(QStringLiteral("Data non chiusa da #"), s);
             i = fine + 1;
-            out.push_back({Tok::Data, s.mid(inizio + 1, fine - inizio - 1)});
+            out.push_back({Tok::Data, Pezzo(s, inizio + 1, fine - inizio - 1)});
         } else if (c.isDigit() || (c == '.' && i + 1 < n && s.at(i + 1).isDigit())) {
             while (i < n && (s.at(i).isDigit() || s.at(i) == '.')) ++i;
             if (i < n && (s.at(i) == 'e' || s.at(i) == 'E') && i + 1 < n &&
@@ -86,27 +93,27 @@ std::vector<Tok> Tokenizza(const QString& s)
                 i += 2;
                 while (i < n && s.at(i).isDigit()) ++i;
             }
-            out.push_back({Tok::Numero, s.mid(inizio, i - inizio)});
+            out.push_back({Tok::Numero, Pezzo(s, inizio, i - inizio)});
         } else if (c == '@' && i + 1 < n && s.at(i + 1) == '@') {
             i += 2;
             while (i < n && CarattereParola(s.at(i))) ++i;
-            out.push_back({Tok::Parola, s.mid(inizio, i - inizio)});
+            out.push_back({Tok::Parola, Pezzo(s, inizio, i - inizio)});
         } else if (CarattereParola(c)) {
             while (i < n && CarattereParola(s.at(i))) ++i;
-            out.push_back({Tok::Parola, s.mid(inizio, i - inizio)});
+            out.push_back({Tok::Parola, Pezzo(s, inizio, i - inizio)});
         } else {
             static const char* doppi[] = {"<>", "<=", ">=", "||", "!=", "=="};
             bool fatto = false;
             if (i + 1 < n)
                 for (const char* d : doppi)
                     if (c == QLatin1Char(d[0]) && s.at(i + 1) == QLatin1Char(d[1])) {
-                        out.push_back({Tok::Simbolo, s.mid(i, 2)});
+                        out.push_back({Tok::Simbolo, Pezzo(s, i, 2)});
                         i += 2;
                         fatto = true;
                         break;
                     }
             if (!fatto) {
-                out.push_back({Tok::Simbolo, QString(c)});
+                out.push_back({Tok::Simbolo, Pezzo(s, i, 1)});
                 ++i;
             }
         }
@@ -381,13 +388,35 @@ QString Unisci(const std::vector<Tok>& v, size_t da = 0, size_t a = SIZE_MAX)
 {
     QString s;
     a = std::min(a, v.size());
+    qsizetype n = 0;
+    for (size_t i = da; i < a; ++i) n += v[i].testo.size();
+    s.reserve(n);
     for (size_t i = da; i < a; ++i) s += v[i].testo;
     return s;
 }
 
+Traduzione TraduciTesto(const QString& jet);
+
+} // namespace
+
+namespace {
+// A token's text points into the statement: what outlives it is copied.
+QString Copia(const QString& s) { return QString(s.constData(), s.size()); }
 } // namespace
 
 Traduzione TraduciInterno(const QString& jet)
+{
+    Traduzione r = TraduciTesto(jet);
+    r.tabella = Copia(r.tabella);
+    r.sorgente = Copia(r.sorgente);
+    r.resto = Copia(r.resto);
+    r.colonna = Copia(r.colonna);
+    r.tabellaSelect = Copia(r.tabellaSelect);
+    return r;
+}
+
+namespace {
+Traduzione TraduciTesto(const QString& jet)
 {
     std::vector<Tok> v = Tokenizza(jet);
     Traduzione r;
@@ -573,6 +602,7 @@ Traduzione TraduciInterno(const QString& jet)
     r.sql = Unisci(v);
     return r;
 }
+} // namespace
 
 QString TraduciJet(const QString& jet)
 {
