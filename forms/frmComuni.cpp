@@ -318,6 +318,9 @@ void frmComuni::OnOffControlliForm()
     cmdAnnulla->setEnabled(cmdSalva->isEnabled());
     cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
     txtComuCod->LetEnabled(vuoto);
+    // Disabled while it validates (or while its window is not active), the
+    // field misses its own leaving step and would keep the input colour.
+    if (!vuoto) txtComuCod->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
     cmdLook[0]->setEnabled(vuoto);
 }
 
@@ -426,9 +429,6 @@ void frmComuni::txtComuCod_RiValidate(bool& Cancel)
     if (!txtComuCod->text().isEmpty()) LeggiComune();
     if (comune_->TipoOper != ModClassi::tipoNessuna) {
         OnOffControlliForm();
-        // Disabled while its validation runs, the field skips its own
-        // leaving step and would keep the input colour.
-        if (!txtComuCod->Enabled()) txtComuCod->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
     } else {
         Cancel = true;
         txtComuCod->SetFocus();
@@ -460,6 +460,12 @@ void MostraFrmComuni(QWidget* w)
 {
     auto* f = qobject_cast<frmComuni*>(w);
     if (!f) return;
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) m->mdiArea->addSubWindow(f);
+    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) {
+        QMdiSubWindow* s = m->mdiArea->addSubWindow(f);
+        // A frame that takes the focus on a click counts as a control of the
+        // window: the input field would validate on every press inside it and
+        // swallow the press of the list button while the code is empty.
+        s->setFocusPolicy(Qt::NoFocus);
+    }
     f->Form_Load();
 }

@@ -32,11 +32,12 @@ protected:
         ConnessioneDati = std::make_unique<platform::db::Connection>();
         ConnessioneDati->Open(Percorso(QStringLiteral("Tavro.Mdb")));
         NomeUtente = QStringLiteral("mario");
+        lookUp = ModClassi::FinestraLookUp;
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = nullptr;
+        ModClassi::FinestraLookUp = lookUp;
         ConnessioneDati.reset();
         TestBase::TearDown();
     }
@@ -84,6 +85,7 @@ protected:
     const BoxMostrato& UltimoBox() const { return dialoghi.Mostrati().back(); }
 
     QPointer<frmComuni> f;
+    decltype(ModClassi::FinestraLookUp) lookUp;
 };
 
 TEST_F(Comuni, SiApreSulleRegioniInOrdineDiNomeInAttesaDelCodice)
@@ -358,7 +360,17 @@ TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->cmbRegione->count(), 20);
 
-    ASSERT_TRUE(Codice(QStringLiteral("A345")));
+    // Inside the child frame too, the list button acts while the empty code
+    // field holds the focus.
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    ASSERT_TRUE(f->txtComuCod->txtEDIT()->hasFocus());
+    ModClassi::FinestraLookUp = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("A345")); };
+    QTest::mousePress(f->cmdLook[0], Qt::LeftButton);
+    QTest::mouseRelease(f->cmdLook[0], Qt::LeftButton);
+    EXPECT_EQ(f->Comune().TipoOper, 2);
+    EXPECT_EQ(f->txtDes->text(), QStringLiteral("L'Aquila"));
+
     principale.MostraModuli = false;
     principale.Timer1->stop();
     s->close();
