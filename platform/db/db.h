@@ -94,6 +94,8 @@ private:
     QSharedPointer<Vista> v_;
 };
 
+// One thread uses a connection at a time (it is opened without SQLite's
+// own locking, which the program's single thread does not need).
 class Connection {
 public:
     Connection();

@@ -87,6 +87,10 @@ const Caso casi[] = {
      "Select * into Wk2 From Prova Where Id = 2\nAlter Table [Wk2] Drop Column [Id]\nUpdate Wk2 Set Nome = 'Copia', Flag = True\n"
      "Insert into Prova select * from Wk2\nDrop table Wk2",
      "SELECT Id, Nome, Data, Flag, Cod FROM Prova WHERE Nome = 'copia'", "5|Copia|2024-03-07 00:00:00|True|7"},
+    {"drop column di un sì/no", "Select * into Wk3 From Prova\nAlter Table [Wk3] Drop Column [Flag]\nINSERT INTO Wk3 (Nome) VALUES ('x')",
+     "SELECT Count(*) FROM Wk3", "5"},
+    {"tabella con nome di funzione", "CREATE TABLE Date (Left INTEGER)\nINSERT INTO Date (Left) VALUES (Len('abc'))",
+     "SELECT Left FROM Date", "3"},
     {"create table jet",
      "Create TABLE WkDateInter (DataId COUNTER, DataVal DATETIME, FlagIniFinePer TEXT, Si YESNO)\n"
      "INSERT INTO WkDateInter (DataVal, FlagIniFinePer, Si) VALUES (#01/02/2024#, 'i', 255)\n"
