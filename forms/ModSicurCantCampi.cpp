@@ -62,6 +62,8 @@ void AdjExternal(QWidget* finestra, const QString& passo)
     if (auto m = Membro(finestra, "AdjExternal(QString)")) m->invoke(finestra, Qt::DirectConnection, Q_ARG(QString, passo));
 }
 
+[[noreturn]] void TipoNonCorrispondente() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
+
 // Number that a text begins with, 0 when none (the Val of the program).
 double Val(const QString& testo) { return NumeroIniziale(testo, false).value_or(0); }
 
@@ -160,11 +162,17 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
             return QVariant(Val(testo));
         case 6: case 9:
             return QVariant(ValoreNumerico(testo));
-        case 7:
+        case 7: {
             if (Val(testo) == 0) return QVariant();
-            return QVariant(modFunzioni::StringaAData(testo, 0));
-        case 8:
-            return QVariant(modFunzioni::StringaAOra(testo));
+            const QDateTime d = modFunzioni::StringaAData(testo, 0);
+            if (!d.isValid()) TipoNonCorrispondente();
+            return QVariant(d);
+        }
+        case 8: {
+            const QDateTime t = modFunzioni::StringaAOra(testo);
+            if (!t.isValid()) TipoNonCorrispondente();
+            return QVariant(t);
+        }
         default:
             return std::nullopt;
         }
@@ -522,7 +530,7 @@ double ValoreNumerico(QString& testo)
 {
     if (LunghezzaTesto(testo).toInt() == 0) testo = QStringLiteral("0");
     const auto n = platform::regional::TestoANumero(testo);
-    if (!n) throw platform::Errore(13, QStringLiteral("Tipo non corrispondente"));
+    if (!n) TipoNonCorrispondente();
     // Currency: four decimals, halves to even.
     return std::nearbyint(*n * 10000.0) / 10000.0;
 }

@@ -450,17 +450,25 @@ TEST_F(FrameworkTest, IlLegatoreScriveELeggeOgniTipoDiVoce)
 TEST_F(FrameworkTest, UnaVoceCheNonSiLeggeFermaLaScritturaIntera)
 {
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO ProvaCampi (Testo, Numero) VALUES ('prima', 1)"));
-    frmProvaCampi f;
-    f.Var_Filtro = QStringLiteral("Id = 1");
-    f.FlagOper = fw::OperMostrato;
-    f.txtTesto->setText(QStringLiteral("dopo"));
-    f.txtNumero->LetText(QStringLiteral("non è un numero"));
-    dialoghi.Rispondi(vbOK);
-    fw::RegistraRecord(fw::OpRegistra, &f);
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Modulo: Registrazione Prova"));
-    EXPECT_EQ(Colonna("SELECT Testo FROM ProvaCampi"), QStringList{"prima"});
-    EXPECT_EQ(f.FlagOper, fw::OperMostrato);
+    struct Caso {
+        const char* numero;
+        const char* data;
+    };
+    for (const Caso& c : {Caso{"non è un numero", ""}, Caso{"2", "31/02/2009"}}) {
+        frmProvaCampi f;
+        f.Var_Filtro = QStringLiteral("Id = 1");
+        f.FlagOper = fw::OperMostrato;
+        f.txtTesto->setText(QStringLiteral("dopo"));
+        f.txtNumero->LetText(QString::fromUtf8(c.numero));
+        f.txtData->LetText(QString::fromUtf8(c.data));
+        dialoghi.Azzera();
+        dialoghi.Rispondi(vbOK);
+        fw::RegistraRecord(fw::OpRegistra, &f);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u) << c.numero;
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Modulo: Registrazione Prova"));
+        EXPECT_EQ(Colonna("SELECT Testo || '/' || Numero FROM ProvaCampi"), QStringList{"prima/1.0"}) << c.numero;
+        EXPECT_EQ(f.FlagOper, fw::OperMostrato);
+    }
 }
 
 TEST_F(FrameworkTest, UnMembroMancanteVieneSaltato)
