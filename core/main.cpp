@@ -1,6 +1,7 @@
 #include "core/RegistroFinestre.h"
 #include "core/frmMain.h"
 #include "platform/shell/shell.h"
+#include "forms/frmComuni.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,6 +23,7 @@ void RegistraFinestre()
 #ifdef TAVRO_HA_OPZIONI
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 #endif
+    RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
 }
 
 // Start-up checks under a real display: TAVRO_SMOKE_EXIT_MS closes the main
