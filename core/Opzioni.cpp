@@ -1,4 +1,5 @@
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/cOpzioni.h"
 #include "core/modAvvio.h"
 #include "forms/modTextEditBox.h"
@@ -11,6 +12,10 @@ void CaricaOpzioni()
     opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
     // Colours are kept as unsigned 32-bit values (a system colour has the high bit).
     ColoreInput = long(quint32(opzioni.PersInputBackColor));
+    // Without an options row the colour would be 0, black behind black text:
+    // the focused field keeps the window's own background until the user
+    // saves the options.
+    if (opzioni.TipoOper != ModClassi::tipoTrovato) ColoreInput = modTextEditBox::ColoreSfondoFinestra;
     modTextEditBox::DecimaliFormato = 1;
 }
 

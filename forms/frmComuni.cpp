@@ -205,6 +205,7 @@ frmComuni::frmComuni(QWidget* parent) : QWidget(parent)
     for (size_t i = 1; i < std::size(ordine); ++i) setTabOrder(ordine[i - 1], ordine[i]);
 
     connect(cmdSalva, &QPushButton::clicked, this, &frmComuni::cmdSalva_Click);
+    cmdAnnulla->setProperty("CausesValidation", false);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmComuni::cmdAnnulla_Click);
     connect(cmdElimina, &QPushButton::clicked, this, &frmComuni::cmdElimina_Click);
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(0); });

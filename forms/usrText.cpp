@@ -191,6 +191,7 @@ private:
     {
         if (w == campo || campo->isAncestorOf(w)) return false;
         if (Contenitore(w) != Contenitore(campo)) return false;
+        if (!usrText::CausaValidazione(w)) return false;
         for (QWidget* x = w; x; x = x->parentWidget()) {
             if (!x->isEnabled()) return false;
             if (qobject_cast<QAbstractButton*>(x)) return true;
@@ -209,6 +210,16 @@ private:
     QPointer<QObject> m_ingoia;      // its next release is swallowed too
     bool m_ingoiaPressione = false;
 };
+
+bool usrText::CausaValidazione(const QWidget* w)
+{
+    for (const QWidget* x = w; x; x = x->parentWidget()) {
+        const QVariant v = x->property("CausesValidation");
+        if (v.isValid() && !v.toBool()) return false;
+        if (x->isWindow()) break;
+    }
+    return true;
+}
 
 usrText::usrText(QWidget* parent) : QWidget(parent)
 {
@@ -560,7 +571,9 @@ void usrText::PresaFuoco(Qt::FocusReason motivo)
 bool usrText::PersaFuoco(Qt::FocusReason motivo)
 {
     if (m_inValidazione || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
-    if (!m_uscitaConvalidata && m_txtEDIT->isEnabled() && m_txtEDIT->isVisible()) {
+    // Qt has already made the new control the focus widget here.
+    const bool validare = CausaValidazione(QApplication::focusWidget());
+    if (validare && !m_uscitaConvalidata && m_txtEDIT->isEnabled() && m_txtEDIT->isVisible()) {
         // The focus was moved by other means than keys or clicks (code, a
         // shortcut of another window): validate now and take it back.
         if (!ConsentiUscita()) {

@@ -160,6 +160,10 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 public:
     QSize sizeHint() const override;
+    // A control whose dynamic property "CausesValidation" is false (a cancel
+    // button) acts without validating the field that holds the focus, so a
+    // user can always abandon an entry.
+    static bool CausaValidazione(const QWidget* w);
 
 private:
 

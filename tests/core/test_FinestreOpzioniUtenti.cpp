@@ -2,6 +2,8 @@
 #include "core/ModClassi.h"
 #include "core/cUtenti.h"
 #include "core/frmUtenti.h"
+#include "core/modAvvio.h"
+#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
 
@@ -14,6 +16,18 @@ namespace ui = platform::ui;
 namespace {
 
 class OpzioniFinestraTest : public DbCore {};
+
+TEST_F(OpzioniFinestraTest, SenzaOpzioniIlCampoConFuocoTieneIlSuoSfondo)
+{
+    // No options row: the question is asked, and the input colour is not 0
+    // (black behind black text) but the window background.
+    dialoghi.Rispondi(ui::vbNo);
+    modAvvio::CaricaOpzioni();
+    EXPECT_EQ(ColoreInput, modTextEditBox::ColoreSfondoFinestra);
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Opzioni (PersCod, PersInputBackColor) VALUES (1, 255)"));
+    modAvvio::CaricaOpzioni();
+    EXPECT_EQ(ColoreInput, 255);
+}
 
 TEST_F(OpzioniFinestraTest, CreazioneAccettataERegistrazione)
 {

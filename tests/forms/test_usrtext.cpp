@@ -302,6 +302,20 @@ TEST_F(CampoTesto, ValoreErratoTieneIlFuocoControClicEScorciatoie)
     EXPECT_EQ(data->text(), "01/02/2003");
 }
 
+TEST_F(CampoTesto, UnPulsanteCheNonValidaAgisceAncheConUnValoreErrato)
+{
+    // A cancel button must always let the user abandon an entry.
+    f->cmdConferma->setProperty("CausesValidation", false);
+    usrText* data = C(11);
+    Entra(data, "310203x");
+    ClicFinestra(f->cmdConferma);
+    EXPECT_EQ(f->Premuto, 1);
+    // Any other control still meets the validation.
+    Entra(data, "310203x");
+    ClicFinestra(C(16)->txtEDIT());
+    EXPECT_TRUE(HaFuoco(data));
+}
+
 TEST_F(CampoTesto, EventiNellOrdine)
 {
     usrText* c = C(1);
