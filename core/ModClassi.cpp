@@ -131,6 +131,21 @@ QStringList DividiBatch(const QString& batch)
     return pezzi;
 }
 
+namespace {
+// A failed batch: the warning once, then nothing of it is kept.
+int FallimentoBatch(Connection& cn, bool iniziata, const platform::Errore& e)
+{
+    const int esito = AvvisoErrore(e);
+    if (iniziata) {
+        try {
+            cn.RollbackTrans();
+        } catch (const platform::Errore&) {
+        }
+    }
+    return esito;
+}
+} // namespace
+
 int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const QString& tabella, long* nuovaChiave)
 {
     const QStringList istruzioni = DividiBatch(batch);
@@ -155,14 +170,7 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
         cn.CommitTrans();
         return statoOk;
     } catch (const platform::Errore& e) {
-        const int esito = AvvisoErrore(e);
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        return esito;
+        return FallimentoBatch(cn, iniziata, e);
     }
 }
 
@@ -181,14 +189,7 @@ int EseguiSQLRecord(Connection& cn, const QString& sql)
         cn.CommitTrans();
         return statoOk;
     } catch (const platform::Errore& e) {
-        const int esito = AvvisoErrore(e);
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        return esito;
+        return FallimentoBatch(cn, iniziata, e);
     }
 }
 

@@ -37,18 +37,6 @@ bool EndsWith(const char* s, const char* fine)
     return a >= b && std::strcmp(s + a - b, fine) == 0;
 }
 
-// The target part of the main part's relationship of a type, or "".
-std::string ParteDiTipo(Doc& d, const char* tipo)
-{
-    auto* rels = d.Relazioni(false);
-    if (!rels)
-        return {};
-    for (Nodo r : rels->child("Relationships").children("Relationship"))
-        if (std::strcmp(r.attribute("Type").value(), tipo) == 0 && !r.attribute("TargetMode"))
-            return RisolviTarget(d.parteMain, r.attribute("Target").value());
-    return {};
-}
-
 std::string TargetDiRel(Doc& d, const char* id)
 {
     auto* rels = d.Relazioni(false);
@@ -155,6 +143,18 @@ QString NormalizzaPercorso(const QString& nome)
 // ---- interno ---------------------------------------------------------------
 
 namespace interno {
+
+std::string ParteDiTipo(Doc& d, const char* tipo)
+{
+    auto* rels = d.Relazioni(false);
+    if (!rels)
+        return {};
+    for (Nodo r : rels->child("Relationships").children("Relationship"))
+        if (std::strcmp(r.attribute("Type").value(), tipo) == 0 && !r.attribute("TargetMode"))
+            return RisolviTarget(d.parteMain, r.attribute("Target").value());
+    return {};
+}
+
 
 DocPtr Accesso(const Document& d)
 {

@@ -179,6 +179,8 @@ void RimuoviNodo(Doc& d, Nodo n);               // bookmarks inside kept at the 
 // empty when missing.
 QString TrovaFile(const QString& nome);
 void Carica(Doc& d, const QString& percorso);
+// The target part of the main part's relationship of a type, or "".
+std::string ParteDiTipo(Doc& d, const char* tipo);
 
 // Clipboard.
 std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia);

@@ -606,17 +606,6 @@ void Raccogli(Nodo radice, Riferimenti& r)
     radice.traverse(w);
 }
 
-std::string ParteDiTipo(Doc& d, const char* tipo)
-{
-    auto* rels = d.Relazioni(false);
-    if (!rels)
-        return {};
-    for (Nodo r : rels->child("Relationships").children("Relationship"))
-        if (std::strcmp(r.attribute("Type").value(), tipo) == 0 && !r.attribute("TargetMode"))
-            return RisolviTarget(d.parteMain, r.attribute("Target").value());
-    return {};
-}
-
 void UnisciNamespace(Nodo radice, const Frammento& f)
 {
     for (const auto& [nome, uri] : f.namespaces)
