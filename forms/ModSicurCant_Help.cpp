@@ -107,10 +107,13 @@ void DaiFuoco(QWidget* controllo)
     }
 }
 
-// One Tab queued to the control that holds the focus.
-void AccodaTab()
+// One Tab queued to the control that holds the focus: in the active window,
+// or in the calling window while the system has not yet given it back the
+// activation the pick-list took.
+void AccodaTab(QWidget* chiamante)
 {
     QWidget* bersaglio = QApplication::focusWidget();
+    if (!bersaglio && chiamante) bersaglio = chiamante->window()->focusWidget();
     if (!bersaglio) return;
     QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
@@ -177,12 +180,13 @@ void ApriRicerca()
         } catch (const platform::Errore& e) {
             ModClassi::AvvisoErrore(e);
         }
+        if (chiamante) chiamante->window()->activateWindow();
         if (v->tipo == 15 || v->tipo == 16)
             DaiFuoco(Controllo(chiamante, QStringLiteral("txtComuCod(%1)").arg(v->tipo - 15)));
         else if (v->fuoco)
             DaiFuoco(Controllo(chiamante, QString::fromLatin1(v->fuoco)));
     }
-    if (SwScelta != 0) AccodaTab();
+    if (SwScelta != 0) AccodaTab(FormLookUp);
 }
 
 bool ScriviCodiceScelto(const QString& tabella, QWidget* codice, short posizione)

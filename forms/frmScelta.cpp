@@ -228,6 +228,11 @@ void frmScelta::showEvent(QShowEvent* e)
 void frmScelta::Form_Load()
 {
     aperta_ = true;
+    // Each opening starts as the window was designed: no value typed.
+    {
+        const QSignalBlocker blocco(TxtValIni);
+        TxtValIni->clear();
+    }
     try {
         ModSicurCant::LeggiPosizione(this, false, true);
     } catch (const platform::Errore& e) {

@@ -31,6 +31,8 @@ protected:
         ConnessioneDati = std::make_unique<platform::db::Connection>();
         ConnessioneDati->Open(db);
         ModuloCorrente = 0;
+        // Other tests replace these services with their own doubles.
+        ModSicurCant::InstallaServiziLookUp();
         ModSicurCant::SwScelta = 0;
         ModSicurCant::RigaScelta.clear();
         ModSicurCant::TipoHelp = 0;
@@ -58,6 +60,11 @@ protected:
             t->stop();
             t->deleteLater();
             azione(w);
+            // A window the action left open would keep the test waiting.
+            if (w->isVisible()) {
+                ADD_FAILURE() << "window left open: " << w->objectName().toStdString();
+                w->close();
+            }
         });
         t->start();
     }

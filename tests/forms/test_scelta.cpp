@@ -195,8 +195,8 @@ TEST_F(Scelta, RicercaOrdinamentoERicordoDellaFinestra)
     EXPECT_EQ(Impostazione(QStringLiteral("frmHMisurePrev"), QStringLiteral("Ordinamento")), QStringLiteral("1"));
     EXPECT_EQ(Impostazione(QStringLiteral("frmHMisurePrev"), QStringLiteral("Ricerca")), QStringLiteral("1"));
 
-    f->TxtValIni->clear();
     f->show();
+    EXPECT_EQ(f->TxtValIni->text(), QString());
     EXPECT_EQ(f->cmbRicerca->currentIndex(), 1);
     EXPECT_EQ(f->pos(), QPoint(120, 80));
     EXPECT_EQ(Colonna(f->Grid, 1), (QStringList{"Sfasamento spaziale", "Sfasamento temporale"}));
