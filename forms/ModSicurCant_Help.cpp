@@ -113,7 +113,8 @@ void DaiFuoco(QWidget* controllo)
 void AccodaTab(QWidget* chiamante)
 {
     QWidget* bersaglio = QApplication::focusWidget();
-    if (!bersaglio && chiamante) bersaglio = chiamante->window()->focusWidget();
+    // The focus may still be reported in the pick-list just hidden.
+    if ((!bersaglio || !bersaglio->window()->isVisible()) && chiamante) bersaglio = chiamante->window()->focusWidget();
     if (!bersaglio) return;
     QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     QApplication::postEvent(bersaglio, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
