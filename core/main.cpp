@@ -10,20 +10,18 @@
 #include <QTimer>
 #include <cstdio>
 
-#if __has_include("core/FrmOpzioni.h")
 #include "core/FrmOpzioni.h"
-#define TAVRO_HA_OPZIONI 1
-#endif
+#include "forms/ModSicurCantHelp.h"
 
 namespace {
 
 // Windows of the subsystems that the main window opens by name.
 void RegistraFinestre()
 {
-#ifdef TAVRO_HA_OPZIONI
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
-#endif
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
+    // The lookup window and the code descriptions of the input fields.
+    ModSicurCant::InstallaServiziLookUp();
 }
 
 // Start-up checks under a real display: TAVRO_SMOKE_EXIT_MS closes the main
