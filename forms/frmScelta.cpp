@@ -298,6 +298,8 @@ void frmScelta::ScegliRiga()
     try {
         ModSicurCant::LeggiRiga(this, TestoSQL);
     } catch (const platform::Errore& e) {
+        // No row was read: the caller must not take the row read before as chosen.
+        ModSicurCant::SwScelta = 0;
         ModClassi::AvvisoErrore(e);
     }
     accept();
@@ -424,6 +426,8 @@ void frmHAttivitaSchede::ScegliRiga()
     try {
         ModSicurCant::LeggiRiga(this, TestoSQL);
     } catch (const platform::Errore& e) {
+        // No row was read: the caller must not take the row read before as chosen.
+        ModSicurCant::SwScelta = 0;
         ModClassi::AvvisoErrore(e);
     }
     accept();

@@ -157,6 +157,15 @@ TEST_F(Scelta, LaSceltaRiempieRigaSceltaEILCloseBoxNo)
     EXPECT_EQ(ModSicurCant::ApriScelta(f), 1);
     EXPECT_EQ(ModSicurCant::RigaScelta, (QStringList{"", "", "", ""}));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+
+    // A row that cannot be read at all: the warning, and no choice.
+    dialoghi.Rispondi(platform::ui::vbOK);
+    AlModale([this, f](QWidget*) {
+        Esegui(QStringLiteral("ALTER TABLE Anag_Costi_Sicurezza RENAME TO Altri_Costi"));
+        QTest::keyClick(f->Grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(ModSicurCant::ApriScelta(f), 0);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
 }
 
 TEST_F(Scelta, RicercaOrdinamentoERicordoDellaFinestra)
