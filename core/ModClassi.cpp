@@ -151,7 +151,8 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
     const QStringList istruzioni = DividiBatch(batch);
     bool iniziata = false;
     try {
-        if (istruzioni.size() > std::numeric_limits<qint16>::max())
+        // The statement counter is 16-bit: its last index must fit.
+        if (istruzioni.size() - 1 > std::numeric_limits<qint16>::max())
             throw platform::Errore(6, QStringLiteral("Overflow"));
         cn.BeginTrans();
         iniziata = true;

@@ -12,7 +12,8 @@ namespace {
 
 void ImpostaValore(usrText& campo, int lunghezza, int gesData, bool abilitato)
 {
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 0, 0, 1, 0, 0, 0, abilitato, false,
+    // Alignment 99: the preset chooses (numbers right, text left).
+    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 99, 0, 1, 0, 0, 0, abilitato, false,
                                  modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
                                  0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(), QString(),
                                  0, QString(), nullptr, false, false, 9999, QString(), QString());

@@ -56,9 +56,10 @@ public:
     int TipoOper = 0;
     int StatoOper() const { return statoOper_; }
 
-    // Statement texts (for tests and for classes that add their own steps).
-    QString TestoInsert() const;
-    QString TestoUpdate(const QString& where) const;
+    // Statement texts (for tests and for classes that add their own steps);
+    // a class whose statements have a shape of their own overrides them.
+    virtual QString TestoInsert() const;
+    virtual QString TestoUpdate(const QString& where) const;
 
 protected:
     cRecord(QString tabella, Testi testi);

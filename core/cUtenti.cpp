@@ -18,6 +18,26 @@ cUtenti::cUtenti()
 }
 
 namespace {
+QString Testo(const QString& s) { return modFunzioni::ApiciSQL(s); }
+// The active flag is written as 255 when true.
+QString Attivo(bool a) { return a ? QStringLiteral("255") : QStringLiteral("0"); }
+} // namespace
+
+QString cUtenti::TestoInsert() const
+{
+    return QStringLiteral("INSERT INTO ") + NomeTabella() + QStringLiteral("(UtenCod, UtenPwd, UtenLiv, UtenAttivo) VALUES ") +
+           QStringLiteral("('") + Testo(UtenCod) + QStringLiteral("', '") + Testo(UtenPwd) + QStringLiteral("',") +
+           QString::number(UtenLiv) + u',' + Attivo(UtenAttivo) + u')';
+}
+
+QString cUtenti::TestoUpdate(const QString& where) const
+{
+    return QStringLiteral("UPDATE ") + NomeTabella() + QStringLiteral(" SET UtenPwd = '") + Testo(UtenPwd) +
+           QStringLiteral("', UtenLiv = ") + QString::number(UtenLiv) + QStringLiteral(", UtenAttivo = ") +
+           Attivo(UtenAttivo) + u' ' + where;
+}
+
+namespace {
 bool InizializzaSodium()
 {
     static const bool ok = sodium_init() >= 0;

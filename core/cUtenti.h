@@ -21,4 +21,7 @@ public:
     // Checks a password against the loaded UtenPwd; a matching plain-text
     // value is replaced by its hash at once, in the object and the table.
     bool ControllaERinnova(const QString& password);
+
+    QString TestoInsert() const override;
+    QString TestoUpdate(const QString& where) const override;
 };

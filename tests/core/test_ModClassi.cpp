@@ -127,6 +127,15 @@ TEST_F(ModClassiTest, LottiVuotiSeparatoriNeiTestiENuovaChiave)
               0);
     EXPECT_EQ(chiave, 2);
 
+    // A 16-bit statement counter: 32 768 statements run, one more fails before any runs.
+    const QString uno = QStringLiteral("SELECT 1");
+    QStringList lotto(32768, uno);
+    EXPECT_EQ(ModClassi::EseguiSQL(*ConnessioneDati, lotto.join(QStringLiteral("[]"))), 0);
+    lotto.prepend(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes) VALUES ('ZZ05', 'Troppi')"));
+    dialoghi.Rispondi(ui::vbOK);
+    EXPECT_EQ(ModClassi::EseguiSQL(*ConnessioneDati, lotto.join(QStringLiteral("[]"))), 1);
+    EXPECT_EQ(Conta(QStringLiteral("Comuni WHERE ComuCod = 'ZZ05'")), 0);
+
     EXPECT_EQ(ModClassi::DividiBatch(QStringLiteral("a 'it''s []' b[]c \"[]\"")),
               (QStringList{QStringLiteral("a 'it''s []' b"), QStringLiteral("c \"[]\"")}));
 }

@@ -35,6 +35,30 @@ TEST_F(UtentiTest, PasswordCifrateEVecchiePasswordInChiaro)
     EXPECT_FALSE(r.UtenAttivo);
 }
 
+TEST_F(UtentiTest, StatementiDegliUtenti)
+{
+    cUtenti u;
+    u.UtenCod = QStringLiteral("D'Angelo");
+    u.UtenPwd = QStringLiteral("x'y");
+    u.UtenLiv = 7;
+    u.UtenAttivo = true;
+    EXPECT_EQ(u.TestoInsert(), QStringLiteral("INSERT INTO Utenti(UtenCod, UtenPwd, UtenLiv, UtenAttivo) VALUES "
+                                              "('D''Angelo', 'x''y',7,255)"));
+    u.Inserisci();
+    ASSERT_EQ(u.StatoOper(), 0);
+    u.UtenLiv = 2;
+    u.UtenAttivo = false;
+    EXPECT_EQ(u.TestoUpdate(u.KeyRicerca(QStringLiteral("D'Angelo"))),
+              QStringLiteral("UPDATE Utenti SET UtenPwd = 'x''y', UtenLiv = 2, UtenAttivo = 0  WHERE UtenCod = 'D''Angelo'"));
+    u.Aggiorna(QStringLiteral("D'Angelo"), NomeUtente);
+    ASSERT_EQ(u.StatoOper(), 0);
+    cUtenti l;
+    ASSERT_TRUE(l.Leggi(QStringLiteral("D'Angelo"), 0));
+    EXPECT_EQ(l.UtenPwd, QStringLiteral("x'y"));
+    EXPECT_EQ(l.UtenLiv, 2);
+    EXPECT_FALSE(l.UtenAttivo);
+}
+
 class SemaforiTest : public DbCore {};
 
 TEST_F(SemaforiTest, DueConnessioniPerUnRecord)
