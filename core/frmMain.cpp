@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -147,6 +148,22 @@ protected:
 private:
     bool sempre_;
 };
+
+// The maker's page from the settings, or "" when there is none to open: only
+// a web address goes to the browser, never a local file or program.
+QString IndirizzoWeb()
+{
+    QString indirizzo = platform::settings::GetSetting(RadiceImpostazioni, QStringLiteral("Informazioni"),
+                                                       QStringLiteral("IndirizzoWeb"))
+                            .trimmed();
+    if (indirizzo.isEmpty()) return QString();
+    if (!indirizzo.contains(QStringLiteral("://"))) indirizzo.prepend(QStringLiteral("http://"));
+    const QUrl url(indirizzo, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    const bool web = schema == QLatin1String("http") || schema == QLatin1String("https");
+    if (!url.isValid() || url.host().isEmpty() || !web) return QString();
+    return indirizzo;
+}
 
 struct CandidatoSistema {
     const char* nome;
@@ -418,12 +435,7 @@ void frmMain::CercaProgrammiSistema()
     for (int i = 2; i <= 4; ++i) mnuProgrammi[i]->setEnabled(!programmi_[size_t(i)].programma.isEmpty());
 }
 
-void frmMain::AggiornaVoceWeb()
-{
-    const QString indirizzo = platform::settings::GetSetting(RadiceImpostazioni, QStringLiteral("Informazioni"),
-                                                             QStringLiteral("IndirizzoWeb"));
-    mnuInformazioni[2]->setEnabled(!indirizzo.trimmed().isEmpty());
-}
+void frmMain::AggiornaVoceWeb() { mnuInformazioni[2]->setEnabled(!IndirizzoWeb().isEmpty()); }
 
 void frmMain::MDIForm_Load()
 {
@@ -678,6 +690,8 @@ void frmMain::mnuStrumenti_Click(int index)
 void frmMain::mnuProgrammi_Click(int index)
 {
     if (index < 2 || index > 4) return;
+    // An entry chosen before its menu was ever shown still finds its program.
+    CercaProgrammiSistema();
     const ProgrammaSistema& p = programmi_[size_t(index)];
     if (!p.programma.isEmpty()) platform::shell::AvviaProgramma(p.programma, p.argomenti);
 }
@@ -689,13 +703,8 @@ void frmMain::mnuInformazioni_Click(int index)
         emit FinestraAperta(&about);
         about.exec();
     } else if (index == 2) {
-        QString indirizzo = platform::settings::GetSetting(RadiceImpostazioni, QStringLiteral("Informazioni"),
-                                                           QStringLiteral("IndirizzoWeb"))
-                                .trimmed();
-        if (indirizzo.isEmpty()) return;
-        // Always an address for the browser, never a local file or program.
-        if (!indirizzo.contains(QStringLiteral("://"))) indirizzo.prepend(QStringLiteral("http://"));
-        platform::shell::ApriDocumento(indirizzo);
+        const QString indirizzo = IndirizzoWeb();
+        if (!indirizzo.isEmpty()) platform::shell::ApriDocumento(indirizzo);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -434,6 +435,47 @@ TEST_F(FinestraPrincipale, IndirizzoWebDalleImpostazioni)
     EXPECT_TRUE(main->mnuInformazioni[2]->isEnabled());
     main->mnuInformazioni_Click(2);
     EXPECT_EQ(aperti, QStringList{QStringLiteral("https://www.example.org/")});
+
+    // Only a web address reaches the browser; anything else leaves the entry disabled.
+    const struct {
+        const char* valore;
+        const char* aperto; // nullptr: entry disabled, nothing opened
+    } casi[] = {
+        {"www.example.org", "http://www.example.org"},
+        {"file:///etc/passwd", nullptr},
+        {"smb://server/cartella", nullptr},
+        {"http://", nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.valore);
+        aperti.clear();
+        platform::settings::SaveSetting(RadiceImpostazioni, QStringLiteral("Informazioni"),
+                                        QStringLiteral("IndirizzoWeb"), QString::fromUtf8(c.valore));
+        emit main->Informazioni->aboutToShow();
+        EXPECT_EQ(main->mnuInformazioni[2]->isEnabled(), c.aperto != nullptr);
+        main->mnuInformazioni_Click(2);
+        EXPECT_EQ(aperti, c.aperto ? QStringList{QString::fromUtf8(c.aperto)} : QStringList{});
+    }
+}
+
+TEST_F(FinestraPrincipale, ProgrammiDiSistemaDalPath)
+{
+    // Only a calculator on the PATH: the entry works even before its menu
+    // was ever shown; the entries without a program end disabled.
+    const QString bin = Percorso(QStringLiteral("bin"));
+    ScriviFile(bin + QStringLiteral("/xcalc"), "#!/bin/sh\n");
+    QFile::setPermissions(bin + QStringLiteral("/xcalc"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
+    main->mnuProgrammi_Click(3);
+    main->mnuProgrammi_Click(2);
+    qputenv("PATH", path);
+    ASSERT_EQ(avviati.size(), 1u);
+    EXPECT_EQ(avviati[0].first, bin + QStringLiteral("/xcalc"));
+    EXPECT_TRUE(avviati[0].second.isEmpty());
+    EXPECT_FALSE(main->mnuProgrammi[2]->isEnabled());
+    EXPECT_TRUE(main->mnuProgrammi[3]->isEnabled());
+    EXPECT_FALSE(main->mnuProgrammi[4]->isEnabled());
 }
 
 TEST_F(FinestraPrincipale, FinestreInformazioniESplash)
