@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
+#include <climits>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace platform::db {
@@ -165,12 +168,51 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     }
 }
 
+// Stored texts are mostly ASCII, which is Latin-1 too: that widening is
+// cheaper than the UTF-8 decoder, which gets every other text.
+QString Testo(const char* s, int n)
+{
+    quint64 alti = 0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, s + i, 8);
+        alti |= w;
+    }
+    for (; i < n; ++i) alti |= static_cast<unsigned char>(s[i]);
+    if (n == 0 || (alti & 0x8080808080808080ULL)) return QString::fromUtf8(s, n);
+    return QString::fromLatin1(s, n);
+}
+
 inline bool SembraData(const char* s, int n)
 {
     return n == 19 && s[4] == '-' && s[7] == '-' && s[10] == ' ' && s[13] == ':' && s[16] == ':';
 }
 
+// How the values of a column become QVariants, settled once per column.
+enum class Modo : unsigned char {
+    Generale, // integers as int (qlonglong when too large), reals as double, texts as QString
+    SiNo,     // bool
+    Data,     // QDateTime from a serial number or the stored text
+    Reale,    // integers too as double
+    Lungo,    // integers as qlonglong
+    Dedotto,  // an expression: a text in the stored date form is a date
+};
+
+Modo ModoDi(int tipo)
+{
+    switch (tipo) {
+    case adBoolean: return Modo::SiNo;
+    case adDate: return Modo::Data;
+    case adDouble: case adSingle: case adCurrency: case adNumeric: return Modo::Reale;
+    case adBigInt: return Modo::Lungo;
+    case adEmpty: return Modo::Dedotto;
+    default: return Modo::Generale;
+    }
+}
+
 // Reads every row of a stepped-once statement (rc is the first step's code).
+// Each value is made in its place in the row storage: no temporary QVariant.
 Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
 {
     auto* d = new Recordset::Dati;
@@ -178,72 +220,73 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
     const int primo = conRowid ? 1 : 0;
     d->ncol = n - primo;
     d->campi.resize(d->ncol);
-    QVector<bool> daDedurre(d->ncol, false);
+    QVarLengthArray<Modo, 32> modi(d->ncol);
     for (int i = primo; i < n; ++i) {
         InfoCampo& c = d->campi[i - primo];
         c.Name = QString::fromUtf8(sqlite3_column_name(st, i));
         const TipoDichiarato t = TipoDaDichiarazione(sqlite3_column_decltype(st, i));
         c.Type = t.tipo;
         c.DefinedSize = t.dimensione;
-        daDedurre[i - primo] = t.tipo == adEmpty;
+        modi[i - primo] = ModoDi(t.tipo);
     }
     d->Indicizza();
     const int ncol = d->ncol;
-    d->valori.reserve(static_cast<qsizetype>(attese + 1) * ncol);
+    QVector<QVariant>& valori = d->valori;
+    valori.reserve(static_cast<qsizetype>(attese + 1) * ncol);
     if (conRowid) d->rowid.reserve(attese + 1);
     while (rc == SQLITE_ROW) {
         if (conRowid) d->rowid.push_back(sqlite3_column_int64(st, 0));
         for (int i = 0; i < ncol; ++i) {
-            const int k = i + primo;
             // the value itself: one call per cell (the connection is used by one thread)
-            sqlite3_value* cella = sqlite3_column_value(st, k);
-            const int tipoSql = sqlite3_value_type(cella);
-            const int tipo = d->campi[i].Type;
-            QVariant v;
-            switch (tipoSql) {
-            case SQLITE_NULL: break;
+            sqlite3_value* cella = sqlite3_column_value(st, i + primo);
+            const Modo modo = modi[i];
+            switch (sqlite3_value_type(cella)) {
+            case SQLITE_NULL: valori.emplaceBack(); break;
             case SQLITE_INTEGER: {
                 const qint64 x = sqlite3_value_int64(cella);
-                if (tipo == adBoolean) v = QVariant(x != 0);
-                else if (tipo == adDate) v = SerialeInData(static_cast<double>(x));
-                else if (tipo == adDouble || tipo == adSingle || tipo == adCurrency || tipo == adNumeric) v = static_cast<double>(x);
-                else if (tipo != adBigInt && x >= INT_MIN && x <= INT_MAX) v = static_cast<int>(x);
-                else v = x;
+                switch (modo) {
+                case Modo::SiNo: valori.emplaceBack(x != 0); break;
+                case Modo::Data: valori.emplaceBack(SerialeInData(static_cast<double>(x))); break;
+                case Modo::Reale: valori.emplaceBack(static_cast<double>(x)); break;
+                case Modo::Lungo: valori.emplaceBack(static_cast<qlonglong>(x)); break;
+                default:
+                    if (x >= INT_MIN && x <= INT_MAX) valori.emplaceBack(static_cast<int>(x));
+                    else valori.emplaceBack(static_cast<qlonglong>(x));
+                }
                 break;
             }
             case SQLITE_FLOAT: {
                 const double x = sqlite3_value_double(cella);
-                if (tipo == adDate) v = SerialeInData(x);
-                else if (tipo == adBoolean) v = QVariant(x != 0);
-                else v = x;
+                if (modo == Modo::Data) valori.emplaceBack(SerialeInData(x));
+                else if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
+                else valori.emplaceBack(x);
                 break;
             }
             case SQLITE_TEXT: {
                 const char* s = reinterpret_cast<const char*>(sqlite3_value_text(cella));
                 const int len = sqlite3_value_bytes(cella);
-                if (tipo == adDate || (tipo == adEmpty && SembraData(s, len))) {
-                    const QDateTime dt = TestoInData(s, len);
-                    if (dt.isValid()) {
-                        v = dt;
+                if (modo == Modo::Data || (modo == Modo::Dedotto && SembraData(s, len))) {
+                    const QDateTime* dt = DataLetta(s, len);
+                    if (dt && dt->isValid()) {
+                        valori.emplaceBack(*dt);
                         break;
                     }
                 }
-                v = QString::fromUtf8(s, len);
+                valori.emplaceBack(Testo(s, len));
                 break;
             }
             default: {
                 const void* p = sqlite3_value_blob(cella);
-                v = QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cella));
+                valori.emplaceBack(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cella)));
             }
             }
-            d->valori.push_back(std::move(v));
         }
         ++d->nrighe;
         rc = sqlite3_step(st);
     }
     // expressions: the type of their first value
     for (int i = 0; i < ncol; ++i) {
-        if (!daDedurre[i]) continue;
+        if (modi[i] != Modo::Dedotto) continue;
         InfoCampo& c = d->campi[i];
         c.Type = adVariant;
         for (long r = 0; r < d->nrighe; ++r) {

@@ -903,37 +903,46 @@ QString DataInTesto(const QDateTime& dt)
     return QString::fromLatin1(buf);
 }
 
-QDateTime TestoInData(const char* s, int n)
+const QDateTime* DataLetta(const char* s, int n)
 {
     auto cifre = [s](int da, int k, int* v) {
         int r = 0;
         for (int i = da; i < da + k; ++i) {
-            if (s[i] < '0' || s[i] > '9') return false;
-            r = r * 10 + (s[i] - '0');
+            const unsigned c = static_cast<unsigned char>(s[i]) - unsigned('0'); // one test per digit
+            if (c > 9) return false;
+            r = r * 10 + static_cast<int>(c);
         }
         *v = r;
         return true;
     };
     int a, m, g, h = 0, mi = 0, se = 0;
     if (n == 8 && s[2] == ':' && s[5] == ':') {
-        if (!cifre(0, 2, &h) || !cifre(3, 2, &mi) || !cifre(6, 2, &se)) return {};
-        return QTime(h, mi, se).isValid() ? DataLocale(QDate(1899, 12, 30), QTime(h, mi, se)) : QDateTime();
+        if (!cifre(0, 2, &h) || !cifre(3, 2, &mi) || !cifre(6, 2, &se) || !QTime(h, mi, se).isValid()) return nullptr;
+        static thread_local QDateTime ora;
+        ora = DataLocale(QDate(1899, 12, 30), QTime(h, mi, se));
+        return &ora;
     }
-    if (n != 10 && n != 19 && n != 16) return {};
-    if (s[4] != '-' || s[7] != '-' || !cifre(0, 4, &a) || !cifre(5, 2, &m) || !cifre(8, 2, &g)) return {};
+    if (n != 10 && n != 19 && n != 16) return nullptr;
+    if (s[4] != '-' || s[7] != '-' || !cifre(0, 4, &a) || !cifre(5, 2, &m) || !cifre(8, 2, &g)) return nullptr;
     if (n >= 16) {
-        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || !cifre(11, 2, &h) || !cifre(14, 2, &mi)) return {};
-        if (n == 19 && (s[16] != ':' || !cifre(17, 2, &se))) return {};
+        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || !cifre(11, 2, &h) || !cifre(14, 2, &mi)) return nullptr;
+        if (n == 19 && (s[16] != ':' || !cifre(17, 2, &se))) return nullptr;
     }
     // stored values repeat: the text's numbers find the value made before
     static thread_local QHash<qint64, QDateTime> lette;
     const qint64 chiave = ((((static_cast<qint64>(a) * 16 + m) * 32 + g) * 32 + h) * 64 + mi) * 64 + se;
-    if (auto it = lette.constFind(chiave); it != lette.constEnd()) return it.value();
+    if (auto it = lette.constFind(chiave); it != lette.constEnd()) return &it.value();
     const QDate d(a, m, g);
     const QTime t(h, mi, se);
-    if (!d.isValid() || !t.isValid()) return {};
+    if (!d.isValid() || !t.isValid()) return nullptr;
     if (lette.size() > 20000) lette.clear();
-    return lette.insert(chiave, DataLocale(d, t)).value();
+    return &lette.insert(chiave, DataLocale(d, t)).value();
+}
+
+QDateTime TestoInData(const char* s, int n)
+{
+    const QDateTime* d = DataLetta(s, n);
+    return d ? *d : QDateTime();
 }
 
 QDateTime SerialeInData(double giorni)

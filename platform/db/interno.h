@@ -28,6 +28,9 @@ bool LikeJet(const QString& valore, const QString& modello);
 QString DataInTesto(const QDateTime& dt);
 // Parses the stored form (or 'yyyy-mm-dd'); invalid QDateTime when not one.
 QDateTime TestoInData(const char* s, int n);
+// The same without a copy: null when not a date, else the value read,
+// valid until the next call on this thread.
+const QDateTime* DataLetta(const char* s, int n);
 QDateTime SerialeInData(double giorni);
 // A date and wall-clock time of the local zone, made cheaply.
 QDateTime DataLocale(const QDate& d, const QTime& t);
