@@ -258,6 +258,42 @@ TEST_F(Connessione, DateComeTestoTornanoDate)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rs.FieldInfo(i).Type, adDate);
 }
 
+TEST_F(Connessione, ValoriLettiColTipoDellaColonna)
+{
+    db.Execute("CREATE TABLE Tipi (Id INTEGER PRIMARY KEY, T TEXT(50), N INTEGER, R DOUBLE, B BIGINT, S YESNO, D DATETIME)");
+    // texts around the 8-byte steps of the ASCII check, non-ASCII in a full step and in the tail
+    const QStringList testi = {"", "abcdefg", "abcdefgh", "abcdefghi", QString::fromUtf8("àbcdefghijklmnop"),
+                               QString::fromUtf8("abcdefghijklmnoè"), QString::fromUtf8("abcdefgh€")};
+    for (int i = 0; i < testi.size(); ++i)
+        db.Execute("INSERT INTO Tipi (Id, T) VALUES (?, ?)", {i, testi[i]});
+    db.Execute("INSERT INTO Tipi VALUES (100, '2024-03-07 09:05:01', 3000000000, 7, 5, 1, 'domani')");
+    db.Execute("INSERT INTO Tipi VALUES (101, Null, 12, 2.5, Null, 0, 45000.5)");
+    const Recordset rs = db.Execute("SELECT T, N, R, B, S, D, T & '' AS Espr FROM Tipi ORDER BY Id");
+    ASSERT_EQ(rs.RecordCount(), testi.size() + 2);
+    for (int i = 0; i < testi.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QVariant v = rs.Valore(i, 0);
+        EXPECT_EQ(v.typeId(), QMetaType::QString);
+        EXPECT_EQ(v.toString(), testi[i]);
+        EXPECT_TRUE(rs.Valore(i, 1).isNull());
+    }
+    const long a = testi.size(), b = a + 1;
+    EXPECT_EQ(rs.Valore(a, 0), QVariant(QStringLiteral("2024-03-07 09:05:01"))); // a text column keeps texts
+    EXPECT_EQ(rs.Valore(a, 1), QVariant(qlonglong(3000000000)));
+    EXPECT_EQ(rs.Valore(b, 1), QVariant(12));
+    EXPECT_EQ(rs.Valore(a, 2), QVariant(7.0));
+    EXPECT_EQ(rs.Valore(b, 2), QVariant(2.5));
+    EXPECT_EQ(rs.Valore(a, 3), QVariant(qlonglong(5)));
+    EXPECT_EQ(rs.Valore(a, 4), QVariant(true));
+    EXPECT_EQ(rs.Valore(b, 4), QVariant(false));
+    EXPECT_EQ(rs.Valore(a, 5), QVariant(QStringLiteral("domani"))); // not a date: left as it is
+    EXPECT_EQ(rs.Valore(b, 5).toDateTime(), QDateTime(QDate(2023, 3, 15), QTime(12, 0)));
+    // an expression: a text in the stored date form reads as a date
+    EXPECT_EQ(rs.Valore(a, 6).toDateTime(), QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)));
+    EXPECT_EQ(rs.FieldInfo(6).Type, adVarWChar);
+    EXPECT_EQ(rs.Valore(1, 6), QVariant(QStringLiteral("abcdefg")));
+}
+
 TEST_F(Connessione, ParametriInNumeroSbagliato)
 {
     EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?"), Errore);
