@@ -284,6 +284,21 @@ void frmScelta::Grid_HeadClick(int colonna)
     Filtra();
 }
 
+namespace {
+// Reads the chosen row and closes the pick-list. When no row could be read
+// the caller must not take the row read before as chosen.
+void LeggiRigaScelta(QDialog* finestra, const QString& sql)
+{
+    try {
+        ModSicurCant::LeggiRiga(finestra, sql);
+    } catch (const platform::Errore& e) {
+        ModSicurCant::SwScelta = 0;
+        ModClassi::AvvisoErrore(e);
+    }
+    finestra->accept();
+}
+} // namespace
+
 void frmScelta::ScegliRiga()
 {
     if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
@@ -295,14 +310,7 @@ void frmScelta::ScegliRiga()
     else
         TestoSQL = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
                    QStringLiteral(" = ") + ChiaveNumerica(valore);
-    try {
-        ModSicurCant::LeggiRiga(this, TestoSQL);
-    } catch (const platform::Errore& e) {
-        // No row was read: the caller must not take the row read before as chosen.
-        ModSicurCant::SwScelta = 0;
-        ModClassi::AvvisoErrore(e);
-    }
-    accept();
+    LeggiRigaScelta(this, TestoSQL);
 }
 
 bool frmScelta::eventFilter(QObject* oggetto, QEvent* evento)
@@ -423,14 +431,7 @@ void frmHAttivitaSchede::ScegliRiga()
     if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
     TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita") + QStringLiteral(" Where ") +
                QStringLiteral("AnatId") + QStringLiteral(" = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
-    try {
-        ModSicurCant::LeggiRiga(this, TestoSQL);
-    } catch (const platform::Errore& e) {
-        // No row was read: the caller must not take the row read before as chosen.
-        ModSicurCant::SwScelta = 0;
-        ModClassi::AvvisoErrore(e);
-    }
-    accept();
+    LeggiRigaScelta(this, TestoSQL);
 }
 
 bool frmHAttivitaSchede::eventFilter(QObject* oggetto, QEvent* evento)

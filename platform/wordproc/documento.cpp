@@ -66,18 +66,6 @@ void FldChars(Nodo n, std::vector<Nodo>& out)
     }
 }
 
-// Every paragraph of a story in reading order (tables and content controls
-// included, text boxes not).
-void Paragrafi(Nodo n, std::vector<Nodo>& out)
-{
-    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
-        if (E(c, "w:p"))
-            out.push_back(c);
-        else if (E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
-                 E(c, "w:customXml"))
-            Paragrafi(c, out);
-    }
-}
 
 struct CampoComplesso {
     Nodo inizio;   // the w:fldChar begin
@@ -143,6 +131,19 @@ QString NormalizzaPercorso(const QString& nome)
 // ---- interno ---------------------------------------------------------------
 
 namespace interno {
+
+// Every paragraph of a story in reading order (tables and content controls
+// included, text boxes not).
+void Paragrafi(Nodo n, std::vector<Nodo>& out)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (E(c, "w:p"))
+            out.push_back(c);
+        else if (E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
+                 E(c, "w:customXml"))
+            Paragrafi(c, out);
+    }
+}
 
 std::string ParteDiTipo(Doc& d, const char* tipo)
 {

@@ -179,6 +179,9 @@ void RimuoviNodo(Doc& d, Nodo n);               // bookmarks inside kept at the 
 // empty when missing.
 QString TrovaFile(const QString& nome);
 void Carica(Doc& d, const QString& percorso);
+// Every paragraph of a story in reading order (tables and content controls
+// included, text boxes not).
+void Paragrafi(Nodo n, std::vector<Nodo>& out);
 // The target part of the main part's relationship of a type, or "".
 std::string ParteDiTipo(Doc& d, const char* tipo);
 

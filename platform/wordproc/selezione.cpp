@@ -271,17 +271,6 @@ void Segmenti(Nodo n, QString& testo, std::vector<Segmento>& seg)
     }
 }
 
-void ParagrafiStoria(Nodo n, std::vector<Nodo>& out)
-{
-    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
-        if (E(c, "w:p"))
-            out.push_back(c);
-        else if (E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
-                 E(c, "w:customXml"))
-            ParagrafiStoria(c, out);
-    }
-}
-
 // Replaces [a, b) of a paragraph's text; the first matched run carries the
 // formatting of the replacement.
 void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const QStringList& righe)
@@ -353,7 +342,7 @@ bool Find::Execute(int Replace)
     QStringList righe = Righe(Pulisci(d.find.sostituzione));
     std::vector<Nodo> pars;
     for (Nodo radice : d.RadiciStoria())
-        ParagrafiStoria(radice, pars);
+        Paragrafi(radice, pars);
     bool trovato = false;
     for (Nodo p : pars) {
         QString testo;
