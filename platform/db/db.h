@@ -4,6 +4,20 @@
 //
 // Errors are thrown as platform::Errore (number, description). A missing
 // table is ErrTabellaInesistente, as Jet numbers it.
+//
+// Where the dialect knowingly differs from Jet:
+// - TOP n gives exactly n rows (Jet adds the rows tied with the last one on
+//   the ORDER BY); the program reads the first row of such results only.
+// - Case is ignored through the collation of text columns: a comparison or
+//   an ORDER BY on two expressions that are not columns (a function result,
+//   a & concatenation, against a literal) is exact.
+// - Like takes Jet's wildcards (* ? # [..]) and ADO's (% _) at once, so a
+//   '*', '?' or '#' typed into a %-pattern is a wildcard too.
+// - Null & Null gives "" (Jet: Null). A date inside a & keeps its stored
+//   form ('x' & d gives "x2024-03-07 00:00:00"); a result that is wholly a
+//   date (d & '') still reads back as a date.
+// - An autonumber given inside a rolled-back transaction is given again
+//   (Jet leaves the gap); a committed key is never reused.
 #include "platform/errore.h"
 
 #include <QDateTime>

@@ -369,6 +369,17 @@ QString FormatoData(const QDateTime& d, const QString& f)
     return out;
 }
 
+// Literal text of a number format: "quoted" and \escaped characters as they are.
+QString Letterale(const QString& f)
+{
+    QString r;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i] == '\\' && i + 1 < f.size()) r += f[++i];
+        else if (f[i] != '"') r += f[i];
+    }
+    return r;
+}
+
 QString FormatoNumero(double x, QString f)
 {
     // sections: positive;negative;zero
@@ -381,13 +392,17 @@ QString FormatoNumero(double x, QString f)
         negativo = false;
     } else f = sez[0];
     int inizio = -1, fine = -1;
-    for (int i = 0; i < f.size(); ++i)
-        if (f[i] == '0' || f[i] == '#' || f[i] == '.' || f[i] == ',') {
+    bool virgolette = false;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i] == '"') virgolette = !virgolette;
+        else if (f[i] == '\\') ++i;
+        else if (!virgolette && (f[i] == '0' || f[i] == '#' || f[i] == '.' || f[i] == ',')) {
             if (inizio < 0) inizio = i;
             fine = i + 1;
         }
-    if (inizio < 0) return f;
-    const QString prefisso = f.left(inizio), suffisso = f.mid(fine), corpo = f.mid(inizio, fine - inizio);
+    }
+    if (inizio < 0) return Letterale(f);
+    const QString prefisso = Letterale(f.left(inizio)), suffisso = Letterale(f.mid(fine)), corpo = f.mid(inizio, fine - inizio);
     if (prefisso.contains('%') || suffisso.contains('%')) x *= 100;
     const int punto = corpo.indexOf('.');
     const QString intera = punto < 0 ? corpo : corpo.left(punto);
@@ -431,9 +446,15 @@ void FunzioneFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         else RisultatoTesto(ctx, Testo(argv[0]));
         return;
     }
-    const bool formatoData = fl.contains(QLatin1String("date")) || fl.contains(QLatin1String("time")) ||
-                             (!fl.contains('0') && !fl.contains('#') &&
-                              (fl.contains('d') || fl.contains('m') || fl.contains('y') || fl.contains('h') || fl.contains('n')));
+    // the named number formats hold date letters ("Standard", "Percent")
+    static const QStringList nomiNumerici = {QStringLiteral("general number"), QStringLiteral("fixed"),
+                                             QStringLiteral("standard"),       QStringLiteral("percent"),
+                                             QStringLiteral("yes/no"),         QStringLiteral("true/false"),
+                                             QStringLiteral("on/off")};
+    const bool formatoData = !nomiNumerici.contains(fl) &&
+                             (fl.contains(QLatin1String("date")) || fl.contains(QLatin1String("time")) ||
+                              (!fl.contains('0') && !fl.contains('#') &&
+                               (fl.contains('d') || fl.contains('m') || fl.contains('y') || fl.contains('h') || fl.contains('n'))));
     if (formatoData) {
         if (!d.isValid()) d = Data(argv[0]);
         if (!d.isValid()) {
@@ -574,6 +595,18 @@ void fCStr(ARGS)
     if (d.isValid()) return RisultatoTesto(ctx, DataPredefinita(d));
     sqlite3_result_value(ctx, argv[0]);
 }
+// An operand of &: Null as "", numbers as CStr writes them. A date is a
+// text here, indistinguishable from a text column's: it stays as stored.
+void fTestoConcatenato(ARGS)
+{
+    UNUSED_ARGS;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL: sqlite3_result_text(ctx, "", 0, SQLITE_STATIC); return;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return RisultatoTesto(ctx, NumeroTesto(argv[0]));
+    default: sqlite3_result_value(ctx, argv[0]);
+    }
+}
 void fStr(ARGS)
 {
     UNUSED_ARGS;
@@ -599,6 +632,14 @@ void fDateValue(ARGS)
     const QDateTime d = Data(argv[0]);
     if (!d.isValid()) return ErroreFunzione(ctx, "Tipo non corrispondente");
     RisultatoData(ctx, QDateTime(d.date(), QTime(0, 0)));
+}
+void fTimeValue(ARGS)
+{
+    UNUSED_ARGS;
+    NULL_IN(0);
+    const QDateTime d = Data(argv[0]);
+    if (!d.isValid()) return ErroreFunzione(ctx, "Tipo non corrispondente");
+    RisultatoData(ctx, QDateTime(QDate(1899, 12, 30), d.time()));
 }
 void fLen(ARGS)
 {
@@ -1000,8 +1041,8 @@ void RegistraFunzioni(sqlite3* db, const qint64* identita)
         {"jet_val", 1, fVal, det}, {"jet_nz", 1, fNz, det}, {"jet_nz", 2, fNz, det},
         {"jet_int", 1, fInt, det}, {"jet_fix", 1, fFix, det}, {"jet_cint", 1, fCInt, det}, {"jet_clng", 1, fCInt, det},
         {"jet_cdbl", 1, fCDbl, det}, {"jet_csng", 1, fCDbl, det}, {"jet_ccur", 1, fCDbl, det},
-        {"jet_cstr", 1, fCStr, vol}, {"jet_str", 1, fStr, det}, {"jet_cbool", 1, fCBool, det},
-        {"jet_cdate", 1, fCDate, vol}, {"jet_datevalue", 1, fDateValue, vol},
+        {"jet_cstr", 1, fCStr, vol}, {"jet_testo", 1, fTestoConcatenato, vol}, {"jet_str", 1, fStr, det}, {"jet_cbool", 1, fCBool, det},
+        {"jet_cdate", 1, fCDate, vol}, {"jet_datevalue", 1, fDateValue, vol}, {"jet_timevalue", 1, fTimeValue, vol},
         {"jet_len", 1, fLen, det}, {"jet_left", 2, fLeft, det}, {"jet_right", 2, fRight, det},
         {"jet_mid", 2, fMid, det}, {"jet_mid", 3, fMid, det}, {"jet_ucase", 1, fUCase, det},
         {"jet_lcase", 1, fLCase, det}, {"jet_trim", 1, fTrim<3>, det}, {"jet_ltrim", 1, fTrim<1>, det},

@@ -211,7 +211,7 @@ const QHash<QString, QString>& FunzioniJet()
         for (const char* n : {"left", "right", "mid", "len", "date", "time", "now", "format", "val", "nz", "int", "fix",
                               "cint", "clng", "cdbl", "csng", "ccur", "cstr", "cbool", "cdate", "ucase", "lcase", "trim",
                               "ltrim", "rtrim", "year", "month", "day", "hour", "minute", "second", "weekday", "dateadd",
-                              "datediff", "datepart", "dateserial", "datevalue", "instr", "isnull", "sgn", "space", "str",
+                              "datediff", "datepart", "dateserial", "datevalue", "timevalue", "instr", "isnull", "sgn", "space", "str",
                               "first", "last"})
             m.insert(QString::fromLatin1(n), QStringLiteral("jet_") + QString::fromLatin1(n));
         return m;
@@ -238,9 +238,9 @@ bool SimboloConfine(const Tok& t)
     return false;
 }
 
-// Jet's & treats Null as "" and binds looser than arithmetic: each operand
-// (up to a comparison, a comma, a keyword or a bracket of the level) is
-// wrapped as ifnull((x),'').
+// Jet's & treats Null as "", writes numbers as regional text and
+// binds looser than arithmetic: each operand (up to a comparison, a comma, a
+// keyword or a bracket of the level) is wrapped as jet_testo((x)).
 void Concatenazioni(std::vector<Tok>& v)
 {
     for (size_t i = 0; i < v.size(); ++i) {
@@ -256,7 +256,8 @@ void Concatenazioni(std::vector<Tok>& v)
                 --prof;
             } else if (prof == 0 && (SimboloConfine(t) || ParolaConfine(t))) break;
         }
-        size_t inizio = static_cast<size_t>(a + 1);
+        // after the blanks, or the operand would glue to a keyword ("WHEREifnull")
+        const size_t inizio = Prossimo(v, static_cast<size_t>(a + 1));
         size_t b = i + 1;
         prof = 0;
         for (; b < v.size(); ++b) {
@@ -267,8 +268,8 @@ void Concatenazioni(std::vector<Tok>& v)
                 --prof;
             } else if (prof == 0 && (SimboloConfine(t) || ParolaConfine(t))) break;
         }
-        const Tok apri{Tok::Simbolo, QStringLiteral("ifnull((")};
-        const Tok chiudi{Tok::Simbolo, QStringLiteral("),'')")};
+        const Tok apri{Tok::Simbolo, QStringLiteral("jet_testo((")};
+        const Tok chiudi{Tok::Simbolo, QStringLiteral("))")};
         // right operand (i, b)
         v.insert(v.begin() + static_cast<long>(b), chiudi);
         v.insert(v.begin() + static_cast<long>(i) + 1, apri);

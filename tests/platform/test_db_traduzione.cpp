@@ -109,6 +109,9 @@ const Caso casi[] = {
     // & concatenation: Null as "", looser than arithmetic
     {"concatenazione", "SELECT Nome & '-' & Cod FROM Prova WHERE Id <= 3 ORDER BY Id", "", "Alfa-12;Beta-7;Città-"},
     {"concatenazione e aritmetica", "SELECT Cod + 1 & 'x' FROM Prova WHERE Id = 1", "", "13x"},
+    {"concatenazione dopo una parola chiave", "SELECT Nome FROM Prova WHERE Nome & '-' & Cod = 'Alfa-12'", "", "Alfa"},
+    {"concatenazione di numeri in forma regionale", "SELECT Num & '', 'n. ' & Cod & '/' & Num FROM Prova WHERE Id = 1", "",
+     "3,5|n. 12/3,5"},
     // yes/no as -1/0 whatever was written; True/False as Jet compares them
     {"vero", "SELECT Nome FROM Prova WHERE Flag = True ORDER BY Id", "", "Alfa;Città"},
     {"falso", "SELECT Nome FROM Prova WHERE Flag = False ORDER BY Id", "", "Beta;gamma"},
@@ -129,6 +132,10 @@ const Caso casi[] = {
      "SELECT IIf([Nome]='alfa','A',IIf([Nome]='BETA','B','Altro')) AS X FROM Prova WHERE Id <= 3 ORDER BY Id", "", "A;B;Altro"},
     {"val e format", "SELECT Format(Val(' 1 2abc'), '00'), Format(Cod, '00000'), Format(Num, '0.00') FROM Prova WHERE Id = 1",
      "", "12|00012|3,50"},
+    {"format con nome e sezioni",
+     "SELECT Format(1234.5, 'Standard'), Format(3.456, 'Fixed'), Format(0.25, 'Percent'), Format(Num, 'General Number'), "
+     "Format(-2, '0;(0)'), Format(0, '0;(0);\"zero\"') FROM Prova WHERE Id = 1",
+     "", "1.234,50|3,46|25,00%|3,5|(2)|zero"},
     {"format date", "SELECT Format(Data, 'dd/mm/yyyy'), Format(Data, 'DD.MM.YY'), Format(Data, 'hh:nn') FROM Prova WHERE Id = 3",
      "", "07/03/2024|07.03.24|14:30"},
     {"nz int cint clng", "SELECT Nz(Cod, 0), Int(Num), CInt(2.5), CLng(3.5), Int(-2.5) FROM Prova WHERE Id = 3", "",
@@ -138,6 +145,8 @@ const Caso casi[] = {
      "Ci|ttà|it|ttà"},
     {"ucase lcase trim", "SELECT UCase(Nome), LCase('ÀB'), Trim('  x  ') & '|' FROM Prova WHERE Id = 3", "", "CITTÀ|àb|x|"},
     {"year month day", "SELECT Year(Data), Month(Data), Day(Data) FROM Prova WHERE Id = 3", "", "2024|3|7"},
+    {"datevalue timevalue", "SELECT DateValue(Data), TimeValue(Data) FROM Prova WHERE Id = 3", "",
+     "2024-03-07 00:00:00|1899-12-30 14:30:00"},
     {"dateadd datediff",
      "SELECT DateAdd('d', 30, Data), DateAdd('m', 1, #01/31/2024#), DateDiff('d', #12/31/2009#, Data), DateDiff('yyyy', Data, "
      "#01/01/2030#) FROM Prova WHERE Id = 2",
