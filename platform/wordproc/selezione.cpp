@@ -271,6 +271,38 @@ void Segmenti(Nodo n, QString& testo, std::vector<Segmento>& seg)
     }
 }
 
+// A tab or line break of a value becomes its own element in the run: as a
+// character inside w:t a line break would make the package unreadable.
+void EspandiControlli(Nodo t)
+{
+    const QString s = Q(t.text().get());
+    if (!s.contains(QLatin1Char('\t')) && !s.contains(QLatin1Char('\v')))
+        return;
+    Nodo r = t.parent();
+    Nodo dopo = t;
+    QString pezzo;
+    bool primo = true;
+    auto scarica = [&] {
+        if (primo) {
+            ImpostaTesto(t, pezzo);
+            primo = false;
+        } else if (!pezzo.isEmpty()) {
+            dopo = r.insert_child_after("w:t", dopo);
+            ImpostaTesto(dopo, pezzo);
+        }
+        pezzo.clear();
+    };
+    for (QChar c : s) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\v')) {
+            scarica();
+            dopo = r.insert_child_after(c == QLatin1Char('\t') ? "w:tab" : "w:br", dopo);
+        } else {
+            pezzo += c;
+        }
+    }
+    scarica();
+}
+
 // Replaces [a, b) of a paragraph's text; the first matched run carries the
 // formatting of the replacement.
 void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const QStringList& righe)
@@ -310,24 +342,30 @@ void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const Q
     ImpostaTesto(t0, prefisso + righe.front() + suffisso);
     for (Nodo n : daTogliere)
         RimuoviNodo(d, n);
-    if (righe.size() == 1)
+    if (righe.size() == 1) {
+        EspandiControlli(t0);
         return;
+    }
     // Further lines: new paragraphs with the paragraph's and run's format.
     Nodo run = t0.parent();
     Nodo rpr = run.child("w:rPr");
     Nodo corrente = SpezzaRun(t0, int(prefisso.size() + righe.front().size()));
     bool inParagrafo = E(run.parent(), "w:p");
+    std::vector<Nodo> scritti{t0};
     for (int i = 1; i < righe.size(); ++i) {
         if (inParagrafo) {
             Nodo np = SpezzaParagrafo(corrente.parent(), corrente);
             Nodo r = NuovoRun(corrente, np, rpr);
-            ImpostaTesto(r.append_child("w:t"), righe[i]);
+            scritti.push_back(r.append_child("w:t"));
         } else {
             Nodo r = NuovoRun(corrente, corrente.parent(), rpr);
             r.append_child("w:br");
-            ImpostaTesto(r.append_child("w:t"), righe[i]);
+            scritti.push_back(r.append_child("w:t"));
         }
+        ImpostaTesto(scritti.back(), righe[i]);
     }
+    for (Nodo t : scritti)
+        EspandiControlli(t);
 }
 
 } // namespace

@@ -78,6 +78,27 @@ TEST_F(WordProc, SostituzioneAttraversoRunConFormatoEParagrafi)
     EXPECT_EQ(grassetti, 1);
 }
 
+// A value with a line break (vertical tab) or a tab: written as elements of
+// the run, never as characters XML cannot hold, in the body and the header.
+TEST_F(WordProc, SostituzioneConInterruzioniETabulazioni)
+{
+    Document doc = Apri("princ.dat", ".header\nT <vv_X>\n.body\nA <vv_X> B\n.bookmark book_Indice\n");
+    const QString valore = QStringLiteral("uno\vdue\ttre\r\nquattro\vcinque");
+    Sostituisci("<vv_X>", valore);
+    doc.Bookmarks("book_Indice").Select();
+    doc.ActiveWindow().View().SetSeekView(wdSeekCurrentPageHeader);
+    Sostituisci("<vv_X>", valore);
+    doc.ActiveWindow().View().SetSeekView(wdSeekMainDocument);
+    EXPECT_EQ(Paragrafi(doc).mid(0, 2), QStringList({"A uno\vdue\ttre", "quattro\vcinque B"}));
+    QString out = dir.filePath("documento.tmp");
+    doc.SaveAs(out);
+    for (const char* parte : {"word/document.xml", "word/header1.xml"}) {
+        QString xml = QString::fromStdString(Parte(out, parte));
+        EXPECT_FALSE(xml.contains("&#11;") || xml.contains(QChar(0x0B)) || xml.contains(QChar('\t'))) << parte;
+        EXPECT_TRUE(xml.contains(" uno</w:t><w:br/><w:t>due</w:t><w:tab/><w:t>tre</w:t>")) << parte;
+    }
+}
+
 TEST_F(WordProc, CelleRigheEUnione)
 {
     Document doc = Apri("tab.dat",
