@@ -224,6 +224,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     riga->setSpacing(0);
     mdiArea = new QMdiArea(centro);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A child window's frame would take the focus on any click inside it,
+    // and an input field holding the focus would then validate as if a
+    // control had been pressed: the frame takes no focus of its own.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* s) {
+        if (s) s->setFocusPolicy(Qt::NoFocus);
+    });
     riga->addWidget(mdiArea, 1);
     picModuli = new QWidget(centro);
     picModuli->setObjectName(QStringLiteral("picModuli"));

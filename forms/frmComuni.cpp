@@ -462,11 +462,7 @@ void MostraFrmComuni(QWidget* w)
     auto* f = qobject_cast<frmComuni*>(w);
     if (!f) return;
     if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) {
-        QMdiSubWindow* s = m->mdiArea->addSubWindow(f);
-        // A frame that takes the focus on a click counts as a control of the
-        // window: the input field would validate on every press inside it and
-        // swallow the press of the list button while the code is empty.
-        s->setFocusPolicy(Qt::NoFocus);
+        m->mdiArea->addSubWindow(f);
     }
     f->Form_Load();
 }
