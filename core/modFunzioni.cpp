@@ -23,7 +23,6 @@ namespace ui = platform::ui;
 namespace {
 
 const QDate DataZero(1899, 12, 30);
-constexpr int TwipPerPixel = 15; // 96 dots per inch
 
 bool ENumero(const QVariant& v)
 {
@@ -187,13 +186,6 @@ bool EsisteFile(const QString& percorso)
 
 namespace {
 
-// The widget that is moved: the MDI frame of a child window, else the window.
-QWidget* Cornice(QWidget* finestra)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) return sub;
-    return finestra;
-}
-
 QString ChiaveFinestra(QWidget* finestra, QString& chiave)
 {
     if (chiave.isEmpty()) chiave = finestra->objectName();
@@ -201,6 +193,12 @@ QString ChiaveFinestra(QWidget* finestra, QString& chiave)
 }
 
 } // namespace
+
+QWidget* Cornice(QWidget* finestra)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) return sub;
+    return finestra;
+}
 
 void LeggiPosizioneForm(QWidget* finestra, QString& chiave)
 {

@@ -12,6 +12,13 @@ class QWidget;
 
 namespace modFunzioni {
 
+// Twips of the settings and pixels of the screen (96 dots per inch).
+constexpr int TwipPerPixel = 15;
+// Twips to pixels, rounded.
+constexpr int Px(long twips) { return int((twips + TwipPerPixel / 2) / TwipPerPixel); }
+// The widget that moves: the MDI frame of a child window, else the window.
+QWidget* Cornice(QWidget* finestra);
+
 QString NullAStringa(const QVariant& valore);
 double ValoreDouble(const QVariant& valore);
 double ValoreVal(const QVariant& valore);

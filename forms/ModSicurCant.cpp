@@ -363,12 +363,8 @@ void ImpostaTabulazione(QWidget* finestra)
 namespace {
 QString Applicazione(const QWidget* finestra) { return RadiceImpostazioni + QStringLiteral("\\") + finestra->objectName(); }
 
-// The window that moves: an MDI child moves its sub-window.
-QWidget* Cornice(QWidget* finestra)
-{
-    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) return s;
-    return finestra;
-}
+using modFunzioni::Cornice;
+using modFunzioni::TwipPerPixel;
 
 long LeggiNumero(const QString& app, const QString& chiave)
 {
@@ -388,11 +384,11 @@ void LeggiPosizione(QWidget* finestra, bool dimensione, bool ricerca)
     QWidget* c = Cornice(finestra);
     const long top = LeggiNumero(app, QStringLiteral("Top"));
     const long left = LeggiNumero(app, QStringLiteral("Left"));
-    c->move(int(left / TwipsPerPixel), int(top / TwipsPerPixel));
+    c->move(int(left / TwipPerPixel), int(top / TwipPerPixel));
     if (dimensione) {
         const long h = LeggiNumero(app, QStringLiteral("Height"));
         const long w = LeggiNumero(app, QStringLiteral("Width"));
-        c->resize(int(w / TwipsPerPixel), int(h / TwipsPerPixel));
+        c->resize(int(w / TwipPerPixel), int(h / TwipPerPixel));
     }
     if (ricerca) {
         ColonnaOrdinamento = NumeroSQL(double(LeggiNumero(app, QStringLiteral("Ordinamento"))));
@@ -408,11 +404,11 @@ void SalvaPosizione(QWidget* finestra, bool dimensione, bool ricerca)
 {
     const QString app = Applicazione(finestra);
     QWidget* c = Cornice(finestra);
-    Salva(app, QStringLiteral("Top"), QString::number(c->y() * TwipsPerPixel));
-    Salva(app, QStringLiteral("Left"), QString::number(c->x() * TwipsPerPixel));
+    Salva(app, QStringLiteral("Top"), QString::number(c->y() * TwipPerPixel));
+    Salva(app, QStringLiteral("Left"), QString::number(c->x() * TwipPerPixel));
     if (dimensione) {
-        Salva(app, QStringLiteral("Height"), QString::number(c->height() * TwipsPerPixel));
-        Salva(app, QStringLiteral("Width"), QString::number(c->width() * TwipsPerPixel));
+        Salva(app, QStringLiteral("Height"), QString::number(c->height() * TwipPerPixel));
+        Salva(app, QStringLiteral("Width"), QString::number(c->width() * TwipPerPixel));
     }
     if (ricerca) {
         Salva(app, QStringLiteral("Ordinamento"), ColonnaOrdinamento);
@@ -424,7 +420,7 @@ void DimensionaForm(QWidget* finestra, long altezza, long larghezza)
 {
     QWidget* c = Cornice(finestra);
     if (c->isMinimized() || c->isMaximized()) return;
-    c->resize(int(larghezza / TwipsPerPixel), int((altezza + 105) / TwipsPerPixel));
+    c->resize(int(larghezza / TwipPerPixel), int((altezza + 105) / TwipPerPixel));
     if (c->x() == 0 && c->y() == 0) {
         QSize spazio;
         if (auto* s = qobject_cast<QMdiSubWindow*>(c); s && s->mdiArea())

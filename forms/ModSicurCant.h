@@ -30,6 +30,7 @@
 // Database: every statement runs on ConnessioneDati. A save or delete runs in
 // one transaction that is rolled back whole when any step fails; the failure
 // is shown once and the window stays in its editing state with its values.
+#include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/db/db.h"
 
@@ -100,8 +101,6 @@ void SalvaPosizione(QWidget* finestra, bool dimensione, bool ricerca);
 // From a resize handler: fixes the size (twips; height + 105) and centres a
 // window whose Top and Left are both 0.
 void DimensionaForm(QWidget* finestra, long altezza, long larghezza);
-// Twips of the settings and pixels of the screen.
-constexpr int TwipsPerPixel = 15;
 void MostraForm(QWidget* finestra);
 
 // Var_Filtro from the key field chosen by Tabella (left unchanged for a

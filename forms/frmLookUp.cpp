@@ -22,7 +22,7 @@
 namespace {
 
 // Twips of the window's design as pixels.
-constexpr int Px(int twips) { return (twips + ModSicurCant::TwipsPerPixel / 2) / ModSicurCant::TwipsPerPixel; }
+using modFunzioni::Px;
 
 QRect Rett(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 

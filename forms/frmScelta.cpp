@@ -19,9 +19,8 @@
 
 namespace {
 
-using ModSicurCant::TwipsPerPixel;
 
-constexpr int Px(long twips) { return int((twips + TwipsPerPixel / 2) / TwipsPerPixel); }
+using modFunzioni::Px;
 
 ColonnaScelta Col(const char* caption, const char* campo, ColonnaScelta::Genere tipo = ColonnaScelta::Testo,
                   bool nascosta = false, const char* formato = "")
