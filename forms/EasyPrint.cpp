@@ -42,6 +42,25 @@ QString TogliSpazi(const QString& s)
     return s.mid(a, b - a);
 }
 
+void MostraErroreStampa(long numero, const QString& descrizione)
+{
+    platform::ui::MsgBox(QStringLiteral("Errore nella routine di stampa\nErrore numero: %1\n%2").arg(numero).arg(descrizione),
+                         platform::ui::vbCritical, QStringLiteral("EasyPrint"));
+}
+
+// Runs a print step; its error is shown and the caller goes on.
+template <class F>
+void Intrappola(F&& passo)
+{
+    try {
+        passo();
+    } catch (const Errore& e) {
+        MostraErroreStampa(e.Number(), e.Description());
+    } catch (const std::exception& e) {
+        MostraErroreStampa(51, QString::fromLocal8Bit(e.what()));
+    }
+}
+
 } // namespace
 
 EasyPrint::EasyPrint()
@@ -143,15 +162,9 @@ void EasyPrint::TagliaTesto(QString& testo, int16_t WidthMax, bool dallaFine) co
     }
 }
 
-void EasyPrint::MostraErroreStampa(long numero, const QString& descrizione) const
-{
-    platform::ui::MsgBox(QStringLiteral("Errore nella routine di stampa\nErrore numero: %1\n%2").arg(numero).arg(descrizione),
-                         platform::ui::vbCritical, QStringLiteral("EasyPrint"));
-}
-
 void EasyPrint::StampaTesto(Allinea a, float XPos, float YPos, QString& Testo, float Rientro, int16_t WidthMax)
 {
-    try {
+    Intrappola([&] {
         const bool dallaFine = a != Allinea::Destra;
         const auto x = [&](const QString& riga, float rientro) -> double {
             switch (a) {
@@ -178,11 +191,7 @@ void EasyPrint::StampaTesto(Allinea a, float XPos, float YPos, QString& Testo, f
             const double py = double(YPos) + double(i) * (double(TextHeight(riga)) + spaziatura_);
             stampa(riga, x(riga, i == 0 ? Rientro : 0.0f), py);
         }
-    } catch (const Errore& e) {
-        MostraErroreStampa(e.Number(), e.Description());
-    } catch (const std::exception& e) {
-        MostraErroreStampa(51, QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 void EasyPrint::PrintLeft(float XPos, float YPos, QString& Testo, float Rientro, int16_t WidthMax)
@@ -215,7 +224,7 @@ void EasyPrint::PrintCentre(float XPos, float YPos, const QString& Testo, int16_
 
 void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float ObjHeight, float& Rounded)
 {
-    try {
+    Intrappola([&] {
         auto& p = Printer();
         const auto X = [&](double v) { return SuStampanteX(Singola(v)); };
         const auto Y = [&](double v) { return SuStampanteY(Singola(v)); };
@@ -238,11 +247,7 @@ void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float Obj
         }
         CurrentX(Singola(x0 + w));
         CurrentY(Singola(y0 + h));
-    } catch (const Errore& e) {
-        MostraErroreStampa(e.Number(), e.Description());
-    } catch (const std::exception& e) {
-        MostraErroreStampa(51, QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float ObjHeight, const float& Rounded)
 {
@@ -252,21 +257,14 @@ void EasyPrint::PrintShape(float StartX, float StartY, float ObjWidth, float Obj
 
 void EasyPrint::StampaImmagine(float StartX, float StartY, const QImage& immagine, float Height, float Width)
 {
-    try {
+    Intrappola([&] {
         const float x = SuStampanteX(StartX), y = SuStampanteY(StartY);
-        if (Height > 0 && Width > 0)
+        // A size of 0 keeps the picture's own; a negative one keeps both.
+        if (Height >= 0 && Width >= 0)
             Printer().PaintPicture(immagine, x, y, Width, Height);
-        else if (Height == 0 && Width > 0)
-            Printer().PaintPicture(immagine, x, y, Width, 0);
-        else if (Height > 0 && Width == 0)
-            Printer().PaintPicture(immagine, x, y, 0, Height);
         else
             Printer().PaintPicture(immagine, x, y);
-    } catch (const Errore& e) {
-        MostraErroreStampa(e.Number(), e.Description());
-    } catch (const std::exception& e) {
-        MostraErroreStampa(51, QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 void EasyPrint::PrintPicture(float StartX, float StartY, const QLabel& objPicture, float Height, float Width)

@@ -81,7 +81,6 @@ private:
     static int ContaRighe(const QString& testo);
     static QString RigaTesto(const QString& testo, int indice);
     void TagliaTesto(QString& testo, int16_t WidthMax, bool dallaFine) const;
-    void MostraErroreStampa(long numero, const QString& descrizione) const;
     // Page position -> printer position (throws overflow when out of range).
     float SuStampanteX(float x) const;
     float SuStampanteY(float y) const;

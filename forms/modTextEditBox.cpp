@@ -420,7 +420,7 @@ QString PrimoNonCifra(const QString& t)
 
 void LeggiSeparatoriRegionali()
 {
-    SeparatoreDecimale = FormattaNumero(1.25, QStringLiteral("0.000")).mid(1, 1);
+    SeparatoreDecimale = QString(reg::SeparatoreDecimale());
     SeparatoreData = PrimoNonCifra(reg::DataATesto(QDate::currentDate()));
     SeparatoreOra = PrimoNonCifra(QTime::currentTime().toString(reg::FormatoOraBreve()));
 }

@@ -1,6 +1,7 @@
 #include "forms/usrText.h"
 
 #include "core/Globali.h"
+#include "core/modFunzioni.h"
 #include "forms/CifreControllo.h"
 #include "forms/modTextEditBox.h"
 #include "platform/regional/regional.h"
@@ -18,19 +19,12 @@
 #include <QRegularExpression>
 #include <QWindow>
 #include <cmath>
-#include <limits>
 
 namespace reg = platform::regional;
 using modTextEditBox::ColoreSfondoFinestra;
 using modTextEditBox::ColoreTestoFinestra;
 
 namespace {
-
-int Conta(const QString& testo, const QString& carattere)
-{
-    if (carattere.size() != 1) return 0;
-    return int(testo.count(carattere.at(0)));
-}
 
 bool LetteraAscii(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool CifraAscii(QChar c) { return c >= '0' && c <= '9'; }
@@ -97,6 +91,9 @@ std::optional<QDateTime> LeggiDataOra(const QString& v)
     if (auto t = reg::TestoAOra(v)) return QDateTime(QDate(1899, 12, 30), *t);
     return std::nullopt;
 }
+
+// The strip left of the text box when the control has a 3D look: 25 twips.
+int Striscia(const QWidget* w) { return qMax(1, qRound(25.0 * w->logicalDpiX() / 1440.0)); }
 
 QWidget* Contenitore(QWidget* w)
 {
@@ -381,7 +378,7 @@ void usrText::ApplicaPassword()
 void usrText::Disponi()
 {
     if (m_Appearance == 1) {
-        const int striscia = qMax(1, qRound(25.0 * logicalDpiX() / 1440.0));
+        const int striscia = Striscia(this);
         m_txtEDIT->setGeometry(striscia, 0, qMax(0, width() - striscia), height());
     } else {
         m_txtEDIT->setGeometry(0, 0, width(), height());
@@ -397,7 +394,7 @@ void usrText::resizeEvent(QResizeEvent* evento)
 QSize usrText::sizeHint() const
 {
     const QSize s = m_txtEDIT->sizeHint();
-    return m_Appearance == 1 ? QSize(s.width() + qMax(1, qRound(25.0 * logicalDpiX() / 1440.0)), s.height()) : s;
+    return m_Appearance == 1 ? QSize(s.width() + Striscia(this), s.height()) : s;
 }
 
 void usrText::TestoCambiato()
@@ -431,11 +428,11 @@ bool usrText::CarattereAccettato(QChar c, const QString& testo, QChar& consegna)
     case 8: return CifraAscii(c) || (modTextEditBox::SeparatoreOra.size() == 1 && c == modTextEditBox::SeparatoreOra.at(0));
     case 9:
         if (CifraAscii(c) || c == '-') return true;
-        return !sepDec.isEmpty() && c == sepDec.at(0) && Conta(testo, sepDec) == 0;
+        return !sepDec.isEmpty() && c == sepDec.at(0) && modFunzioni::ContaCarattere(testo, sepDec) == 0;
     case 10:
         if (c == '.') consegna = QChar(',');
         if (CifraAscii(consegna)) return true;
-        return consegna == ',' && Conta(testo, sepDec) == 0 && !testo.contains(QChar(','));
+        return consegna == ',' && modFunzioni::ContaCarattere(testo, sepDec) == 0 && !testo.contains(QChar(','));
     default: return true;
     }
 }
@@ -604,11 +601,7 @@ bool usrText::ConsentiUscita()
     }
     m_inValidazione = false;
     if (!ok) {
-        if (m_txtEDIT->isEnabled() && !m_txtEDIT->hasFocus()) {
-            m_riprendendo = true;
-            m_txtEDIT->setFocus(Qt::OtherFocusReason);
-            m_riprendendo = false;
-        }
+        RiprendiFuoco();
         return false;
     }
     m_uscitaConvalidata = true;
@@ -688,7 +681,7 @@ bool usrText::NormalizzaValore()
     }
     case 7: {
         const QString sep = modTextEditBox::SeparatoreData;
-        const int n = Conta(t, sep);
+        const int n = modFunzioni::ContaCarattere(t, sep);
         const int d = int(t.size()) - n;
         if (!((d == 6 || d == 8) && (n == 0 || n == 2))) return false;
         QString c = t;
@@ -700,7 +693,7 @@ bool usrText::NormalizzaValore()
     }
     case 8: {
         const QString sep = modTextEditBox::SeparatoreOra;
-        const int n = Conta(t, sep);
+        const int n = modFunzioni::ContaCarattere(t, sep);
         const int d = int(t.size()) - n;
         if (!((d == 2 || d == 4) && (n == 0 || n == 1))) return false;
         QString c = t;
@@ -757,9 +750,7 @@ QString usrText::FormattaTesto(const QString& valore) const
 {
     if (m_DataFormat.isEmpty()) return valore;
     QString r;
-    if (m_DataType == 5 || m_DataType == 6) {
-        r = modTextEditBox::Formatta(valore, m_DataFormat);
-    } else if ((m_DataType == 7 || m_DataType == 8) && !valore.trimmed().isEmpty()) {
+    if ((m_DataType == 7 || m_DataType == 8) && !valore.trimmed().isEmpty()) {
         const auto d = LeggiDataOra(valore);
         r = d ? modTextEditBox::FormattaData(*d, m_DataFormat) : valore;
     } else {

@@ -23,6 +23,7 @@ namespace {
 
 [[noreturn]] void ValoreNonValido() { throw Errore(380, QStringLiteral("Valore di proprietà non valido")); }
 [[noreturn]] void Overflow() { throw Errore(6, QStringLiteral("Overflow")); }
+[[noreturn]] void ErroreStampante() { throw Errore(482, QStringLiteral("Errore della stampante")); }
 
 QColor ColoreRGB(long c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -87,7 +88,7 @@ struct Stampante::Dati {
     void Documento()
     {
         if (painter.isActive()) return;
-        if (!painter.begin(&printer)) throw Errore(482, QStringLiteral("Errore della stampante"));
+        if (!painter.begin(&printer)) ErroreStampante();
         pagina = 1;
     }
     QPen Penna() const
@@ -216,7 +217,7 @@ void Stampante::PaperSize(int codice)
     for (const Carta& c : kCarte)
         if (c.codice == codice) {
             // On an open document the new paper starts with the next page.
-            if (!d->printer.setPageSize(QPageSize(c.id))) throw Errore(482, QStringLiteral("Errore della stampante"));
+            if (!d->printer.setPageSize(QPageSize(c.id))) ErroreStampante();
             return;
         }
     ValoreNonValido();
@@ -226,7 +227,7 @@ void Stampante::Orientation(int o)
 {
     if (o != 1 && o != 2) ValoreNonValido();
     if (!d->printer.setPageOrientation(o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait))
-        throw Errore(482, QStringLiteral("Errore della stampante"));
+        ErroreStampante();
 }
 int Stampante::Copies() const { return d->printer.copyCount(); }
 void Stampante::Copies(int n)
@@ -356,14 +357,14 @@ int Stampante::Page() const { return d->pagina; }
 void Stampante::NewPage()
 {
     d->Documento();
-    if (!d->printer.newPage()) throw Errore(482, QStringLiteral("Errore della stampante"));
+    if (!d->printer.newPage()) ErroreStampante();
     ++d->pagina;
     d->x = d->y = 0;
 }
 
 void Stampante::EndDoc()
 {
-    if (d->painter.isActive() && !d->painter.end()) throw Errore(482, QStringLiteral("Errore della stampante"));
+    if (d->painter.isActive() && !d->painter.end()) ErroreStampante();
     d->pagina = 1;
     d->x = d->y = 0;
 }
