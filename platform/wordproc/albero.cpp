@@ -88,6 +88,28 @@ Nodo ElementoPrecedente(Nodo n)
     return p;
 }
 
+bool ContieneParagrafi(Nodo b)
+{
+    return E(b, "w:tbl") || E(b, "w:tr") || E(b, "w:tc") || E(b, "w:sdt") || E(b, "w:sdtContent") ||
+           E(b, "w:customXml") || E(b, "w:body") || E(b, "w:hdr") || E(b, "w:ftr");
+}
+
+// Where reading order goes on once the siblings of n are done: out of a
+// content control, or from a cell to its table; null at the story's edge.
+Nodo Risali(Nodo n)
+{
+    Nodo padre = n.parent();
+    if (E(padre, "w:sdtContent"))
+        return padre.parent();
+    if (E(padre, "w:customXml"))
+        return padre;
+    if (E(padre, "w:tc"))
+        return padre.parent().parent(); // the table: the line above or below it
+    return {};
+}
+
+} // namespace
+
 Nodo ElementoSuccessivo(Nodo n)
 {
     Nodo p = n.next_sibling();
@@ -95,8 +117,6 @@ Nodo ElementoSuccessivo(Nodo n)
         p = p.next_sibling();
     return p;
 }
-
-} // namespace
 
 bool E(Nodo n, const char* nome)
 {
@@ -133,12 +153,10 @@ Nodo PrimoParagrafo(Nodo b)
 {
     if (E(b, "w:p"))
         return b;
-    if (E(b, "w:tbl") || E(b, "w:tr") || E(b, "w:tc") || E(b, "w:sdt") || E(b, "w:sdtContent") ||
-        E(b, "w:customXml") || E(b, "w:body") || E(b, "w:hdr") || E(b, "w:ftr")) {
+    if (ContieneParagrafi(b))
         for (Nodo c = b.first_child(); c; c = c.next_sibling())
             if (Nodo p = PrimoParagrafo(c))
                 return p;
-    }
     return {};
 }
 
@@ -146,48 +164,28 @@ Nodo UltimoParagrafo(Nodo b)
 {
     if (E(b, "w:p"))
         return b;
-    if (E(b, "w:tbl") || E(b, "w:tr") || E(b, "w:tc") || E(b, "w:sdt") || E(b, "w:sdtContent") ||
-        E(b, "w:customXml") || E(b, "w:body") || E(b, "w:hdr") || E(b, "w:ftr")) {
+    if (ContieneParagrafi(b))
         for (Nodo c = b.last_child(); c; c = c.previous_sibling())
             if (Nodo p = UltimoParagrafo(c))
                 return p;
-    }
     return {};
 }
 
 Nodo ParagrafoPrecedente(Nodo p)
 {
-    Nodo n = p;
-    while (n) {
+    for (Nodo n = p; n; n = Risali(n))
         for (Nodo s = ElementoPrecedente(n); s; s = ElementoPrecedente(s))
             if (Nodo q = UltimoParagrafo(s))
                 return q;
-        Nodo padre = n.parent();
-        if (E(padre, "w:sdtContent") || E(padre, "w:customXml"))
-            n = E(padre, "w:sdtContent") ? padre.parent() : padre;
-        else if (E(padre, "w:tc"))
-            n = padre.parent().parent(); // the table: the line above it
-        else
-            return {};
-    }
     return {};
 }
 
 Nodo ParagrafoSuccessivo(Nodo p)
 {
-    Nodo n = p;
-    while (n) {
+    for (Nodo n = p; n; n = Risali(n))
         for (Nodo s = ElementoSuccessivo(n); s; s = ElementoSuccessivo(s))
             if (Nodo q = PrimoParagrafo(s))
                 return q;
-        Nodo padre = n.parent();
-        if (E(padre, "w:sdtContent") || E(padre, "w:customXml"))
-            n = E(padre, "w:sdtContent") ? padre.parent() : padre;
-        else if (E(padre, "w:tc"))
-            n = padre.parent().parent();
-        else
-            return {};
-    }
     return {};
 }
 
@@ -401,16 +399,7 @@ Nodo ClonaRiga(Nodo tr, bool dopo)
         if (Nodo tcpr = tc.child("w:tcPr"))
             while (Nodo v = tcpr.child("w:vMerge"))
                 tcpr.remove_child(v);
-        Nodo p0 = tc.child("w:p");
-        Nodo rpr;
-        for (Nodo r : p0.children("w:r"))
-            if ((rpr = r.child("w:rPr")))
-                break;
-        Nodo p = tc.append_child("w:p");
-        if (Nodo ppr = p0.child("w:pPr"))
-            p.append_copy(ppr);
-        if (rpr)
-            p.append_child("w:r").append_copy(rpr);
+        Nodo p = ParagrafoModelloCella(tc, Nodo());
         for (Nodo c = tc.first_child(); c;) {
             Nodo succ = c.next_sibling();
             if (c != p && !E(c, "w:tcPr"))
@@ -463,6 +452,88 @@ Punto InserisciTesto(Doc&, Punto pt, const QString& testo, Nodo modello)
         scarica();
     }
     return pt;
+}
+
+QString TestoTra(const Punto& a, const Punto& b)
+{
+    if (a.par == b.par) {
+        pugi::xml_document doc;
+        Nodo p = doc.append_child("w:p");
+        for (Nodo c = a.prima; c && c != b.prima; c = c.next_sibling())
+            p.append_copy(c);
+        return TestoParagrafo(p);
+    }
+    QString out = TestoTra(a, {a.par, Nodo()});
+    for (Nodo p = ParagrafoSuccessivo(a.par); p && p != b.par; p = ParagrafoSuccessivo(p))
+        out += QLatin1Char('\r') + TestoParagrafo(p);
+    out += QLatin1Char('\r') + TestoTra(InizioDi(b.par), b);
+    return out;
+}
+
+void RimuoviContenuto(Doc& d, Nodo da, Nodo fino)
+{
+    for (Nodo c = da; c && c != fino;) {
+        Nodo succ = c.next_sibling();
+        if (EContenuto(c))
+            RimuoviNodo(d, c);
+        c = succ;
+    }
+}
+
+Nodo SpostaFigli(Nodo da, Nodo a, const char* tranne)
+{
+    Nodo primo;
+    for (Nodo c = da.first_child(); c;) {
+        Nodo succ = c.next_sibling();
+        if (c.type() == pugi::node_element && !E(c, tranne)) {
+            a.append_move(c);
+            if (!primo)
+                primo = c;
+        }
+        c = succ;
+    }
+    return primo;
+}
+
+Nodo ParagrafoModelloCella(Nodo tc, Nodo prima)
+{
+    Nodo p0 = tc.child("w:p");
+    Nodo rpr;
+    for (Nodo r : p0.children("w:r"))
+        if ((rpr = r.child("w:rPr")))
+            break;
+    Nodo p = prima ? tc.insert_child_before("w:p", prima) : tc.append_child("w:p");
+    if (Nodo ppr = p0.child("w:pPr"))
+        p.append_copy(ppr);
+    if (rpr)
+        p.append_child("w:r").append_copy(rpr);
+    return p;
+}
+
+Nodo RunTesto(Nodo par, const QString& testo)
+{
+    Nodo r = par.append_child("w:r");
+    ImpostaTesto(r.append_child("w:t"), testo);
+    return r;
+}
+
+Nodo RunCampo(Nodo par, const char* tipo, bool sporco)
+{
+    Nodo r = par.append_child("w:r");
+    Nodo f = r.append_child("w:fldChar");
+    f.append_attribute("w:fldCharType") = tipo;
+    if (sporco)
+        f.append_attribute("w:dirty") = "true";
+    return r;
+}
+
+Nodo RunCodice(Nodo par, const QString& codice)
+{
+    Nodo r = par.append_child("w:r");
+    Nodo t = r.append_child("w:instrText");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(S(codice).c_str());
+    return r;
 }
 
 } // namespace platform::wordproc::interno

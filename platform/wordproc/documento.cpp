@@ -13,22 +13,12 @@ using namespace interno;
 
 namespace {
 
-const char* const NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const TipoRelStili = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char* const TipoRelSettings = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 
 [[noreturn]] void Inesistente(const QString& cosa)
 {
     Errore(ErrMembroInesistente, QStringLiteral("Il membro dell'insieme richiesto non esiste (%1).").arg(cosa));
-}
-
-Doc& Valido(const DocPtr& d)
-{
-    if (!d)
-        Errore(ErrComandoNonRiuscito, QStringLiteral("Nessun documento."));
-    d->Verifica();
-    Normalizza(*d);
-    return *d;
 }
 
 bool EndsWith(const char* s, const char* fine)
@@ -162,6 +152,34 @@ DocPtr Accesso(const Document& d)
     return d.d_;
 }
 
+Doc& Valido(const DocPtr& d)
+{
+    if (!d)
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Nessun documento."));
+    d->Verifica();
+    Normalizza(*d);
+    return *d;
+}
+
+pugi::xml_document* ParteCollegata(Doc& d, const char* tipo)
+{
+    std::string parte = ParteDiTipo(d, tipo);
+    return !parte.empty() && d.pkg.Esiste(parte) ? d.pkg.Dom(parte) : nullptr;
+}
+
+pugi::xml_document* AssicuraParte(Doc& d, const char* tipo, const char* nome, const char* radice,
+                                  const char* contentType)
+{
+    if (auto* dom = ParteCollegata(d, tipo))
+        return dom;
+    std::string parte = std::string("word/") + nome;
+    auto* dom = d.pkg.NuovoDom(parte);
+    dom->append_child(radice).append_attribute("xmlns:w") = NsW;
+    d.AggiungiRelazione(tipo, nome, false);
+    AssicuraContentType(d.pkg, parte, contentType);
+    return dom;
+}
+
 void Doc::Verifica() const
 {
     if (chiuso)
@@ -208,17 +226,10 @@ std::string Doc::AggiungiRelazione(const std::string& tipo, const std::string& t
 
 pugi::xml_document* Doc::Stili(bool crea)
 {
-    std::string parte = ParteDiTipo(*this, TipoRelStili);
-    if (!parte.empty() && pkg.Esiste(parte))
-        return pkg.Dom(parte);
     if (!crea)
-        return nullptr;
-    parte = "word/styles.xml";
-    auto* dom = pkg.NuovoDom(parte);
-    dom->append_child("w:styles").append_attribute("xmlns:w") = NsW;
-    AggiungiRelazione(TipoRelStili, "styles.xml", false);
-    AssicuraContentType(pkg, parte, "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
-    return dom;
+        return ParteCollegata(*this, TipoRelStili);
+    return AssicuraParte(*this, TipoRelStili, "styles.xml", "w:styles",
+                         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
 }
 
 void Doc::IndicizzaStili()
@@ -298,17 +309,8 @@ Nodo Doc::CellaNodo(int tab, int riga, int col)
 
 void Doc::ImpostaAggiornaCampi()
 {
-    std::string parte = ParteDiTipo(*this, TipoRelSettings);
-    pugi::xml_document* dom = nullptr;
-    if (!parte.empty() && pkg.Esiste(parte)) {
-        dom = pkg.Dom(parte);
-    } else {
-        parte = "word/settings.xml";
-        dom = pkg.NuovoDom(parte);
-        dom->append_child("w:settings").append_attribute("xmlns:w") = NsW;
-        AggiungiRelazione(TipoRelSettings, "settings.xml", false);
-        AssicuraContentType(pkg, parte, "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
-    }
+    auto* dom = AssicuraParte(*this, TipoRelSettings, "settings.xml", "w:settings",
+                              "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
     Nodo s = dom->child("w:settings");
     Nodo u = s.child("w:updateFields");
     if (!u) {
@@ -664,25 +666,14 @@ namespace {
 
 void SvuotaCella(Doc& d, Nodo tc, const QString& testo)
 {
-    Nodo p0 = tc.child("w:p");
-    Nodo rpr;
-    for (Nodo r : p0.children("w:r"))
-        if ((rpr = r.child("w:rPr")))
-            break;
     Nodo primo;
     for (Nodo c = tc.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && !E(c, "w:tcPr")) {
             primo = c;
             break;
         }
-    Nodo p = primo ? tc.insert_child_before("w:p", primo) : tc.append_child("w:p");
-    Nodo modello;
-    if (Nodo ppr = p0.child("w:pPr"))
-        p.append_copy(ppr);
-    if (rpr) {
-        modello = p.append_child("w:r");
-        modello.append_copy(rpr);
-    }
+    Nodo p = ParagrafoModelloCella(tc, primo);
+    Nodo modello = p.child("w:r");
     for (Nodo c = p.next_sibling(); c;) {
         Nodo succ = c.next_sibling();
         RimuoviNodo(d, c);
@@ -739,12 +730,7 @@ void SpostaContenuto(Doc& d, Nodo da, Nodo a)
                 RimuoviNodo(d, c);
             c = succ;
         }
-    for (Nodo c = da.first_child(); c;) {
-        Nodo succ = c.next_sibling();
-        if (c.type() == pugi::node_element && !E(c, "w:tcPr"))
-            a.append_move(c);
-        c = succ;
-    }
+    SpostaFigli(da, a, "w:tcPr");
     da.append_child("w:p");
 }
 
@@ -939,22 +925,6 @@ Estremi EstremiSegnalibro(Doc& d, const QString& nome)
     return {a, b};
 }
 
-QString TestoTra(const Punto& a, const Punto& b)
-{
-    if (a.par == b.par) {
-        pugi::xml_document doc;
-        Nodo p = doc.append_child("w:p");
-        for (Nodo c = a.prima; c && c != b.prima; c = c.next_sibling())
-            p.append_copy(c);
-        return TestoParagrafo(p);
-    }
-    QString out = TestoTra(a, {a.par, Nodo()});
-    for (Nodo p = ParagrafoSuccessivo(a.par); p && p != b.par; p = ParagrafoSuccessivo(p))
-        out += QLatin1Char('\r') + TestoParagrafo(p);
-    out += QLatin1Char('\r') + TestoTra(InizioDi(b.par), b);
-    return out;
-}
-
 QString TestoBlocchi(Nodo contenitore)
 {
     std::vector<Nodo> pars;
@@ -995,12 +965,7 @@ void Range::SetText(const QString& testo)
         auto est = EstremiSegnalibro(d, nome_);
         if (est.a.par != est.b.par)
             Errore(ErrComandoNonRiuscito, QStringLiteral("Il segnalibro %1 copre più paragrafi.").arg(nome_));
-        for (Nodo c = est.a.prima; c && c != est.b.prima;) {
-            Nodo succ = c.next_sibling();
-            if (EContenuto(c))
-                RimuoviNodo(d, c);
-            c = succ;
-        }
+        RimuoviContenuto(d, est.a.prima, est.b.prima);
         Punto pt = e && E(e.parent(), "w:p") ? Punto{e.parent(), e} : PuntoDopoNodo(s);
         InserisciTesto(d, pt, testo);
         return;
@@ -1013,12 +978,7 @@ void Range::SetText(const QString& testo)
             c = succ;
         }
         Nodo p = PrimoParagrafo(d.body);
-        for (Nodo c = PrimoFiglioDopoPPr(p); c;) {
-            Nodo succ = c.next_sibling();
-            if (EContenuto(c))
-                RimuoviNodo(d, c);
-            c = succ;
-        }
+        RimuoviContenuto(d, PrimoFiglioDopoPPr(p), Nodo());
         InserisciTesto(d, {p, Nodo()}, testo);
         d.tabelleValide = false;
         d.inizio = d.fine = InizioDi(p);
@@ -1214,32 +1174,6 @@ std::string StileSommario(Doc& d, int livello)
     d.stili.emplace(id, st);
     d.nomiStili.emplace(nome, id);
     return id;
-}
-
-Nodo RunTesto(Nodo par, const QString& testo)
-{
-    Nodo r = par.append_child("w:r");
-    ImpostaTesto(r.append_child("w:t"), testo);
-    return r;
-}
-
-Nodo RunCampo(Nodo par, const char* tipo, bool sporco = false)
-{
-    Nodo r = par.append_child("w:r");
-    Nodo f = r.append_child("w:fldChar");
-    f.append_attribute("w:fldCharType") = tipo;
-    if (sporco)
-        f.append_attribute("w:dirty") = "true";
-    return r;
-}
-
-Nodo RunCodice(Nodo par, const QString& codice)
-{
-    Nodo r = par.append_child("w:r");
-    Nodo t = r.append_child("w:instrText");
-    t.append_attribute("xml:space") = "preserve";
-    t.text().set(S(codice).c_str());
-    return r;
 }
 
 // Hard page breaks of a paragraph (page-break characters and page break

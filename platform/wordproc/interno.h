@@ -15,6 +15,8 @@ namespace platform::wordproc::interno {
 
 using Nodo = pugi::xml_node;
 
+inline constexpr const char* NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
 // ---- package ---------------------------------------------------------------
 
 struct Parte {
@@ -38,6 +40,10 @@ struct Pacchetto {
 Pacchetto LeggiPacchetto(const QString& file);
 void ScriviPacchetto(Pacchetto& p, const QString& file);
 std::string Serializza(const pugi::xml_document& dom);
+struct ScrittoreStringa : pugi::xml_writer {
+    std::string* out;
+    void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
+};
 constexpr unsigned OpzioniParse = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
 // Relationship files.
@@ -118,6 +124,14 @@ struct Doc {
     std::vector<Nodo> RadiciStoria() const; // body, or the header roots
 };
 
+// The document behind a handle, open, its points normalised; raises otherwise.
+Doc& Valido(const DocPtr& d);
+// The part the main part relates to with a type, or nullptr.
+pugi::xml_document* ParteCollegata(Doc& d, const char* tipo);
+// The same, made when missing: word/<nome> with an empty root element radice.
+pugi::xml_document* AssicuraParte(Doc& d, const char* tipo, const char* nome, const char* radice,
+                                  const char* contentType);
+
 // The layer's clipboard: a fragment of blocks with what it refers to.
 struct Frammento {
     pugi::xml_document blocchi;      // <f> with w:p / w:tbl children
@@ -154,6 +168,8 @@ Nodo PrimoParagrafo(Nodo blocco);               // first paragraph in or at a bl
 Nodo UltimoParagrafo(Nodo blocco);
 Nodo ParagrafoPrecedente(Nodo p);               // in reading order, or null
 Nodo ParagrafoSuccessivo(Nodo p);
+Nodo ElementoSuccessivo(Nodo n);                // next element sibling, or null
+QString TestoTra(const Punto& a, const Punto& b); // paragraphs joined by CR
 Nodo PrimoFiglioDopoPPr(Nodo p);
 Punto InizioDi(Nodo p);
 Nodo SpezzaParagrafo(Nodo p, Nodo prima);       // returns the new paragraph after p
@@ -168,6 +184,16 @@ void RimuoviIdParagrafo(Nodo radice);           // w14:paraId/textId of copies
 // A copy of a row beside it, cells emptied keeping their first paragraph's
 // and run's format; never a header row, never part of a vertical merge.
 Nodo ClonaRiga(Nodo tr, bool dopo);
+// An empty paragraph of a cell before prima (null: at the end), with the format
+// of the cell's first paragraph and the run format of its first formatted run.
+Nodo ParagrafoModelloCella(Nodo tc, Nodo prima);
+void RimuoviContenuto(Doc& d, Nodo da, Nodo fino); // content children in [da, fino)
+// Moves the element children of da but tranne to the end of a; returns the first moved.
+Nodo SpostaFigli(Nodo da, Nodo a, const char* tranne);
+// Runs of a field or plain text, appended to par.
+Nodo RunTesto(Nodo par, const QString& testo);
+Nodo RunCampo(Nodo par, const char* tipo, bool sporco = false);
+Nodo RunCodice(Nodo par, const QString& codice);
 void Ricolloca(Doc& d, Nodo rimosso);           // moves selection points out of a node about to go
 // Inserts text at a point (formatting of the run before it, or of modello);
 // returns the point after it.

@@ -14,7 +14,6 @@ using namespace interno;
 
 namespace {
 
-const char* const NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 const char* const NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const char* const NsRel = "http://schemas.openxmlformats.org/package/2006/relationships";
 const char* const RelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
@@ -125,16 +124,11 @@ struct Compilatore {
         Figlio(pt.append_child("w:pPr"), "w:pStyle", "TOCHeading");
         Testo(pt, titolo);
         Nodo p = c.append_child("w:p");
-        Nodo r = p.append_child("w:r");
-        Nodo f = r.append_child("w:fldChar");
-        Attr(f, "w:fldCharType", "begin");
-        Attr(f, "w:dirty", "true");
-        Nodo ri = p.append_child("w:r").append_child("w:instrText");
-        Attr(ri, "xml:space", "preserve");
-        ri.text().set(" TOC \\o \"1-3\" \\h \\z \\u ");
-        Attr(p.append_child("w:r").append_child("w:fldChar"), "w:fldCharType", "separate");
+        RunCampo(p, "begin", true);
+        RunCodice(p, QStringLiteral(" TOC \\o \"1-3\" \\h \\z \\u "));
+        RunCampo(p, "separate");
         Testo(p, QStringLiteral("Aggiornare il sommario."));
-        Attr(p.append_child("w:r").append_child("w:fldChar"), "w:fldCharType", "end");
+        RunCampo(p, "end");
     }
 
     void Tabella(const std::vector<QStringList>& righe, int intestazione, const QList<int>& larghezzeMm)
@@ -348,11 +342,8 @@ struct Compilatore {
                 }
             }
             std::string out;
-            struct Wr : pugi::xml_writer {
-                std::string* o;
-                void write(const void* data, size_t size) override { o->append(static_cast<const char*>(data), size); }
-            } w;
-            w.o = &out;
+            ScrittoreStringa w;
+            w.out = &out;
             d.save(w, "", pugi::format_raw | pugi::format_no_declaration);
             s += out + "\n";
         }
@@ -443,10 +434,7 @@ bool ContieneNelleRadici(const std::vector<Nodo>& radici, const QString& testo)
 
 bool ParagrafoVuoto(Nodo p)
 {
-    for (Nodo c = PrimoFiglioDopoPPr(p); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && HaTesto(c))
-            return false;
-    return true;
+    return InizioParagrafo({p, Nodo()});
 }
 
 QStringList Voce(Application& app, const QString& file, const QStringList& regole)
@@ -518,7 +506,6 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                     QString testoRiga;
                     for (Nodo tc : tr.children("w:tc")) {
                         ++quante;
-                        std::vector<Nodo> pars;
                         for (Nodo p : tc.children("w:p"))
                             testoRiga += TestoParagrafo(p);
                     }

@@ -23,11 +23,6 @@ constexpr zip_uint64_t MaxTotale = 1024ull * 1024 * 1024;
                .arg(QFileInfo(file).fileName(), perche));
 }
 
-struct ScrittoreStringa : pugi::xml_writer {
-    std::string* out;
-    void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
-};
-
 } // namespace
 
 void Errore(long numero, const QString& descrizione)

@@ -2,7 +2,6 @@
 // files), find and replace across runs, and the layer's own clipboard.
 #include "platform/wordproc/interno.h"
 
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace platform::wordproc {
@@ -12,15 +11,6 @@ using namespace interno;
 namespace {
 
 const char* const TipoRelNumerazione = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
-
-Doc& Valido(const DocPtr& d)
-{
-    if (!d)
-        Errore(ErrComandoNonRiuscito, QStringLiteral("Nessun documento."));
-    d->Verifica();
-    Normalizza(*d);
-    return *d;
-}
 
 bool Collassata(const Doc& d)
 {
@@ -38,45 +28,21 @@ void EliminaSelezione(Doc& d)
 {
     Punto a = d.inizio, b = d.fine;
     if (a.par == b.par) {
-        for (Nodo c = a.prima; c && c != b.prima;) {
-            Nodo succ = c.next_sibling();
-            if (EContenuto(c))
-                RimuoviNodo(d, c);
-            c = succ;
-        }
+        RimuoviContenuto(d, a.prima, b.prima);
         d.inizio = d.fine = {a.par, b.prima};
         return;
     }
     if (a.par.parent() != b.par.parent())
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile eliminare una selezione che attraversa una tabella."));
-    for (Nodo c = a.prima; c;) {
-        Nodo succ = c.next_sibling();
-        if (EContenuto(c))
-            RimuoviNodo(d, c);
-        c = succ;
-    }
+    RimuoviContenuto(d, a.prima, Nodo());
     for (Nodo c = a.par.next_sibling(); c && c != b.par;) {
         Nodo succ = c.next_sibling();
         if (c.type() == pugi::node_element)
             RimuoviNodo(d, c);
         c = succ;
     }
-    for (Nodo c = b.par.first_child(); c && c != b.prima;) {
-        Nodo succ = c.next_sibling();
-        if (EContenuto(c))
-            RimuoviNodo(d, c);
-        c = succ;
-    }
-    Nodo primoSpostato;
-    for (Nodo c = b.par.first_child(); c;) {
-        Nodo succ = c.next_sibling();
-        if (c.type() == pugi::node_element && !E(c, "w:pPr")) {
-            a.par.append_move(c);
-            if (!primoSpostato)
-                primoSpostato = c;
-        }
-        c = succ;
-    }
+    RimuoviContenuto(d, b.par.first_child(), b.prima);
+    Nodo primoSpostato = SpostaFigli(b.par, a.par, "w:pPr");
     b.par.parent().remove_child(b.par);
     d.inizio = d.fine = {a.par, primoSpostato};
     d.tabelleValide = false;
@@ -146,9 +112,7 @@ void EliminaCarattere(Doc& d)
         return;
     }
     // At the end of the paragraph: its mark goes.
-    Nodo succ = pt.par.next_sibling();
-    while (succ && succ.type() != pugi::node_element)
-        succ = succ.next_sibling();
+    Nodo succ = ElementoSuccessivo(pt.par);
     if (!succ || E(succ, "w:sectPr") || pt.par.child("w:pPr").child("w:sectPr"))
         return;
     if (!ProssimaUnita(PrimoFiglioDopoPPr(pt.par))) {
@@ -159,12 +123,7 @@ void EliminaCarattere(Doc& d)
     }
     if (!E(succ, "w:p"))
         return;
-    for (Nodo c = succ.first_child(); c;) {
-        Nodo dopo = c.next_sibling();
-        if (c.type() == pugi::node_element && !E(c, "w:pPr"))
-            pt.par.append_move(c);
-        c = dopo;
-    }
+    SpostaFigli(succ, pt.par, "w:pPr");
     RimuoviNodo(d, succ);
     Normalizza(d);
     d.fine = d.inizio;
@@ -576,24 +535,7 @@ QString Selection::Text() const
     Doc& d = Valido(d_);
     if (!d.inizio.par || Collassata(d))
         return {};
-    pugi::xml_document tmp;
-    if (d.inizio.par == d.fine.par) {
-        Nodo p = tmp.append_child("w:p");
-        for (Nodo c = d.inizio.prima; c && c != d.fine.prima; c = c.next_sibling())
-            p.append_copy(c);
-        return TestoParagrafo(p);
-    }
-    QString out;
-    Nodo p = tmp.append_child("w:p");
-    for (Nodo c = d.inizio.prima; c; c = c.next_sibling())
-        p.append_copy(c);
-    out = TestoParagrafo(p);
-    for (Nodo q = ParagrafoSuccessivo(d.inizio.par); q && q != d.fine.par; q = ParagrafoSuccessivo(q))
-        out += QLatin1Char('\r') + TestoParagrafo(q);
-    Nodo f = tmp.append_child("w:p");
-    for (Nodo c = d.fine.par.first_child(); c && c != d.fine.prima; c = c.next_sibling())
-        f.append_copy(c);
-    return out + QLatin1Char('\r') + TestoParagrafo(f);
+    return TestoTra(d.inizio, d.fine);
 }
 
 // ---- clipboard ---------------------------------------------------------------
@@ -781,18 +723,8 @@ void IncollaFrammento(Doc& d, const Frammento& f)
     std::map<std::string, std::string> mappaNum;
     Nodo nf = f.numerazione.child("n");
     if (nf.first_child()) {
-        std::string parte = ParteDiTipo(d, TipoRelNumerazione);
-        pugi::xml_document* dom = nullptr;
-        if (!parte.empty() && d.pkg.Esiste(parte)) {
-            dom = d.pkg.Dom(parte);
-        } else {
-            parte = "word/numbering.xml";
-            dom = d.pkg.NuovoDom(parte);
-            dom->append_child("w:numbering").append_attribute("xmlns:w") =
-                "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-            d.AggiungiRelazione(TipoRelNumerazione, "numbering.xml", false);
-            AssicuraContentType(d.pkg, parte, "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
-        }
+        auto* dom = AssicuraParte(d, TipoRelNumerazione, "numbering.xml", "w:numbering",
+                                  "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
         Nodo nr = dom->child("w:numbering");
         UnisciNamespace(nr, f);
         if (d.maxNum < 0) {
