@@ -64,6 +64,8 @@ db::Connection& Connessione()
     throw platform::Errore(730, QStringLiteral("Il controllo '%1' non è stato trovato.").arg(nome));
 }
 
+[[noreturn]] void TipoNonCorrispondente() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
+
 QWidget* ControlloRichiesto(QObject* finestra, const QString& nome)
 {
     QWidget* w = Controllo(finestra, nome);
@@ -163,6 +165,8 @@ std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale)
     if (!ok) return std::nullopt;
     return v;
 }
+
+double Val(const QString& testo) { return NumeroIniziale(testo, false).value_or(0); }
 
 QStringList Voci(const QString& lista)
 {
@@ -369,7 +373,7 @@ using modFunzioni::TwipPerPixel;
 long LeggiNumero(const QString& app, const QString& chiave)
 {
     const QString v = platform::settings::GetSetting(app, QStringLiteral("Posizioni"), chiave, QStringLiteral("0"));
-    return long(NumeroIniziale(v, false).value_or(0));
+    return long(Val(v));
 }
 
 void Salva(const QString& app, const QString& chiave, const QString& valore)
@@ -402,10 +406,10 @@ void LeggiPosizione(QWidget* finestra, bool dimensione, bool ricerca)
 
 void SalvaPosizione(QWidget* finestra, bool dimensione, bool ricerca)
 {
+    QString chiave; // the objectName
+    modFunzioni::SalvaPosizioneForm(finestra, chiave);
     const QString app = Applicazione(finestra);
     QWidget* c = Cornice(finestra);
-    Salva(app, QStringLiteral("Top"), QString::number(c->y() * TwipPerPixel));
-    Salva(app, QStringLiteral("Left"), QString::number(c->x() * TwipPerPixel));
     if (dimensione) {
         Salva(app, QStringLiteral("Height"), QString::number(c->height() * TwipPerPixel));
         Salva(app, QStringLiteral("Width"), QString::number(c->width() * TwipPerPixel));
@@ -470,7 +474,7 @@ void ImpostaFiltroChiave(QWidget* finestra)
         if (k.genere == 2) {
             filtro = colonna + QStringLiteral(" = '") + modFunzioni::ApiciSQL(testo) + u'\'';
         } else {
-            const QString n = NumeroSQL(NumeroIniziale(testo, false).value_or(0));
+            const QString n = NumeroSQL(Val(testo));
             filtro = k.genere == 1 ? colonna + QStringLiteral(" = '") + n + u'\'' : colonna + QStringLiteral(" = ") + n;
         }
         finestra->setProperty("Var_Filtro", filtro);
@@ -524,8 +528,7 @@ void ChiudiRecordsetForm()
 
 bool EsisteRecord(const QString& tabella, const QString& query)
 {
-    RecordsetAusiliario = db::Recordset();
-    RecordsetAusiliario = Apri(tabella, query);
+    ApriRecordsetAusiliario(tabella, query);
     if (RecordsetAusiliario.RecordCount() > 0) {
         RecordsetAusiliario.MoveFirst();
         return true;
@@ -542,8 +545,7 @@ void ApriRecordsetAusiliario(const QString& tabella, const QString& query)
 
 long ContaRecord(const QString& tabella, const QString& query)
 {
-    RecordsetAusiliario = db::Recordset();
-    RecordsetAusiliario = Apri(tabella, query);
+    ApriRecordsetAusiliario(tabella, query);
     const long n = RecordsetAusiliario.RecordCount();
     RecordsetAusiliario.Close();
     return n;
@@ -576,7 +578,7 @@ bool ControlloDate(const QString& inizio, const QString& fine)
     // Empty, 0 or not a date: the zero date.
     auto giorno = [](const QString& testo) -> QDate {
         static const QDate zero(1899, 12, 30);
-        if (NumeroIniziale(testo, false).value_or(0) == 0) return zero;
+        if (Val(testo) == 0) return zero;
         const auto d = platform::regional::TestoAData(testo);
         return d ? d->date() : zero;
     };

@@ -238,6 +238,7 @@ Tipo TipoDi(const QWidget* w);
 // The window's controls in collection order, without the parts of controls.
 QList<QWidget*> Controlli(QWidget* finestra);
 QWidget* ControlloRichiesto(QObject* finestra, const QString& nome); // throws 730
+[[noreturn]] void TipoNonCorrispondente();                        // throws 13
 std::optional<QMetaMethod> Membro(const QObject* finestra, const char* firma);
 void ControlliTestata(QObject* finestra, bool attivo);
 QString Didascalia(const QWidget* finestra);
@@ -247,6 +248,8 @@ QString SenzaSpaziIniziali(const QString& s);
 // Sign, digits and one decimal mark (a point; with `ancheRegionale` also the
 // regional separator); no value when no digit begins the text.
 std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale);
+// The number a text begins with (a point as decimal mark), 0 when none.
+double Val(const QString& testo);
 // Entries of a "/"-terminated list (text after the last "/" dropped).
 QStringList Voci(const QString& lista);
 platform::db::Connection& Connessione();

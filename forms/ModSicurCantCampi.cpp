@@ -62,11 +62,6 @@ void AdjExternal(QWidget* finestra, const QString& passo)
     if (auto m = Membro(finestra, "AdjExternal(QString)")) m->invoke(finestra, Qt::DirectConnection, Q_ARG(QString, passo));
 }
 
-[[noreturn]] void TipoNonCorrispondente() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
-
-// Number that a text begins with, 0 when none (the Val of the program).
-double Val(const QString& testo) { return NumeroIniziale(testo, false).value_or(0); }
-
 bool Vero(const QVariant& v)
 {
     if (v.isNull()) return false;
@@ -446,9 +441,7 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
     }
 
     try {
-        RecordsetForm = db::Recordset();
-        if (!query.trimmed().isEmpty()) RecordsetForm = Connessione().Execute(query);
-        else RecordsetForm = Connessione().ApriTabella(tabella);
+        ApriRecordsetForm(tabella, query);
     } catch (const std::exception& e) {
         RecordsetForm = db::Recordset();
         if (FlagOper(finestra) == OperEliminazione) ImpostaFlagOper(finestra, OperMostrato);

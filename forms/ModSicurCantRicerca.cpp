@@ -249,26 +249,24 @@ void RilasciaGriglia(QTableView* griglia)
 
 namespace {
 
-[[noreturn]] void TipoErrato() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
-
 int Indice(const QString& testo, qsizetype colonne)
 {
-    const int i = int(NumeroIniziale(testo, false).value_or(0));
+    const int i = int(Val(testo));
     // A remembered column the grid no longer has falls back to the first.
     return i >= 0 && i < colonne ? i : 0;
 }
 
-QTableView* Griglia(QWidget* finestra)
+QTableView* Griglia(QWidget* finestra, const QString& nome = QStringLiteral("Grid"))
 {
-    auto* g = qobject_cast<QTableView*>(ControlloRichiesto(finestra, QStringLiteral("Grid")));
-    if (!g) TipoErrato();
+    auto* g = qobject_cast<QTableView*>(ControlloRichiesto(finestra, nome));
+    if (!g) TipoNonCorrispondente();
     return g;
 }
 
 QComboBox* Combo(QWidget* finestra, const QString& nome)
 {
     auto* c = qobject_cast<QComboBox*>(ControlloRichiesto(finestra, nome));
-    if (!c) TipoErrato();
+    if (!c) TipoNonCorrispondente();
     return c;
 }
 
@@ -381,8 +379,7 @@ void CostruisciFiltro(QWidget* finestra, const QString&, bool conWhere)
 void AssociaGriglia(QWidget* finestra, const QString& tabella, const QString& query, bool chiudi,
                     const QString& nomeGriglia)
 {
-    auto* griglia = qobject_cast<QTableView*>(ControlloRichiesto(finestra, nomeGriglia));
-    if (!griglia) TipoErrato();
+    QTableView* griglia = Griglia(finestra, nomeGriglia);
     ApriRecordsetForm(tabella, query);
     db::Recordset copia = RecordsetForm.Clone();
     auto* modello = qobject_cast<ModelloRecordset*>(griglia->model());

@@ -219,7 +219,7 @@ QString DescrizioneCodice(QWidget*, const QString& tabella, const QString& codic
     };
     const auto chiave = chiavi.constFind(tabella);
     if (chiave == chiavi.constEnd()) return QString();
-    const double n = interno::NumeroIniziale(codice, false).value_or(0);
+    const double n = interno::Val(codice);
     return sql + QStringLiteral(" WHERE ") + *chiave + QStringLiteral(" = ") + NumeroSQL(n);
 }
 

@@ -22,9 +22,9 @@ namespace {
 // The key's leading number, 0 when it begins with none.
 qint64 NumeroChiave(const QString& chiave)
 {
-    const auto n = ModSicurCant::interno::NumeroIniziale(chiave, false);
-    if (!n || !std::isfinite(*n) || std::fabs(*n) > 9.0e15) return 0;
-    return qint64(std::trunc(*n));
+    const double n = ModSicurCant::interno::Val(chiave);
+    if (!std::isfinite(n) || std::fabs(n) > 9.0e15) return 0;
+    return qint64(std::trunc(n));
 }
 
 QString Numero(const QString& chiave) { return QString::number(NumeroChiave(chiave)); }

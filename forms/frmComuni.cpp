@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -224,7 +223,7 @@ void frmComuni::Form_Load()
     comune_ = std::make_unique<cComuni>();
     SetCampi();
     // Visible before any field takes the focus.
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->show();
+    modFunzioni::Cornice(this)->show();
     show();
     CaricaRegioni();
     AzzeraForm();

@@ -98,10 +98,7 @@ QString frmLookUp::Applicazione() const { return RadiceImpostazioni + QStringLit
 void frmLookUp::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!avviato_) {
-        avviato_ = true;
-        Form_Load();
-    }
+    if (!avviato_) Form_Load();
 }
 
 void frmLookUp::Form_Load()
@@ -252,9 +249,7 @@ void frmLookUp::Cerca()
     lblRecord->clear();
     platform::db::Recordset rs;
     try {
-        if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-            throw platform::Errore(3704, QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
-        rs = ConnessioneDati->Execute(sql);
+        rs = ModSicurCant::interno::Connessione().Execute(sql);
     } catch (const platform::Errore& e) {
         // A refused statement: the warning, an empty list, the window stays usable.
         ModClassi::AvvisoErrore(e);

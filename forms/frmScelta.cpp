@@ -19,7 +19,6 @@
 
 namespace {
 
-
 using modFunzioni::Px;
 
 ColonnaScelta Col(const char* caption, const char* campo, ColonnaScelta::Genere tipo = ColonnaScelta::Testo,
@@ -99,7 +98,7 @@ void SvuotaGriglia(QTableView* griglia)
 // leading blank when it is not negative.
 QString ChiaveNumerica(const QString& testo)
 {
-    const double n = ModSicurCant::interno::NumeroIniziale(testo, false).value_or(0);
+    const double n = ModSicurCant::interno::Val(testo);
     return (n >= 0 ? QStringLiteral(" ") : QString()) + ModSicurCant::NumeroSQL(n);
 }
 
@@ -175,9 +174,47 @@ DefinizioneScelta DefinizioneFinestraScelta(const QString& nome)
     return d;
 }
 
+// ---- what the pick-lists share ----------------------------------------------
+
+FinestraElenco::FinestraElenco(QWidget* parent, long altezza, long larghezza, bool ricerca)
+    : QDialog(parent), altezza_(altezza), larghezza_(larghezza), ricerca_(ricerca)
+{
+}
+
+void FinestraElenco::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!aperta_) Form_Load();
+}
+
+void FinestraElenco::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (aperta_) ModSicurCant::DimensionaForm(this, altezza_, larghezza_);
+}
+
+bool FinestraElenco::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == Grid && Invio(evento)) {
+        ScegliRiga();
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void FinestraElenco::done(int esito)
+{
+    if (aperta_) {
+        aperta_ = false;
+        ModSicurCant::SalvaPosizione(this, false, ricerca_);
+    }
+    QDialog::done(esito);
+}
+
 // ---- window with a search -------------------------------------------------
 
-frmScelta::frmScelta(const DefinizioneScelta& def, QWidget* parent) : QDialog(parent), def_(def)
+frmScelta::frmScelta(const DefinizioneScelta& def, QWidget* parent)
+    : FinestraElenco(parent, def.Altezza, def.Larghezza, true), def_(def)
 {
     setObjectName(def_.Nome);
     setWindowTitle(def_.Titolo);
@@ -218,12 +255,6 @@ frmScelta::frmScelta(const DefinizioneScelta& def, QWidget* parent) : QDialog(pa
     Grid->installEventFilter(this);
 }
 
-void frmScelta::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!aperta_) Form_Load();
-}
-
 void frmScelta::Form_Load()
 {
     aperta_ = true;
@@ -243,12 +274,6 @@ void frmScelta::Form_Load()
     ModSicurCant::SwScelta = 0;
 }
 
-void frmScelta::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (aperta_) ModSicurCant::DimensionaForm(this, def_.Altezza, def_.Larghezza);
-}
-
 void frmScelta::cmbRicerca_Click()
 {
     ModSicurCant::ColonnaRicerca = QString::number(qMax(0, cmbRicerca->currentIndex()));
@@ -256,8 +281,6 @@ void frmScelta::cmbRicerca_Click()
 }
 
 void frmScelta::cmbFiltro_Click() { Filtra(); }
-
-void frmScelta::NascondiColonne() { Nascondi(Grid, def_.Colonne); }
 
 void frmScelta::Filtra()
 {
@@ -272,7 +295,7 @@ void frmScelta::Filtra()
         SvuotaGriglia(Grid);
         ModClassi::AvvisoErrore(e);
     }
-    NascondiColonne();
+    Nascondi(Grid, def_.Colonne);
     PrimaRiga(Grid, def_.Colonne);
 }
 
@@ -312,24 +335,6 @@ void frmScelta::ScegliRiga()
     LeggiRigaScelta(this, TestoSQL);
 }
 
-bool frmScelta::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (oggetto == Grid && Invio(evento)) {
-        ScegliRiga();
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
-void frmScelta::done(int esito)
-{
-    if (aperta_) {
-        aperta_ = false;
-        ModSicurCant::SalvaPosizione(this, false, true);
-    }
-    QDialog::done(esito);
-}
-
 // ---- activities and their risk sheets -----------------------------------------
 
 namespace {
@@ -349,7 +354,8 @@ constexpr long AltezzaAttivitaSchede = 5500;
 constexpr long LarghezzaAttivitaSchede = 10000;
 } // namespace
 
-frmHAttivitaSchede::frmHAttivitaSchede(QWidget* parent) : QDialog(parent)
+frmHAttivitaSchede::frmHAttivitaSchede(QWidget* parent)
+    : FinestraElenco(parent, AltezzaAttivitaSchede, LarghezzaAttivitaSchede, false)
 {
     setObjectName(QStringLiteral("frmHAttivitaSchede"));
     setWindowTitle(QStringLiteral("Elenco attività - Schede rischio"));
@@ -368,17 +374,11 @@ frmHAttivitaSchede::frmHAttivitaSchede(QWidget* parent) : QDialog(parent)
 
     connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (caricando_) return;
-        if (ModSicurCant::interno::NumeroIniziale(TestoCella(Grid, RigaCorrente(Grid), 0), false).value_or(0) != 0)
+        if (ModSicurCant::interno::Val(TestoCella(Grid, RigaCorrente(Grid), 0)) != 0)
             CaricaSchede();
     });
     connect(Grid, &QTableView::doubleClicked, this, [this] { ScegliRiga(); });
     Grid->installEventFilter(this);
-}
-
-void frmHAttivitaSchede::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!aperta_) Form_Load();
 }
 
 void frmHAttivitaSchede::Form_Load()
@@ -389,12 +389,6 @@ void frmHAttivitaSchede::Form_Load()
     CaricaAttivita();
     CaricaSchede();
     ModSicurCant::SwScelta = 0;
-}
-
-void frmHAttivitaSchede::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (aperta_) ModSicurCant::DimensionaForm(this, AltezzaAttivitaSchede, LarghezzaAttivitaSchede);
 }
 
 void frmHAttivitaSchede::CaricaAttivita()
@@ -431,22 +425,4 @@ void frmHAttivitaSchede::ScegliRiga()
     TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita") + QStringLiteral(" Where ") +
                QStringLiteral("AnatId") + QStringLiteral(" = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
     LeggiRigaScelta(this, TestoSQL);
-}
-
-bool frmHAttivitaSchede::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (oggetto == Grid && Invio(evento)) {
-        ScegliRiga();
-        return true;
-    }
-    return QDialog::eventFilter(oggetto, evento);
-}
-
-void frmHAttivitaSchede::done(int esito)
-{
-    if (aperta_) {
-        aperta_ = false;
-        ModSicurCant::SalvaPosizione(this, false, false);
-    }
-    QDialog::done(esito);
 }

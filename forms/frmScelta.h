@@ -34,7 +34,35 @@ struct DefinizioneScelta {
 // The definitions of the eight windows with a search ("" name: none).
 DefinizioneScelta DefinizioneFinestraScelta(const QString& nome);
 
-class frmScelta : public QDialog {
+// What every pick-list window does alike: the load on the first show, the
+// size kept fixed, Enter on Grid choosing its row, and the position (with the
+// search state when `ricerca`) saved once on closing.
+class FinestraElenco : public QDialog {
+    Q_OBJECT
+public:
+    QTableView* Grid = nullptr;
+
+    virtual void Form_Load() = 0;
+    virtual void ScegliRiga() = 0;
+
+    void done(int esito) override;
+
+protected:
+    FinestraElenco(QWidget* parent, long altezza, long larghezza, bool ricerca);
+
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+    bool aperta_ = false;
+
+private:
+    const long altezza_;
+    const long larghezza_;
+    const bool ricerca_;
+};
+
+class frmScelta : public FinestraElenco {
     Q_OBJECT
 public:
     explicit frmScelta(const DefinizioneScelta& def, QWidget* parent = nullptr);
@@ -46,51 +74,31 @@ public:
     QComboBox* cmbFiltro = nullptr;
     QLineEdit* TxtValIni = nullptr;
     QToolButton* cmdOper = nullptr; // only in the wide windows; no action
-    QTableView* Grid = nullptr;
 
-    void Form_Load();
+    void Form_Load() override;
     void Filtra();
-    void ScegliRiga();
+    void ScegliRiga() override;
     void Grid_HeadClick(int colonna);
 
     Q_INVOKABLE void cmbRicerca_Click();
     Q_INVOKABLE void cmbFiltro_Click();
 
-    void done(int esito) override;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
 private:
-    void NascondiColonne();
-
     DefinizioneScelta def_;
-    bool aperta_ = false;
 };
 
-class frmHAttivitaSchede : public QDialog {
+class frmHAttivitaSchede : public FinestraElenco {
     Q_OBJECT
 public:
     explicit frmHAttivitaSchede(QWidget* parent = nullptr);
 
-    QTableView* Grid = nullptr;
     QTableView* GridSkri = nullptr;
 
-    void Form_Load();
+    void Form_Load() override;
     void CaricaAttivita();
     void CaricaSchede();
-    void ScegliRiga();
-
-    void done(int esito) override;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void ScegliRiga() override;
 
 private:
-    bool aperta_ = false;
     bool caricando_ = false;
 };

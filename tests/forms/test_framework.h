@@ -1,8 +1,8 @@
 #pragma once
-// Fixture of the data-entry framework tests: a fresh database with the
-// catalogue table Compatibilita (key first, text second) and a table of every
-// kind of column for the binder and the search conditions, opened as the
-// program-wide connection.
+// Fixtures of the forms tests on a database of their own, and that of the
+// data-entry framework tests: the catalogue table Compatibilita (key first,
+// text second) and a table of every kind of column for the binder and the
+// search conditions.
 #include "core/Globali.h"
 #include "forms/ModSicurCant.h"
 #include "platform/db/db.h"
@@ -12,15 +12,38 @@
 
 namespace tavro::test {
 
-class FrameworkTest : public TestBase {
+// A fresh database from the schema files and the test's own statements,
+// opened as the program-wide connection; the shared recordsets released after.
+class DatabaseProvaTest : public TestBase {
+protected:
+    void ApriDatabase(const QString& nomeSchema, const QByteArray& istruzioni)
+    {
+        const QString schema = Percorso(nomeSchema);
+        QFile f(schema);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        f.write(istruzioni);
+        f.close();
+        const QString db = Percorso(QStringLiteral("Tavro.Mdb"));
+        platform::db::CostruisciDatabase(db, FileSchema() << schema);
+        ConnessioneDati = std::make_unique<platform::db::Connection>();
+        ConnessioneDati->Open(db);
+    }
+
+    void TearDown() override
+    {
+        ModSicurCant::RecordsetForm = platform::db::Recordset();
+        ModSicurCant::RecordsetAusiliario = platform::db::Recordset();
+        ConnessioneDati.reset();
+        TestBase::TearDown();
+    }
+};
+
+class FrameworkTest : public DatabaseProvaTest {
 protected:
     void SetUp() override
     {
         TestBase::SetUp();
-        const QString schema = Percorso(QStringLiteral("prova.sql"));
-        QFile f(schema);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        f.write(R"(
+        ASSERT_NO_FATAL_FAILURE(ApriDatabase(QStringLiteral("prova.sql"), R"(
 DROP TABLE IF EXISTS Compatibilita;
 CREATE TABLE Compatibilita (
     CompId  INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -41,21 +64,13 @@ CREATE TABLE Registro (
     RegId    INTEGER PRIMARY KEY AUTOINCREMENT,
     RegTesto TEXT(50) COLLATE NOCASE
 );
-)");
-        f.close();
-        percorsoDb = Percorso(QStringLiteral("Tavro.Mdb"));
-        platform::db::CostruisciDatabase(percorsoDb, FileSchema() << schema);
-        ConnessioneDati = std::make_unique<platform::db::Connection>();
-        ConnessioneDati->Open(percorsoDb);
+)"));
     }
 
     void TearDown() override
     {
-        ModSicurCant::RecordsetForm = platform::db::Recordset();
-        ModSicurCant::RecordsetAusiliario = platform::db::Recordset();
         ModSicurCant::RispostaUtente = 0;
-        ConnessioneDati.reset();
-        TestBase::TearDown();
+        DatabaseProvaTest::TearDown();
     }
 
     // The values of one column, in key order, read on the shared connection.
@@ -71,8 +86,6 @@ CREATE TABLE Registro (
     {
         return ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM ") + tabella).Fields(0).toLongLong();
     }
-
-    QString percorsoDb;
 };
 
 } // namespace tavro::test

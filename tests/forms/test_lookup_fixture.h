@@ -4,32 +4,21 @@
 // tables of later subsystems, a few rows in each, opened as the program-wide
 // connection; and a way to act on the modal window that opens next.
 #include "core/Globali.h"
-#include "forms/ModSicurCant.h"
 #include "forms/ModSicurCantHelp.h"
-#include "platform/db/db.h"
-#include "tests/support/fixture.h"
+#include "tests/forms/test_framework.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <functional>
 
 namespace tavro::test {
 
-class LookUpTest : public TestBase {
+class LookUpTest : public DatabaseProvaTest {
 protected:
     void SetUp() override
     {
         TestBase::SetUp();
-        const QString schema = Percorso(QStringLiteral("elenchi.sql"));
-        QFile f(schema);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        f.write(Schema());
-        f.close();
-        const QString db = Percorso(QStringLiteral("Tavro.Mdb"));
-        platform::db::CostruisciDatabase(db, FileSchema() << schema);
-        ConnessioneDati = std::make_unique<platform::db::Connection>();
-        ConnessioneDati->Open(db);
+        ASSERT_NO_FATAL_FAILURE(ApriDatabase(QStringLiteral("elenchi.sql"), Schema()));
         ModuloCorrente = 0;
         // Other tests replace these services with their own doubles.
         ModSicurCant::InstallaServiziLookUp();
@@ -41,11 +30,8 @@ protected:
 
     void TearDown() override
     {
-        ModSicurCant::RecordsetForm = platform::db::Recordset();
-        ModSicurCant::RecordsetAusiliario = platform::db::Recordset();
-        ConnessioneDati.reset();
         ModuloCorrente = 0;
-        TestBase::TearDown();
+        DatabaseProvaTest::TearDown();
     }
 
     // Runs `azione` on the modal window once it is shown (from inside its
