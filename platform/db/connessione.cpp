@@ -25,13 +25,6 @@ struct Preparata {
     int autonumero = -1;   // INSERT: the target has an autonumber (-1 not yet known)
 };
 
-QString SenzaQuadre(QString n)
-{
-    n = n.trimmed();
-    if (n.startsWith('[') && n.endsWith(']')) n = n.mid(1, n.size() - 2);
-    return n;
-}
-
 } // namespace
 
 struct Connection::Impl {
@@ -56,6 +49,11 @@ struct Connection::Impl {
         if (sqlite3_errcode(db) == SQLITE_BUSY)
             throw Errore(ErrGenerico, QStringLiteral("Il database è bloccato da un altro programma (%1)").arg(msg));
         throw Errore(ErrGenerico, msg + QStringLiteral(" (in: ") + sql.left(300) + ')');
+    }
+
+    void ControllaAperta() const
+    {
+        if (!db) throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: la connessione è chiusa"));
     }
 
     void Svuota()
@@ -111,9 +109,24 @@ struct Connection::Impl {
         if (!st) throw Errore(ErrGenerico, QStringLiteral("Istruzione SQL vuota"));
         return st;
     }
+
+    // One statement that gives no rows, not kept.
+    void EseguiUna(const QString& sql)
+    {
+        sqlite3_stmt* st = Prepara(sql);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) Fallisci(sql, rc);
+    }
 };
 
 namespace {
+
+void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
+{
+    const QByteArray b = DataInTesto(d).toLatin1();
+    sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+}
 
 void Lega(sqlite3_stmt* st, int i, const QVariant& v)
 {
@@ -141,21 +154,9 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
         sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
         break;
     }
-    case QMetaType::QDate: {
-        const QByteArray b = DataInTesto(QDateTime(v.toDate(), QTime(0, 0))).toLatin1();
-        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QDateTime: {
-        const QByteArray b = DataInTesto(v.toDateTime()).toLatin1();
-        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QTime: {
-        const QByteArray b = DataInTesto(QDateTime(QDate(1899, 12, 30), v.toTime())).toLatin1();
-        sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-        break;
-    }
+    case QMetaType::QDate: LegaData(st, i, QDateTime(v.toDate(), QTime(0, 0))); break;
+    case QMetaType::QDateTime: LegaData(st, i, v.toDateTime()); break;
+    case QMetaType::QTime: LegaData(st, i, QDateTime(QDate(1899, 12, 30), v.toTime())); break;
     case QMetaType::QByteArray: {
         const QByteArray b = v.toByteArray();
         sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
@@ -409,7 +410,7 @@ Recordset Connection::Execute(const QString& jet, long* righeModificate)
 
 Recordset Connection::Execute(const QString& jet, const QVariantList& parametri, long* righeModificate)
 {
-    if (!d_->db) throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: la connessione è chiusa"));
+    d_->ControllaAperta();
     if (righeModificate) *righeModificate = 0;
 
     auto it = d_->cache.find(jet);
@@ -461,10 +462,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             const bool esterna = d_->livello == 0;
             if (esterna) d_->Diretto(QStringLiteral("SAVEPOINT jet_ddl"));
             try {
-                sqlite3_stmt* st = d_->Prepara(t.sql);
-                const int rc = sqlite3_step(st);
-                sqlite3_finalize(st);
-                if (rc != SQLITE_DONE) d_->Fallisci(t.sql, rc);
+                d_->EseguiUna(t.sql);
                 InstallaNormalizzazioneSiNo(d_->db);
                 if (esterna) d_->Diretto(QStringLiteral("RELEASE jet_ddl"));
             } catch (...) {
@@ -485,10 +483,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
                 sqlite3_step(st);
                 sqlite3_finalize(st);
             }
-            sqlite3_stmt* st = d_->Prepara(t.sql);
-            const int rc = sqlite3_step(st);
-            sqlite3_finalize(st);
-            if (rc != SQLITE_DONE) d_->Fallisci(t.sql, rc);
+            d_->EseguiUna(t.sql);
             d_->Svuota();
             return {};
         }
@@ -508,7 +503,6 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             p.conRowid = p.st != nullptr;
         }
         if (!p.st) p.st = d_->Prepara(t.sql);
-        // DDL and the like are not kept: only what repeats
         // Kept for the next call: reads, and writes with parameters. A write
         // with its values in the text rarely comes again; DDL never.
         const bool conserva = sqlite3_stmt_readonly(p.st) || (p.dml && sqlite3_bind_parameter_count(p.st) > 0);
@@ -580,7 +574,7 @@ Recordset Connection::ApriTabella(const QString& tabella)
 
 void Connection::BeginTrans()
 {
-    if (!d_->db) throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: la connessione è chiusa"));
+    d_->ControllaAperta();
     if (d_->livello == 0) d_->Diretto(QStringLiteral("BEGIN IMMEDIATE"));
     else d_->Diretto(QStringLiteral("SAVEPOINT livello%1").arg(d_->livello + 1));
     ++d_->livello;

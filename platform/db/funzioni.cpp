@@ -259,6 +259,9 @@ std::optional<double> Numero(sqlite3_value* v)
     }
 }
 
+// Weekday 1..7 counted from `primo` (1 = Sunday).
+int GiornoSettimana(const QDate& d, int primo) { return ((d.dayOfWeek() % 7) + 1 - primo + 7) % 7 + 1; }
+
 QDateTime Data(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
@@ -268,8 +271,9 @@ QDateTime Data(sqlite3_value* v)
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
         QDateTime d = TestoInData(p, sqlite3_value_bytes(v));
         if (d.isValid()) return d;
-        if (auto r = regional::TestoAData(Testo(v).trimmed())) return *r;
-        if (auto o = regional::TestoAOra(Testo(v).trimmed())) return QDateTime(QDate(1899, 12, 30), *o);
+        const QString t = Testo(v).trimmed();
+        if (auto r = regional::TestoAData(t)) return *r;
+        if (auto o = regional::TestoAOra(t)) return QDateTime(QDate(1899, 12, 30), *o);
         return {};
     }
     default: return {};
@@ -490,8 +494,6 @@ void FunzioneFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 // ---------------------------------------------------------- Jet functions
 
-QDateTime AggiungiUtc(const QString& intervallo, qint64 n, const QDateTime& d);
-
 double Val(const QString& s)
 {
     QString t;
@@ -520,8 +522,7 @@ double Val(const QString& s)
     return ok ? d : 0.0;
 }
 
-#define ARGS sqlite3_context *ctx, int argc, sqlite3_value **argv
-#define UNUSED_ARGS (void)argc
+#define ARGS sqlite3_context *ctx, [[maybe_unused]] int argc, [[maybe_unused]] sqlite3_value **argv
 #define NULL_IN(i)                              \
     if (Nullo(argv[i])) {                       \
         sqlite3_result_null(ctx);               \
@@ -530,7 +531,6 @@ double Val(const QString& s)
 
 void fVal(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     sqlite3_result_double(ctx, Val(Testo(argv[0])));
 }
@@ -542,7 +542,6 @@ void fNz(ARGS)
 }
 void fInt(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -550,7 +549,6 @@ void fInt(ARGS)
 }
 void fFix(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -558,7 +556,6 @@ void fFix(ARGS)
 }
 void fCInt(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -566,7 +563,6 @@ void fCInt(ARGS)
 }
 void fCDbl(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -574,7 +570,6 @@ void fCDbl(ARGS)
 }
 void fCBool(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (x) sqlite3_result_int(ctx, *x != 0 ? -1 : 0);
@@ -587,7 +582,6 @@ void fCBool(ARGS)
 }
 void fCStr(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const int t = sqlite3_value_type(argv[0]);
     if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) return RisultatoTesto(ctx, NumeroTesto(argv[0]));
@@ -599,7 +593,6 @@ void fCStr(ARGS)
 // text here, indistinguishable from a text column's: it stays as stored.
 void fTestoConcatenato(ARGS)
 {
-    UNUSED_ARGS;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: sqlite3_result_text(ctx, "", 0, SQLITE_STATIC); return;
     case SQLITE_INTEGER:
@@ -609,7 +602,6 @@ void fTestoConcatenato(ARGS)
 }
 void fStr(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -619,7 +611,6 @@ void fStr(ARGS)
 }
 void fCDate(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const QDateTime d = Data(argv[0]);
     if (!d.isValid()) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -627,7 +618,6 @@ void fCDate(ARGS)
 }
 void fDateValue(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const QDateTime d = Data(argv[0]);
     if (!d.isValid()) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -635,7 +625,6 @@ void fDateValue(ARGS)
 }
 void fTimeValue(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const QDateTime d = Data(argv[0]);
     if (!d.isValid()) return ErroreFunzione(ctx, "Tipo non corrispondente");
@@ -643,19 +632,16 @@ void fTimeValue(ARGS)
 }
 void fLen(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     sqlite3_result_int(ctx, static_cast<int>(Testo(argv[0]).size()));
 }
 void fLeft(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     RisultatoTesto(ctx, Testo(argv[0]).left(std::max(0, sqlite3_value_int(argv[1]))));
 }
 void fRight(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     RisultatoTesto(ctx, Testo(argv[0]).right(std::max(0, sqlite3_value_int(argv[1]))));
 }
@@ -669,20 +655,17 @@ void fMid(ARGS)
 }
 void fUCase(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     RisultatoTesto(ctx, Testo(argv[0]).toUpper());
 }
 void fLCase(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     RisultatoTesto(ctx, Testo(argv[0]).toLower());
 }
 template <int Lati>
 void fTrim(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     QString s = Testo(argv[0]);
     int a = 0, b = s.size();
@@ -694,7 +677,6 @@ void fTrim(ARGS)
 }
 void fSpace(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     RisultatoTesto(ctx, QString(std::max(0, sqlite3_value_int(argv[0])), ' '));
 }
@@ -714,33 +696,25 @@ void fInStr(ARGS)
 }
 void fIsNull(ARGS)
 {
-    UNUSED_ARGS;
     sqlite3_result_int(ctx, Nullo(argv[0]) ? -1 : 0);
 }
 void fSgn(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     const double x = sqlite3_value_double(argv[0]);
     sqlite3_result_int(ctx, x > 0 ? 1 : x < 0 ? -1 : 0);
 }
 void fNow(ARGS)
 {
-    (void)argc;
-    (void)argv;
     const QDateTime n = QDateTime::currentDateTime();
     RisultatoData(ctx, QDateTime(n.date(), QTime(n.time().hour(), n.time().minute(), n.time().second())));
 }
 void fDate(ARGS)
 {
-    (void)argc;
-    (void)argv;
     RisultatoData(ctx, QDateTime(QDate::currentDate(), QTime(0, 0)));
 }
 void fTime(ARGS)
 {
-    (void)argc;
-    (void)argv;
     const QTime t = QTime::currentTime();
     RisultatoData(ctx, QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute(), t.second())));
 }
@@ -759,20 +733,11 @@ void fParteData(ARGS)
     case 4: v = d.time().minute(); break;
     case 5: v = d.time().second(); break;
     case 6: {
-        const int primo = argc > 1 ? std::max(1, sqlite3_value_int(argv[1])) : 1; // 1 = Sunday
-        v = ((d.date().dayOfWeek() % 7) + 1 - primo + 7) % 7 + 1;
+        v = GiornoSettimana(d.date(), argc > 1 ? std::max(1, sqlite3_value_int(argv[1])) : 1);
         break;
     }
     }
     sqlite3_result_int(ctx, v);
-}
-
-QDateTime Aggiungi(const QString& intervallo, qint64 n, const QDateTime& locale)
-{
-    // wall-clock arithmetic, whatever the daylight saving of the dates
-    const QDateTime d(locale.date(), locale.time(), Qt::UTC);
-    const QDateTime r = AggiungiUtc(intervallo, n, d);
-    return r.isValid() ? QDateTime(r.date(), r.time()) : r;
 }
 
 QDateTime AggiungiUtc(const QString& intervallo, qint64 n, const QDateTime& d)
@@ -789,9 +754,16 @@ QDateTime AggiungiUtc(const QString& intervallo, qint64 n, const QDateTime& d)
     return {};
 }
 
+QDateTime Aggiungi(const QString& intervallo, qint64 n, const QDateTime& locale)
+{
+    // wall-clock arithmetic, whatever the daylight saving of the dates
+    const QDateTime d(locale.date(), locale.time(), Qt::UTC);
+    const QDateTime r = AggiungiUtc(intervallo, n, d);
+    return r.isValid() ? QDateTime(r.date(), r.time()) : r;
+}
+
 void fDateAdd(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(1);
     NULL_IN(2);
     const QDateTime d = Data(argv[2]);
@@ -811,7 +783,6 @@ qint64 Div(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 void fDateDiff(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(1);
     NULL_IN(2);
     const QDateTime a = Data(argv[1]), b = Data(argv[2]);
@@ -843,10 +814,8 @@ void fDatePart(ARGS)
     else if (i == QLatin1String("m")) v = d.date().month();
     else if (i == QLatin1String("y")) v = d.date().dayOfYear();
     else if (i == QLatin1String("d")) v = d.date().day();
-    else if (i == QLatin1String("w")) {
-        const int primo = argc > 2 ? std::max(1, sqlite3_value_int(argv[2])) : 1;
-        v = ((d.date().dayOfWeek() % 7) + 1 - primo + 7) % 7 + 1;
-    } else if (i == QLatin1String("ww")) v = (d.date().dayOfYear() + QDate(d.date().year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
+    else if (i == QLatin1String("w")) v = GiornoSettimana(d.date(), argc > 2 ? std::max(1, sqlite3_value_int(argv[2])) : 1);
+    else if (i == QLatin1String("ww")) v = (d.date().dayOfYear() + QDate(d.date().year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
     else if (i == QLatin1String("h")) v = d.time().hour();
     else if (i == QLatin1String("n")) v = d.time().minute();
     else if (i == QLatin1String("s")) v = d.time().second();
@@ -855,7 +824,6 @@ void fDatePart(ARGS)
 }
 void fDateSerial(ARGS)
 {
-    UNUSED_ARGS;
     NULL_IN(0);
     NULL_IN(1);
     NULL_IN(2);
@@ -866,8 +834,6 @@ void fDateSerial(ARGS)
 }
 void fIdentita(ARGS)
 {
-    (void)argc;
-    (void)argv;
     const auto* id = static_cast<const qint64*>(sqlite3_user_data(ctx));
     if (!id || *id == 0) sqlite3_result_null(ctx);
     else sqlite3_result_int64(ctx, *id);
@@ -877,7 +843,6 @@ void fIdentita(ARGS)
 template <bool Ultimo>
 void fPrimoStep(ARGS)
 {
-    UNUSED_ARGS;
     auto** p = static_cast<sqlite3_value**>(sqlite3_aggregate_context(ctx, sizeof(sqlite3_value*) + sizeof(bool)));
     if (!p) return;
     bool* visto = reinterpret_cast<bool*>(p + 1);
@@ -1033,7 +998,7 @@ void RegistraFunzioni(sqlite3* db, const qint64* identita)
     struct F {
         const char* nome;
         int n;
-        void (*f)(ARGS);
+        void (*f)(sqlite3_context*, int, sqlite3_value**);
         int flag;
     };
     const F funzioni[] = {

@@ -9,6 +9,14 @@ struct sqlite3;
 
 namespace platform::db {
 
+// A table or field name without its [brackets].
+inline QString SenzaQuadre(QString n)
+{
+    n = n.trimmed();
+    if (n.startsWith('[') && n.endsWith(']')) n = n.mid(1, n.size() - 2);
+    return n;
+}
+
 // Adds the triggers that keep Yes/No columns at -1 or 0 (idempotent).
 void InstallaNormalizzazioneSiNo(sqlite3* db);
 

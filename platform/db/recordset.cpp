@@ -17,13 +17,6 @@ namespace {
     throw Errore(ErrOggettoChiuso, QStringLiteral("Operazione non consentita: il recordset è chiuso"));
 }
 
-QString NomeCampo(QString n)
-{
-    n = n.trimmed();
-    if (n.startsWith('[') && n.endsWith(']')) n = n.mid(1, n.size() - 2);
-    return n;
-}
-
 bool Numerico(int tipo)
 {
     switch (tipo) {
@@ -118,9 +111,7 @@ bool Soddisfa(const QVariant& v, const Condizione& c, int tipo)
 Recordset::Recordset() = default;
 
 // Brings the view up to date with the rows (after an edit, here or in a clone).
-static void Allinea(const Recordset::Dati& d, Recordset::Vista& v);
-
-void Allinea(const Recordset::Dati& d, Recordset::Vista& v)
+static void Allinea(const Recordset::Dati& d, Recordset::Vista& v)
 {
     if (v.versione == d.versione) return;
     const long vecchiaCount = v.tutte ? d.nrighe : v.righe.size();
@@ -249,7 +240,7 @@ int Recordset::IndiceCampo(const QString& nome) const
 {
     if (!d_) return -1;
     auto it = d_->indice.constFind(nome.toLower());
-    if (it == d_->indice.constEnd()) it = d_->indice.constFind(NomeCampo(nome).toLower());
+    if (it == d_->indice.constEnd()) it = d_->indice.constFind(SenzaQuadre(nome).toLower());
     return it == d_->indice.constEnd() ? -1 : it.value();
 }
 QVariant Recordset::Fields(const QString& nome) const
@@ -407,7 +398,7 @@ Connection& ConnessioneDi(const Recordset::Dati& d)
     return *d.collegamento->conn;
 }
 
-QString Quadre(const QString& nome) { return QLatin1Char('[') + NomeCampo(nome) + QLatin1Char(']'); }
+QString Quadre(const QString& nome) { return QLatin1Char('[') + SenzaQuadre(nome) + QLatin1Char(']'); }
 
 // Re-reads row `riga` (rowid `id`) from the table, so that what the
 // database made of the values (yes/no, defaults, keys) is what we hold.
@@ -426,7 +417,7 @@ void ControllaCampi(const Recordset::Dati& d, const QStringList& campi, const QV
     if (campi.size() != valori.size())
         throw Errore(ErrGenerico, QStringLiteral("Numero di campi e di valori diverso (%1 e %2)").arg(campi.size()).arg(valori.size()));
     for (const QString& c : campi)
-        if (!d.indice.contains(NomeCampo(c).toLower()))
+        if (!d.indice.contains(SenzaQuadre(c).toLower()))
             throw Errore(ErrCampoInesistente, QStringLiteral("Elemento non trovato nell'insieme: campo \"%1\"").arg(c));
 }
 

@@ -2,6 +2,7 @@
 // nothing inside a quoted literal or a [bracketed] name is ever rewritten.
 #include "platform/db/db.h"
 #include "platform/db/interno.h"
+#include "platform/regional/regional.h"
 
 #include <QDate>
 #include <QHash>
@@ -142,11 +143,6 @@ long Precedente(const std::vector<Tok>& v, long i)
     return i;
 }
 
-int Num(QStringView s, bool* ok)
-{
-    return s.toInt(ok);
-}
-
 // "#mm/dd/yyyy#", "#mm/dd/yyyy hh:nn[:ss] [AM|PM]#", "#hh:nn[:ss]#",
 // "#yyyy-mm-dd[ hh:nn:ss]#" to the stored form.
 QString LetteraleData(const QString& dentro, const QString& jet)
@@ -167,12 +163,12 @@ QString LetteraleData(const QString& dentro, const QString& jet)
         bool ok1 = false, ok2 = false, ok3 = false;
         if (parteData.count('/') == 2 || (parteData.count('-') == 2 && parteData.indexOf('-') <= 2)) {
             const QStringList p = parteData.split(QRegularExpression(QStringLiteral("[/-]")));
-            int m = Num(p[0], &ok1), g = Num(p[1], &ok2), a = Num(p[2], &ok3);
-            if (ok3 && p[2].size() <= 2) a = a < 30 ? 2000 + a : 1900 + a;
+            int m = p[0].toInt(&ok1), g = p[1].toInt(&ok2), a = p[2].toInt(&ok3);
+            if (ok3 && p[2].size() <= 2) a = regional::AnnoQuattroCifre(a);
             data = QDate(a, m, g);
         } else if (parteData.count('-') == 2) {
             const QStringList p = parteData.split('-');
-            data = QDate(Num(p[0], &ok1), Num(p[1], &ok2), Num(p[2], &ok3));
+            data = QDate(p[0].toInt(&ok1), p[1].toInt(&ok2), p[2].toInt(&ok3));
         }
         if (!(ok1 && ok2 && ok3) || !data.isValid()) Errato(QStringLiteral("Data non valida #") + dentro + '#', jet);
     }
@@ -189,9 +185,9 @@ QString LetteraleData(const QString& dentro, const QString& jet)
         int h = 0, mi = 0, se = 0;
         if (ok) {
             bool a = false, b = false, c = true;
-            h = Num(p[0], &a);
-            mi = Num(p[1], &b);
-            if (p.size() == 3) se = Num(p[2], &c);
+            h = p[0].toInt(&a);
+            mi = p[1].toInt(&b);
+            if (p.size() == 3) se = p[2].toInt(&c);
             ok = a && b && c;
         }
         if (ok && agg >= 0) {
@@ -396,27 +392,6 @@ QString Unisci(const std::vector<Tok>& v, size_t da = 0, size_t a = SIZE_MAX)
     return s;
 }
 
-Traduzione TraduciTesto(const QString& jet);
-
-} // namespace
-
-namespace {
-// A token's text points into the statement: what outlives it is copied.
-QString Copia(const QString& s) { return QString(s.constData(), s.size()); }
-} // namespace
-
-Traduzione TraduciInterno(const QString& jet)
-{
-    Traduzione r = TraduciTesto(jet);
-    r.tabella = Copia(r.tabella);
-    r.sorgente = Copia(r.sorgente);
-    r.resto = Copia(r.resto);
-    r.colonna = Copia(r.colonna);
-    r.tabellaSelect = Copia(r.tabellaSelect);
-    return r;
-}
-
-namespace {
 Traduzione TraduciTesto(const QString& jet)
 {
     std::vector<Tok> v = Tokenizza(jet);
@@ -603,7 +578,22 @@ Traduzione TraduciTesto(const QString& jet)
     r.sql = Unisci(v);
     return r;
 }
+
+// A token's text points into the statement: what outlives it is copied.
+QString Copia(const QString& s) { return QString(s.constData(), s.size()); }
+
 } // namespace
+
+Traduzione TraduciInterno(const QString& jet)
+{
+    Traduzione r = TraduciTesto(jet);
+    r.tabella = Copia(r.tabella);
+    r.sorgente = Copia(r.sorgente);
+    r.resto = Copia(r.resto);
+    r.colonna = Copia(r.colonna);
+    r.tabellaSelect = Copia(r.tabellaSelect);
+    return r;
+}
 
 QString TraduciJet(const QString& jet)
 {
