@@ -84,7 +84,9 @@ int main(int argc, char** argv)
     // has its options row (as after the user's first save: no question at
     // start), no splash pause, the main window closed as soon as it is shown.
     QTemporaryDir tmp;
-    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString config = tmp.filePath(QStringLiteral("config"));
+    const QString run = tmp.filePath(QStringLiteral("run"));
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     const QString dati = tmp.filePath(QStringLiteral("Dati")) + '/';
     QDir().mkpath(dati);
     QFile::copy(dist + QStringLiteral("/Dati/Tavro.Mdb"), dati + QStringLiteral("Tavro.Mdb"));
@@ -97,12 +99,12 @@ int main(int argc, char** argv)
     }
     platform::settings::SaveSetting(QStringLiteral("Davenor\\TAVRO"), QStringLiteral("OpzioniDati"),
                                     QStringLiteral("DirDati"), dati);
-    QDir().mkpath(tmp.filePath(QStringLiteral("run")));
-    QFile::setPermissions(tmp.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     g_env = QProcessEnvironment::systemEnvironment();
     g_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    g_env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
-    g_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.filePath(QStringLiteral("run")));
+    g_env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    g_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
     g_env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
     g_env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
 

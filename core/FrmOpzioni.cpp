@@ -13,12 +13,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -33,15 +30,6 @@ void Imposta(usrText& campo, int lunghezza, int gesData, int allineamento, bool 
 }
 
 long ColoreDaQt(const QColor& c) { return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16); }
-
-template <typename T>
-T Arrotonda(double v)
-{
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
-        return 0;
-    return T(r);
-}
 
 } // namespace
 
@@ -129,8 +117,7 @@ FrmOpzioni::FrmOpzioni(QWidget* parent) : QDialog(parent), chiave_(QStringLitera
     opzioni_ = std::make_unique<cOpzioni>();
     SetCampi();
     LeggiOpzioni();
-    if (opzioni_->StatoOper() != ModClassi::statoErrore && opzioni_->TipoOper != ModClassi::tipoNessuna)
-        MostraOpzioni();
+    if (opzioni_->StatoOper() != ModClassi::statoErrore) MostraOpzioni();
 }
 
 FrmOpzioni::~FrmOpzioni() = default;
@@ -146,7 +133,6 @@ void FrmOpzioni::SetCampi()
 
 void FrmOpzioni::LeggiOpzioni()
 {
-    opzioni_->PersCod = QStringLiteral("1");
     opzioni_->LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
 }
 
@@ -174,10 +160,10 @@ void FrmOpzioni::CampiInClasse()
     opzioni_->PersInputBackColor = qint32(quint32(colore));
     // No paper chosen stores A3.
     opzioni_->PersFormatoCrono = qint16(qMax(0, cboFormato->currentIndex()));
-    opzioni_->PersAltCrono = Arrotonda<qint32>(modFunzioni::ValoreVal(txtAltCrono->text()));
+    opzioni_->PersAltCrono = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAltCrono->text()));
     opzioni_->PersCostoUomo = modFunzioni::ValoreDouble(txtCostoUomo->text());
     opzioni_->PersPercMaestranza = modFunzioni::ValoreDouble(txtPercMaestranza->text());
-    opzioni_->PersMinRiferimento = Arrotonda<qint16>(modFunzioni::ValoreVal(txtMinRiferimento->text()));
+    opzioni_->PersMinRiferimento = modFunzioni::Intero<qint16>(modFunzioni::ValoreVal(txtMinRiferimento->text()));
 }
 
 void FrmOpzioni::cmdColore_Click()

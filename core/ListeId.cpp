@@ -7,10 +7,17 @@ namespace ModStaTabelle {
 
 namespace {
 
-QString Elenco(const QString& sql, const QString& campo)
+// Ids of one kind of link ("Lavo" workers, "Attr" equipment) to the
+// sub-contractor, kept only when its row in `tabella` exists and belongs to it.
+QString Elenco(const QString& prefisso, const QString& tabella, long cantiere, long impresaPrincipale, long impresaSub)
 {
-    TestoSQL = sql;
+    TestoSQL = QStringLiteral("Select %1Id  FROM Rel_Lavo_Attr INNER JOIN %2 ON (Rel_Lavo_Attr.Rela%1Id = %2.%1Id) AND "
+                              " (Rel_Lavo_Attr.RelaImprSub = %2.%1DittaCod)  Where RelaCodCant = %3 And RelaImprPrinc = %4"
+                              " And RelaImprSub = %5 And Rela%1Id <> 0  Order by RelaImprSub, Rela%1Id ")
+                   .arg(prefisso, tabella, QString::number(cantiere), QString::number(impresaPrincipale),
+                        QString::number(impresaSub));
     platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+    const QString campo = prefisso + QStringLiteral("Id");
     QString elenco;
     for (; !rs.Eof(); rs.MoveNext())
         elenco += QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(campo)))) + u',';
@@ -22,28 +29,13 @@ QString Elenco(const QString& sql, const QString& campo)
 
 QString ElencoLavoratoriImpresa(long cantiere, long impresaPrincipale, long impresaSub)
 {
-    return Elenco(QStringLiteral("Select LavoId ") + QStringLiteral(" FROM ") + QStringLiteral("Rel_Lavo_Attr") +
-                      QStringLiteral(" INNER JOIN Lavoratori_Tavro ON (Rel_Lavo_Attr.RelaLavoId = "
-                                     "Lavoratori_Tavro.LavoId) AND ") +
-                      QStringLiteral(" (Rel_Lavo_Attr.RelaImprSub = Lavoratori_Tavro.LavoDittaCod) ") +
-                      QStringLiteral(" Where RelaCodCant = ") + QString::number(cantiere) +
-                      QStringLiteral(" And RelaImprPrinc = ") + QString::number(impresaPrincipale) +
-                      QStringLiteral(" And RelaImprSub = ") + QString::number(impresaSub) +
-                      QStringLiteral(" And RelaLavoId <> 0 ") + QStringLiteral(" Order by RelaImprSub, RelaLavoId "),
-                  QStringLiteral("LavoId"));
+    return Elenco(QStringLiteral("Lavo"), QStringLiteral("Lavoratori_Tavro"), cantiere, impresaPrincipale, impresaSub);
 }
 
 QString ElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long impresaSub)
 {
-    return Elenco(QStringLiteral("Select AttrId ") + QStringLiteral(" FROM ") + QStringLiteral("Rel_Lavo_Attr") +
-                      QStringLiteral(" INNER JOIN Attrezzature_Macchinari ON (Rel_Lavo_Attr.RelaAttrId = "
-                                     "Attrezzature_Macchinari.AttrId) AND ") +
-                      QStringLiteral(" (Rel_Lavo_Attr.RelaImprSub = Attrezzature_Macchinari.AttrDittaCod) ") +
-                      QStringLiteral(" Where RelaCodCant = ") + QString::number(cantiere) +
-                      QStringLiteral(" And RelaImprPrinc = ") + QString::number(impresaPrincipale) +
-                      QStringLiteral(" And RelaImprSub = ") + QString::number(impresaSub) +
-                      QStringLiteral(" And RelaAttrId <> 0 ") + QStringLiteral(" Order by RelaImprSub, RelaAttrId "),
-                  QStringLiteral("AttrId"));
+    return Elenco(QStringLiteral("Attr"), QStringLiteral("Attrezzature_Macchinari"), cantiere, impresaPrincipale,
+                  impresaSub);
 }
 
 } // namespace ModStaTabelle

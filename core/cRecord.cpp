@@ -4,21 +4,7 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
-#include <cmath>
-#include <limits>
-
 namespace {
-
-template <typename T>
-T Intero(double v)
-{
-    // Rounded half to even, as the program's integer conversions round;
-    // out of range gives 0 instead of an overflow.
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
-        return 0;
-    return T(r);
-}
 
 // The leading whole number of a key text (0 when it has none): the rest of
 // the text never reaches the statement.
@@ -80,7 +66,7 @@ QString cRecord::KeyRicerca(const QString& chiave)
         *std::get<QString*>(k.p) = chiave;
         return testa + u'\'' + modFunzioni::ApiciSQL(chiave) + u'\'';
     case TipoChiave::Numero: {
-        const qint32 n = Intero<qint32>(double(NumeroIniziale(chiave)));
+        const qint32 n = modFunzioni::Intero<qint32>(double(NumeroIniziale(chiave)));
         *std::get<qint32*>(k.p) = n;
         return testa + QString::number(n);
     }
@@ -158,7 +144,7 @@ void cRecord::CaricaColonna(const Col& c, const QVariant& v)
                 *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
                      t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 || modFunzioni::ValoreDouble(t) != 0;
             } else {
-                *p = Intero<T>(modFunzioni::ValoreVal(v));
+                *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
             }
         },
         c.p);
@@ -272,8 +258,6 @@ bool cRecord::RecordTrovato(const QString& chiave)
     return ModClassi::EsisteChiave(*ConnessioneDati, nomeTabella_, where);
 }
 
-void cRecord::Pulisci() { Reimposta(); }
-
 void cRecord::AzzeraCampi()
 {
     for (size_t i = 0; i < colonne_.size(); ++i) {
@@ -282,7 +266,7 @@ void cRecord::AzzeraCampi()
     }
 }
 
-void cRecord::Reimposta()
+void cRecord::Pulisci()
 {
     if (indiceChiave_ >= 0) std::visit([](auto* p) { *p = {}; }, colonne_[size_t(indiceChiave_)].p);
     AzzeraCampi();

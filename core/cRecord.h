@@ -89,7 +89,6 @@ protected:
     virtual void CaricaCampi(platform::db::Recordset& rs);
     void CopiaStato();
     void AzzeraCampi();
-    void Reimposta();
 
     struct Col {
         QString nome;

@@ -16,9 +16,7 @@ frmInformazioni::frmInformazioni(QWidget* parent) : QDialog(parent)
     Image1->setPixmap(Immagini::Marchio(QSize(360, 120)));
     lblVersione = new QLabel(this);
     lblVersione->setObjectName(QStringLiteral("lblVersione"));
-    lblVersione->setText(QStringLiteral("Versione ") + QString::number(Versione::Maggiore) + '.'
-                         + QString::number(Versione::Minore) + QStringLiteral(" (") + QStringLiteral("c")
-                         + QStringLiteral(")"));
+    lblVersione->setText(QStringLiteral("Versione ") + Versione::Numero() + QStringLiteral(" (c)"));
     l->addWidget(Image1);
     l->addWidget(lblVersione);
     setFixedSize(sizeHint());

@@ -315,28 +315,29 @@ void frmMain::CreaModuli()
 
 void frmMain::CreaMenu()
 {
-    auto voce = [](QMenu* m, const QString& testo, const QString& nome, int indice) {
-        QAction* a = testo == QLatin1String("-") ? m->addSeparator() : m->addAction(testo);
-        a->setObjectName(nome);
-        a->setProperty("Index", indice);
-        return a;
+    // A menu's entries ("-": a separator), numbered from `primo` in their
+    // Index and in the click they call, appended to `lista`.
+    auto voci = [this](QMenu* m, const auto& testi, const QString& nome, QVector<QAction*>& lista,
+                       void (frmMain::*click)(int), int primo = 0) {
+        int i = primo;
+        for (const char* t : testi) {
+            const QString testo = Testo(t);
+            QAction* a = testo == QLatin1String("-") ? m->addSeparator() : m->addAction(testo);
+            a->setObjectName(nome);
+            a->setProperty("Index", i);
+            connect(a, &QAction::triggered, this, [this, click, i] { (this->*click)(i); });
+            lista << a;
+            ++i;
+        }
     };
 
     Archivi = menuBar()->addMenu(QStringLiteral("Archivi di base"));
     Archivi->setObjectName(QStringLiteral("Archivi"));
-    for (int i = 0; i < int(std::size(VociArchivi)); ++i) {
-        QAction* a = voce(Archivi, Testo(VociArchivi[i]), QStringLiteral("mnuArchivi"), i);
-        connect(a, &QAction::triggered, this, [this, i] { mnuArchivi_Click(i); });
-        mnuArchivi << a;
-    }
+    voci(Archivi, VociArchivi, QStringLiteral("mnuArchivi"), mnuArchivi, &frmMain::mnuArchivi_Click);
 
     Strumenti = menuBar()->addMenu(QStringLiteral("Strumenti"));
     Strumenti->setObjectName(QStringLiteral("Strumenti"));
-    for (int i = 0; i < int(std::size(VociStrumenti)); ++i) {
-        QAction* a = voce(Strumenti, Testo(VociStrumenti[i]), QStringLiteral("mnuStrumenti"), i);
-        connect(a, &QAction::triggered, this, [this, i] { mnuStrumenti_Click(i); });
-        mnuStrumenti << a;
-    }
+    voci(Strumenti, VociStrumenti, QStringLiteral("mnuStrumenti"), mnuStrumenti, &frmMain::mnuStrumenti_Click);
 
     Programmi = menuBar()->addMenu(QStringLiteral("Programmi"));
     Programmi->setObjectName(QStringLiteral("Programmi"));
@@ -361,30 +362,16 @@ void frmMain::CreaMenu()
          &frmMain::mnuAccess_Click},
     };
     for (const Sotto& s : sotto) {
-        QMenu* m = mnuOffice->addMenu(Testo(s.titolo));
-        const char* testi[] = {s.nuovo, s.apri};
-        for (int i = 0; i < 2; ++i) {
-            QAction* a = voce(m, Testo(testi[i]), Testo(s.nome), i);
-            const auto click = s.click;
-            connect(a, &QAction::triggered, this, [this, click, i] { (this->*click)(i); });
-            *s.voci << a;
-        }
+        const char* const testi[] = {s.nuovo, s.apri};
+        voci(mnuOffice->addMenu(Testo(s.titolo)), testi, Testo(s.nome), *s.voci, s.click);
     }
-    const char* const voci[] = {"-", "Blocco note", "Calcolatrice", "Calendario"};
-    for (int i = 1; i <= 4; ++i) {
-        QAction* a = voce(Programmi, Testo(voci[i - 1]), QStringLiteral("mnuProgrammi"), i);
-        connect(a, &QAction::triggered, this, [this, i] { mnuProgrammi_Click(i); });
-        mnuProgrammi << a;
-    }
+    const char* const programmi[] = {"-", "Blocco note", "Calcolatrice", "Calendario"};
+    voci(Programmi, programmi, QStringLiteral("mnuProgrammi"), mnuProgrammi, &frmMain::mnuProgrammi_Click, 1);
 
     Informazioni = menuBar()->addMenu(QStringLiteral("Informazioni"));
     Informazioni->setObjectName(QStringLiteral("Informazioni"));
     const char* const info[] = {"Informazioni su...", "-", "Davenor sul web"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = voce(Informazioni, Testo(info[i]), QStringLiteral("mnuInformazioni"), i);
-        connect(a, &QAction::triggered, this, [this, i] { mnuInformazioni_Click(i); });
-        mnuInformazioni << a;
-    }
+    voci(Informazioni, info, QStringLiteral("mnuInformazioni"), mnuInformazioni, &frmMain::mnuInformazioni_Click);
     connect(Informazioni, &QMenu::aboutToShow, this, &frmMain::AggiornaVoceWeb);
     connect(Programmi, &QMenu::aboutToShow, this, &frmMain::CercaProgrammiSistema);
 
@@ -403,11 +390,7 @@ void frmMain::CreaMenu()
     MenuInterf = new QMenu(QStringLiteral("MInterf"), this);
     MenuInterf->setObjectName(QStringLiteral("MenuInterf"));
     const char* const interf[] = {"Valuta interferenza", "Forza interferenza", "-", "Cancella valutazione"};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = voce(MenuInterf, Testo(interf[i]), QStringLiteral("Minterf"), i);
-        connect(a, &QAction::triggered, this, [this, i] { Minterf_Click(i); });
-        Minterf << a;
-    }
+    voci(MenuInterf, interf, QStringLiteral("Minterf"), Minterf, &frmMain::Minterf_Click);
 
     AggiornaVoceWeb();
 }
@@ -446,8 +429,7 @@ void frmMain::AggiornaVoceWeb() { mnuInformazioni[2]->setEnabled(!IndirizzoWeb()
 void frmMain::MDIForm_Load()
 {
     setWindowIcon(ImageList1.at(1));
-    setWindowTitle(QStringLiteral(" Quorvel   ver. ") + QString::number(Versione::Maggiore) + '.'
-                   + QString::number(Versione::Minore) + QStringLiteral("c"));
+    setWindowTitle(QStringLiteral(" Quorvel   ver. ") + Versione::Numero() + u'c');
     hide();
     modAvvio::AvvioProgramma();
     AggiornaVoceWeb();
@@ -479,30 +461,26 @@ void frmMain::Clessidra(bool attiva)
 
 // --- module pane -------------------------------------------------------
 
-void frmMain::picSel_MouseDown(int index)
+bool frmMain::MostraPressione(int index, bool premuto)
 {
-    if (index < 0 || index >= int(picSel.size()) || !picSel[size_t(index)]) return;
+    if (index < 0 || index >= int(picSel.size()) || !picSel[size_t(index)]) return false;
     PulsanteModulo* p = picSel[size_t(index)];
-    p->Faccia = p->Faccia == 5 ? 3 : 2;
+    // The second pair of faces (3 pressed, 5 released) follows a released 5 or a pressed 3.
+    p->Faccia = premuto ? (p->Faccia == 5 ? 3 : 2) : (p->Faccia == 3 ? 5 : 4);
     p->update();
     QLabel* l = lblSel[size_t(index)];
-    l->move(l->x(), Pixel(EtichettaTopPremuta));
+    l->move(l->x(), Pixel(premuto ? EtichettaTopPremuta : EtichettaTop));
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
+    pal.setColor(QPalette::WindowText, premuto ? Qt::blue : Qt::black);
     l->setPalette(pal);
+    return true;
 }
+
+void frmMain::picSel_MouseDown(int index) { MostraPressione(index, true); }
 
 void frmMain::picSel_MouseUp(int index)
 {
-    if (index < 0 || index >= int(picSel.size()) || !picSel[size_t(index)]) return;
-    PulsanteModulo* p = picSel[size_t(index)];
-    p->Faccia = p->Faccia == 3 ? 5 : 4;
-    p->update();
-    QLabel* l = lblSel[size_t(index)];
-    l->move(l->x(), Pixel(EtichettaTop));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
+    if (!MostraPressione(index, false)) return;
     ModuloCorrente = index + 1;
     AvviaModulo();
 }

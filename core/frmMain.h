@@ -125,6 +125,8 @@ private:
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);
+    // A module button drawn pressed or released; false for no such button.
+    bool MostraPressione(int index, bool premuto);
     // Looked up when the menus first open, not while the program starts.
     void CercaProgrammiSistema();
     void AggiornaVoceWeb();

@@ -27,8 +27,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
 
 void frmSplash::Carica()
 {
-    lblVersione->setText(QStringLiteral("Versione ") + QString::number(Versione::Maggiore) + '.'
-                         + QString::number(Versione::Minore));
+    lblVersione->setText(QStringLiteral("Versione ") + Versione::Numero());
     adjustSize();
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = rect();

@@ -21,7 +21,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace ui = platform::ui;
 
@@ -36,6 +35,13 @@ void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
 }
 
 constexpr int FormatoNessuno = 15;
+
+// Refusal of an action on other users by anyone but the user manager.
+QString SoloGestore(const QString& azione)
+{
+    return QStringLiteral("Solo l'utente ") + frmUtenti::UtenteLivelli() + QString::fromUtf8(" può ") + azione +
+           QStringLiteral(" altri utenti.");
+}
 
 } // namespace
 
@@ -149,6 +155,8 @@ bool frmUtenti::Amministratore() const
     return NomeUtente.compare(UtenteLivelli(), Qt::CaseInsensitive) == 0;
 }
 
+bool frmUtenti::Proprio() const { return txtUtenCod->text().compare(NomeUtente, Qt::CaseInsensitive) == 0; }
+
 void frmUtenti::OnOffControlliForm()
 {
     const int tipo = utente_->TipoOper;
@@ -189,10 +197,7 @@ void frmUtenti::CampiInClasse()
     // Both new-password fields empty keep the stored password of a found user.
     if (!(utente_->TipoOper == ModClassi::tipoTrovato && txtPwd->text().isEmpty() && txtConfPwd->text().isEmpty()))
         utente_->UtenPwd = cUtenti::HashPassword(txtPwd->text());
-    if (Amministratore()) {
-        const double v = std::nearbyint(modFunzioni::ValoreVal(txtLiv->text()));
-        utente_->UtenLiv = (v >= -32768 && v <= 32767) ? qint16(v) : 0;
-    }
+    if (Amministratore()) utente_->UtenLiv = modFunzioni::Intero<qint16>(modFunzioni::ValoreVal(txtLiv->text()));
 }
 
 void frmUtenti::ApriUtente()
@@ -252,43 +257,43 @@ void frmUtenti::FineOperazione()
     }
 }
 
-bool frmUtenti::Avviso(const QString& testo)
+void frmUtenti::Avviso(const QString& testo)
 {
     ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, windowTitle());
-    return false;
+}
+
+void frmUtenti::RifiutaPassword(const QString& testo, usrText* fuoco)
+{
+    Avviso(testo);
+    PulisciPassword();
+    fuoco->SetFocus();
 }
 
 bool frmUtenti::ControllaPassword()
 {
     const bool trovato = utente_->TipoOper == ModClassi::tipoTrovato;
     if (trovato && !utente_->ControllaERinnova(txtPwdCorrente->text())) {
-        Avviso(QString::fromUtf8("La Password digitata non è valida. Ridigitare la password."));
-        PulisciPassword();
-        txtPwdCorrente->SetFocus();
+        RifiutaPassword(QString::fromUtf8("La Password digitata non è valida. Ridigitare la password."),
+                        txtPwdCorrente);
         return false;
     }
     if (txtPwd->text() == txtConfPwd->text()) return true;
-    Avviso(QStringLiteral("Le password digitate non corrispondono. Digitare la nuova password in entrambe le caselle."));
-    PulisciPassword();
-    if (trovato)
-        txtPwdCorrente->SetFocus();
-    else
-        txtPwd->SetFocus();
+    RifiutaPassword(
+        QStringLiteral("Le password digitate non corrispondono. Digitare la nuova password in entrambe le caselle."),
+        trovato ? txtPwdCorrente : txtPwd);
     return false;
 }
 
 void frmUtenti::cmdSalva_Click()
 {
-    const bool proprio = txtUtenCod->text().compare(NomeUtente, Qt::CaseInsensitive) == 0;
+    const bool proprio = Proprio();
     if (utente_->TipoOper != ModClassi::tipoTrovato && !proprio && !Amministratore()) {
-        Avviso(QStringLiteral("Solo l'utente ") + UtenteLivelli() + QStringLiteral(" può creare altri utenti."));
+        Avviso(SoloGestore(QStringLiteral("creare")));
         return;
     }
     if (utente_->TipoOper == ModClassi::tipoTrovato && !proprio &&
         !(txtPwd->text().isEmpty() && txtConfPwd->text().isEmpty())) {
-        Avviso(QString::fromUtf8("Si può cambiare solo la propria password."));
-        PulisciPassword();
-        txtPwdCorrente->SetFocus();
+        RifiutaPassword(QString::fromUtf8("Si può cambiare solo la propria password."), txtPwdCorrente);
         return;
     }
     if (!ControllaPassword()) return;
@@ -302,9 +307,8 @@ void frmUtenti::cmdSalva_Click()
 
 void frmUtenti::cmdElimina_Click()
 {
-    const bool proprio = txtUtenCod->text().compare(NomeUtente, Qt::CaseInsensitive) == 0;
-    if (!proprio && !Amministratore()) {
-        Avviso(QStringLiteral("Solo l'utente ") + UtenteLivelli() + QString::fromUtf8(" può cancellare altri utenti."));
+    if (!Proprio() && !Amministratore()) {
+        Avviso(SoloGestore(QStringLiteral("cancellare")));
         return;
     }
     utente_->EliminaRecord(txtUtenCod->text(), NomeUtente, 1);

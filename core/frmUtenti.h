@@ -66,7 +66,11 @@ private:
     void FineOperazione();
     bool ControllaPassword();
     bool Amministratore() const;
-    bool Avviso(const QString& testo);
+    // Whether the user in the form is the one running the program.
+    bool Proprio() const;
+    void Avviso(const QString& testo);
+    // A password refused: the warning, the password fields emptied, the focus to `fuoco`.
+    void RifiutaPassword(const QString& testo, usrText* fuoco);
 
     std::unique_ptr<cUtenti> utente_;
 };

@@ -17,8 +17,6 @@ namespace {
 
 QString g_cartella;
 
-const QString Sezione = QStringLiteral("OpzioniDati");
-
 // Names read from the system lose anything unprintable rather than show it.
 QString SoloStampabili(const QString& s)
 {
@@ -33,13 +31,23 @@ QString Stringa(const QString& password)
 {
     const QString percorso = DirDati + DataBase;
     const QString gruppo = DirDati + DataBase.left(qMax(0, int(DataBase.size()) - 3));
-    const QString utente = platform::settings::GetSetting(RadiceImpostazioni, Sezione,
+    const QString utente = platform::settings::GetSetting(RadiceImpostazioni, SezioneDati,
                                                           QStringLiteral("UtenteGruppo"), QStringLiteral("Ruvel"));
     return QStringLiteral("Provider=MSDataShape.1;") + QStringLiteral("Persist Security Info=False;")
         + QStringLiteral("Mode=ReadWrite;") + QStringLiteral("Data Source=") + percorso + QStringLiteral(";")
         + QStringLiteral("Data Provider=MICROSOFT.JET.OLEDB.4.0;") + QStringLiteral("Jet OLEDB:System database=")
         + gruppo + QStringLiteral("MDW;") + QStringLiteral("User ID=") + utente + QStringLiteral(";")
         + QStringLiteral("Password=") + password + QStringLiteral(";");
+}
+
+// The stored value of a data setting; when it is blank, `predefinito` is
+// stored and returned.
+QString ImpostazioneDati(const QString& chiave, const QString& predefinito)
+{
+    const QString v = platform::settings::GetSetting(RadiceImpostazioni, SezioneDati, chiave, QString());
+    if (!v.trimmed().isEmpty()) return v;
+    platform::settings::SaveSetting(RadiceImpostazioni, SezioneDati, chiave, predefinito);
+    return predefinito;
 }
 
 } // namespace
@@ -72,31 +80,10 @@ void AvvioProgramma()
 
 void LeggiImpostazioniDati()
 {
-    using platform::settings::GetSetting;
-    using platform::settings::SaveSetting;
     const QString cartella = CartellaProgramma();
-
-    QString v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirBase"), QString());
-    if (v.trimmed().isEmpty()) {
-        DirBase = cartella + '/';
-        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirBase"), DirBase);
-    } else {
-        DirBase = v;
-    }
-
-    v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirDati"), QString());
-    if (!v.trimmed().isEmpty()) {
-        DirDati = v;
-    } else {
-        DirDati = cartella + QStringLiteral("/Dati/");
-        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DirDati"), DirDati);
-    }
-
-    v = GetSetting(RadiceImpostazioni, Sezione, QStringLiteral("DataBase"), QString());
-    if (!v.trimmed().isEmpty())
-        DataBase = v;
-    else
-        SaveSetting(RadiceImpostazioni, Sezione, QStringLiteral("DataBase"), DataBase);
+    DirBase = ImpostazioneDati(QStringLiteral("DirBase"), cartella + '/');
+    DirDati = ImpostazioneDati(QStringLiteral("DirDati"), cartella + QStringLiteral("/Dati/"));
+    DataBase = ImpostazioneDati(QStringLiteral("DataBase"), DataBase);
 
     if (!modFunzioni::EsisteFile(DirDati + DataBase)) {
         platform::ui::MsgBox(QStringLiteral("Impossibile trovare il Database ") + DirDati + DataBase,
@@ -109,7 +96,7 @@ void LeggiImpostazioniDati()
 
 void CreaStringaConnessione()
 {
-    StringaConnessione = Stringa(platform::settings::GetSetting(RadiceImpostazioni, Sezione,
+    StringaConnessione = Stringa(platform::settings::GetSetting(RadiceImpostazioni, SezioneDati,
                                                                 QStringLiteral("PasswordGruppo"), QString()));
 }
 

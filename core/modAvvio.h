@@ -4,6 +4,9 @@
 
 namespace modAvvio {
 
+// Settings section of the data folder, the database file and the connection.
+inline const QString SezioneDati = QStringLiteral("OpzioniDati");
+
 void AvvioProgramma();
 void LeggiImpostazioniDati();
 void CreaStringaConnessione();

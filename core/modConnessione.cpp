@@ -66,7 +66,7 @@ bool ScegliDatabase()
     DirDati = scelto->left(scelto->size() - titolo.size());
     modAvvio::CreaStringaConnessione();
 
-    const QString sezione = QStringLiteral("OpzioniDati");
+    const QString& sezione = modAvvio::SezioneDati;
     platform::settings::SaveSetting(RadiceImpostazioni, sezione, QStringLiteral("DirDati"), DirDati);
     platform::settings::SaveSetting(RadiceImpostazioni, sezione, QStringLiteral("DataBase"), DataBase);
     // The stored copy never carries the workgroup password.

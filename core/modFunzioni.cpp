@@ -186,6 +186,8 @@ bool EsisteFile(const QString& percorso)
 
 namespace {
 
+const QString SezionePosizioni = QStringLiteral("Posizioni");
+
 QString ChiaveFinestra(QWidget* finestra, QString& chiave)
 {
     if (chiave.isEmpty()) chiave = finestra->objectName();
@@ -204,9 +206,10 @@ void LeggiPosizioneForm(QWidget* finestra, QString& chiave)
 {
     if (!finestra) return;
     const QString app = ChiaveFinestra(finestra, chiave);
-    const QString sezione = QStringLiteral("Posizioni");
-    const int top = int(Val(platform::settings::GetSetting(app, sezione, QStringLiteral("Top"), QStringLiteral("0"))));
-    const int left = int(Val(platform::settings::GetSetting(app, sezione, QStringLiteral("Left"), QStringLiteral("0"))));
+    const int top =
+        int(Val(platform::settings::GetSetting(app, SezionePosizioni, QStringLiteral("Top"), QStringLiteral("0"))));
+    const int left =
+        int(Val(platform::settings::GetSetting(app, SezionePosizioni, QStringLiteral("Left"), QStringLiteral("0"))));
     Cornice(finestra)->move(qMax(0, left / TwipPerPixel), qMax(0, top / TwipPerPixel));
 }
 
@@ -215,10 +218,8 @@ void SalvaPosizioneForm(QWidget* finestra, QString& chiave)
     if (!finestra) return;
     const QString app = ChiaveFinestra(finestra, chiave);
     const QPoint p = Cornice(finestra)->pos();
-    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Top"),
-                                    QString::number(p.y() * TwipPerPixel));
-    platform::settings::SaveSetting(app, QStringLiteral("Posizioni"), QStringLiteral("Left"),
-                                    QString::number(p.x() * TwipPerPixel));
+    platform::settings::SaveSetting(app, SezionePosizioni, QStringLiteral("Top"), QString::number(p.y() * TwipPerPixel));
+    platform::settings::SaveSetting(app, SezionePosizioni, QStringLiteral("Left"), QString::number(p.x() * TwipPerPixel));
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <cmath>
+#include <limits>
 
 class QTreeWidget;
 class QWidget;
@@ -22,6 +24,16 @@ QWidget* Cornice(QWidget* finestra);
 QString NullAStringa(const QVariant& valore);
 double ValoreDouble(const QVariant& valore);
 double ValoreVal(const QVariant& valore);
+// A number as the whole type T, rounded half to even as the program's
+// integer conversions round; out of T's range gives 0 instead of an overflow.
+template <typename T>
+T Intero(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(r);
+}
 QString ApiciSQL(const QString& testo);
 QString DataATesto(const QString& data, int meseprima);
 QString DataSQL(const QString& data);
