@@ -288,36 +288,41 @@ void LeggiScriviCampi(QWidget* finestra, db::Recordset& rs, QString& modo, QStri
 
 // ---- unchanged values, for the cancel question ---------------------------------
 
+namespace {
+// The window's bound values as column, value pairs; throws when a typed value
+// cannot be taken.
+QVariantList ValoriCorrenti(QWidget* finestra)
+{
+    QStringList colonne;
+    QVariantList valori;
+    Raccogli(finestra, ListaDaFinestra(finestra, "SetObj()"), ListaDaFinestra(finestra, "SetFld()"), false, colonne,
+             valori);
+    QVariantList coppie;
+    for (qsizetype i = 0; i < colonne.size(); ++i) coppie << colonne.at(i) << valori.at(i);
+    return coppie;
+}
+} // namespace
+
 void MemorizzaCampi(QWidget* finestra)
 {
     if (!finestra) return;
-    QStringList colonne;
-    QVariantList valori;
-    try {
-        Raccogli(finestra, ListaDaFinestra(finestra, "SetObj()"), ListaDaFinestra(finestra, "SetFld()"), false, colonne,
-                 valori);
-    } catch (...) {
-        valori.clear();
-        colonne.clear();
-    }
     QVariantList istantanea;
-    for (qsizetype i = 0; i < colonne.size(); ++i) istantanea << colonne.at(i) << valori.at(i);
+    try {
+        istantanea = ValoriCorrenti(finestra);
+    } catch (...) {
+    }
     finestra->setProperty(ProprietaValori, istantanea);
 }
 
 bool CampiVariati(QWidget* finestra)
 {
     if (!finestra) return false;
-    QStringList colonne;
-    QVariantList valori;
+    QVariantList ora;
     try {
-        Raccogli(finestra, ListaDaFinestra(finestra, "SetObj()"), ListaDaFinestra(finestra, "SetFld()"), false, colonne,
-                 valori);
+        ora = ValoriCorrenti(finestra);
     } catch (...) {
         return true; // a value that cannot be taken was typed
     }
-    QVariantList ora;
-    for (qsizetype i = 0; i < colonne.size(); ++i) ora << colonne.at(i) << valori.at(i);
     const QVariantList prima = finestra->property(ProprietaValori).toList();
     if (prima.size() != ora.size()) return true;
     for (qsizetype i = 0; i < ora.size(); ++i) {
