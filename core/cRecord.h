@@ -18,9 +18,40 @@
 // VirgolaInPunto decimals or plain digits; no column name comes from outside.
 #include "platform/db/db.h"
 
+#include "platform/errore.h"
+
 #include <QString>
+#include <array>
+#include <initializer_list>
 #include <variant>
 #include <vector>
+
+// An indexed property over a numbered run of columns (LavoMinTot1..7 as
+// LavoMinTot(1..7)): an index outside Primo..Ultimo raises error 9, on reading
+// and on writing alike.
+template <typename T, int Primo, int Ultimo>
+class Indicizzata {
+    static_assert(Ultimo >= Primo);
+
+public:
+    static constexpr int Inizio = Primo;
+    static constexpr int Fine = Ultimo;
+    static constexpr int Numero = Ultimo - Primo + 1;
+
+    T& operator()(int i) { return valori_[Posizione(i)]; }
+    const T& operator()(int i) const { return valori_[Posizione(i)]; }
+    // Element by position 0..Numero-1, for the column list.
+    T& Elemento(int pos) { return valori_[size_t(pos)]; }
+
+private:
+    static size_t Posizione(int i)
+    {
+        if (i < Primo || i > Ultimo)
+            throw platform::Errore(9, QStringLiteral("Indice non compreso nell'intervallo"));
+        return size_t(i - Primo);
+    }
+    std::array<T, size_t(Numero)> valori_{};
+};
 
 class cRecord {
 public:
@@ -75,6 +106,24 @@ protected:
     void Colonna(double& p, const char* nome);
     // valoreVero: what a true value is written as (-1 by default).
     void Colonna(bool& p, const char* nome, int valoreVero = -1);
+    // An indexed property: one column per index, named in index order
+    // ({"FariFattore", "FariNote", ...}) or as a prefix followed by the index
+    // ("LavoMinTot" gives LavoMinTot1..LavoMinTot7).
+    template <typename T, int P, int U, typename... Extra>
+    void Colonne(Indicizzata<T, P, U>& p, std::initializer_list<const char*> nomi, Extra... extra)
+    {
+        Q_ASSERT(int(nomi.size()) == p.Numero);
+        int pos = 0;
+        for (const char* n : nomi) Colonna(p.Elemento(pos++), n, extra...);
+    }
+    template <typename T, int P, int U, typename... Extra>
+    void Colonne(Indicizzata<T, P, U>& p, const char* prefisso, Extra... extra)
+    {
+        for (int i = P; i <= U; ++i) {
+            const QByteArray nome = QByteArray(prefisso) + QByteArray::number(i);
+            Colonna(p.Elemento(i - P), nome.constData(), extra...);
+        }
+    }
 
     void Chiave(QString& p, const char* nome);                       // text key
     void Chiave(qint32& p, const char* nome, AutoNumero a = AutoNumero::No); // numeric key

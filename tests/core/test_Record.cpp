@@ -122,3 +122,52 @@ TEST_F(RecordTest, LetturaDiUnMancanteSvuotaICampiTranneLaChiave)
 }
 
 } // namespace
+
+namespace {
+
+// A record with indexed properties over numbered and named column runs.
+class cIndici : public cRecord {
+public:
+    qint32 IndiId = 0;
+    Indicizzata<qint16, 1, 3> IndiMin;
+    Indicizzata<QString, 0, 1> IndiDes;
+    cIndici() : cRecord(QStringLiteral("Indici"), {QStringLiteral("Riga inesistente"), QString(), QString()})
+    {
+        Chiave(IndiId, "IndiId");
+        Colonne(IndiMin, "IndiMin");
+        Colonne(IndiDes, {"IndiFattore", "IndiNote"});
+    }
+};
+
+} // namespace
+
+TEST_F(RecordTest, ColonneIndicizzateERangoFuoriIntervallo)
+{
+    ConnessioneDati->Execute(QStringLiteral(
+        "CREATE TABLE Indici (IndiId LONG, IndiMin1 SHORT, IndiMin2 SHORT, IndiMin3 SHORT, IndiFattore TEXT(50), IndiNote TEXT(50))"));
+    cIndici r;
+    r.IndiId = 7;
+    r.IndiMin(1) = 10;
+    r.IndiMin(3) = 30;
+    r.IndiDes(1) = QStringLiteral("nota");
+    EXPECT_EQ(r.TestoInsert(), QStringLiteral("INSERT INTO Indici (IndiId, IndiMin1, IndiMin2, IndiMin3, IndiFattore, "
+                                              "IndiNote) VALUES (7, 10, 0, 30, '', 'nota')"));
+    r.Inserisci();
+    ASSERT_EQ(r.StatoOper(), 0);
+    cIndici l;
+    ASSERT_TRUE(l.Leggi(QStringLiteral("7"), 0));
+    EXPECT_EQ(l.IndiMin(1), 10);
+    EXPECT_EQ(l.IndiMin(3), 30);
+    EXPECT_EQ(l.IndiDes(1), QStringLiteral("nota"));
+
+    for (int i : {0, 4}) {
+        try {
+            (void)l.IndiMin(i);
+            ADD_FAILURE() << "indice " << i << " accettato";
+        } catch (const platform::Errore& e) {
+            EXPECT_EQ(e.Number(), 9);
+        }
+    }
+    EXPECT_THROW(l.IndiDes(2) = QStringLiteral("x"), platform::Errore);
+    EXPECT_THROW((void)l.IndiDes(-1), platform::Errore);
+}
