@@ -79,8 +79,9 @@ public:
     QString KeyRicerca(const QString& chiave);
     bool RecordTrovato(const QString& chiave);
     // Inserts a copy of the loaded row ("Copia di " + description); the
-    // object keeps the row that was copied. Only for classes that name a
-    // description column.
+    // object keeps the row that was copied. nuovaChiave is the new row's key,
+    // 0 when the insert failed. Only for classes that name a description
+    // column.
     void Copia(const QString& chiaveCorrente, long& nuovaChiave);
 
     const QString& NomeTabella() const { return nomeTabella_; }
@@ -133,11 +134,25 @@ protected:
     // The column that Copia prefixes with "Copia di ".
     void Descrizione(QString& p) { descrizione_ = &p; }
 
+    // Rows of another table that a row owns: the owner column holds the
+    // row's key; the key column is the other table's autonumber.
+    struct TabellaCollegata {
+        const char* tabella;
+        const char* proprietario;
+        const char* chiave;
+    };
+    // Copia, and in the same transaction a work-table copy of the owned rows
+    // of each table in turn. Any failing step undoes the whole copy and is
+    // shown once; the result is then 0 and StatoOper 1.
+    long CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate);
+
     // Loads a read's first row (or clears the fields when it has none).
     // Classes with columns that need another reader override it.
     virtual void CaricaCampi(platform::db::Recordset& rs);
     void CopiaStato();
     void AzzeraCampi();
+    // The outcome of an operation that a class runs its own way.
+    void ImpostaStato(int stato) { statoOper_ = stato; }
 
     struct Col {
         QString nome;
