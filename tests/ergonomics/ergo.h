@@ -4,6 +4,10 @@
 #include "tests/core/dbcore.h"
 
 #include <sqlite3.h>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& s, std::ostream* os) { *os << s.join(" | ").toStdString(); }
 
 namespace tavro::test {
 
