@@ -75,6 +75,9 @@ public:
     // Writes the row's own LammLavoId (the value held before the call) and
     // leaves the key of the where clause in LammLavoId.
     void Aggiorna(const QString& chiave, const QString& utente);
+    // Deleting a worker deletes his evaluation unasked (confirmation 0): a
+    // worker never evaluated has no row, and that is no error.
+    void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void CaricaCampi(platform::db::Recordset& rs) override;
     using cRecord::CopiaStato;
     void Pulisci() { Reimposta(); }
