@@ -7,7 +7,6 @@
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& s, std::ostream* os) { *os << s.join(" | ").toStdString(); }
 
 namespace tavro::test {
 
