@@ -273,7 +273,7 @@ void cRecord::Pulisci()
     TipoOper = ModClassi::tipoNessuna;
 }
 
-void cRecord::Copia(const QString&, long& nuovaChiave)
+long cRecord::Copia(const QString&, long& nuovaChiave)
 {
     Q_ASSERT(descrizione_ && tipoChiave_ == TipoChiave::Numero);
     qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
@@ -281,7 +281,9 @@ void cRecord::Copia(const QString&, long& nuovaChiave)
     const QString vecchiaDes = *descrizione_;
     *descrizione_ = QStringLiteral("Copia di ") + vecchiaDes;
     Inserisci();
-    nuovaChiave = chiave;
+    // A failed insert left the key as it was: that is not the copy's.
+    nuovaChiave = statoOper_ == ModClassi::statoOk ? chiave : 0;
     chiave = vecchiaChiave;
     *descrizione_ = vecchiaDes;
+    return nuovaChiave;
 }

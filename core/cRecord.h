@@ -79,9 +79,9 @@ public:
     QString KeyRicerca(const QString& chiave);
     bool RecordTrovato(const QString& chiave);
     // Inserts a copy of the loaded row ("Copia di " + description); the
-    // object keeps the row that was copied. Only for classes that name a
-    // description column.
-    void Copia(const QString& chiaveCorrente, long& nuovaChiave);
+    // object keeps the row that was copied. The copy's key, 0 when the insert
+    // failed. Only for classes that name a description column.
+    long Copia(const QString& chiaveCorrente, long& nuovaChiave);
 
     const QString& NomeTabella() const { return nomeTabella_; }
     int TipoOper = 0;

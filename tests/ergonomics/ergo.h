@@ -1,0 +1,25 @@
+#pragma once
+// Fixture of the ergonomics tests: a fresh database open as ConnessioneDati,
+// and a way to make the database refuse a write.
+#include "tests/core/dbcore.h"
+
+#include <sqlite3.h>
+
+namespace tavro::test {
+
+class ErgoTest : public DbCore {
+protected:
+    // From now on every `evento` (INSERT, UPDATE, DELETE) on `tabella` fails.
+    void Rifiuta(const QString& tabella, const QString& evento)
+    {
+        const QString sql = QStringLiteral("CREATE TRIGGER Rifiuta_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                           "SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
+                                .arg(tabella, evento);
+        char* errore = nullptr;
+        ASSERT_EQ(sqlite3_exec(ConnessioneDati->Handle(), sql.toUtf8().constData(), nullptr, nullptr, &errore),
+                  SQLITE_OK)
+            << (errore ? errore : "");
+    }
+};
+
+} // namespace tavro::test
