@@ -204,9 +204,11 @@ QWidget* frmValMMC::CreaOcra()
         QStringList tipi;
         for (int t = 0; t < (b == 0 ? 7 : 6); ++t) tipi << QString::fromUtf8(C::TipiForza[size_t(t)]);
         cboForza[size_t(b)] = Lista(QStringLiteral("cboForza(%1)").arg(b), s2, tipi);
-        cboForza[size_t(b)]->setMaximumWidth(330);
+        // The seventh kind is long: the list opens wide, the box stays narrow.
+        cboForza[size_t(b)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboForza[size_t(b)]->setMinimumContentsLength(30);
         cboForza[size_t(b)]->installEventFilter(this);
-        riga->addWidget(cboForza[size_t(b)], 1);
+        riga->addWidget(cboForza[size_t(b)]);
         v2->addLayout(riga);
         blocco(s2, v2, Famiglia::Forza, 4 * b + 1, 4 * b + 4, TestiForza, "optForza");
         connect(cboForza[size_t(b)], &QComboBox::currentIndexChanged, this, [this, b] { cboForza_Click(b); });
@@ -289,6 +291,11 @@ QWidget* frmValMMC::CreaOcra()
     auto* v = new QVBoxLayout(pagina);
     v->addLayout(alto, 1);
     v->addLayout(piede);
+    // One page at a time, from the first.
+    for (int i = 1; i < 5; ++i) fraScheda[size_t(i)]->hide();
+    fraPostura[1]->hide();
+    PicSucc->hide();
+    PicPrec->hide();
     return pagina;
 }
 
