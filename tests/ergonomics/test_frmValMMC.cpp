@@ -192,6 +192,9 @@ TEST_F(ValMMC, FrequenzaPerDurataEAltezzaIndiceEAree)
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
     EXPECT_EQ(Testo(f->lblIndiceNiosh), QStringLiteral("0,00"));
     EXPECT_EQ(Sfondo(f->lblIndiceNiosh), C::ColoreRosso);
+    // A decimal comma is read as such: 15,9 is over 15.8.
+    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("15,9")));
+    EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
     // Beyond the geometry's range: red whatever the index.
     ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("1")));
     EXPECT_NE(Testo(f->lblArea), C::AreaRossa);
@@ -303,6 +306,15 @@ TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
     EXPECT_EQ(f->cboFrequenza[1]->count(), 4);
     EXPECT_EQ(f->cboFrequenza[1]->currentText(), QStringLiteral("2 Minuti"));
     EXPECT_EQ(Testo(f->lblFiRaccomandata[1]), QStringLiteral("12,00"));
+
+    // Backspace empties a list: the page then has no frequency and no index.
+    f->cboFrequenza[1]->setCurrentIndex(0);
+    EXPECT_EQ(Testo(f->lblFiIndRischio[1]), QStringLiteral("1,04"));
+    QTest::keyClick(f->cboFrequenza[1], Qt::Key_Backspace);
+    EXPECT_EQ(f->cboFrequenza[1]->currentIndex(), -1);
+    EXPECT_EQ(Testo(f->lblFiIndRischio[1]), QStringLiteral("----"));
+    EXPECT_TRUE(f->Modificato());
+    f->cboFrequenza[1]->setCurrentIndex(0);
 
     Registra();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
