@@ -3,6 +3,7 @@
 #include "ergonomics/FinestreErgonomia.h"
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
+#include "ergonomics/frmQuestionario.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,6 +22,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
+    RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
     FinestreErgonomia::Registra();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();

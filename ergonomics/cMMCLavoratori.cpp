@@ -85,6 +85,17 @@ void cMMCLavoratori::Aggiorna(const QString& chiave, const QString& utente)
     inAggiorna_ = false;
 }
 
+void cMMCLavoratori::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
+{
+    if (conferma != 1 && !RecordTrovato(chiave)) {
+        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
+        ModClassi::StatoOperCorrente = ModClassi::statoOk;
+        CopiaStato();
+        return;
+    }
+    cRecord::EliminaRecord(chiave, utente, conferma);
+}
+
 QString cMMCLavoratori::TestoUpdate(const QString& where) const
 {
     // Positions in the column list (table order), in the order of the update:

@@ -21,9 +21,6 @@ class cMMCLavoratori : public cRecord {
 public:
     cMMCLavoratori();
 
-    // Push/pull/carry index: 1 pushing, 2 pulling, 3 carrying.
-    enum Azione : int { Spinta = 1, Traino = 2, Trasporto = 3 };
-
     qint32 LammLavoId = 0;
     qint32 LammDittaCod = 0;
     // Lifting.
@@ -45,7 +42,8 @@ public:
     double LammPesoSollevato = 0;
     double LammPesoRaccNiosh = 0;
     double LammIndiceNiosh = 0;
-    // Pushing, pulling, carrying (columns suffixed S, T, P).
+    // By action: 1 pushing, 2 pulling, 3 carrying (columns suffixed S, T, P);
+    // carrying has no forces.
     Indicizzata<qint16, 1, 3> LammSessoMani;
     Indicizzata<qint16, 1, 3> LammDistanza;
     Indicizzata<qint16, 1, 3> LammFrequenza;
@@ -75,6 +73,9 @@ public:
     // Writes the row's own LammLavoId (the value held before the call) and
     // leaves the key of the where clause in LammLavoId.
     void Aggiorna(const QString& chiave, const QString& utente);
+    // Deleting a worker deletes his evaluation unasked (confirmation 0): a
+    // worker never evaluated has no row, and that is no error.
+    void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void CaricaCampi(platform::db::Recordset& rs) override;
     using cRecord::CopiaStato;
     void Pulisci() { Reimposta(); }

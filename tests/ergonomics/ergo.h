@@ -4,6 +4,9 @@
 #include "tests/core/dbcore.h"
 
 #include <sqlite3.h>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tavro::test {
 

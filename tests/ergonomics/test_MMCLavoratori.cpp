@@ -265,6 +265,10 @@ TEST_F(MMCTest, EliminaSenzaDomandaEConDomanda)
     EXPECT_EQ(m.StatoOper(), 0);
     EXPECT_EQ(m.TipoOper, 3);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC")), 0);
+    // A worker never evaluated: nothing to delete, nothing shown.
+    m.EliminaRecord(QStringLiteral("31"), NomeUtente, 0);
+    EXPECT_EQ(m.StatoOper(), 0);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
 }
 
 } // namespace
