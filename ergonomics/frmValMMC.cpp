@@ -79,8 +79,6 @@ void Colora(QLabel* l, long sfondo, long testo)
                          .arg(usrText::ColoreQt(sfondo, l).name(), usrText::ColoreQt(testo, l).name()));
 }
 
-long Sfondo(const QLabel* l) { return long(l->property("BackColor").toLongLong()); }
-
 QString TestoNumero(double v) { return platform::regional::NumeroATesto(v); }
 
 } // namespace ValMMC
@@ -157,8 +155,6 @@ frmValMMC::frmValMMC(QWidget* parent) : QDialog(parent)
 }
 
 frmValMMC::~frmValMMC() = default;
-
-void frmValMMC::SegnaModifiche(QWidget*) { modificato_ = true; }
 
 void frmValMMC::Form_Load()
 {

@@ -178,7 +178,6 @@ private:
     // Whether the window may close: asks when an entry was not saved.
     bool PuoChiudere();
     void Form_Unload();
-    void SegnaModifiche(QWidget* campo);
 
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cMMCLavoratori> mmc_;

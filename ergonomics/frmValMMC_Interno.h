@@ -19,7 +19,6 @@ QLabel* Risultato(const QString& nome, QWidget* padre, int larghezza);
 QComboBox* Lista(const QString& nome, QWidget* padre, const QStringList& voci);
 // Background and text colour of a label, kept in its BackColor property.
 void Colora(QLabel* l, long sfondo, long testo = 0);
-long Sfondo(const QLabel* l);
 // A number as a field shows it (regional decimal separator).
 QString TestoNumero(double v);
 
