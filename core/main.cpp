@@ -1,5 +1,6 @@
 #include "core/RegistroFinestre.h"
 #include "core/frmMain.h"
+#include "ergonomics/FinestreErgonomia.h"
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
 #include "ergonomics/frmQuestionario.h"
@@ -22,6 +23,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
+    FinestreErgonomia::Registra();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }
