@@ -208,8 +208,17 @@ QString cRecord::TestoUpdate(const QString& where) const
     return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
 }
 
+bool cRecord::Ammessi()
+{
+    const QString motivo = ValoriNonAmmessi();
+    if (motivo.isEmpty()) return true;
+    statoOper_ = ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, motivo));
+    return false;
+}
+
 void cRecord::Inserisci()
 {
+    if (!Ammessi()) return;
     if (!Connesso()) {
         statoOper_ = ModClassi::statoErrore;
         return;
@@ -227,6 +236,7 @@ void cRecord::Inserisci()
 void cRecord::Aggiorna(const QString& chiave, const QString& utente)
 {
     const QString where = KeyRicerca(chiave);
+    if (!Ammessi()) return;
     if (!Connesso()) {
         statoOper_ = ModClassi::statoErrore;
         return;
