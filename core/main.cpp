@@ -2,6 +2,7 @@
 #include "core/frmMain.h"
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
+#include "company/frmAziende.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
+    RegistraFinestreAziende();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }
