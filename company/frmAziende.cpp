@@ -53,13 +53,8 @@ void frmAziende::CollegaEventi()
 
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
-    QList<usrText*> variano = {txtPiva,   txtCofi,   txtTelFax,      txtRapprLegale, txtAttivita,
-                               txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
-                               txtDataMisure};
-    for (int i = 0; i < 2; ++i)
-        variano << txtInd[size_t(i)] << txtComuCod[size_t(i)] << txtCap[size_t(i)] << txtCitta[size_t(i)]
-                << txtProv[size_t(i)];
-    for (usrText* t : variano) connect(t, &usrText::Cambia, this, &frmAziende::VariazioneCampo);
+    for (usrText* t : CampiAzienda())
+        connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
     connect(txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
     connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
 }

@@ -4,6 +4,8 @@
 // frames and buttons, the worker columns and the evaluation button; the
 // window holds the company being worked on (its state is the window's state)
 // and the switches of the detail areas that every tab uses.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -249,6 +251,11 @@ private:
     void LeggiComune(int indice);
     bool ControllaRevisioni();
     void txtRaso_Cambia();
+    // A typed key in a company field: a change only when its text differs
+    // from the one shown when the company was last read, saved or cleared.
+    void CampoAzienda_Cambia(const usrText* campo);
+    void MemorizzaValori();
+    QList<usrText*> CampiAzienda() const;
     void txtDesAttivita_Change();
     // Removes the company and every row of its data; false, with one
     // message, when anything failed (then nothing was removed).
@@ -275,6 +282,7 @@ private:
 
     std::unique_ptr<cAziende> azienda_;
     std::unique_ptr<cComuni> comune_;
+    QHash<const usrText*, QString> valoriMostrati_;
     int schedaCorrente_ = 0;
     double erroreStrumento_ = 0;
     bool caricata_ = false;

@@ -118,6 +118,7 @@ void frmAziende::MostraAzienda()
         }
     }
     AziendaVariata = false;
+    MemorizzaValori();
 }
 
 void frmAziende::TrasferisciAzienda()
@@ -209,6 +210,27 @@ void frmAziende::cmdLook_Click(int Index)
     }
 }
 
+QList<usrText*> frmAziende::CampiAzienda() const
+{
+    QList<usrText*> campi = {txtPiva,         txtCofi,   txtTelFax,     txtRapprLegale, txtAttivita,
+                             txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
+                             txtDataMisure};
+    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
+    return campi;
+}
+
+void frmAziende::MemorizzaValori()
+{
+    valoriMostrati_.clear();
+    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
+}
+
+void frmAziende::CampoAzienda_Cambia(const usrText* campo)
+{
+    // Keys that change nothing (Tab, arrows) are no change.
+    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+}
+
 void frmAziende::txtRaso_Cambia()
 {
     if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
@@ -263,8 +285,10 @@ void frmAziende::cmdSalva_Click()
         // window, which stays as it was before the save.
         txtDittaCod->LetText(codicePrima);
         const bool variata = AziendaVariata;
+        const auto valori = valoriMostrati_;
         ImpostaFocus();
         AziendaVariata = variata;
+        valoriMostrati_ = valori;
         return;
     }
     if (t == 0 || t == 1) {

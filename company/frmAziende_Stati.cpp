@@ -194,6 +194,7 @@ void frmAziende::ImpostaFocus()
         if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
     }
     AziendaVariata = false;
+    MemorizzaValori();
 }
 
 void frmAziende::VariazioneCampo()

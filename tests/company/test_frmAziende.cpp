@@ -237,8 +237,13 @@ TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
     EXPECT_TRUE(f->txtRaso->text().isEmpty());
     EXPECT_TRUE(f->lblRaso->text().isEmpty());
 
-    // Any other company field locks too; the production cycle by its text.
+    // Any other company field locks too, once its text changes (a key that
+    // only moves does not); the production cycle by its text.
     ASSERT_TRUE(Codice(QStringLiteral("5")));
+    QTest::keyClick(f->txtCofi->txtEDIT(), Qt::Key_Left);
+    QTest::keyClick(f->txtTelFax->txtEDIT(), Qt::Key_Tab);
+    EXPECT_FALSE(f->AziendaVariata);
+    EXPECT_EQ(Selezionabili(), Visibili());
     QTest::keyClicks(f->txtCofi->txtEDIT(), QStringLiteral("R"));
     EXPECT_EQ(Selezionabili(), QList<int>{0});
     f->cmdSalva->click(); // saved: the tabs are free again
