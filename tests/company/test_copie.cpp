@@ -222,14 +222,17 @@ TEST_F(CopieTest, TabellaDiLavoroRimastaVieneEliminataNonLetta)
     // Left-over tables with the names of the next seconds, holding a row for worker 1.
     const QDateTime ora = QDateTime::currentDateTime();
     for (int s = 0; s < 4; ++s)
-        Esegui(QStringLiteral("CREATE TABLE %1 (LasoDittaCod INTEGER, LasoLavoId INTEGER, LasoSostId INTEGER)")
-                   .arg(ModClassi::NomeTabellaLavoro(ora.addSecs(s))));
+        for (const char* tipo : {"", "TEMP "})
+            Esegui(QStringLiteral("CREATE %1TABLE %2 (LasoDittaCod INTEGER, LasoLavoId INTEGER, LasoSostId INTEGER)")
+                       .arg(QLatin1String(tipo), ModClassi::NomeTabellaLavoro(ora.addSecs(s))));
+    Esegui(QStringLiteral("INSERT INTO %1 VALUES (7, 1, 99)").arg(ModClassi::NomeTabellaLavoro(ora)));
     cLavoratori l;
     ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 0));
     long nuova = 0;
     l.Copia(QString(), nuova);
     ASSERT_EQ(nuova, 3);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Sostanze WHERE LasoLavoId = 3")), 2);
+    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Sostanze WHERE LasoSostId = 99")), 0);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori WHERE SolaLavoId = 3")), 3);
     EXPECT_LT(TabelleLavoro(), 4);
     EXPECT_EQ(ModClassi::NomeTabellaLavoro(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))),
