@@ -266,9 +266,8 @@ void frmAziende::cmdSalva_Click()
     TrasferisciAzienda();
     if (!a.ControllaDati()) return;
     const QString codicePrima = txtDittaCod->text();
-    if (a.TipoOper != ModClassi::tipoNuovo) {
-        a.Aggiorna(txtDittaCod->text(), NomeUtente);
-    } else {
+    if (a.TipoOper == ModClassi::tipoNuovo) {
+        // A company begun with New gets the next free code.
         if (Codice(txtDittaCod) == 0) txtDittaCod->LetText(QString::number(a.NuovoCodice()));
         if (Codice(txtDittaCod) == 0) {
             txtDittaCod->LetText(codicePrima);
@@ -277,8 +276,8 @@ void frmAziende::cmdSalva_Click()
             return;
         }
         a.DittaCod = Codice(txtDittaCod);
-        a.Inserisci();
     }
+    a.Salva(txtDittaCod->text(), NomeUtente);
     const int t = SSTab->currentIndex();
     if (a.StatoOper() != ModClassi::statoOk) {
         // The executor has shown the error and kept nothing: so does the
