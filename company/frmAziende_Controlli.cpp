@@ -103,18 +103,19 @@ void frmAziende::CreaControlli()
 {
     // Key frame, name, tabs and the company commands.
     fraCodice = Gruppo("fraCodice", QString(), this, 90, 30, 4200, 600);
-    Etichetta(QStringLiteral("Codice azienda"), fraCodice, 120, 170, 1300);
-    txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1450, 170, 1300);
+    Etichetta(QStringLiteral("Codice azienda"), fraCodice, 120, 170, 1550);
+    txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1700, 170, 1050);
     cmdLook[2] = new PulsanteElenco(fraCodice);
     cmdLook[2]->setObjectName(QStringLiteral("cmdLook(2)"));
     cmdLook[2]->setToolTip(QStringLiteral("Mostra elenco"));
     cmdLook[2]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Geo(cmdLook[2], 2800, 150, 390, 330);
-    lblRaso = Valore("lblRaso", this, 4400, 180, 7500);
+    lblRaso = Valore("lblRaso", this, 4400, 180, 9800);
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
-    Geo(SSTab, 90, 690, 11820, 7000);
+    // Wide enough for the eight tabs of modules 4 and 5 in one row.
+    Geo(SSTab, 90, 690, 14120, 7000);
     const char* const didascalie[] = {"&Dati generali",          "&Altri dati azienda", "Strumen&ti di Misura",
                                       "Am&bienti",               "Sorgenti di rum&ore", "Sorgenti &vibrazioni",
                                       "Attrezzatur&e",           "&Sostanze",           "Posta&zioni VDT",
@@ -148,20 +149,23 @@ void frmAziende::CreaControlli()
     cmdSalvaDett->setToolTip(QStringLiteral("Registra elemento"));
     cmdEliminaDett = Bottone("cmdEliminaDett", QStringLiteral("Elimina"), fraTastiDett, 0, 1230, 900);
     cmdEliminaDett->setToolTip(QStringLiteral("Elimina elemento"));
+    // Browsing: nothing being edited.
+    cmdAnnullaDett->hide();
+    for (QPushButton* b : {cmdDuplicaDett, cmdSalvaDett, cmdEliminaDett}) b->setEnabled(false);
 
-    fraTastiStrumento = Cornice("fraTastiStrumento", this, 7600, 7780, 4300, 440);
-    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("Registra strumento"), fraTastiStrumento, 0, 20, 1400);
+    fraTastiStrumento = Cornice("fraTastiStrumento", this, 9900, 7780, 4300, 440);
+    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("Registra"), fraTastiStrumento, 0, 20, 1400);
     cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("Annulla"), fraTastiStrumento, 1450, 20, 1400);
     cmdAnnullaStrumento->setProperty("CausesValidation", false);
     cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("Rimuovi"), fraTastiStrumento, 2900, 20, 1400);
     fraTastiStrumento->hide();
-    fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 7600, 7780, 4300, 440);
+    fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9900, 7780, 4300, 440);
     fraTastiSorgVibra->hide();
 
     CreaSchedeDati();
     CreaSchedeDettaglio();
     CreaSchedaMisure();
-    setFixedSize(Px(12000), Px(8350));
+    setFixedSize(Px(14300), Px(8350));
 }
 
 void frmAziende::CreaSchedeDati()
@@ -180,27 +184,26 @@ void frmAziende::CreaSchedeDati()
     for (int i = 0; i < 2; ++i) {
         QGroupBox* g = sedi[i];
         const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Indirizzo"), g, 120, 300, 1300);
-        txtInd[k] = Campo(Indice("txtInd", i), g, 1450, 300, 4100);
-        Etichetta(QStringLiteral("Codice comune"), g, 120, 300 + Riga, 1300);
-        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 1450, 300 + Riga, 800);
+        Etichetta(QStringLiteral("Indirizzo"), g, 120, 300, 1550);
+        txtInd[k] = Campo(Indice("txtInd", i), g, 1700, 300, 3850);
+        Etichetta(QStringLiteral("Codice comune"), g, 120, 300 + Riga, 1550);
+        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 1700, 300 + Riga, 800);
         cmdLook[k] = new PulsanteElenco(g);
         cmdLook[k]->setObjectName(Indice("cmdLook", i));
         cmdLook[k]->setToolTip(QStringLiteral("Ricerca Comuni"));
         cmdLook[k]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        Geo(cmdLook[k], 2300, 285, 390, 330);
-        cmdLook[k]->move(Px(2300), Px(285 + Riga));
-        Etichetta(QStringLiteral("C.A.P."), g, 120, 300 + 2 * Riga, 1300);
-        txtCap[k] = Campo(Indice("txtCap", i), g, 1450, 300 + 2 * Riga, 800);
+        Geo(cmdLook[k], 2550, 285 + Riga, 390, 330);
+        Etichetta(QStringLiteral("C.A.P."), g, 120, 300 + 2 * Riga, 1550);
+        txtCap[k] = Campo(Indice("txtCap", i), g, 1700, 300 + 2 * Riga, 800);
         Etichetta(QStringLiteral("Prov."), g, 3600, 300 + 2 * Riga, 600);
         txtProv[k] = Campo(Indice("txtProv", i), g, 4250, 300 + 2 * Riga, 500);
-        Etichetta(QStringLiteral("Città"), g, 120, 300 + 3 * Riga, 1300);
-        txtCitta[k] = Campo(Indice("txtCitta", i), g, 1450, 300 + 3 * Riga, 4100);
+        Etichetta(QStringLiteral("Città"), g, 120, 300 + 3 * Riga, 1550);
+        txtCitta[k] = Campo(Indice("txtCitta", i), g, 1700, 300 + 3 * Riga, 3850);
     }
-    Etichetta(QStringLiteral("Partita IVA"), fraDett1, 120, 300 + 4 * Riga, 1300);
-    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett1, 1450, 300 + 4 * Riga, 1800);
-    Etichetta(QStringLiteral("Codice fiscale"), fraDett1, 120, 300 + 5 * Riga, 1300);
-    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett1, 1450, 300 + 5 * Riga, 2600);
+    Etichetta(QStringLiteral("Partita IVA"), fraDett1, 120, 300 + 4 * Riga, 1550);
+    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett1, 1700, 300 + 4 * Riga, 1800);
+    Etichetta(QStringLiteral("Codice fiscale"), fraDett1, 120, 300 + 5 * Riga, 1550);
+    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett1, 1700, 300 + 5 * Riga, 2600);
 
     // Tab 1: employer, safety roles, activity and production cycle.
     p = Pagina[1];
@@ -399,6 +402,7 @@ void frmAziende::CreaSchedeDettaglio()
     chkPrevIncendi =
         new QCheckBox(QStringLiteral("Addetto alla prevenzione incendi e gestione delle emergenze"), fraLavo);
     chkPrevIncendi->setObjectName(QStringLiteral("chkPrevIncendi"));
+    chkPrevIncendi->setToolTip(chkPrevIncendi->text());
     Geo(chkPrevIncendi, 4700, 1550, 5600, 300);
     cmdValutaLav = Bottone("cmdValutaLav", QString(), fraLavo, 7275, 1000, 3100);
     cmdValutaLav->hide();
