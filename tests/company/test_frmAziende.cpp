@@ -363,6 +363,18 @@ TEST_F(FinestraAziendeTest, DaiPulsantiDeiModuliComeFigliaChiusaRiapreIlPannello
     EXPECT_EQ(f->windowTitle(), QStringLiteral(" Valutazione del rischio all'esposizione a videoterminali"));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Visibili(), (QList<int>{0, 1, 3, 8, 9, 11}));
+    // Typed by the user: the code, then Tab, reads the company and goes on
+    // to its name.
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    ASSERT_TRUE(f->txtDittaCod->txtEDIT()->hasFocus());
+    QTest::keyClicks(f->txtDittaCod->txtEDIT(), QStringLiteral("5"));
+    QTest::keyClick(f->txtDittaCod->txtEDIT(), Qt::Key_Tab);
+    EXPECT_EQ(f->Azienda().TipoOper, 2);
+    EXPECT_TRUE(f->txtRaso->txtEDIT()->hasFocus());
+    EXPECT_FALSE(f->AziendaVariata);
+    EXPECT_EQ(Selezionabili(), Visibili());
     s->move(60, 45);
     principale.MostraModuli = false;
     principale.Timer1->stop();
