@@ -223,9 +223,10 @@ void frmAziende::PulisciCampi()
             if (l->frameShape() != QFrame::NoFrame) l->clear();
         }
     }
-    // The production cycle too: a company begun next must not inherit the
-    // text of the one let go.
+    // The production cycle and the instrument error too: a company begun
+    // next must not inherit those of the one let go.
     txtDesAttivita->clear();
+    erroreStrumento_ = 0;
     QCoreApplication::processEvents();
     azienda_->Pulisci();
 }

@@ -139,6 +139,24 @@ TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovanta
     EXPECT_EQ(f->Azienda().TipoOper, 0);
 }
 
+TEST_F(DatiAzienda, UnaNuovaAziendaNonEreditaIlCicloProduttivoNeLErroreDellaPrecedente)
+{
+    Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaDesAttivita, DittaErrStruRu) "
+                       "VALUES (5, 'Rossi', 'Saldatura', 0.8)"));
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    EXPECT_EQ(f->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));
+    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("0,8"));
+    f->cmdAnnulla->click();
+    EXPECT_TRUE(f->txtDesAttivita->toPlainText().isEmpty());
+    f->cmdNuovo->click();
+    f->txtRaso->LetText(QStringLiteral("Bianchi"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaDesAttivita FROM Aziende WHERE DittaCod = 6")), QString());
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende WHERE DittaCod = 6")), QStringLiteral("0"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
 TEST_F(DatiAzienda, SalvataggioFallitoLasciaFinestraEDatabaseComeErano)
 {
     Apri(1);
