@@ -1,0 +1,296 @@
+#pragma once
+// The company window: one child window of the main window for the company
+// modules (1, 3-9, 19, 20). The module decides its title, its tabs, their
+// frames and buttons, the worker columns and the evaluation button; the
+// window holds the company being worked on (its state is the window's state)
+// and the switches of the detail areas that every tab uses.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTextEdit;
+class PulsanteElenco;
+class cAziende;
+class cComuni;
+class usrText;
+
+class frmAziende : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAziende(QWidget* parent = nullptr);
+    ~frmAziende() override;
+
+    // Opening: position, record objects, caption, fields, shown, module
+    // set-up, empty company. Runs once the window sits where it is shown.
+    void Form_Load();
+
+    // Public members, reached by name from other windows too.
+    Q_INVOKABLE void SetCampi();
+    Q_INVOKABLE void OnOffControlliForm();
+    Q_INVOKABLE void GrigliaLavo();
+    Q_INVOKABLE void VariazioneCampo();
+
+    cAziende& Azienda() { return *azienda_; }
+    cComuni& Comune() { return *comune_; }
+    // Window state, read by the tabs and by tests.
+    bool AziendaVariata = false;
+    bool ValutazioneAperta = false;
+    short VoceMisure = 0;
+    short IndiceTesto = 0;
+    QString TipoMisura;
+    // Tab i exists for this module / can be chosen now.
+    bool SchedaVisibile(int i) const;
+    bool SchedaSelezionabile(int i) const;
+    // The error of the noise instrument as a number (the label shows it).
+    double ErroreStrumento() const { return erroreStrumento_; }
+
+    // ---- controls outside the tabs ----
+    QTabWidget* SSTab;
+    std::array<QWidget*, 12> Pagina{};
+    QGroupBox* fraCodice;
+    usrText* txtDittaCod;
+    std::array<PulsanteElenco*, 3> cmdLook{};
+    QLabel* lblRaso;
+    QPushButton* cmdNuovo;
+    QPushButton* cmdElimina;
+    QPushButton* cmdSalva;
+    QPushButton* cmdAnnulla;
+    QPushButton* cmdGeneraDoc;
+    QPushButton* cmdSalvaMisure;
+    QFrame* fraTastiDett;
+    QPushButton* cmdDuplicaDett;
+    QPushButton* cmdNuovoDett;
+    QPushButton* cmdSalvaDett;
+    QPushButton* cmdEliminaDett;
+    QPushButton* cmdAnnullaDett;
+    QFrame* fraTastiMisChimico;
+    QFrame* fraTastiMisRumore;
+    QFrame* fraTastiMisVibra;
+    QFrame* fraTastiMIsMMC;
+    QFrame* fraTastiStrumento;
+    QPushButton* cmdSalvaStrumento;
+    QPushButton* cmdEliminaStrumento;
+    QPushButton* cmdAnnullaStrumento;
+    QFrame* fraTastiSorgVibra;
+
+    // ---- tab 0: company data ----
+    QGroupBox* fraDett1; // "Dati legali"
+    QGroupBox* fraDett2; // "Sede operativa"
+    QGroupBox* fraDett3;
+    usrText* txtRaso;
+    std::array<usrText*, 2> txtInd{}, txtComuCod{}, txtCap{}, txtCitta{}, txtProv{};
+    usrText* txtPiva;
+    usrText* txtCofi;
+    usrText* txtTelFax;
+    // ---- tab 1 ----
+    QGroupBox* Frame4;
+    usrText* txtRapprLegale;
+    usrText* txtAttivita;
+    QTextEdit* txtDesAttivita;
+    usrText* txtRespServPrev;
+    usrText* txtMedico;
+    usrText* txtRespLavSic;
+    // ---- tab 2: measuring instrument ----
+    QGroupBox* fraStru;
+    usrText* txtStruId;
+    usrText* txtPersQualif;
+    usrText* txtLuogoMisure;
+    usrText* txtDataMisure;
+    QGroupBox* FraFono;
+    QGroupBox* fraMicro;
+    QGroupBox* fraCalibra;
+    QGroupBox* fraVibro;
+    QGroupBox* fraAccMB;
+    QGroupBox* fraAccCI;
+    QGroupBox* fraErroreStru;
+    QLabel* lblErrStru;
+    // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
+    QTableView* GridAmbi;
+    QGroupBox* FraAmbi;
+    usrText* txtAmbiId;
+    usrText* txtAmbiDes;
+    usrText* txtAmbiAtt;
+    QGroupBox* fraRischiSicurezza;
+    QGroupBox* fraRischiSalute;
+    QGroupBox* fraRischiTrasv;
+    QGroupBox* fraLivRisInc;
+    QFrame* fraTastiMisure;
+    QPushButton* cmdMisurePreven;
+    QPushButton* cmdCaratteristiche;
+    // ---- tab 4: noise sources ----
+    QTableView* GridSoru;
+    QGroupBox* FraSoru;
+    usrText* txtSoruId;
+    usrText* txtSoruDes;
+    std::array<usrText*, 11> txtSoruMis{}; // 1..10
+    usrText* txtLPeak;
+    usrText* txtLeq;
+    usrText* txtEleq;
+    // ---- tab 5: vibration sources ----
+    QTableView* GridSovi;
+    QGroupBox* fraVibra;
+    usrText* txtSoviId;
+    usrText* txtTiviId;
+    usrText* txtSoviDes;
+    std::array<usrText*, 2> txtDesVal{}, txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{};
+    // ---- tab 6: machinery ----
+    QTableView* GridAttr;
+    QGroupBox* fraAttr;
+    usrText* txtAttrId;
+    usrText* txtAttrDes;
+    // ---- tab 7: substances ----
+    QTableView* GridSost;
+    QGroupBox* fraSostanze;
+    usrText* txtSostId;
+    usrText* txtSostDes;
+    usrText* txtProduttore;
+    usrText* txtAttivitaAss;
+    QGroupBox* fraSostanze1;
+    QLabel* lblIG;
+    QLabel* lblIfu;
+    QLabel* lblIndicaRischio;
+    QLabel* lblClasseRischio;
+    // ---- tab 8: display-screen workstations ----
+    QTableView* gridVdt;
+    QGroupBox* fraVdt;
+    usrText* txtVdtId;
+    usrText* txtVdtDes;
+    usrText* txtVdtAttivita;
+    // ---- tab 9: workers ----
+    QLabel* lblAmbi;
+    QCheckBox* chkTuttiLavo;
+    QTableView* GridLavo;
+    QLabel* lblTotaleLav;
+    QGroupBox* fraLavo;
+    usrText* txtLavoId;
+    usrText* txtNomi;
+    usrText* txtMans;
+    usrText* txtNote;
+    QCheckBox* chkPrimoSoccorso;
+    QCheckBox* chkPrevIncendi;
+    QPushButton* cmdValutaLav;
+    // ---- tab 10: preventive measures ----
+    QLabel* lblTitoloMisure;
+    QLabel* lblInformaIncendio;
+    std::array<QLabel*, 2> PicPrecSucc{};
+    QFrame* fraMisure;
+    QGroupBox* fraMisureGen1;
+    QGroupBox* fraMisureGen2;
+    QGroupBox* fraMisureSpecif;
+    std::array<QGroupBox*, 2> fraMisureRumoA{};
+    std::array<QGroupBox*, 2> fraMisureVibraA{};
+    QGroupBox* fraMisureMMC;
+    QFrame* fraVuoto;
+    std::array<QTextEdit*, 9> RtbMisPrev{};
+    usrText* txtMiprId;
+    usrText* txtMippId;
+    // ---- tab 11: revisions ----
+    std::array<QLabel*, 6> lblRev{};
+    std::array<usrText*, 6> txtDesRev{}, txtDataRev{};
+
+public slots:
+    void cmdNuovo_Click();
+    void cmdAnnulla_Click();
+    void cmdSalva_Click();
+    void cmdElimina_Click();
+    void cmdGeneraDoc_Click();
+    void cmdLook_Click(int Index);
+    void txtDittaCod_RiValidate(bool& Cancel);
+    void txtComuCod_RiValidate(int Index, bool& Cancel);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class frmAziendeTest;
+
+    // Construction of the controls (frmAziende_Controlli.cpp).
+    void CreaControlli();
+    void CreaSchedeDati();
+    void CreaSchedeDettaglio();
+    void CreaSchedaMisure();
+    void CollegaEventi();
+
+    // Module set-up and tab change (frmAziende_Schede.cpp).
+    void ImpostaSchede();
+    void SSTab_Click(int PreviousTab);
+    void SchedaCambiata(int nuova);
+    void SelezionaScheda(int i);
+    void MostraTastiMisure(int tab);
+    void VisibilitaTesti(int primo, int ultimo, bool visibile);
+    // Puts a control shared by several tabs on a tab's page, at twips.
+    void Posa(QWidget* w, int tab, int left, int top);
+
+    // States (frmAziende_Stati.cpp).
+    void AbilitaTastiDettaglio(int stato);
+    void ModalitaDettaglio(bool abilita);
+    void AbilitaAreaDettaglio(int tab, bool abilita);
+    void AbilitaSchede(bool abilita);
+    void FocusDettaglio();
+    void ImpostaFocus();
+    void RipristinaForm();
+    void PulisciCampi();
+    void PulisciDettaglio(int tab);
+    void RicaricaAzienda();
+    void SbloccaAzienda();
+
+    // Company data (frmAziende_Dati.cpp).
+    bool LeggiAzienda();
+    void MostraAzienda();
+    void TrasferisciAzienda();
+    void LeggiComune(int indice);
+    bool ControllaRevisioni();
+    void txtRaso_Cambia();
+    // A typed key in a company field: a change only when its text differs
+    // from the one shown when the company was last read, saved or cleared.
+    void CampoAzienda_Cambia(const usrText* campo);
+    void MemorizzaValori();
+    QList<usrText*> CampiAzienda() const;
+    void txtDesAttivita_Change();
+    // Removes the company and every row of its data; false, with one
+    // message, when anything failed (then nothing was removed).
+    bool EliminaAzienda(const QString& codice);
+
+    // Grids (frmAziende_Griglie.cpp).
+    void ImpostaGriglie();
+    void GrigliaAmbi();
+    void GrigliaAttr();
+    void GrigliaSoru();
+    void GrigliaSovi();
+    void GrigliaSost();
+    void GrigliaVdt();
+    // The measures tab and the instrument (not built yet).
+    void RiepilogoChimico() {}
+    void RiepilogoRumore() {}
+    void RiepilogoVibrazioni() {}
+    void RiepilogoMMC() {}
+    void MostraVoceMisure(int) {}
+    void MostraStrumento() {}
+    void TrasferisciStrumento();
+
+    void Form_Unload();
+
+    std::unique_ptr<cAziende> azienda_;
+    std::unique_ptr<cComuni> comune_;
+    QHash<const usrText*, QString> valoriMostrati_;
+    int schedaCorrente_ = 0;
+    double erroreStrumento_ = 0;
+    bool caricata_ = false;
+    bool scaricata_ = false;
+};
+
+// The factory and the show step of "frmAziende" for the main window.
+QWidget* CreaFrmAziende();
+void MostraFrmAziende(QWidget* w);
+// Registers the company windows by name (called once at program start).
+void RegistraFinestreAziende();

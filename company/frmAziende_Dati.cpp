@@ -1,0 +1,365 @@
+// The company's own data in the company window: code entry, the company and
+// municipality lookups, showing and collecting the company, New, Cancel,
+// Save, Delete and the check of the revision rows.
+#include "company/frmAziende.h"
+
+#include "company/cAziende.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/cComuni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <optional>
+
+namespace ui = platform::ui;
+
+namespace {
+
+// The company's rows in every table that carries its code, removed with it.
+struct TabellaAzienda {
+    const char* tabella;
+    const char* colonna;
+};
+constexpr TabellaAzienda TabelleAzienda[] = {
+    {"Ambienti", "AmbiDittaCod"},
+    {"Attrezzature_Macchinari", "AttrDittaCod"},
+    {"Sostanze", "SostDittaCod"},
+    {"Lavoratori_Tavro", "LavoDittaCod"},
+    {"MisurePrevenzione", "MiprDittaCod"},
+    {"Fattori_Rischio", "FariDittaCod"},
+    {"Revisioni_Tavro", "ReviDittaCod"},
+    {"SorgentiRumore", "SoruDittaCod"},
+    {"Lavoratori_Rumori", "SolaDittaCod"},
+    {"SorgentiVibrazioni", "SoviDittaCod"},
+    {"Lavoratori_Vibrazioni", "LaviDittaCod"},
+    {"Postazioni_VDT", "VdtDittaCod"},
+    {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
+    // Left behind, they would pass to the next new company, which can get
+    // the same code.
+    {"Lavoratori_MMC", "LammDittaCod"},
+    {"Lavoratori_Sostanze", "LasoDittaCod"},
+    {"Sostanze_IndGrav", "SoigDittaCod"},
+    {"Gruppi_Stress", "GrupDittaCod"},
+    {"Questionari", "QuestDittaCod"},
+};
+
+qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
+
+std::optional<QDate> DataValida(const QString& testo)
+{
+    if (testo.trimmed().isEmpty()) return std::nullopt;
+    const auto d = platform::regional::TestoAData(testo);
+    if (!d) return std::nullopt;
+    return d->date();
+}
+
+QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
+
+} // namespace
+
+bool frmAziende::LeggiAzienda()
+{
+    azienda_->ReviModulo = qint16(ModuloCorrente);
+    const bool trovata = azienda_->LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+    MostraAzienda();
+    return trovata;
+}
+
+void frmAziende::MostraAzienda()
+{
+    cAziende& a = *azienda_;
+    if (a.TipoOper == ModClassi::tipoNessuna) return;
+    txtRaso->LetText(a.DittaRaso);
+    lblRaso->setText(txtRaso->text());
+    const QString* sede[2][5] = {
+        {&a.DittaInd, &a.DittaComuCod, &a.DittaCap, &a.DittaCitta, &a.DittaProv},
+        {&a.DittaIndOper, &a.DittaComuCodOper, &a.DittaCapOper, &a.DittaCittaOper, &a.DittaProvOper}};
+    for (size_t i = 0; i < 2; ++i) {
+        txtInd[i]->LetText(*sede[i][0]);
+        txtComuCod[i]->LetText(*sede[i][1]);
+        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
+        txtCap[i]->LetText(*sede[i][2]);
+        txtCitta[i]->LetText(*sede[i][3]);
+        txtProv[i]->LetText(*sede[i][4]);
+    }
+    txtCofi->LetText(a.DittaCofi);
+    txtPiva->LetText(a.DittaPiva);
+    txtTelFax->LetText(a.DittaTelFax);
+    txtRapprLegale->LetText(a.DittaRapprLegale);
+    txtAttivita->LetText(a.DittaAttivita);
+    txtDesAttivita->setPlainText(a.DittaDesAttivita);
+    txtRespServPrev->LetText(a.DittaRespServPrev);
+    txtMedico->LetText(a.DittaMedico);
+    txtRespLavSic->LetText(a.DittaRespLavSic);
+    for (int i = 0; i < 6; ++i) {
+        txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
+        txtDataRev[size_t(i)]->LetText(a.ReviData(i));
+    }
+    if (ModuloCorrente == 4 || ModuloCorrente == 5) {
+        const bool rumore = TipoMisura == QLatin1String("R");
+        txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
+        MostraStrumento();
+        txtPersQualif->LetText(rumore ? a.DittaPersQualifRu : a.DittaPersQualifVi);
+        txtLuogoMisure->LetText(rumore ? a.DittaLuogoMisureRu : a.DittaLuogoMisureVi);
+        txtDataMisure->LetText(rumore ? a.DittaDataMisureRu : a.DittaDataMisureVi);
+        if (rumore) {
+            erroreStrumento_ = a.DittaErrStruRu;
+            lblErrStru->setText(modTextEditBox::FormattaNumero(erroreStrumento_, QStringLiteral("0.0")));
+        }
+    }
+    AziendaVariata = false;
+    MemorizzaValori();
+}
+
+void frmAziende::TrasferisciAzienda()
+{
+    cAziende& a = *azienda_;
+    a.DittaCod = Codice(txtDittaCod);
+    a.DittaRaso = txtRaso->text();
+    a.DittaInd = txtInd[0]->text();
+    a.DittaCap = txtCap[0]->text();
+    a.DittaCitta = txtCitta[0]->text();
+    a.DittaProv = txtProv[0]->text();
+    a.DittaComuCod = txtComuCod[0]->text();
+    a.DittaIndOper = txtInd[1]->text();
+    a.DittaCapOper = txtCap[1]->text();
+    a.DittaCittaOper = txtCitta[1]->text();
+    a.DittaProvOper = txtProv[1]->text();
+    a.DittaComuCodOper = txtComuCod[1]->text();
+    a.DittaRapprLegale = txtRapprLegale->text();
+    a.DittaAttivita = txtAttivita->text();
+    a.DittaDesAttivita = txtDesAttivita->toPlainText();
+    a.DittaRespServPrev = txtRespServPrev->text();
+    a.DittaMedico = txtMedico->text();
+    a.DittaRespLavSic = txtRespLavSic->text();
+    a.DittaCofi = txtCofi->text();
+    a.DittaPiva = txtPiva->text();
+    a.DittaTelFax = txtTelFax->text();
+    a.ReviModulo = qint16(ModuloCorrente);
+    for (int i = 0; i < 6; ++i) {
+        a.ReviDes(i) = txtDesRev[size_t(i)]->text();
+        a.ReviData(i) = txtDataRev[size_t(i)]->text();
+    }
+    TrasferisciStrumento();
+}
+
+void frmAziende::TrasferisciStrumento()
+{
+    cAziende& a = *azienda_;
+    if (ModuloCorrente == 4) {
+        a.DittaStruIdRu = Codice(txtStruId);
+        a.DittaPersQualifRu = txtPersQualif->text();
+        a.DittaLuogoMisureRu = txtLuogoMisure->text();
+        a.DittaDataMisureRu = txtDataMisure->text();
+        a.DittaErrStruRu = erroreStrumento_;
+    } else if (ModuloCorrente == 5) {
+        a.DittaStruIdVi = Codice(txtStruId);
+        a.DittaPersQualifVi = txtPersQualif->text();
+        a.DittaLuogoMisureVi = txtLuogoMisure->text();
+        a.DittaDataMisureVi = txtDataMisure->text();
+    }
+}
+
+void frmAziende::LeggiComune(int indice)
+{
+    const size_t i = size_t(indice);
+    comune_->Leggi(txtComuCod[i]->text(), 0);
+    txtComuCod[i]->LetText(comune_->ComuCod);
+    txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
+    txtCap[i]->LetText(comune_->ComuCap);
+    txtCitta[i]->LetText(comune_->ComuDes);
+    txtProv[i]->LetText(comune_->ComuProv);
+}
+
+void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
+{
+    if (Codice(txtDittaCod) != 0) LeggiAzienda();
+    if (azienda_->TipoOper != ModClassi::tipoNessuna) {
+        OnOffControlliForm();
+        ImpostaFocus();
+    } else {
+        Cancel = true;
+        txtDittaCod->SetFocus();
+    }
+}
+
+void frmAziende::txtComuCod_RiValidate(int Index, bool&)
+{
+    // A code missing from the municipalities is accepted as typed.
+    if (txtComuCod[size_t(Index)]->text() != Tag(txtComuCod[size_t(Index)])) LeggiComune(Index);
+}
+
+void frmAziende::cmdLook_Click(int Index)
+{
+    if (Index == 0 || Index == 1) {
+        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod[size_t(Index)], QString(), 0, 0, nullptr))
+            LeggiComune(Index);
+    } else if (Index == 2) {
+        if (ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtDittaCod, QString(), 0, 0, nullptr))
+            RicaricaAzienda();
+    }
+}
+
+QList<usrText*> frmAziende::CampiAzienda() const
+{
+    QList<usrText*> campi = {txtPiva,         txtCofi,   txtTelFax,     txtRapprLegale, txtAttivita,
+                             txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
+                             txtDataMisure};
+    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
+    return campi;
+}
+
+void frmAziende::MemorizzaValori()
+{
+    valoriMostrati_.clear();
+    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
+}
+
+void frmAziende::CampoAzienda_Cambia(const usrText* campo)
+{
+    // Keys that change nothing (Tab, arrows) are no change.
+    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+}
+
+void frmAziende::txtRaso_Cambia()
+{
+    if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
+    lblRaso->setText(txtRaso->text());
+}
+
+void frmAziende::txtDesAttivita_Change()
+{
+    if (azienda_ && txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
+}
+
+void frmAziende::cmdNuovo_Click()
+{
+    azienda_->TipoOper = ModClassi::tipoNuovo;
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+void frmAziende::cmdAnnulla_Click()
+{
+    if (AziendaVariata) {
+        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
+                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
+        if (r == ui::vbNo) return;
+    }
+    SbloccaAzienda();
+    RipristinaForm();
+}
+
+void frmAziende::cmdSalva_Click()
+{
+    cAziende& a = *azienda_;
+    TrasferisciAzienda();
+    if (!a.ControllaDati()) return;
+    const QString codicePrima = txtDittaCod->text();
+    if (a.TipoOper == ModClassi::tipoNuovo) {
+        // A company begun with New gets the next free code.
+        if (Codice(txtDittaCod) == 0) txtDittaCod->LetText(QString::number(a.NuovoCodice()));
+        if (Codice(txtDittaCod) == 0) {
+            txtDittaCod->LetText(codicePrima);
+            ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."),
+                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
+            return;
+        }
+        a.DittaCod = Codice(txtDittaCod);
+    }
+    a.Salva(txtDittaCod->text(), NomeUtente);
+    const int t = SSTab->currentIndex();
+    if (a.StatoOper() != ModClassi::statoOk) {
+        // The executor has shown the error and kept nothing: so does the
+        // window, which stays as it was before the save.
+        txtDittaCod->LetText(codicePrima);
+        const bool variata = AziendaVariata;
+        const auto valori = valoriMostrati_;
+        ImpostaFocus();
+        AziendaVariata = variata;
+        valoriMostrati_ = valori;
+        return;
+    }
+    if (t == 0 || t == 1) {
+        a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+        AbilitaSchede(true);
+        OnOffControlliForm();
+    }
+    ImpostaFocus();
+}
+
+void frmAziende::cmdElimina_Click()
+{
+    const QString domanda = QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. ") +
+                            QStringLiteral("\n") + QStringLiteral(" Confermi l'eliminazione della Ditta selezionata? ");
+    if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo) return;
+    if (EliminaAzienda(txtDittaCod->text())) RipristinaForm();
+}
+
+bool frmAziende::EliminaAzienda(const QString& codice)
+{
+    cAziende& a = *azienda_;
+    const int tipoPrima = a.TipoOper;
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) {
+        ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico,
+                                                 QStringLiteral("Connessione al database non aperta.")));
+        return false;
+    }
+    const qint32 numero = Codice(txtDittaCod);
+    bool iniziata = false;
+    try {
+        ConnessioneDati->BeginTrans();
+        iniziata = true;
+        a.EliminaRecord(codice, NomeUtente, 0);
+        if (a.StatoOper() != ModClassi::statoOk) {
+            // The executor has shown its warning.
+            ConnessioneDati->RollbackTrans();
+            a.TipoOper = tipoPrima;
+            return false;
+        }
+        for (const TabellaAzienda& t : TabelleAzienda) {
+            TestoSQL = QStringLiteral("DELETE * FROM ") + QLatin1String(t.tabella) + QStringLiteral(" WHERE ") +
+                       QLatin1String(t.colonna) + QStringLiteral(" = ") + QString::number(numero);
+            ConnessioneDati->Execute(TestoSQL);
+        }
+        ConnessioneDati->CommitTrans();
+        return true;
+    } catch (const platform::Errore& e) {
+        if (iniziata) {
+            try {
+                ConnessioneDati->RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        a.TipoOper = tipoPrima;
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, QStringLiteral("Eliminazione ditta"));
+        return false;
+    }
+}
+
+bool frmAziende::ControllaRevisioni()
+{
+    std::optional<QDate> precedente;
+    for (int i = 0; i < 6; ++i) {
+        const QString des = txtDesRev[size_t(i)]->text().trimmed();
+        const std::optional<QDate> data = DataValida(txtDataRev[size_t(i)]->text());
+        if (des.isEmpty() == data.has_value()) return false;
+        if (data && i > 0 && (!precedente || *precedente > *data)) {
+            ui::MsgBox(ModSicurCant::TestoMessaggio(104), ui::vbOKOnly | ui::vbCritical,
+                       ModSicurCant::TestoMessaggio(101));
+            return false;
+        }
+        precedente = data;
+    }
+    return true;
+}

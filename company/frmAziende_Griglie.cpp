@@ -1,0 +1,157 @@
+// The grids of the company window: their columns and the reload of each
+// from the company's rows.
+#include "company/frmAziende.h"
+
+#include "core/Globali.h"
+#include "core/Griglie.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/usrText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableView>
+
+using modFunzioni::Px;
+
+namespace {
+
+struct Colonna {
+    const char* campo;
+    const char* titolo;
+    int larghezza; // twips
+};
+
+void Colonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
+{
+    QStringList campi, titoli;
+    for (const Colonna& c : colonne) {
+        campi << QString::fromLatin1(c.campo);
+        titoli << QString::fromUtf8(c.titolo);
+    }
+    static_cast<ModelloRecordset*>(griglia->model())->ImpostaColonne(campi, titoli);
+    int i = 0;
+    for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
+}
+
+} // namespace
+
+void frmAziende::ImpostaGriglie()
+{
+    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Descrizione ambiente", 2900},
+                       {"AmbiAtt", "Descrizione attività", 3600}});
+    Colonne(GridSoru, {{"SoruId", "Codice", 700}, {"SoruDes", "Descrizione", 5000}, {"SoruLeq", "Leq", 1000},
+                       {"SoruELeq", "E(Leq)", 1000}, {"SoruLpeak", "Lpeak", 1000}});
+    Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia", 3000}, {"SoviDes", "Descrizione", 5000},
+                       {"SoviAwMb", "Aw MB", 1000}, {"SoviAwCi", "Aw CI", 1000}});
+    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione", 5500}, {"DesCe", "Marchio CE", 1800},
+                       {"DesVer", "Verifiche periodiche", 1800}});
+    Colonne(GridSost, {{"SostId", "Codice", 700},
+                       {"SostDes", "Descrizione sostanza - preparato", 3000},
+                       {"SostProduttore", "Produttore - Distributore", 2000},
+                       {"SostAttivitaAss", "Attività", 2000},
+                       {"SostIndicaRischio", "Indicatore", 1000},
+                       {"SostClasseRischio", "Classe di rischio", 1400}});
+    Colonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione", 4500}, {"VdtAttivita", "Attività", 4500}});
+    Colonne(GridLavo, {{"LavoId", "Codice", 700},
+                       {"LavoRaso", "Nominativo", 2900},
+                       {"LavoMans", "Mansione", 2200},
+                       {"LavoRischioChimico", "Valutazione", 1300},
+                       {"LavoPrimoSoccorso", "Soccorso", 900},
+                       {"LavoPrevIncendi", "Incendi", 900},
+                       {"LavoLpeakMax", "Lpeak", 800},
+                       {"ValoreLex", "  Lex", 800},
+                       {"LavoA8MB", "A(8) MB", 800},
+                       {"LAVOA8CI", "A(8) CI", 800},
+                       {"LammIndiceNiosh", "I.R. Niosh", 900},
+                       {"LammAreaNiosh", "     Area", 900},
+                       {"LammIndiceMaxSnook", "I.R. Snook", 900},
+                       {"LammAreaSnook", "     Area", 900},
+                       {"LammIndiceOcra", "I.R. Ocra", 900},
+                       {"LammAreaOcra", "     Area", 900},
+                       {"LavoTempoVdt", "Tempo", 800},
+                       {"LavoRischioVdt", "    Rischio", 1000},
+                       {"LavoAbpMB", "AbP MB", 800},
+                       {"LavoAbpCI", "Abp CI", 800}});
+}
+
+void frmAziende::GrigliaAmbi()
+{
+    TestoSQL = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AmbiId ");
+    ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaAttr()
+{
+    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
+                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
+                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
+                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
+                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
+                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AttrId ");
+    ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaLavo()
+{
+    const QString ditta = QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text())));
+    QString filtro;
+    if (!chkTuttiLavo->isChecked()) {
+        const QModelIndex r = GridAmbi->currentIndex();
+        const QVariant ambiente = r.isValid() ? GridAmbi->model()->index(r.row(), 0).data() : QVariant();
+        filtro = QStringLiteral(" And LavoAmbiId = ") + QString::number(qint64(modFunzioni::ValoreVal(ambiente)));
+    }
+    TestoSQL = QStringLiteral(
+                   "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
+                   "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
+                   "LammIndiceOcra, LammAreaOcra, "
+                   "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
+                   "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
+                   "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
+                   " Where LavoDittaCod = ") +
+               ditta + filtro + QStringLiteral(" Order by LavoId ");
+    ModClassi::CaricaGriglia(GridLavo, TestoSQL, 0);
+    lblTotaleLav->clear();
+    try {
+        if (!ConnessioneDati) return;
+        TestoSQL = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
+                   ditta + filtro;
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        if (!rs.Eof())
+            lblTotaleLav->setText(QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));
+    } catch (const platform::Errore&) {
+    }
+}
+
+void frmAziende::GrigliaSoru()
+{
+    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoruId ");
+    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaSovi()
+{
+    TestoSQL = QStringLiteral("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi  FROM SorgentiVibrazioni "
+                              "LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
+                              " Where SoviDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoviId ");
+    ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaSost()
+{
+    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
+                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SostId ");
+    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaVdt()
+{
+    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by VdtId ");
+    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
+}
