@@ -270,7 +270,10 @@ void LeggiPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione)
     const QString top = st::GetSetting(app, SezionePosizioni, QStringLiteral("Top"), QString());
     const QString left = st::GetSetting(app, SezionePosizioni, QStringLiteral("Left"), QString());
     QWidget* c = Cornice(finestra);
+    // A window not sized yet takes the size its layout asks for when shown.
     QSize dim = c->size();
+    if (c->isWindow() && !c->isVisible() && !c->testAttribute(Qt::WA_Resized) && c->sizeHint().isValid())
+        dim = c->sizeHint().expandedTo(c->minimumSize());
     if (dimensione) {
         const int h = int(Val(st::GetSetting(app, SezionePosizioni, QStringLiteral("Height"), QStringLiteral("0"))));
         const int w = int(Val(st::GetSetting(app, SezionePosizioni, QStringLiteral("Width"), QStringLiteral("0"))));

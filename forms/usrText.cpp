@@ -232,6 +232,8 @@ usrText::usrText(QWidget* parent) : QWidget(parent)
     // control; Qt then passes the focus on to the text box.
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_txtEDIT);
+    // One line of text: a layout never makes it taller.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAutoFillBackground(true);
     connect(m_txtEDIT, &QLineEdit::textChanged, this, [this] { TestoCambiato(); });
     connect(m_txtEDIT, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
