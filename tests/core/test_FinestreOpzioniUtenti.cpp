@@ -201,6 +201,20 @@ TEST_F(OpzioniFinestraTest, NumeriAllineatiADestraEPosizioneRipristinataUguale)
     f.reject();
 }
 
+// Esc closes the options without saving.
+TEST_F(OpzioniFinestraTest, EscChiudeSenzaRegistrare)
+{
+    dialoghi.Rispondi(ui::vbNo);
+    FrmOpzioni f;
+    f.show();
+    f.txtAltCrono->SetFocus();
+    f.txtAltCrono->LetText(QStringLiteral("40"));
+    QTest::keyClick(f.txtAltCrono->txtEDIT(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0);
+}
+
 TEST_F(UtentiFinestraTest, PrioritaAllineataADestra)
 {
     frmUtenti f;

@@ -563,8 +563,7 @@ TEST_F(FinestraPrincipale, LaFinestraProvvisoriaDiceCheLaFunzioneNonEDisponibile
 // A reference page that no program can show is reported, not dropped.
 TEST_F(FinestraPrincipale, UnDocumentoCheNonSiApreVieneSegnalato)
 {
-    const QString pagina = frmMain::PercorsoDocumentoModulo(18);
-    if (!QFile::exists(pagina)) GTEST_SKIP() << "reference pages not in the program folder";
+    ScriviFile(frmMain::PercorsoDocumentoModulo(18), "<html></html>");
     osservatore.apriDocumento = [this](const QString& p) {
         aperti << p;
         return false;
@@ -585,4 +584,17 @@ TEST(TraduzioniQtTest, ItalianoCaricatoOAssente)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     QCoreApplication::removeTranslator(t);
     delete t;
+}
+
+// The main window opens where and as large as it was left.
+TEST_F(FinestraPrincipale, RicordaPosizioneEDimensione)
+{
+    main->setGeometry(QRect(40, 50, 900, 650));
+    main->close();
+    main.reset();
+    main = std::make_unique<frmMain>();
+    RispondiOpzioni();
+    main->MDIForm_Load();
+    EXPECT_EQ(main->geometry(), QRect(40, 50, 900, 650));
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
 }
