@@ -32,9 +32,11 @@ public:
         passi_ << [this] { m_->mnuStrumenti_Click(0); };
         passi_ << [this] { m_->mnuStrumenti_Click(2); };
         passi_ << [this] { m_->mnuInformazioni_Click(0); };
-        passi_ << [] {
-            if (ModClassi::FinestraLookUp) ModClassi::FinestraLookUp(QStringLiteral("Comuni"), QString());
-        };
+        // The lookup in its wide and its narrow arrangement.
+        for (const char* tabella : {"Comuni", "Tipologie_Sorg_Vibra"})
+            passi_ << [tabella] {
+                if (ModClassi::FinestraLookUp) ModClassi::FinestraLookUp(QString::fromLatin1(tabella), QString());
+            };
         passi_ << [this] {
             QWidget* u = CreaFrmUtenti();
             u->setParent(m_, u->windowFlags() | Qt::Window);
