@@ -138,6 +138,9 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
+            // A new click: the release of one swallowed earlier may never have
+            // come (a refusal's message box took it); it must not cost this one.
+            if (o->isWindowType()) m_ingoia = nullptr;
             if (o->isWidgetType() && m_ingoiaPressione) {
                 m_ingoiaPressione = false;
                 m_ingoia = o;

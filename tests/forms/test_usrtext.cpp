@@ -354,6 +354,23 @@ TEST_F(CampoTesto, ValoreErratoTieneIlFuocoControClicEScorciatoie)
     EXPECT_EQ(data->text(), "01/02/2003");
 }
 
+// The refusal's message box may take the release of the refused click: the
+// next click must still act.
+TEST_F(CampoTesto, DopoIlMessaggioIlClicSuccessivoAgisce)
+{
+    usrText* data = C(11);
+    Entra(data, "310203x");
+    dialoghi.Rispondi(ui::vbOK);
+    const QPoint punto = f->cmdConferma->mapTo(f.get(), f->cmdConferma->rect().center());
+    QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(HaFuoco(data));
+    data->LetFormattedText("310103");
+    QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(f->Premuto, 1);
+}
+
 TEST_F(CampoTesto, UnPulsanteCheNonValidaAgisceAncheConUnValoreErrato)
 {
     // A cancel button must always let the user abandon an entry.
