@@ -159,11 +159,17 @@ void frmLookUp::ImpostaFinestra()
         accanto(lblValore, txtValore, Px(120), Px(630), qMax(Px(1200), Px(3945) - valore));
     }
     lblRecord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SeguiFinestra();
 }
 
 void frmLookUp::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    SeguiFinestra();
+}
+
+void frmLookUp::SeguiFinestra()
+{
     // The search frame and the list follow the window's size.
     const int margine = Px(60);
     const int larghezza = qMax(Px(1500), width() - 2 * margine);

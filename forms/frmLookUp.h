@@ -71,6 +71,7 @@ public:
 
 private:
     void ImpostaFinestra();
+    void SeguiFinestra();
     void ImpostaColonne();
     void NascondiColonne();
     void RiempiElencoCampi();
