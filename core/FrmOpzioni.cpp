@@ -125,9 +125,11 @@ FrmOpzioni::~FrmOpzioni() = default;
 void FrmOpzioni::SetCampi()
 {
     Imposta(*txtBackColor, 0, 0, 0, false);
-    Imposta(*txtAltCrono, 3, 2, 0, true, QStringLiteral("100"), QStringLiteral("1"));
-    Imposta(*txtCostoUomo, 5, 14, 0, true);
-    Imposta(*txtPercMaestranza, 4, 14, 0, true);
+    // Numbers take the alignment of their kind (right).
+    constexpr int AllineamentoPreset = 99;
+    Imposta(*txtAltCrono, 3, 2, AllineamentoPreset, true, QStringLiteral("100"), QStringLiteral("1"));
+    Imposta(*txtCostoUomo, 5, 14, AllineamentoPreset, true);
+    Imposta(*txtPercMaestranza, 4, 14, AllineamentoPreset, true);
     Imposta(*txtMinRiferimento, 4, 0, 1, true);
 }
 

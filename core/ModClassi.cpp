@@ -216,13 +216,25 @@ QString VirgolaInPunto(const QVariant& valore)
     return testo;
 }
 
+namespace {
+// Whether a field can take the focus: the widget and, for the program's input
+// field, its own Enabled and Visible (they act on the text box inside).
+bool PuoRicevereFuoco(const QWidget* w)
+{
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    const QVariant abilitato = w->property("Enabled");
+    const QVariant visibile = w->property("Visible");
+    return (!abilitato.isValid() || abilitato.toBool()) && (!visibile.isValid() || visibile.toBool());
+}
+} // namespace
+
 bool CercaConLookUp(const QString& tabella, QWidget* campo, const QString& multiKey, int inviaTab,
                     int focusAltro, QWidget* altro)
 {
     std::optional<QString> scelta;
     if (FinestraLookUp) scelta = FinestraLookUp(tabella, multiKey);
     if (scelta && campo) campo->setProperty("text", *scelta);
-    if (campo && campo->isVisible() && campo->isEnabled())
+    if (PuoRicevereFuoco(campo))
         campo->setFocus();
     else if (focusAltro != 0 && altro)
         altro->setFocus();

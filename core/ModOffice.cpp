@@ -78,7 +78,10 @@ void ApriDocumentoOffice(long applicazione)
     r.flags = 6152;
     const std::optional<QString> scelto = platform::ui::Dialoghi().ApriFile(r);
     if (!scelto || scelto->isEmpty()) return;
-    platform::shell::ApriDocumento(*scelto);
+    if (!platform::shell::ApriDocumento(*scelto))
+        platform::ui::MsgBox(QStringLiteral("Impossibile aprire \"") + *scelto +
+                                 QStringLiteral("\": nessun programma disponibile per visualizzarlo."),
+                             platform::ui::vbExclamation);
 }
 
 } // namespace ModOffice

@@ -28,6 +28,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -123,9 +125,10 @@ QString FinestraModulo(int modulo)
     }
 }
 
-// Stands in for a window whose own code is not there yet: an empty window
-// with its name and title that, when it unloads, reopens the module pane as
-// the real window will (always, or only when opened from the main menu).
+// Stands in for a window whose own code is not there yet: a window with its
+// name and title that tells the user so and, when it unloads, reopens the
+// module pane as the real window will (always, or only when opened from the
+// main menu).
 class FinestraProvvisoria final : public QWidget {
 public:
     FinestraProvvisoria(const QString& nome, const QString& titolo, bool sempre)
@@ -134,8 +137,25 @@ public:
         setObjectName(nome);
         setWindowTitle(titolo);
         setProperty("Provvisoria", true);
-        resize(640, 420);
+        auto* colonna = new QVBoxLayout(this);
+        auto* avviso = new QLabel(QString::fromUtf8("Questa funzione non è ancora disponibile."), this);
+        avviso->setObjectName(QStringLiteral("lblNonDisponibile"));
+        avviso->setAlignment(Qt::AlignCenter);
+        avviso->setWordWrap(true);
+        colonna->addStretch();
+        colonna->addWidget(avviso);
+        colonna->addStretch();
+        auto* chiudi = new QPushButton(QStringLiteral("&Chiudi"), this);
+        chiudi->setObjectName(QStringLiteral("cmdChiudi"));
+        QObject::connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+        auto* riga = new QHBoxLayout;
+        riga->addStretch();
+        riga->addWidget(chiudi);
+        colonna->addLayout(riga);
+        setMinimumSize(360, 180);
+        resize(sizeHint());
     }
+    QSize sizeHint() const override { return QSize(480, 260); }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -163,6 +183,20 @@ QString IndirizzoWeb()
     const bool web = schema == QLatin1String("http") || schema == QLatin1String("https");
     if (!url.isValid() || url.host().isEmpty() || !web) return QString();
     return indirizzo;
+}
+
+// A document or program the desktop could not open or start.
+void NonAperto(const QString& documento)
+{
+    platform::ui::MsgBox(QStringLiteral("Impossibile aprire \"") + documento +
+                             QStringLiteral("\": nessun programma disponibile per visualizzarlo."),
+                         platform::ui::vbExclamation);
+}
+
+void NonAvviato(const QString& programma)
+{
+    platform::ui::MsgBox(QStringLiteral("Impossibile avviare il programma \"") + programma + u'"' + u'.',
+                         platform::ui::vbExclamation);
 }
 
 struct CandidatoSistema {
@@ -433,13 +467,23 @@ void frmMain::MDIForm_Load()
     hide();
     modAvvio::AvvioProgramma();
     AggiornaVoceWeb();
+    // The place and size the user left it in, inside the screen.
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(this, chiave, true);
     show();
+    // The frame is known only once shown: the status bar must not fall off.
+    QTimer::singleShot(300, this, [this] { modFunzioni::DentroSchermo(this); });
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
     QMainWindow::closeEvent(e);
-    if (e->isAccepted()) emit Chiuso();
+    if (!e->isAccepted()) return;
+    if (isVisible() && !isMaximized() && !isMinimized() && !isFullScreen() && !RadiceImpostazioni.isEmpty()) {
+        QString chiave;
+        modFunzioni::SalvaPosizioneForm(this, chiave, true);
+    }
+    emit Chiuso();
 }
 
 void frmMain::ImpostaLarghezza(int twips)
@@ -549,12 +593,14 @@ void frmMain::MostraPropria(QWidget* w)
 {
     // A window of its own, kept above the main window.
     if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
+    if (w->property("Provvisoria").toBool()) modFunzioni::CentraFinestra(w);
     w->show();
 }
 
 void frmMain::MostraModale(QWidget* w)
 {
     if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
+    if (w->property("Provvisoria").toBool()) modFunzioni::CentraFinestra(w);
     emit FinestraAperta(w);
     if (auto* d = qobject_cast<QDialog*>(w)) {
         d->exec();
@@ -624,9 +670,9 @@ void frmMain::ApriDocumentoModulo()
 {
     try {
         const QString documento = PercorsoDocumentoModulo(ModuloCorrente);
-        if (!documento.isEmpty() && modFunzioni::EsisteFile(documento))
-            platform::shell::ApriDocumento(documento);
-        else
+        if (!documento.isEmpty() && modFunzioni::EsisteFile(documento)) {
+            if (!platform::shell::ApriDocumento(documento)) NonAperto(documento);
+        } else
             platform::ui::MsgBox(QStringLiteral("Impossibile trovare il documento."), platform::ui::vbExclamation);
     } catch (const platform::Errore& e) {
         platform::ui::MsgBox(QString::number(e.Number()) + ' ' + e.Description(), platform::ui::vbOKOnly);
@@ -677,7 +723,7 @@ void frmMain::mnuProgrammi_Click(int index)
     // An entry chosen before its menu was ever shown still finds its program.
     CercaProgrammiSistema();
     const ProgrammaSistema& p = programmi_[size_t(index)];
-    if (!p.programma.isEmpty()) platform::shell::AvviaProgramma(p.programma, p.argomenti);
+    if (!p.programma.isEmpty() && !platform::shell::AvviaProgramma(p.programma, p.argomenti)) NonAvviato(p.programma);
 }
 
 void frmMain::mnuInformazioni_Click(int index)
@@ -688,7 +734,7 @@ void frmMain::mnuInformazioni_Click(int index)
         about.exec();
     } else if (index == 2) {
         const QString indirizzo = IndirizzoWeb();
-        if (!indirizzo.isEmpty()) platform::shell::ApriDocumento(indirizzo);
+        if (!indirizzo.isEmpty() && !platform::shell::ApriDocumento(indirizzo)) NonAperto(indirizzo);
     }
 }
 
@@ -706,7 +752,7 @@ void frmMain::GestioneOffice(short azione, long applicazione)
 {
     if (azione == 0) {
         const ModOffice::ComandoOffice c = ModOffice::PercorsoApplicazioneOffice(applicazione);
-        if (c.Valido()) platform::shell::AvviaProgramma(c.programma, c.argomenti);
+        if (c.Valido() && !platform::shell::AvviaProgramma(c.programma, c.argomenti)) NonAvviato(c.programma);
     } else if (azione == 1) {
         ModOffice::ApriDocumentoOffice(applicazione);
     }

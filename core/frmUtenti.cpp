@@ -26,9 +26,12 @@ namespace ui = platform::ui;
 
 namespace {
 
+// Alignment from the kind of value: numbers to the right.
+constexpr int AllineamentoPreset = 99;
+
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
 {
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 0, 0, 1, formato, 0, 0, true, false,
+    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, AllineamentoPreset, 0, 1, formato, 0, 0, true, false,
                                  modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
                                  0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(), QString(),
                                  0, QString(), nullptr, false, false, 9999, QString(), QString());

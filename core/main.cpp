@@ -1,4 +1,6 @@
+#include "core/GiroFinestre.h"
 #include "core/RegistroFinestre.h"
+#include "core/TraduzioniQt.h"
 #include "core/frmMain.h"
 #include "ergonomics/FinestreErgonomia.h"
 #include "platform/shell/shell.h"
@@ -80,6 +82,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavro"));
+    TraduzioniQt::Carica();
     RegistraFinestre();
     // Benchmarks time the start-up without the splash pause.
     if (qEnvironmentVariableIntValue("TAVRO_PAUSE_ISTANTANEE") == 1) platform::shell::ImpostaPauseIstantanee(true);
@@ -92,5 +95,8 @@ int main(int argc, char** argv)
     if (prova >= 0) RispondiBoxAvvio(w);
     w->MDIForm_Load();
     if (prova >= 0) PreparaProvaAvvio(w, prova);
+    // TAVRO_SMOKE_FINESTRE=1: every window opened once and checked on screen.
+    if (qEnvironmentVariableIntValue("TAVRO_SMOKE_FINESTRE") == 1)
+        GiroFinestre::Avvia(w, qEnvironmentVariable("TAVRO_SMOKE_FOTO"));
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTreeWidget>
 #include <sqlite3.h>
 
@@ -267,24 +268,110 @@ QWidget* Cornice(QWidget* finestra)
     return finestra;
 }
 
-void LeggiPosizioneForm(QWidget* finestra, QString& chiave)
+namespace {
+
+// The frame around a window's client area: the window's own once shown,
+// else that of the main window (same window system), else none.
+QMargins Bordi(const QWidget* w)
 {
-    if (!finestra) return;
-    const QString app = ChiaveFinestra(finestra, chiave);
-    const int top =
-        int(Val(platform::settings::GetSetting(app, SezionePosizioni, QStringLiteral("Top"), QStringLiteral("0"))));
-    const int left =
-        int(Val(platform::settings::GetSetting(app, SezionePosizioni, QStringLiteral("Left"), QStringLiteral("0"))));
-    Cornice(finestra)->move(qMax(0, left / TwipPerPixel), qMax(0, top / TwipPerPixel));
+    const auto bordi = [](const QWidget* x) {
+        const QRect f = x->frameGeometry(), g = x->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (w->isVisible()) return bordi(w);
+    const QWidget* m = platform::ui::FinestraPrincipale();
+    if (m && m != w && m->isVisible()) return bordi(m);
+    return QMargins();
 }
 
-void SalvaPosizioneForm(QWidget* finestra, QString& chiave)
+QScreen* SchermoDi(const QWidget* w)
+{
+    if (QScreen* s = QGuiApplication::screenAt(w->geometry().center())) return s;
+    if (const QWidget* m = platform::ui::FinestraPrincipale())
+        if (QScreen* s = m->screen()) return s;
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void DentroSchermo(QWidget* finestra)
+{
+    if (!finestra || !finestra->isWindow()) return;
+    QScreen* schermo = SchermoDi(finestra);
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry().marginsRemoved(Bordi(finestra));
+    if (area.isEmpty()) return;
+    QRect g = finestra->geometry();
+    const QSize minima = finestra->minimumSize();
+    g.setWidth(qMax(minima.width(), qMin(g.width(), area.width())));
+    g.setHeight(qMax(minima.height(), qMin(g.height(), area.height())));
+    g.moveLeft(qMax(area.left(), qMin(g.left(), area.right() + 1 - g.width())));
+    g.moveTop(qMax(area.top(), qMin(g.top(), area.bottom() + 1 - g.height())));
+    if (g != finestra->geometry()) finestra->setGeometry(g);
+}
+
+void CentraFinestra(QWidget* finestra)
+{
+    if (!finestra || !finestra->isWindow()) return;
+    QRect sopra;
+    const QWidget* m = platform::ui::FinestraPrincipale();
+    if (finestra->parentWidget()) m = finestra->parentWidget()->window();
+    if (m && m != finestra && m->isVisible())
+        sopra = m->geometry();
+    else if (QScreen* s = SchermoDi(finestra))
+        sopra = s->availableGeometry();
+    if (sopra.isEmpty()) return;
+    QRect g = finestra->geometry();
+    g.moveCenter(sopra.center());
+    finestra->setGeometry(g);
+    DentroSchermo(finestra);
+}
+
+void LeggiPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione)
 {
     if (!finestra) return;
     const QString app = ChiaveFinestra(finestra, chiave);
-    const QPoint p = Cornice(finestra)->pos();
-    platform::settings::SaveSetting(app, SezionePosizioni, QStringLiteral("Top"), QString::number(p.y() * TwipPerPixel));
-    platform::settings::SaveSetting(app, SezionePosizioni, QStringLiteral("Left"), QString::number(p.x() * TwipPerPixel));
+    namespace st = platform::settings;
+    const QString top = st::GetSetting(app, SezionePosizioni, QStringLiteral("Top"), QString());
+    const QString left = st::GetSetting(app, SezionePosizioni, QStringLiteral("Left"), QString());
+    QWidget* c = Cornice(finestra);
+    // A window not sized yet takes the size its layout asks for when shown.
+    QSize dim = c->size();
+    if (c->isWindow() && !c->isVisible() && !c->testAttribute(Qt::WA_Resized) && c->sizeHint().isValid())
+        dim = c->sizeHint().expandedTo(c->minimumSize());
+    if (dimensione) {
+        const int h = int(Val(st::GetSetting(app, SezionePosizioni, QStringLiteral("Height"), QStringLiteral("0"))));
+        const int w = int(Val(st::GetSetting(app, SezionePosizioni, QStringLiteral("Width"), QStringLiteral("0"))));
+        if (h > 0 && w > 0) dim = QSize(w / TwipPerPixel, h / TwipPerPixel);
+    }
+    if (top.isEmpty() && left.isEmpty()) {
+        c->resize(dim);
+        CentraFinestra(c);
+        return;
+    }
+    const QPoint p(qMax(0, int(Val(left)) / TwipPerPixel), qMax(0, int(Val(top)) / TwipPerPixel));
+    if (c->isWindow()) {
+        c->setGeometry(QRect(p, dim));
+        DentroSchermo(c);
+    } else {
+        c->move(p);
+        c->resize(dim);
+    }
+}
+
+void SalvaPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione)
+{
+    if (!finestra) return;
+    const QString app = ChiaveFinestra(finestra, chiave);
+    QWidget* c = Cornice(finestra);
+    const QRect g = c->isWindow() ? c->geometry() : c->frameGeometry();
+    namespace st = platform::settings;
+    st::SaveSetting(app, SezionePosizioni, QStringLiteral("Top"), QString::number(g.top() * TwipPerPixel));
+    st::SaveSetting(app, SezionePosizioni, QStringLiteral("Left"), QString::number(g.left() * TwipPerPixel));
+    if (dimensione) {
+        st::SaveSetting(app, SezionePosizioni, QStringLiteral("Height"), QString::number(g.height() * TwipPerPixel));
+        st::SaveSetting(app, SezionePosizioni, QStringLiteral("Width"), QString::number(g.width() * TwipPerPixel));
+    }
 }
 
 namespace {

@@ -52,9 +52,19 @@ int ContaSeparatoriDecimali(const QString& testo);
 int ContaCarattere(const QString& testo, const QString& carattere);
 bool EsisteFile(const QString& percorso);
 
-// An empty key takes the window's objectName and gives it back.
-void LeggiPosizioneForm(QWidget* finestra, QString& chiave);
-void SalvaPosizioneForm(QWidget* finestra, QString& chiave);
+// An empty key takes the window's objectName and gives it back. A window of
+// its own keeps the place of its client area (frame sizes are not known
+// before it is shown), an MDI child that of its frame; with `dimensione` the
+// size too. What is read is restored exactly, then kept inside the screen; a
+// window never placed before opens centred over the main window.
+void LeggiPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione = false);
+void SalvaPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione = false);
+// Moves, and if need be shrinks, a window of its own into the available area
+// of its screen, its frame included as far as the window system tells it.
+void DentroSchermo(QWidget* finestra);
+// Centres a window of its own over the main window (over the screen when
+// there is none), inside the screen.
+void CentraFinestra(QWidget* finestra);
 void AggiornaBarraStato(int pannello);
 void BackupDatabase();
 void ImpostaStampante();

@@ -388,11 +388,20 @@ void LeggiPosizione(QWidget* finestra, bool dimensione, bool ricerca)
     QWidget* c = Cornice(finestra);
     const long top = LeggiNumero(app, QStringLiteral("Top"));
     const long left = LeggiNumero(app, QStringLiteral("Left"));
-    c->move(int(left / TwipPerPixel), int(top / TwipPerPixel));
+    const QPoint p(int(left / TwipPerPixel), int(top / TwipPerPixel));
+    QSize dim = c->size();
     if (dimensione) {
         const long h = LeggiNumero(app, QStringLiteral("Height"));
         const long w = LeggiNumero(app, QStringLiteral("Width"));
-        c->resize(int(w / TwipPerPixel), int(h / TwipPerPixel));
+        dim = QSize(int(w / TwipPerPixel), int(h / TwipPerPixel));
+    }
+    // A window of its own is placed by its client area, as it was saved.
+    if (c->isWindow()) {
+        c->setGeometry(QRect(p, dim));
+        modFunzioni::DentroSchermo(c);
+    } else {
+        c->move(p);
+        c->resize(dim);
     }
     if (ricerca) {
         ColonnaOrdinamento = NumeroSQL(double(LeggiNumero(app, QStringLiteral("Ordinamento"))));
@@ -407,13 +416,8 @@ void LeggiPosizione(QWidget* finestra, bool dimensione, bool ricerca)
 void SalvaPosizione(QWidget* finestra, bool dimensione, bool ricerca)
 {
     QString chiave; // the objectName
-    modFunzioni::SalvaPosizioneForm(finestra, chiave);
+    modFunzioni::SalvaPosizioneForm(finestra, chiave, dimensione);
     const QString app = Applicazione(finestra);
-    QWidget* c = Cornice(finestra);
-    if (dimensione) {
-        Salva(app, QStringLiteral("Height"), QString::number(c->height() * TwipPerPixel));
-        Salva(app, QStringLiteral("Width"), QString::number(c->width() * TwipPerPixel));
-    }
     if (ricerca) {
         Salva(app, QStringLiteral("Ordinamento"), ColonnaOrdinamento);
         Salva(app, QStringLiteral("Ricerca"), ColonnaRicerca);

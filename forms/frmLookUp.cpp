@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QTableView>
 
 namespace {
@@ -104,9 +105,9 @@ void frmLookUp::showEvent(QShowEvent* e)
 void frmLookUp::Form_Load()
 {
     avviato_ = true;
+    ImpostaFinestra();
     QString chiave = strTabella;
     modFunzioni::LeggiPosizioneForm(this, chiave);
-    ImpostaFinestra();
     ImpostaColonne();
     RiempiElencoCampi();
     if (cboCampi->count() > 0) {
@@ -120,33 +121,65 @@ void frmLookUp::Form_Load()
     LeggiImpostazioni();
     caricato_ = true;
     Cerca();
+    // Typing at once narrows the list.
+    txtValore->SetFocus();
 }
 
 void frmLookUp::ImpostaFinestra()
 {
+    // Each caption gets the room its text needs, its field follows it.
+    const auto accanto = [](QLabel* etichetta, QWidget* campo, int x, int y, int larghezza) {
+        etichetta->adjustSize();
+        const int h = Px(315);
+        etichetta->move(x, y + (h - etichetta->height()) / 2);
+        campo->setGeometry(x + etichetta->width() + Px(90), y, larghezza, h);
+        return campo->geometry().right() + 1 + Px(150);
+    };
     if (Larga(strTabella)) {
         resize(Px(11500), Px(6800));
         Grid->setGeometry(Rett(60, 990, 11310, 5355));
         fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
-        lblCampo->move(Px(120), Px(420));
-        cboCampi->setGeometry(Rett(750, 360, 1815, 315));
-        lblCriterio->move(Px(2940), Px(420));
-        cboCriteri->setGeometry(Rett(3510, 360, 1500, 315));
-        lblValore->move(Px(5520), Px(420));
-        txtValore->setGeometry(Rett(6120, 360, 3585, 315));
+        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), Px(1815));
+        x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1500));
         lblRecord->setGeometry(Rett(10350, 390, 900, 255));
+        lblValore->adjustSize();
+        const int valore = x + lblValore->width() + Px(90);
+        accanto(lblValore, txtValore, x, Px(360), qMax(Px(1500), lblRecord->x() - Px(120) - valore));
     } else {
         resize(Px(5400), Px(6800));
         Grid->setGeometry(Rett(60, 1140, 5145, 5175));
         fraRicerca->setGeometry(Rett(60, 45, 5145, 1065));
-        lblCampo->move(Px(120), Px(300));
-        cboCampi->setGeometry(Rett(750, 240, 1815, 315));
-        lblCriterio->move(Px(2940), Px(300));
-        cboCriteri->setGeometry(Rett(3510, 240, 1500, 315));
-        lblValore->move(Px(120), Px(690));
-        txtValore->setGeometry(Rett(750, 630, 3195, 315));
+        const int x = accanto(lblCampo, cboCampi, Px(120), Px(240), Px(1815));
+        lblCriterio->adjustSize();
+        const int criterio = x + lblCriterio->width() + Px(90);
+        accanto(lblCriterio, cboCriteri, x, Px(240), qMax(Px(900), fraRicerca->width() - Px(120) - criterio));
         lblRecord->setGeometry(Rett(4140, 660, 900, 255));
+        lblValore->adjustSize();
+        const int valore = Px(120) + lblValore->width() + Px(90);
+        accanto(lblValore, txtValore, Px(120), Px(630), qMax(Px(1200), Px(3945) - valore));
     }
+    lblRecord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SeguiFinestra();
+}
+
+void frmLookUp::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    SeguiFinestra();
+}
+
+void frmLookUp::SeguiFinestra()
+{
+    // The search frame and the list follow the window's size.
+    const int margine = Px(60);
+    const int larghezza = qMax(Px(1500), width() - 2 * margine);
+    if (fraRicerca->width() != larghezza) {
+        const int scarto = larghezza - fraRicerca->width();
+        fraRicerca->resize(larghezza, fraRicerca->height());
+        lblRecord->move(lblRecord->x() + scarto, lblRecord->y());
+        if (Larga(strTabella)) txtValore->resize(qMax(Px(1500), txtValore->width() + scarto), txtValore->height());
+    }
+    Grid->setGeometry(margine, Grid->y(), larghezza, qMax(Px(600), height() - Grid->y() - margine));
 }
 
 void frmLookUp::ImpostaColonne()
@@ -255,6 +288,15 @@ void frmLookUp::Cerca()
         ModClassi::AvvisoErrore(e);
         rs = platform::db::Recordset();
     }
+    // A sort chosen on a header stays through new searches.
+    if (!direzione_.isEmpty() && rs.IsOpen() && colonnaOrdinata_ >= 0 && colonnaOrdinata_ < def_.Colonne.size()) {
+        try {
+            rs.SetSort(def_.Colonne.at(colonnaOrdinata_).Campo + u' ' + direzione_);
+        } catch (const platform::Errore&) {
+            direzione_.clear();
+            Grid->horizontalHeader()->setSortIndicatorShown(false);
+        }
+    }
     modello_->ImpostaRecordset(rs);
     NascondiColonne();
     const long righe = rs.IsOpen() ? rs.RecordCount() : 0;
@@ -287,6 +329,9 @@ void frmLookUp::Grid_HeadClick(int k)
     }
     modello_->ImpostaRecordset(rs);
     NascondiColonne();
+    Grid->horizontalHeader()->setSortIndicator(k, direzione_ == QLatin1String("ASC") ? Qt::AscendingOrder
+                                                                                    : Qt::DescendingOrder);
+    Grid->horizontalHeader()->setSortIndicatorShown(true);
     if (modello_->rowCount() > 0) Grid->setCurrentIndex(modello_->index(0, 0));
 }
 

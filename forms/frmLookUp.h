@@ -63,6 +63,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 public:
@@ -70,6 +71,7 @@ public:
 
 private:
     void ImpostaFinestra();
+    void SeguiFinestra();
     void ImpostaColonne();
     void NascondiColonne();
     void RiempiElencoCampi();

@@ -3,8 +3,10 @@
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "forms/CifreControllo.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
 #include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,6 +138,9 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
+            // A new click: the release of one swallowed earlier may never have
+            // come (a refusal's message box took it); it must not cost this one.
+            if (o->isWindowType()) m_ingoia = nullptr;
             if (o->isWidgetType() && m_ingoiaPressione) {
                 m_ingoiaPressione = false;
                 m_ingoia = o;
@@ -230,6 +235,8 @@ usrText::usrText(QWidget* parent) : QWidget(parent)
     // control; Qt then passes the focus on to the text box.
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_txtEDIT);
+    // One line of text: a layout never makes it taller.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAutoFillBackground(true);
     connect(m_txtEDIT, &QLineEdit::textChanged, this, [this] { TestoCambiato(); });
     connect(m_txtEDIT, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -427,8 +434,10 @@ bool usrText::CarattereAccettato(QChar c, const QString& testo, QChar& consegna)
     case 7: return CifraAscii(c) || (modTextEditBox::SeparatoreData.size() == 1 && c == modTextEditBox::SeparatoreData.at(0));
     case 8: return CifraAscii(c) || (modTextEditBox::SeparatoreOra.size() == 1 && c == modTextEditBox::SeparatoreOra.at(0));
     case 9:
-        if (CifraAscii(c) || c == '-') return true;
-        return !sepDec.isEmpty() && c == sepDec.at(0) && modFunzioni::ContaCarattere(testo, sepDec) == 0;
+        // A typed point (the keypad's decimal key too) is the regional separator.
+        if (c == '.' && !sepDec.isEmpty()) consegna = sepDec.at(0);
+        if (CifraAscii(consegna) || consegna == '-') return true;
+        return !sepDec.isEmpty() && consegna == sepDec.at(0) && modFunzioni::ContaCarattere(testo, sepDec) == 0;
     case 10:
         if (c == '.') consegna = QChar(',');
         if (CifraAscii(consegna)) return true;
@@ -601,6 +610,13 @@ bool usrText::ConsentiUscita()
     }
     m_inValidazione = false;
     if (!ok) {
+        // A refusal of the field's own rules says why, once.
+        if (!m_rifiuto.isEmpty()) {
+            const QString testo = m_rifiuto;
+            m_rifiuto.clear();
+            platform::ui::MsgBox(testo, platform::ui::vbOKOnly | platform::ui::vbExclamation,
+                                 ModSicurCant::TestoMessaggio(101));
+        }
         RiprendiFuoco();
         return false;
     }
@@ -624,13 +640,20 @@ void usrText::RiprendiFuoco()
 bool usrText::Valida()
 {
     const auto vuoto = [this] { return text().trimmed().isEmpty(); };
+    m_rifiuto.clear();
+    const auto rifiuta = [this](const QString& motivo) {
+        m_rifiuto = motivo;
+        return false;
+    };
     if (!(vuoto() && !m_Obbligatorio)) {
-        if ((m_Obbligatorio && vuoto()) || (m_MinLength != 0 && text().size() < m_MinLength)) return false;
-        if (!NormalizzaValore()) return false;
+        if ((m_Obbligatorio && vuoto()) || (m_MinLength != 0 && text().size() < m_MinLength))
+            return rifiuta(ModSicurCant::TestoMessaggio(100));
+        if (!NormalizzaValore()) return rifiuta(ModSicurCant::TestoMessaggio(100));
         // A value outside its mask or range never passes, whatever the host
         // answers: it would otherwise reach the database.
-        if (!m_ValidMask.isEmpty() && !CorrispondeMaschera(text(), m_ValidMask)) return false;
-        if (m_DataType >= 5 && !ControllaIntervallo()) return false;
+        if (!m_ValidMask.isEmpty() && !CorrispondeMaschera(text(), m_ValidMask))
+            return rifiuta(ModSicurCant::TestoMessaggio(100));
+        if (m_DataType >= 5 && !ControllaIntervallo()) return rifiuta(TestoIntervallo());
         if (m_gesData != 0 && !modTextEditBox::ControllaCodice(*this)) {
             RiprendiFuoco();
             return false;
@@ -720,7 +743,9 @@ bool usrText::ControllaIntervallo() const
         if (v < -2147483648.0 || v > 2147483647.0) return false;
         return basso <= v && v <= alto;
     }
-    case 6: {
+    case 6:
+    case 9:
+    case 10: {
         const double basso = m_MinValue.isEmpty() ? -1.79769313486232E+307 : ValoreConPunto(m_MinValue);
         const double alto = m_MaxValue.isEmpty() ? 1.79769313486232E+307 : ValoreConPunto(m_MaxValue);
         const auto n = reg::TestoANumero(t);
@@ -744,6 +769,22 @@ bool usrText::ControllaIntervallo() const
     }
     default: return true;
     }
+}
+
+QString usrText::TestoIntervallo() const
+{
+    // The bounds as the field reads them, numbers in the regional form.
+    const auto limite = [this](const QString& v) {
+        if (m_DataType == 7 || m_DataType == 8) return v.trimmed();
+        const double n = ValoreConPunto(v);
+        return reg::NumeroATesto(m_DataType == 5 ? std::nearbyint(n) : n).trimmed();
+    };
+    if (!m_MinValue.isEmpty() && !m_MaxValue.isEmpty())
+        return QStringLiteral("Il valore deve essere compreso tra ") + limite(m_MinValue) + QStringLiteral(" e ") +
+               limite(m_MaxValue) + u'.';
+    if (!m_MinValue.isEmpty()) return QStringLiteral("Il valore non pu\u00f2 essere inferiore a ") + limite(m_MinValue) + u'.';
+    if (!m_MaxValue.isEmpty()) return QStringLiteral("Il valore non pu\u00f2 essere superiore a ") + limite(m_MaxValue) + u'.';
+    return ModSicurCant::TestoMessaggio(100);
 }
 
 QString usrText::FormattaTesto(const QString& valore) const

@@ -138,6 +138,8 @@ public:
     // Type check and completion of dates and times; may rewrite the text.
     bool NormalizzaValore();
     bool ControllaIntervallo() const;
+    // Why a value outside MinValue..MaxValue is refused, in the user's words.
+    QString TestoIntervallo() const;
 
     // Whether a character is accepted while typing into the current text
     // (with `selezione` characters selected); `consegna` gets the character
@@ -208,6 +210,7 @@ private:
     QString m_Tabella;
     short m_Index = 0;
 
+    QString m_rifiuto; // why the last validation refused the value, "" for a host's refusal
     bool m_inValidazione = false;  // a validation run is under way
     bool m_uscitaConvalidata = false; // the focus leaves after a passed validation
     bool m_inTroncamento = false;

@@ -8,6 +8,8 @@
 #include "tests/core/dbcore.h"
 
 #include <QComboBox>
+#include <QScreen>
+#include <QTest>
 #include <QTableView>
 
 using namespace tavro::test;
@@ -154,6 +156,70 @@ TEST_F(UtentiFinestraTest, SoloUtenteLivelliGestisceGliAltri)
     g.cmdElimina_Click();
     EXPECT_EQ(Conta(QStringLiteral("Utenti")), 0);
     EXPECT_EQ(g.Utente().TipoOper, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window's place is its client area: what is saved comes back exactly,
+// however often the window is opened, and a place off the screen is pulled in.
+TEST_F(OpzioniFinestraTest, NumeriAllineatiADestraEPosizioneRipristinataUguale)
+{
+    dialoghi.Rispondi(ui::vbNo);
+    {
+        FrmOpzioni f;
+        for (usrText* t : {f.txtAltCrono, f.txtCostoUomo, f.txtPercMaestranza, f.txtMinRiferimento})
+            EXPECT_EQ(t->alignment(), 1) << t->objectName().toStdString();
+        EXPECT_EQ(f.txtBackColor->alignment(), 0);
+        // A typed point in the percentage is the decimal separator.
+        f.show();
+        f.txtPercMaestranza->SetFocus();
+        for (const char c : {'1', '2', '.', '5'}) QTest::keyClick(f.txtPercMaestranza->txtEDIT(), c);
+        EXPECT_EQ(f.txtPercMaestranza->text(), QStringLiteral("12,5"));
+        f.setGeometry(QRect(QPoint(130, 170), f.size()));
+        f.reject();
+    }
+    for (int volta = 0; volta < 3; ++volta) {
+        dialoghi.Rispondi(ui::vbNo);
+        FrmOpzioni f;
+        f.show();
+        EXPECT_EQ(f.geometry().topLeft(), QPoint(130, 170)) << volta;
+        f.reject();
+    }
+    {
+        dialoghi.Rispondi(ui::vbNo);
+        FrmOpzioni f;
+        f.setGeometry(QRect(QPoint(5000, 4000), f.size()));
+        f.reject();
+    }
+    dialoghi.Rispondi(ui::vbNo);
+    FrmOpzioni f;
+    f.show();
+    const QRect schermo = f.screen()->availableGeometry();
+    EXPECT_TRUE(schermo.contains(f.geometry())) << f.geometry().x() << "," << f.geometry().y();
+    f.reject();
+}
+
+// Esc closes the options without saving.
+TEST_F(OpzioniFinestraTest, EscChiudeSenzaRegistrare)
+{
+    dialoghi.Rispondi(ui::vbNo);
+    FrmOpzioni f;
+    f.show();
+    f.txtAltCrono->SetFocus();
+    f.txtAltCrono->LetText(QStringLiteral("40"));
+    QTest::keyClick(f.txtAltCrono->txtEDIT(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0);
+}
+
+TEST_F(UtentiFinestraTest, PrioritaAllineataADestra)
+{
+    frmUtenti f;
+    EXPECT_EQ(f.txtLiv->alignment(), 1);
+    EXPECT_EQ(f.txtUtenCod->alignment(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Globali.h"
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
+#include "core/TraduzioniQt.h"
 #include "core/TitoloModulo.h"
 #include "core/frmAbout.h"
 #include "core/frmMain.h"
@@ -18,7 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 using namespace tavro::test;
@@ -530,3 +533,68 @@ TEST(TitoloModulo, TestiEsatti)
 }
 
 #include "test_frmmain.moc"
+
+// A window not built yet says so, at a usable size, inside the screen.
+TEST_F(FinestraPrincipale, LaFinestraProvvisoriaDiceCheLaFunzioneNonEDisponibile)
+{
+    main->picSel_MouseUp(0); // module 1
+    ASSERT_TRUE(Attendi());
+    ASSERT_EQ(Figlie().size(), 1);
+    QMdiSubWindow* s = Figlie().first();
+    auto* avviso = s->widget()->findChild<QLabel*>(QStringLiteral("lblNonDisponibile"));
+    ASSERT_TRUE(avviso);
+    EXPECT_EQ(avviso->text(), QString::fromUtf8("Questa funzione non è ancora disponibile."));
+    EXPECT_GE(s->width(), 360);
+    EXPECT_GE(s->height(), 180);
+    s->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->Timer1->isActive() && main->LarghezzaModuli() == 2970; }, 5000));
+
+    aperte.clear();
+    main->mnuArchivi_Click(1);
+    ASSERT_TRUE(Attendi());
+    ASSERT_EQ(aperte.size(), 1);
+    QWidget* w = aperte.first();
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->Timer1->isActive() && main->LarghezzaModuli() == 2970; }, 5000));
+}
+
+// A reference page that no program can show is reported, not dropped.
+TEST_F(FinestraPrincipale, UnDocumentoCheNonSiApreVieneSegnalato)
+{
+    ScriviFile(frmMain::PercorsoDocumentoModulo(18), "<html></html>");
+    osservatore.apriDocumento = [this](const QString& p) {
+        aperti << p;
+        return false;
+    };
+    dialoghi.Rispondi(ui::vbOK);
+    main->picSel_MouseUp(17);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(dialoghi.Mostrati()[0].testo.startsWith(QStringLiteral("Impossibile aprire")));
+}
+
+// Qt's standard dialogs speak Italian when the translations are installed;
+// without the file the program carries on.
+TEST(TraduzioniQtTest, ItalianoCaricatoOAssente)
+{
+    EXPECT_EQ(TraduzioniQt::Carica(QStringLiteral("/cartella/che/non/esiste")), nullptr);
+    QTranslator* t = TraduzioniQt::Carica();
+    if (!t) GTEST_SKIP() << "qtbase_it not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    QCoreApplication::removeTranslator(t);
+    delete t;
+}
+
+// The main window opens where and as large as it was left.
+TEST_F(FinestraPrincipale, RicordaPosizioneEDimensione)
+{
+    main->setGeometry(QRect(40, 50, 900, 650));
+    main->close();
+    main.reset();
+    main = std::make_unique<frmMain>();
+    RispondiOpzioni();
+    main->MDIForm_Load();
+    EXPECT_EQ(main->geometry(), QRect(40, 50, 900, 650));
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+}

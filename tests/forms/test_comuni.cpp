@@ -381,3 +381,36 @@ TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
 }
 
 } // namespace
+
+namespace {
+
+// A required field left blank keeps the focus and says why, once for each
+// attempt: the save's shortcut and a click on it alike.
+TEST_F(Comuni, DescrizioneVuotaConIlFuocoLoDiceAllaRegistrazione)
+{
+    Apri();
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_TRUE(Codice(QStringLiteral("A345")));
+    f->txtDes->SetFocus();
+    f->txtDes->LetText(QString());
+    ASSERT_TRUE(f->txtDes->txtEDIT()->hasFocus());
+    dialoghi.Rispondi(ui::vbOK);
+    QTest::keyClick(f->txtDes->txtEDIT(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(UltimoBox().testo, ModSicurCant::TestoMessaggio(100));
+    EXPECT_TRUE(f->txtDes->txtEDIT()->hasFocus());
+    dialoghi.Rispondi(ui::vbOK);
+    QTest::mouseClick(f->cmdSalva, Qt::LeftButton);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_TRUE(f->txtDes->txtEDIT()->hasFocus());
+    EXPECT_EQ(Riga(QStringLiteral("A345")).value(1), QStringLiteral("L'Aquila"));
+    // Filled in, the save goes through.
+    f->txtDes->LetText(QStringLiteral("L'Aquila"));
+    QTest::keyClick(f->txtDes->txtEDIT(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return InAttesaCodice(); }, 3000)); // a shortcut clicks after a moment
+    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+}
+
+} // namespace

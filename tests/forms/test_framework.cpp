@@ -557,7 +557,7 @@ TEST_F(FrameworkTest, AvvioPuliziaTabulazioneEPosizione)
     EXPECT_EQ(f.chiamate, (QStringList{"frmInit", "CampiTabula", "SetCampi", "ControlliTestata(true)", "DefaultCampiKey"}));
     EXPECT_EQ(f.Tabella, QStringLiteral("Compatibilita"));
     EXPECT_EQ(f.FlagOper, fw::OperChiave);
-    EXPECT_EQ(f.pos(), QPoint(200, 100));
+    EXPECT_EQ(f.geometry().topLeft(), QPoint(200, 100)); // the client area, as saved
     EXPECT_TRUE(f.isVisible());
 
     EXPECT_EQ(f.txtB->property("TabIndex").toInt(), 0);
@@ -578,7 +578,7 @@ TEST_F(FrameworkTest, AvvioPuliziaTabulazioneEPosizione)
     EXPECT_TRUE(f.txtA->Enabled());
     EXPECT_FALSE(f.ltxtCalcolato->isEnabled());
 
-    f.move(60, 40);
+    f.setGeometry(QRect(QPoint(60, 40), f.size()));
     fw::SalvaPosizione(&f, false, false);
     EXPECT_EQ(platform::settings::GetSetting(RadiceImpostazioni + QStringLiteral("\\frmProvaAvvio"),
                                             QStringLiteral("Posizioni"), QStringLiteral("Left")),

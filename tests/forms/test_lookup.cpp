@@ -8,6 +8,7 @@
 #include "platform/settings/settings.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +347,68 @@ TEST_F(LookUp, CampoCriterioEPosizioneRicordatiPerTabella)
     EXPECT_EQ(f->Grid->model()->rowCount(), 2);
     f->reject();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// Typing at once narrows the list; a header sort survives new searches and
+// shows its arrow; Esc cancels; the list grows with the window.
+TEST_F(LookUp, FuocoSulValoreOrdinamentoTenutoEdEsc)
+{
+    auto f = Apri(QStringLiteral("Aziende"));
+    EXPECT_EQ(f->focusWidget(), f->txtValore->txtEDIT());
+    EXPECT_LE(f->lblCriterio->geometry().right(), f->cboCriteri->x());
+    EXPECT_LT(f->lblCampo->geometry().right(), f->cboCampi->x());
+    EXPECT_GE(f->lblCriterio->width(), f->lblCriterio->sizeHint().width());
+
+    f->Grid->horizontalHeader()->sectionClicked(1);
+    f->Grid->horizontalHeader()->sectionClicked(1);
+    EXPECT_TRUE(f->Grid->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(f->Grid->horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(f->Grid->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    Cerca(*f, 1, QStringLiteral("Contiene"), QStringLiteral("i"));
+    EXPECT_EQ(Colonna(*f, 1), (QStringList{"Verdi Impianti", "Rossi Costruzioni", "Bianchi Srl"}));
+    Cerca(*f, 1, QStringLiteral("Contiene"), QString());
+    EXPECT_EQ(Colonna(*f, 1).first(), QStringLiteral("Verdi Impianti"));
+
+    const int altezza = f->Grid->height(), larghezza = f->Grid->width();
+    f->resize(f->width() + 100, f->height() + 120);
+    EXPECT_GE(f->Grid->height(), altezza + 120);
+    EXPECT_GE(f->Grid->width(), larghezza + 100);
+    EXPECT_EQ(f->Grid->geometry().bottom(), f->height() - 1 - Px(60));
+    EXPECT_EQ(f->Grid->geometry().right(), f->width() - 1 - Px(60));
+    EXPECT_EQ(f->fraRicerca->width(), f->Grid->width());
+
+    QTest::keyClick(f->txtValore->txtEDIT(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_FALSE(f->SwRecSelezionato);
+}
+
+// The focus goes back to the field only when its own text box can take it.
+TEST_F(LookUp, UnCampoDisabilitatoLasciaIlFuocoAllAltro)
+{
+    QWidget host;
+    auto* campo = new usrText(&host);
+    auto* altro = new usrText(&host);
+    auto* terzo = new QLineEdit(&host);
+    altro->move(0, 40);
+    terzo->move(0, 80);
+    host.show();
+    // Disabled, then hidden: its own text box cannot take the focus.
+    for (int caso = 0; caso < 2; ++caso) {
+        campo->LetEnabled(caso != 0);
+        campo->LetVisible(caso == 0);
+        terzo->setFocus();
+        ASSERT_EQ(host.focusWidget(), terzo);
+        AlModale([](QWidget* w) { w->close(); });
+        EXPECT_FALSE(ModClassi::CercaConLookUp(QStringLiteral("Aziende"), campo, QString(), 0, 1, altro));
+        EXPECT_EQ(host.focusWidget(), altro->txtEDIT()) << caso;
+    }
+    // Available: the field itself.
+    campo->LetVisible(true);
+    terzo->setFocus();
+    AlModale([](QWidget* w) { w->close(); });
+    ModClassi::CercaConLookUp(QStringLiteral("Aziende"), campo, QString(), 0, 1, altro);
+    EXPECT_EQ(host.focusWidget(), campo->txtEDIT());
 }
 
 } // namespace

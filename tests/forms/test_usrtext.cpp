@@ -177,6 +177,8 @@ TEST_F(CampoTesto, CompletamentoDiDateEOre)
         usrText* campo = C(c.preset);
         Entra(campo);
         Digita(campo, c.digitato);
+        // A refusal says why, once.
+        if (!c.accettato) dialoghi.Rispondi(ui::vbOK);
         Tab(campo);
         SCOPED_TRACE(c.digitato);
         EXPECT_EQ(!HaFuoco(campo), c.accettato);
@@ -184,6 +186,9 @@ TEST_F(CampoTesto, CompletamentoDiDateEOre)
         campo->LetFormattedText("");
         Tab(campo);
     }
+    EXPECT_EQ(dialoghi.RisposteInattese(), 0u);
+    for (const auto& b : dialoghi.Mostrati())
+        EXPECT_EQ(b.testo, QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti"));
 }
 
 TEST_F(CampoTesto, DecimaliEIntervalli)
@@ -205,9 +210,16 @@ TEST_F(CampoTesto, DecimaliEIntervalli)
     };
     for (const auto& c : casi) {
         Entra(dec, c.valore);
+        if (!c.accettato) dialoghi.Rispondi(ui::vbOK);
         Tab(dec);
         EXPECT_EQ(!HaFuoco(dec), c.accettato) << c.valore;
     }
+    // The range as the field reads it; a text that is no number gets message 100.
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Il valore deve essere compreso tra -1 e 99."));
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Controllo valori"));
+    EXPECT_EQ(dialoghi.Mostrati()[2].testo, QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti"));
+    dialoghi.Azzera();
     // Refused values got neither Conferma nor RiValidate, and the host was not asked to refuse them.
     EXPECT_EQ(conferme, 3);
     EXPECT_EQ(rivalidate, 3);
@@ -219,9 +231,12 @@ TEST_F(CampoTesto, DecimaliEIntervalli)
     };
     for (const auto& c : interi) {
         Entra(intero, c.valore);
+        if (!c.accettato) dialoghi.Rispondi(ui::vbOK);
         Tab(intero);
         EXPECT_EQ(!HaFuoco(intero), c.accettato) << c.valore;
     }
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Il valore deve essere compreso tra 1 e 100."));
     intero->LetFormattedText("50");
     Tab(intero);
     usrText* senzaLimiti = C(6);
@@ -232,8 +247,35 @@ TEST_F(CampoTesto, DecimaliEIntervalli)
         EXPECT_FALSE(HaFuoco(senzaLimiti)) << v;
     }
     Entra(senzaLimiti, "2147483648");
+    dialoghi.Rispondi(ui::vbOK);
     Tab(senzaLimiti);
     EXPECT_TRUE(HaFuoco(senzaLimiti));
+    senzaLimiti->LetFormattedText("1");
+    Tab(senzaLimiti);
+
+    // One bound alone; a typed point in a decimal field is the regional separator.
+    usrText* soloMassimo = C(14);
+    Configura(soloMassimo, 14, 9, "100");
+    Entra(soloMassimo);
+    Digita(soloMassimo, "12.5");
+    EXPECT_EQ(soloMassimo->text(), "12,5");
+    Tab(soloMassimo);
+    EXPECT_FALSE(HaFuoco(soloMassimo));
+    Entra(soloMassimo);
+    QTest::keyClick(soloMassimo->txtEDIT(), '1');
+    QTest::keyClick(soloMassimo->txtEDIT(), Qt::Key_Period, Qt::KeypadModifier);
+    Digita(soloMassimo, "5");
+    EXPECT_EQ(soloMassimo->text(), "1,5");
+    soloMassimo->LetFormattedText("100,5");
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbOK);
+    Tab(soloMassimo);
+    EXPECT_TRUE(HaFuoco(soloMassimo));
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QString::fromUtf8("Il valore non può essere superiore a 100."));
+    soloMassimo->LetFormattedText("100");
+    Tab(soloMassimo);
+    EXPECT_FALSE(HaFuoco(soloMassimo));
 }
 
 TEST_F(CampoTesto, ObbligatorioLunghezzaMinimaEMaschera)
@@ -244,29 +286,37 @@ TEST_F(CampoTesto, ObbligatorioLunghezzaMinimaEMaschera)
     Tab(c);
     EXPECT_FALSE(HaFuoco(c)); // blank and not mandatory: accepted
     Entra(c, "abcde");
+    dialoghi.Rispondi(ui::vbOK);
     Tab(c);
     EXPECT_TRUE(HaFuoco(c));
     c->LetObbligatorio(true);
     c->LetMinLength(0);
     Entra(c, "   ");
+    dialoghi.Rispondi(ui::vbOK);
     Tab(c);
     EXPECT_TRUE(HaFuoco(c));
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti"));
+    dialoghi.Azzera();
     c->LetValidMask("[A-C]#?*[!x]");
     struct { const char* valore; bool ok; } maschere[] = {
         {"A1zzzy", true}, {"B9-a", true}, {"D1zz", false}, {"A1zx", false}, {"a1zy", false}, {"A1", false},
     };
     for (const auto& m : maschere) {
         Entra(c, m.valore);
+        if (!m.ok) dialoghi.Rispondi(ui::vbOK);
         Tab(c);
         EXPECT_EQ(!HaFuoco(c), m.ok) << m.valore;
     }
-    EXPECT_TRUE(dialoghi.Mostrati().empty());
+    EXPECT_EQ(dialoghi.RisposteInattese(), 0u);
 }
 
 TEST_F(CampoTesto, ValoreErratoTieneIlFuocoControClicEScorciatoie)
 {
     usrText* data = C(11);
     Entra(data, "310203x");
+    // Each refused attempt below says why, once.
+    for (int i = 0; i < 6; ++i) dialoghi.Rispondi(ui::vbOK);
     // A click on a button (through the window, as the system delivers it)
     // does not press it, and the focus stays.
     ClicFinestra(f->cmdConferma);
@@ -289,6 +339,8 @@ TEST_F(CampoTesto, ValoreErratoTieneIlFuocoControClicEScorciatoie)
     C(16)->SetFocus();
     EXPECT_TRUE(HaFuoco(data));
     EXPECT_EQ(data->text(), "310203x");
+    EXPECT_EQ(dialoghi.Mostrati().size(), 6u);
+    EXPECT_EQ(dialoghi.RisposteInattese(), 0u);
 
     // Once the value is right, the click acts and the value is completed.
     data->LetFormattedText("310103");
@@ -302,6 +354,23 @@ TEST_F(CampoTesto, ValoreErratoTieneIlFuocoControClicEScorciatoie)
     EXPECT_EQ(data->text(), "01/02/2003");
 }
 
+// The refusal's message box may take the release of the refused click: the
+// next click must still act.
+TEST_F(CampoTesto, DopoIlMessaggioIlClicSuccessivoAgisce)
+{
+    usrText* data = C(11);
+    Entra(data, "310203x");
+    dialoghi.Rispondi(ui::vbOK);
+    const QPoint punto = f->cmdConferma->mapTo(f.get(), f->cmdConferma->rect().center());
+    QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(HaFuoco(data));
+    data->LetFormattedText("310103");
+    QTest::mousePress(f->windowHandle(), Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(f->windowHandle(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(f->Premuto, 1);
+}
+
 TEST_F(CampoTesto, UnPulsanteCheNonValidaAgisceAncheConUnValoreErrato)
 {
     // A cancel button must always let the user abandon an entry.
@@ -312,6 +381,7 @@ TEST_F(CampoTesto, UnPulsanteCheNonValidaAgisceAncheConUnValoreErrato)
     EXPECT_EQ(f->Premuto, 1);
     // Any other control still meets the validation.
     Entra(data, "310203x");
+    dialoghi.Rispondi(ui::vbOK);
     ClicFinestra(C(16)->txtEDIT());
     EXPECT_TRUE(HaFuoco(data));
 }

@@ -1,10 +1,20 @@
-// Test entry point shared by every test executable: an offscreen QApplication.
+// Test entry point shared by every test executable: an offscreen QApplication
+// on a screen of 1024x768, the smallest the program is laid out for.
 #include <QApplication>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile schermo;
+    QByteArray piattaforma("offscreen");
+    if (schermo.open()) {
+        schermo.write(R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1024, "height": 768,
+                          "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+        schermo.close();
+        piattaforma += ":configfile=" + schermo.fileName().toLocal8Bit();
+    }
+    qputenv("QT_QPA_PLATFORM", piattaforma);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
