@@ -1,7 +1,8 @@
-#include "core/FrmOpzioni.h"
+#include "app/FrmOpzioni.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "app/modAvvio_Programma.h"
 #include "core/modAvvio.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
@@ -20,15 +21,6 @@
 namespace {
 
 // Field set-up with the arguments every field of this window shares.
-void Imposta(usrText& campo, int lunghezza, int gesData, int allineamento, bool abilitato,
-             const QString& massimo = QString(), const QString& minimo = QString())
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, allineamento, 0, 1, 0, 0, 0, abilitato, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, massimo, minimo, false, QString(), true, 0, 0, QString(), QString(), QString(), 0,
-                                 QString(), nullptr, false, false, 9999, QString(), QString());
-}
-
 long ColoreDaQt(const QColor& c) { return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16); }
 
 } // namespace
@@ -124,11 +116,16 @@ FrmOpzioni::~FrmOpzioni() = default;
 
 void FrmOpzioni::SetCampi()
 {
-    Imposta(*txtBackColor, 0, 0, 0, false);
-    Imposta(*txtAltCrono, 3, 2, 0, true, QStringLiteral("100"), QStringLiteral("1"));
-    Imposta(*txtCostoUomo, 5, 14, 0, true);
-    Imposta(*txtPercMaestranza, 4, 14, 0, true);
-    Imposta(*txtMinRiferimento, 4, 0, 1, true);
+    using namespace modTextEditBox;
+    ImpostaCampo(*txtBackColor, {.allineamento = 0, .abilitato = false});
+    ImpostaCampo(*txtAltCrono, {.lunghezzaMax = 3,
+                                .gesData = PresetCifra,
+                                .allineamento = 0,
+                                .valoreMax = QStringLiteral("100"),
+                                .valoreMin = QStringLiteral("1")});
+    ImpostaCampo(*txtCostoUomo, {.lunghezzaMax = 5, .gesData = PresetDecimale, .allineamento = 0});
+    ImpostaCampo(*txtPercMaestranza, {.lunghezzaMax = 4, .gesData = PresetDecimale, .allineamento = 0});
+    ImpostaCampo(*txtMinRiferimento, {.lunghezzaMax = 4, .allineamento = 1});
 }
 
 void FrmOpzioni::LeggiOpzioni()

@@ -1,4 +1,4 @@
-#include "core/frmAbout.h"
+#include "app/frmInformazioni.h"
 
 #include "core/Immagini.h"
 #include "core/Versione.h"

@@ -1,12 +1,14 @@
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 
 #include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/RegistroFinestre.h"
-#include "core/TitoloModulo.h"
+#include "core/ModClassi_TitoloModulo.h"
 #include "core/Versione.h"
 #include "core/ModOffice.h"
-#include "core/frmAbout.h"
+#include "app/frmInformazioni.h"
+#include "app/frmMain_BarraStato.h"
+#include "app/modAvvio_Programma.h"
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "core/modFunzioni.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -501,6 +504,15 @@ void frmMain::RiapriModuli()
 {
     MostraModuli = true;
     Timer1->start();
+}
+
+void frmMain::MostraMenuHelp(bool gestione, bool nuovo)
+{
+    if (!mnuPopup) return;
+    if (mnuGestione) mnuGestione->setEnabled(gestione);
+    if (mnuNuovo) mnuNuovo->setEnabled(nuovo);
+    // Its entries have no action: choosing one only closes the menu.
+    mnuPopup->popup(QCursor::pos());
 }
 
 void frmMain::Timer1_Timer()

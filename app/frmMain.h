@@ -53,8 +53,10 @@ public:
     void ApriDocumentoModulo();
     void GestioneOffice(short azione, long applicazione);
     // What a window opened from the pane or the archive menu does when it
-    // unloads: the pane slides open again.
-    void RiapriModuli();
+    // unloads: the pane slides open again. By name: core/FinestraPrincipale.h.
+    Q_INVOKABLE void RiapriModuli();
+    // The input fields' "Help" menu at the cursor.
+    Q_INVOKABLE void MostraMenuHelp(bool gestione, bool nuovo);
 
     // Width of the module pane in twips, and twips as pixels on this screen.
     int LarghezzaModuli() const { return larghezzaTwips_; }

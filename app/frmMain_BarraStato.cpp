@@ -1,6 +1,7 @@
+#include "app/frmMain_BarraStato.h"
+
+#include "app/frmMain.h"
 #include "core/Globali.h"
-#include "core/frmMain.h"
-#include "core/modFunzioni.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "core/frmSplash.h"
+#include "app/frmSplash.h"
 
 #include "core/Immagini.h"
 #include "core/Versione.h"

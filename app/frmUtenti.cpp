@@ -1,7 +1,7 @@
-#include "core/frmUtenti.h"
+#include "app/frmUtenti.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
@@ -25,16 +25,6 @@
 namespace ui = platform::ui;
 
 namespace {
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 0, 0, 1, formato, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(), QString(),
-                                 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
-
-constexpr int FormatoNessuno = 15;
 
 // Refusal of an action on other users by anyone but the user manager.
 QString SoloGestore(const QString& azione)
@@ -142,12 +132,13 @@ frmUtenti::~frmUtenti() = default;
 
 void frmUtenti::SetCampi()
 {
-    Imposta(*txtUtenCod, 20, 0, 0);
+    using namespace modTextEditBox;
+    ImpostaCampo(*txtUtenCod, {.lunghezzaMax = 20, .allineamento = 0});
     // Passwords get no display format: "0123" stays "0123".
-    Imposta(*txtPwdCorrente, 20, 13, FormatoNessuno);
-    Imposta(*txtPwd, 20, 13, FormatoNessuno);
-    Imposta(*txtConfPwd, 20, 13, FormatoNessuno);
-    Imposta(*txtLiv, 2, 2, 0);
+    ImpostaCampo(*txtPwdCorrente, {.lunghezzaMax = 20, .gesData = PresetPassword, .allineamento = 0, .formato = FormatoNessuno});
+    ImpostaCampo(*txtPwd, {.lunghezzaMax = 20, .gesData = PresetPassword, .allineamento = 0, .formato = FormatoNessuno});
+    ImpostaCampo(*txtConfPwd, {.lunghezzaMax = 20, .gesData = PresetPassword, .allineamento = 0, .formato = FormatoNessuno});
+    ImpostaCampo(*txtLiv, {.lunghezzaMax = 2, .gesData = PresetCifra, .allineamento = 0});
 }
 
 bool frmUtenti::Amministratore() const

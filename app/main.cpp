@@ -1,7 +1,6 @@
-#include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "app/RegistraFinestre.h"
+#include "app/frmMain.h"
 #include "platform/shell/shell.h"
-#include "forms/frmComuni.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,19 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/FrmOpzioni.h"
-#include "forms/ModSicurCantHelp.h"
-
 namespace {
-
-// Windows of the subsystems that the main window opens by name.
-void RegistraFinestre()
-{
-    RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
-    RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
-    // The lookup window and the code descriptions of the input fields.
-    ModSicurCant::InstallaServiziLookUp();
-}
 
 // Start-up checks under a real display: TAVRO_SMOKE_EXIT_MS closes the main
 // window that long after it is shown, and until then any box of the start-up
@@ -72,7 +59,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavro"));
-    RegistraFinestre();
+    app::InstallaServizi();
+    app::RegistraFinestre();
     // Benchmarks time the start-up without the splash pause.
     if (qEnvironmentVariableIntValue("TAVRO_PAUSE_ISTANTANEE") == 1) platform::shell::ImpostaPauseIstantanee(true);
 

@@ -1,10 +1,39 @@
+#include "app/modAvvio_Programma.h"
+
+#include "app/frmMain_BarraStato.h"
+#include "app/frmSplash.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/cOpzioni.h"
 #include "core/modAvvio.h"
+#include "core/modConnessione.h"
 #include "forms/modTextEditBox.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/dialoghi.h"
+
+#include <memory>
 
 namespace modAvvio {
+
+void AvvioProgramma()
+{
+    if (platform::shell::IstanzaGiaAttiva()) platform::ui::TerminaProgramma(0);
+
+    RadiceImpostazioni = QStringLiteral("Davenor\\TAVRO");
+    DataBase = QStringLiteral("Tavro.Mdb");
+
+    // Released on every way out, the end of the program included.
+    auto splash = std::make_unique<frmSplash>();
+    splash->Carica();
+
+    LeggiImpostazioniDati();
+    modConnessione::ApriConnessione();
+    LeggiNomiComputerUtente();
+    modFunzioni::AggiornaBarraStato(1);
+    modFunzioni::AggiornaBarraStato(2);
+    CaricaOpzioni();
+}
+
 
 void CaricaOpzioni()
 {

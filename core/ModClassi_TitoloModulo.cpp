@@ -1,4 +1,4 @@
-#include "core/TitoloModulo.h"
+#include "core/ModClassi_TitoloModulo.h"
 
 namespace ModClassi {
 

@@ -1,4 +1,4 @@
-#include "core/ListeId.h"
+#include "core/ModStaTabelle.h"
 
 #include "core/Globali.h"
 #include "core/modFunzioni.h"

@@ -1,10 +1,7 @@
 #pragma once
 // Id lists of the workers and equipment already linked to a sub-contractor
-// on a site, and the operator list of the lookup window's search filter.
+// on a site.
 #include <QString>
-
-class QComboBox;
-class usrText;
 
 namespace ModStaTabelle {
 
@@ -14,11 +11,3 @@ QString ElencoLavoratoriImpresa(long cantiere, long impresaPrincipale, long impr
 QString ElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long impresaSub);
 
 } // namespace ModStaTabelle
-
-namespace modMessaggi {
-
-// Fills the operators for the kind of the chosen field and sets up (or hides)
-// the value field to match.
-void RiempiOperatoriFiltro(QComboBox* operatori, usrText* valore, short tipo, const QString& formato);
-
-} // namespace modMessaggi

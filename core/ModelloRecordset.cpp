@@ -1,4 +1,4 @@
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"

@@ -46,7 +46,6 @@ bool EsisteFile(const QString& percorso);
 // An empty key takes the window's objectName and gives it back.
 void LeggiPosizioneForm(QWidget* finestra, QString& chiave);
 void SalvaPosizioneForm(QWidget* finestra, QString& chiave);
-void AggiornaBarraStato(int pannello);
 void BackupDatabase();
 void ImpostaStampante();
 void RiempiListView(QTreeWidget* lista, platform::db::Recordset& rs, long limite);

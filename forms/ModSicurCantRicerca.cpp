@@ -3,7 +3,7 @@
 // lookup-window field, and the binding of a grid to a query.
 #include "forms/ModSicurCant.h"
 
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"

@@ -2,7 +2,7 @@
 #include "forms/ModTAVRO_Lookup.h"
 
 #include "core/Globali.h"
-#include "core/ListeId.h"
+#include "core/ModStaTabelle.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant.h"
 

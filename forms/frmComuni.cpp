@@ -2,7 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
@@ -30,19 +30,9 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int FormatoNessuno = 15;
-constexpr int AllineamentoPreset = 99;
 // Client area of the window, in pixels (6825 x 4500 twips).
 constexpr int Larghezza = 455;
 constexpr int Altezza = 300;
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato, bool obbligatorio)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, AllineamentoPreset, 0, 1, formato, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), obbligatorio, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
 
 QString TestoRegioneEstranea(const QString& codice)
 {
@@ -217,7 +207,7 @@ void frmComuni::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     comune_ = std::make_unique<cComuni>();
@@ -231,12 +221,13 @@ void frmComuni::Form_Load()
 
 void frmComuni::SetCampi()
 {
-    Imposta(*txtComuCod, 4, 1, 0, false);
-    Imposta(*txtDes, 50, 0, 0, true);
-    Imposta(*txtProv, 2, 17, 0, false);
+    using namespace modTextEditBox;
+    ImpostaCampo(*txtComuCod, {.lunghezzaMax = 4, .gesData = PresetCodice});
+    ImpostaCampo(*txtDes, {.lunghezzaMax = 50, .obbligatorio = true});
+    ImpostaCampo(*txtProv, {.lunghezzaMax = 2, .gesData = PresetLettere});
     // Digits kept as typed: no display format, so leading zeros stay.
-    Imposta(*txtPreTel, 4, 18, FormatoNessuno, false);
-    Imposta(*txtCap, 5, 18, FormatoNessuno, false);
+    ImpostaCampo(*txtPreTel, {.lunghezzaMax = 4, .gesData = PresetCifre, .formato = FormatoNessuno});
+    ImpostaCampo(*txtCap, {.lunghezzaMax = 5, .gesData = PresetCifre, .formato = FormatoNessuno});
 }
 
 void frmComuni::CaricaRegioni()
@@ -442,10 +433,7 @@ void frmComuni::Form_Unload()
     SbloccaComune();
     QString chiave;
     modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (frmMain* m = frmMain::Istanza()) {
-        m->MostraModuli = true;
-        m->Timer1->start();
-    }
+    FinestraPrincipale::RiapriModuli();
 }
 
 void frmComuni::closeEvent(QCloseEvent* e)
@@ -460,8 +448,6 @@ void MostraFrmComuni(QWidget* w)
 {
     auto* f = qobject_cast<frmComuni*>(w);
     if (!f) return;
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) {
-        m->mdiArea->addSubWindow(f);
-    }
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
     f->Form_Load();
 }

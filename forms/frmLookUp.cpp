@@ -1,8 +1,8 @@
 #include "forms/frmLookUp.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
-#include "core/ListeId.h"
+#include "core/ModelloRecordset.h"
+#include "forms/modMessaggi.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant.h"

@@ -1,7 +1,7 @@
 #include "forms/frmScelta.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant.h"

@@ -1,4 +1,4 @@
-#include "core/ListeId.h"
+#include "forms/modMessaggi.h"
 
 #include "forms/ModSicurCant.h"
 #include "forms/modTextEditBox.h"
@@ -12,11 +12,7 @@ namespace {
 
 void ImpostaValore(usrText& campo, int lunghezza, int gesData, bool abilitato)
 {
-    // Alignment 99: the preset chooses (numbers right, text left).
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 99, 0, 1, 0, 0, 0, abilitato, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(), QString(),
-                                 0, QString(), nullptr, false, false, 9999, QString(), QString());
+    modTextEditBox::ImpostaCampo(campo, {.lunghezzaMax = lunghezza, .gesData = gesData, .abilitato = abilitato});
     // Shown again after a field kind that hid it.
     campo.LetVisible(true);
 }

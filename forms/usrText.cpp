@@ -3,7 +3,7 @@
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "forms/CifreControllo.h"
-#include "forms/modTextEditBox.h"
+#include "forms/modTextEditBox_Formati.h"
 #include "platform/regional/regional.h"
 
 #include <QAbstractButton>

@@ -2,6 +2,7 @@
 // Fixture of the start-up tests: a program folder of its own in the
 // temporary folder, clean program-wide values, and the shell calls recorded.
 #include "core/Globali.h"
+#include "app/modAvvio_Programma.h"
 #include "core/modAvvio.h"
 #include "platform/shell/shell.h"
 #include "tests/support/fixture.h"

@@ -1,9 +1,10 @@
 #include "core/Globali.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
+#include "app/modAvvio_Programma.h"
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "platform/settings/settings.h"
-#include "tests/core/supporto_avvio.h"
+#include "tests/app/supporto_avvio.h"
 
 #include <QLabel>
 #include <QProcess>

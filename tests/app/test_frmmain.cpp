@@ -1,12 +1,12 @@
 #include "core/Globali.h"
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
-#include "core/TitoloModulo.h"
-#include "core/frmAbout.h"
-#include "core/frmMain.h"
-#include "core/frmSplash.h"
+#include "core/ModClassi_TitoloModulo.h"
+#include "app/frmInformazioni.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "platform/settings/settings.h"
-#include "tests/core/supporto_avvio.h"
+#include "tests/app/supporto_avvio.h"
 
 #include <QAction>
 #include <QApplication>

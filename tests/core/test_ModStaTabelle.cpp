@@ -1,4 +1,5 @@
-#include "core/ListeId.h"
+#include "core/ModStaTabelle.h"
+#include "forms/modMessaggi.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
 

@@ -1,4 +1,4 @@
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "tests/core/dbcore.h"
 

@@ -1,4 +1,4 @@
-#include "forms/frmDemoCampi.h"
+#include "tests/forms/frmDemoCampi.h"
 
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"

@@ -2,7 +2,7 @@
 // texts, and on windows that exercise the binder and the form start.
 #include "tests/forms/test_framework.h"
 
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"

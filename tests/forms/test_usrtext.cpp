@@ -1,5 +1,5 @@
 #include "core/Globali.h"
-#include "forms/frmDemoCampi.h"
+#include "tests/forms/frmDemoCampi.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
