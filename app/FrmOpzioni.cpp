@@ -130,7 +130,7 @@ void FrmOpzioni::SetCampi()
 
 void FrmOpzioni::LeggiOpzioni()
 {
-    opzioni_->LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
+    opzioni_->LeggiNuovo(QStringLiteral("1"), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
 }
 
 void FrmOpzioni::MostraOpzioni()
@@ -173,10 +173,7 @@ void FrmOpzioni::cmdColore_Click()
 void FrmOpzioni::cmdSalva_Click()
 {
     CampiInClasse();
-    if (opzioni_->TipoOper == ModClassi::tipoTrovato)
-        opzioni_->Aggiorna(chiave_, NomeUtente);
-    else
-        opzioni_->Inserisci();
+    opzioni_->Salva(chiave_, NomeUtente);
     // A failed save (already shown) keeps the window open with the user's values.
     if (opzioni_->StatoOper() != ModClassi::statoOk) return;
     modAvvio::CaricaOpzioni();

@@ -169,7 +169,7 @@ void frmUtenti::Aggiorna_Griglia()
 
 bool frmUtenti::LeggiUtente()
 {
-    const bool trovato = utente_->LeggiNuovo(txtUtenCod->text(), NomeUtente, 1, 1);
+    const bool trovato = utente_->LeggiNuovo(txtUtenCod->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
     MostraUtente();
     return trovato;
 }
@@ -289,10 +289,7 @@ void frmUtenti::cmdSalva_Click()
     }
     if (!ControllaPassword()) return;
     CampiInClasse();
-    if (utente_->TipoOper == ModClassi::tipoTrovato)
-        utente_->Aggiorna(txtUtenCod->text(), NomeUtente);
-    else
-        utente_->Inserisci();
+    utente_->Salva(txtUtenCod->text(), NomeUtente);
     FineOperazione();
 }
 

@@ -38,7 +38,7 @@ void AvvioProgramma()
 void CaricaOpzioni()
 {
     cOpzioni opzioni;
-    opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
+    opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
     // Colours are kept as unsigned 32-bit values (a system colour has the high bit).
     ColoreInput = long(quint32(opzioni.PersInputBackColor));
     // Without an options row the colour would be 0, black behind black text:

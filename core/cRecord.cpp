@@ -117,6 +117,14 @@ bool cRecord::LeggiNuovo(const QString& chiave, const QString& utente, int messa
     return LeggiModo(ModClassi::OpLetturaNuovo, chiave, utente, messaggio, testi_.creazione, blocco);
 }
 
+void cRecord::Salva(const QString& chiave, const QString& utente)
+{
+    if (TipoOper == ModClassi::tipoTrovato)
+        Aggiorna(chiave, utente);
+    else
+        Inserisci();
+}
+
 void cRecord::CaricaCampi(platform::db::Recordset& rs)
 {
     if (rs.Eof()) {

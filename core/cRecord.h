@@ -56,8 +56,8 @@ private:
 class cRecord {
 public:
     struct Testi {
-        QString nonTrovato;  // Leggi with message flag 1
-        QString creazione;   // LeggiNuovo with message flag 1
+        QString nonTrovato;  // Leggi with ModClassi::ConMessaggio
+        QString creazione;   // LeggiNuovo with ModClassi::ConMessaggio
         QString cancellazione; // EliminaRecord with confirmation flag 1
     };
     // How a numeric key is numbered: by the program, or by the database
@@ -74,6 +74,9 @@ public:
     void Aggiorna(const QString& chiave, const QString& utente);
     void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void Sblocca(const QString& chiave, const QString& utente);
+    // The save step of a record window: updates the row read (TipoOper
+    // tipoTrovato) or inserts the new one; the window then ends the operation.
+    void Salva(const QString& chiave, const QString& utente);
     void Pulisci();
     // Builds the where clause of a key and stores the key in the key property.
     QString KeyRicerca(const QString& chiave);

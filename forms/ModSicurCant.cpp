@@ -166,8 +166,6 @@ std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale)
     return v;
 }
 
-double Val(const QString& testo) { return NumeroIniziale(testo, false).value_or(0); }
-
 QStringList Voci(const QString& lista)
 {
     QStringList voci = lista.split(u'/');

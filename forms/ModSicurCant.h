@@ -31,6 +31,7 @@
 // one transaction that is rolled back whole when any step fails; the failure
 // is shown once and the window stays in its editing state with its values.
 #include "core/modFunzioni.h"
+#include "platform/db/val.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/db/db.h"
 
@@ -248,8 +249,7 @@ QString SenzaSpaziIniziali(const QString& s);
 // Sign, digits and one decimal mark (a point; with `ancheRegionale` also the
 // regional separator); no value when no digit begins the text.
 std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale);
-// The number a text begins with (a point as decimal mark), 0 when none.
-double Val(const QString& testo);
+using platform::db::Val;
 // Entries of a "/"-terminated list (text after the last "/" dropped).
 QStringList Voci(const QString& lista);
 platform::db::Connection& Connessione();

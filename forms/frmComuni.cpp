@@ -317,7 +317,7 @@ void frmComuni::OnOffControlliForm()
 
 void frmComuni::LeggiComune()
 {
-    comune_->LeggiNuovo(txtComuCod->text(), NomeUtente, 1, 1);
+    comune_->LeggiNuovo(txtComuCod->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
     MostraComune();
 }
 
@@ -391,10 +391,7 @@ void frmComuni::cmdSalva_Click()
 {
     if (!ControllaCampi()) return;
     CampiInClasse();
-    if (comune_->TipoOper == ModClassi::tipoTrovato)
-        comune_->Aggiorna(txtComuCod->text(), NomeUtente);
-    else
-        comune_->Inserisci();
+    comune_->Salva(txtComuCod->text(), NomeUtente);
     FineOperazione();
 }
 
