@@ -1,5 +1,7 @@
 #include "core/ModClassi.h"
 
+#include "platform/errori.h"
+
 #include "core/Globali.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
@@ -10,6 +12,14 @@
 #include <limits>
 
 namespace ModClassi {
+
+platform::db::Connection& Connessione()
+{
+    if (!ConnessioneAperta()) throw platform::errori::Di(platform::errori::OggettoChiuso);
+    return *ConnessioneDati;
+}
+
+bool ConnessioneAperta() { return ConnessioneDati && ConnessioneDati->IsOpen(); }
 
 using platform::db::Connection;
 using platform::db::Recordset;

@@ -32,6 +32,11 @@ inline constexpr int ConBlocco = 1;
 // Operation kinds of MessaggioOperazione.
 enum : int { OpLettura = 1, OpLetturaNuovo = 2, OpCancellazione = 3 };
 
+// The program's connection, open; error 3704 (platform/errori.h) when it is
+// not. The one check of every caller that needs the connection.
+platform::db::Connection& Connessione();
+bool ConnessioneAperta();
+
 inline int TipoOperCorrente = 0;
 inline int StatoOperCorrente = 0;
 // True while CaricaGriglia rebinds a grid: row-change handlers return at once.

@@ -154,8 +154,7 @@ void CaricaGrigliaStatica(QTableView* griglia, const QString& sql)
     auto* modello = Modello(griglia);
     modello->ImpostaRecordset(platform::db::Recordset());
     // Errors go to the calling window.
-    if (!ConnessioneDati) throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta."));
-    modello->ImpostaRecordset(ConnessioneDati->Execute(sql));
+    modello->ImpostaRecordset(Connessione().Execute(sql));
     modello->ImpostaModificabile(true);
     griglia->setEnabled(modello->rowCount() > 0);
 }

@@ -81,9 +81,13 @@ QString cRecord::KeyRicerca(const QString& chiave)
 
 bool cRecord::Connesso()
 {
-    if (ConnessioneDati && ConnessioneDati->IsOpen()) return true;
-    ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
-    return false;
+    try {
+        ModClassi::Connessione();
+        return true;
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return false;
+    }
 }
 
 bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo,
@@ -91,6 +95,9 @@ bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, 
 {
     const QString where = KeyRicerca(chiave);
     if (!Connesso()) {
+        // Nothing was read: the kind of the previous operation must not
+        // make this read look found.
+        ModClassi::TipoOperCorrente = ModClassi::tipoNessuna;
         ModClassi::StatoOperCorrente = ModClassi::statoErrore;
     } else {
         auto rs = ModClassi::LeggiChiave(modo, *ConnessioneDati, nomeTabella_, chiave, where, utente, messaggio, testo,

@@ -18,7 +18,7 @@
 // VirgolaInPunto decimals or plain digits; no column name comes from outside.
 #include "platform/db/db.h"
 
-#include "platform/errore.h"
+#include "platform/errori.h"
 
 #include <QString>
 #include <array>
@@ -47,7 +47,7 @@ private:
     static size_t Posizione(int i)
     {
         if (i < Primo || i > Ultimo)
-            throw platform::Errore(9, QStringLiteral("Indice non compreso nell'intervallo"));
+            throw platform::errori::Di(platform::errori::IndiceFuoriIntervallo);
         return size_t(i - Primo);
     }
     std::array<T, size_t(Numero)> valori_{};

@@ -1,6 +1,7 @@
 #include "core/modFunzioni.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "platform/db/val.h"
 #include "platform/printer/stampante.h"
 #include "platform/regional/regional.h"
@@ -205,7 +206,7 @@ QString CopiaDatabase(const QString& destinazione)
 {
     sqlite3* sorgente = nullptr;
     sqlite3* proprio = nullptr;
-    if (ConnessioneDati && ConnessioneDati->IsOpen()) {
+    if (ModClassi::ConnessioneAperta()) {
         sorgente = ConnessioneDati->Handle();
     } else {
         const QString file = DirDati + DataBase;

@@ -4,8 +4,10 @@
 #include "forms/ModSicurCant.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
+#include "platform/errori.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/dialoghi.h"
@@ -54,17 +56,16 @@ void ElaboraEventi(bool ancheUtente)
 
 db::Connection& Connessione()
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-        throw platform::Errore(3704, QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
-    return *ConnessioneDati;
+    return ModClassi::Connessione();
 }
 
 [[noreturn]] void ControlloMancante(const QString& nome)
 {
-    throw platform::Errore(730, QStringLiteral("Il controllo '%1' non è stato trovato.").arg(nome));
+    throw platform::Errore(platform::errori::ControlloMancante,
+                           platform::errori::Testo(platform::errori::ControlloMancante).arg(nome));
 }
 
-[[noreturn]] void TipoNonCorrispondente() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
+[[noreturn]] void TipoNonCorrispondente() { throw platform::errori::Di(platform::errori::TipoNonCorrispondente); }
 
 QWidget* ControlloRichiesto(QObject* finestra, const QString& nome)
 {

@@ -7,6 +7,7 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
+#include "platform/errori.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
@@ -469,7 +470,7 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
             break;
         }
         case OperMostrato: {
-            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(3021, ModClassi::TestoRecordInesistente);
+            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(platform::errori::NessunRecordCorrente, ModClassi::TestoRecordInesistente);
             QString modo = QStringLiteral("W"), oggetti, campi;
             LeggiScriviCampi(finestra, RecordsetForm, modo, oggetti, campi);
             break;
