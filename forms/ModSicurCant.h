@@ -2,7 +2,8 @@
 // The data-entry framework of the catalogue windows, and the search routines
 // the pick-list and lookup windows share.
 //
-// Form protocol. A framework window is a QWidget with Q_OBJECT that offers,
+// Form protocol (as a base class with do-nothing defaults: FinestraDati.h).
+// A framework window is a QWidget with Q_OBJECT that offers,
 // as Q_PROPERTYs and Q_INVOKABLE members with exactly these signatures, any
 // of (each is found through the meta-object by its signature; one the window
 // lacks is skipped silently, a missing property reads as empty/0):

@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraDati.h"
 #include "forms/usrText.h"
 #include "platform/errori.h"
 #include "platform/regional/regional.h"
@@ -129,6 +130,7 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
         if (!m) return std::nullopt;
         QVariant r;
         m->invoke(finestra, Qt::DirectConnection, Q_RETURN_ARG(QVariant, r), Q_ARG(QString, voce.nome));
+        if (ENessunValore(r)) return std::nullopt;
         return r;
     }
     if (!w) ControlloRichiesto(finestra, voce.testo);
@@ -185,6 +187,7 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
         QString nome = voce.nome;
         QVariant r;
         m->invoke(finestra, Qt::DirectConnection, Q_RETURN_ARG(QVariant, r), Q_ARG(int&, indice), Q_ARG(QString&, nome));
+        if (ENessunValore(r)) return std::nullopt;
         return r;
     }
     default:
