@@ -1,7 +1,7 @@
 // Data-entry framework: the form protocol, the form start, the clearing and
 // enabling of a window, its tab order and position, the key filter, the
 // shared recordsets and the small checks.
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"

@@ -32,12 +32,10 @@
 // one transaction that is rolled back whole when any step fails; the failure
 // is shown once and the window stays in its editing state with its values.
 #include "core/modFunzioni.h"
-#include "platform/db/val.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/db/db.h"
 
 #include <QList>
-#include <QMetaMethod>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -232,32 +230,5 @@ void AssociaGriglia(QWidget* finestra, const QString& tabella, const QString& qu
 std::optional<double> NumeroRicerca(const QString& valore);
 // A number written for a statement (point as decimal mark, no exponent).
 QString NumeroSQL(double valore);
-
-// Shared by the framework's own sources.
-namespace interno {
-enum class Tipo { Etichetta, Testo, TestoRicco, Utente, Spunta, Opzione, Combo, Griglia, Pulsante, Altro };
-Tipo TipoDi(const QWidget* w);
-// The window's controls in collection order, without the parts of controls.
-QList<QWidget*> Controlli(QWidget* finestra);
-QWidget* ControlloRichiesto(QObject* finestra, const QString& nome); // throws 730
-[[noreturn]] void TipoNonCorrispondente();                        // throws 13
-std::optional<QMetaMethod> Membro(const QObject* finestra, const char* firma);
-void ControlliTestata(QObject* finestra, bool attivo);
-QString Didascalia(const QWidget* finestra);
-QString TestoDi(QWidget* w);
-void ImpostaTestoDi(QWidget* w, const QString& testo);
-QString SenzaSpaziIniziali(const QString& s);
-// Sign, digits and one decimal mark (a point; with `ancheRegionale` also the
-// regional separator); no value when no digit begins the text.
-std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale);
-using platform::db::Val;
-// Entries of a "/"-terminated list (text after the last "/" dropped).
-QStringList Voci(const QString& lista);
-platform::db::Connection& Connessione();
-// Pending window events; without `ancheUtente` no click or key is taken (a
-// save collecting its values inside its transaction).
-void ElaboraEventi(bool ancheUtente = true);
-void RilasciaGriglia(QTableView* griglia);
-} // namespace interno
 
 } // namespace ModSicurCant

@@ -1,7 +1,7 @@
 // Data-entry framework: the binder between controls and columns, the row
 // found or created, the save and delete in one transaction, the mandatory
 // fields and the numeric reading.
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"

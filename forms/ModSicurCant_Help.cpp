@@ -6,7 +6,7 @@
 #include "core/ModClassi.h"
 #include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 #include "forms/frmLookUp.h"
 #include "forms/frmScelta.h"
 #include "forms/usrText.h"

@@ -4,7 +4,7 @@
 #include "core/Globali.h"
 #include "core/ModStaTabelle.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include <QStringList>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "forms/modMessaggi.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"

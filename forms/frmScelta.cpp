@@ -4,7 +4,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/frmSceltaGriglia.h"
 
