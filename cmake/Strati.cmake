@@ -1,6 +1,6 @@
 # Checks that every #include "folder/..." of the product points to its own
 # layer or below: platform, core, forms, the records of each subsystem (in
-# subsystem order), the windows of each subsystem, app. A window (file frm*
+# subsystem order), the windows of each subsystem, app. A window (file frm* or Frm*
 # or RegistraFinestre.*) may include any subsystem's records but no other
 # subsystem's window. Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
 set(errori 0)
@@ -18,7 +18,7 @@ function(livello percorso out_livello out_cartella out_finestra)
     set(l ${i})
   elseif(cartella STREQUAL "app")
     math(EXPR l "2 * ${n}")
-  elseif(nome MATCHES "^frm" OR nome MATCHES "^RegistraFinestre\\.")
+  elseif(nome MATCHES "^[fF][rR][mM]" OR nome MATCHES "^RegistraFinestre\\.")
     set(finestra TRUE)
     math(EXPR l "${n} + ${i}")
   else()

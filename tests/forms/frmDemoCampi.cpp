@@ -58,13 +58,12 @@ frmDemoCampi::frmDemoCampi(QWidget* parent) : QDialog(parent)
 
 void frmDemoCampi::SetCampi()
 {
-    using modTextEditBox::ColoreSfondoFinestra;
-    using modTextEditBox::ColoreTestoFinestra;
     for (int n = 0; n < 20; ++n) {
-        usrText* collegato = n == 16 ? txtIsbnDaEan : n == 7 ? txtIsbnDaEan7 : nullptr;
-        modTextEditBox::ImpostaCampo(*txtCampo[n], 0, n, 0, 99, 1, 1, 0, 0, 0, true, false, ColoreSfondoFinestra,
-                                     ColoreTestoFinestra, QString(), 0, QString(), QString(), false, QString(),
-                                     true, 0, 0, QString(), Descrizione(n), QString(), 0, QString(), collegato,
-                                     false, false, 9999, QString(), QString());
+        modTextEditBox::Campo c;
+        c.gesData = n;
+        c.bordo = 1;
+        c.suggerimento = Descrizione(n);
+        c.collegato = n == 16 ? txtIsbnDaEan : n == 7 ? txtIsbnDaEan7 : nullptr;
+        modTextEditBox::ImpostaCampo(*txtCampo[n], c);
     }
 }
