@@ -163,7 +163,7 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
     try {
         // The statement counter is 16-bit: its last index must fit.
         if (istruzioni.size() - 1 > std::numeric_limits<qint16>::max())
-            throw platform::Errore(6, QStringLiteral("Overflow"));
+            throw platform::errori::Di(platform::errori::Overflow);
         cn.BeginTrans();
         iniziata = true;
         for (const QString& sql : istruzioni) {

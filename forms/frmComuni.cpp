@@ -237,9 +237,8 @@ void frmComuni::CaricaRegioni()
     regioniElencate_ = 0;
     QString errore;
     try {
-        if (!ConnessioneDati) throw platform::Errore(0, QStringLiteral("Nessun database aperto."));
         TestoSQL = QStringLiteral("SELECT RegiCod, RegiDes FROM Regioni ORDER BY RegiDes");
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
         for (; !rs.Eof(); rs.MoveNext()) {
             codiciRegioni_ << modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiCod")));
             cmbRegione->addItem(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiDes"))));

@@ -7,6 +7,7 @@
 
 namespace platform::errori {
 
+inline constexpr long Overflow = 6;
 inline constexpr long IndiceFuoriIntervallo = 9;
 inline constexpr long TipoNonCorrispondente = 13;
 inline constexpr long ControlloMancante = 730;
@@ -17,6 +18,7 @@ inline constexpr long OggettoChiuso = 3704;        // as the database layer's Er
 inline QString Testo(long numero)
 {
     switch (numero) {
+    case Overflow: return QStringLiteral("Overflow");
     case IndiceFuoriIntervallo: return QStringLiteral("Indice non compreso nell'intervallo");
     case TipoNonCorrispondente: return QStringLiteral("Tipo non corrispondente");
     case ControlloMancante: return QStringLiteral("Il controllo '%1' non è stato trovato.");
