@@ -240,11 +240,11 @@ void frmUtenti::SbloccaUtente()
 
 void frmUtenti::FineOperazione()
 {
-    if (utente_->StatoOper() == ModClassi::statoErrore || utente_->StatoOper() == ModClassi::statoNo) {
+    if (utente_->Riuscita()) {
+        AzzeraForm();
+    } else {
         Aggiorna_Griglia();
         ImpostaFocus();
-    } else {
-        AzzeraForm();
     }
 }
 

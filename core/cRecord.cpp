@@ -124,6 +124,11 @@ bool cRecord::LeggiNuovo(const QString& chiave, const QString& utente, int messa
     return LeggiModo(ModClassi::OpLetturaNuovo, chiave, utente, messaggio, testi_.creazione, blocco);
 }
 
+bool cRecord::Riuscita() const
+{
+    return statoOper_ != ModClassi::statoErrore && statoOper_ != ModClassi::statoNo;
+}
+
 void cRecord::Salva(const QString& chiave, const QString& utente)
 {
     if (TipoOper == ModClassi::tipoTrovato)

@@ -89,6 +89,9 @@ public:
     const QString& NomeTabella() const { return nomeTabella_; }
     int TipoOper = 0;
     int StatoOper() const { return statoOper_; }
+    // The shared ending of a record window's operation: after an error or a
+    // refusal the window keeps its values and the focus; otherwise it clears.
+    bool Riuscita() const;
 
     // Statement texts (for tests and for classes that add their own steps);
     // a class whose statements have a shape of their own overrides them.

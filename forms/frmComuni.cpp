@@ -374,11 +374,10 @@ void frmComuni::CampiInClasse()
 
 void frmComuni::FineOperazione()
 {
-    const int stato = comune_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo)
-        ImpostaFocus();
-    else
+    if (comune_->Riuscita())
         AzzeraForm();
+    else
+        ImpostaFocus();
 }
 
 void frmComuni::SbloccaComune()
