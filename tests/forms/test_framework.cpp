@@ -377,18 +377,21 @@ public:
     }
 };
 
+// A text box and a combo, the controls of the windows without members.
+void ControlliSenzaMembri(QWidget* finestra)
+{
+    auto* t = new QLineEdit(finestra);
+    t->setObjectName(QStringLiteral("txtTesto"));
+    t->setText(QStringLiteral("x"));
+    auto* c = new QComboBox(finestra);
+    c->setObjectName(QStringLiteral("cmbVoce"));
+}
+
 // Offers no member of the protocol at all.
 class frmSenzaMembri : public QWidget {
     Q_OBJECT
 public:
-    frmSenzaMembri()
-    {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QStringLiteral("txtTesto"));
-        t->setText(QStringLiteral("x"));
-        auto* c = new QComboBox(this);
-        c->setObjectName(QStringLiteral("cmbVoce"));
-    }
+    frmSenzaMembri() { ControlliSenzaMembri(this); }
 };
 
 TEST_F(FrameworkTest, IlLegatoreScriveELeggeOgniTipoDiVoce)
@@ -477,14 +480,7 @@ TEST_F(FrameworkTest, UnaVoceCheNonSiLeggeFermaLaScritturaIntera)
 class frmProtocolloVuoto : public FinestraDati {
     Q_OBJECT
 public:
-    frmProtocolloVuoto()
-    {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QStringLiteral("txtTesto"));
-        t->setText(QStringLiteral("x"));
-        auto* c = new QComboBox(this);
-        c->setObjectName(QStringLiteral("cmbVoce"));
-    }
+    frmProtocolloVuoto() { ControlliSenzaMembri(this); }
 };
 
 class FrameworkSenzaMembri : public FrameworkTest {
