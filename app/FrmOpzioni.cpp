@@ -1,8 +1,8 @@
 #include "app/FrmOpzioni.h"
 
+#include "app/modAvvio_Programma.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "app/modAvvio_Programma.h"
 #include "core/modAvvio.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"

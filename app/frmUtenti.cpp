@@ -1,8 +1,8 @@
 #include "app/frmUtenti.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"

@@ -2,9 +2,9 @@
 // buttons and the code descriptions of lookup fields.
 #include "forms/ModSicurCantHelp.h"
 
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant_interno.h"
 #include "forms/frmLookUp.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the start-up tests: a program folder of its own in the
 // temporary folder, clean program-wide values, and the shell calls recorded.
-#include "core/Globali.h"
 #include "app/modAvvio_Programma.h"
+#include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "platform/shell/shell.h"
 #include "tests/support/fixture.h"

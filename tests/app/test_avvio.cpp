@@ -1,6 +1,6 @@
-#include "core/Globali.h"
 #include "app/frmMain.h"
 #include "app/modAvvio_Programma.h"
+#include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "platform/settings/settings.h"

@@ -1,5 +1,5 @@
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "tests/core/dbcore.h"
 
 #include <QTableView>

@@ -1,6 +1,6 @@
+#include "app/frmMain.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "app/frmMain.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"

@@ -2,8 +2,8 @@
 // texts, and on windows that exercise the binder and the form start.
 #include "tests/forms/test_framework.h"
 
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "forms/FinestraDati.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
