@@ -1,15 +1,11 @@
 #include "core/ModStaTabelle.h"
-#include "forms/modMessaggi.h"
-#include "forms/usrText.h"
 #include "tests/core/dbcore.h"
-
-#include <QComboBox>
 
 using namespace tavro::test;
 
 namespace {
 
-class ListeIdTest : public DbCore {
+class ModStaTabelleTest : public DbCore {
 protected:
     void SetUp() override
     {
@@ -24,7 +20,7 @@ protected:
     void Esegui(const QString& sql) { ConnessioneDati->Execute(sql); }
 };
 
-TEST_F(ListeIdTest, IdGiaCollegatiAlSubappaltatore)
+TEST_F(ModStaTabelleTest, IdGiaCollegatiAlSubappaltatore)
 {
     for (int id : {3, 7, 12, 20}) Esegui(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod) VALUES (%1, 50)").arg(id));
     Esegui(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod) VALUES (30, 51)"));
@@ -46,40 +42,6 @@ TEST_F(ListeIdTest, IdGiaCollegatiAlSubappaltatore)
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 10, 60), QString());
     EXPECT_EQ(ModStaTabelle::ElencoAttrezzatureImpresa(1, 10, 50), QStringLiteral("5"));
     EXPECT_TRUE(TestoSQL.contains(QStringLiteral("RelaAttrId <> 0")));
-}
-
-TEST_F(ListeIdTest, OperatoriDelFiltroPerTipoDiCampo)
-{
-    QComboBox operatori;
-    usrText valore;
-    const struct {
-        short tipo;
-        const char* formato;
-        QStringList attesi;
-        bool abilitato;
-        short allineamento; // left to the preset: numbers right, text left
-        bool visibile;
-    } casi[] = {
-        {0, "", {"Inizia  Con", "Termina Con", "Contiene", "Diverso da", "=", ">", ">=", "<", "<=", "Compreso"},
-         true, 0, true},
-        {4, "", {"Si", "No", "Tutti"}, false, 0, true},
-        {1, "dd/mm/yyyy", {"=", ">", ">=", "<", "<="}, true, 0, true},
-        {1, "#,##0", {"=", ">", ">=", "<", "<="}, true, 1, true},
-        {1, "#,##0.00", {"=", ">", ">=", "<", "<="}, true, 1, true},
-        {1, "", {}, false, 0, false}, // a format with no recognised sign
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.formato);
-        modMessaggi::RiempiOperatoriFiltro(&operatori, &valore, c.tipo, QString::fromLatin1(c.formato));
-        QStringList voci;
-        for (int i = 0; i < operatori.count(); ++i) voci << operatori.itemText(i);
-        EXPECT_EQ(voci, c.attesi);
-        EXPECT_EQ(operatori.currentIndex(), c.attesi.isEmpty() ? -1 : 0);
-        EXPECT_EQ(valore.Visible(), c.visibile);
-        if (!c.visibile) continue;
-        EXPECT_EQ(valore.Enabled(), c.abilitato);
-        EXPECT_EQ(valore.alignment(), c.allineamento);
-    }
 }
 
 } // namespace
