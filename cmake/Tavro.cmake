@@ -1,8 +1,13 @@
-# One static library per folder, made of every .cpp in it (sub-folders included)
-# except those listed in EXCLUDE.
+# One static library of the sources of a folder (sub-folders included):
+# every .cpp and .h, or only those matching one of ONLY, less those matching
+# one of EXCLUDE (regular expressions over the full path).
 function(tavro_library target dir)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE;ONLY" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  if(ARG_ONLY)
+    string(JOIN "|" solo ${ARG_ONLY})
+    list(FILTER srcs INCLUDE REGEX "${solo}")
+  endif()
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
@@ -18,6 +23,7 @@ function(tavro_library target dir)
 endfunction()
 
 # One GoogleTest executable per tests/ folder.
+include(GoogleTest)
 function(tavro_test target dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -27,8 +33,11 @@ function(tavro_test target dir)
   add_executable(${target} ${srcs})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${target} PRIVATE tavro_testsupport ${ARG_DEPENDS} GTest::gtest GTest::gmock)
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRO_DIST=${TAVRO_DIST}"
-    TIMEOUT 900)
+  # Each test case is its own ctest test, so the suite runs in parallel; every
+  # case makes its own temporary folder for files and settings.
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRO_DIST=${TAVRO_DIST}"
+      TIMEOUT 300)
 endfunction()

@@ -5,8 +5,8 @@
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
-#include "core/TitoloModulo.h"
-#include "core/frmMain.h"
+#include "core/ModClassi_TitoloModulo.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
@@ -63,7 +63,7 @@ void frmAziende::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     azienda_ = std::make_unique<cAziende>();
@@ -104,7 +104,7 @@ void frmAziende::Form_Unload()
     SbloccaAzienda();
     QString chiave;
     modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (frmMain* m = frmMain::Istanza()) m->RiapriModuli();
+    FinestraPrincipale::RiapriModuli();
 }
 
 void frmAziende::closeEvent(QCloseEvent* e)
@@ -120,7 +120,7 @@ void MostraFrmAziende(QWidget* w)
 {
     auto* f = qobject_cast<frmAziende*>(w);
     if (!f) return;
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) m->mdiArea->addSubWindow(f);
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
     f->Form_Load();
 }
 

@@ -1,7 +1,7 @@
 // The controls of the company window and their design places (twips).
 #include "company/frmAziende.h"
 
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"

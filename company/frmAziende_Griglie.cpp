@@ -3,7 +3,7 @@
 #include "company/frmAziende.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"

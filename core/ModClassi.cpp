@@ -1,5 +1,7 @@
 #include "core/ModClassi.h"
 
+#include "platform/errori.h"
+
 #include "core/Globali.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
@@ -10,6 +12,14 @@
 #include <limits>
 
 namespace ModClassi {
+
+platform::db::Connection& Connessione()
+{
+    if (!ConnessioneAperta()) throw platform::errori::Di(platform::errori::OggettoChiuso);
+    return *ConnessioneDati;
+}
+
+bool ConnessioneAperta() { return ConnessioneDati && ConnessioneDati->IsOpen(); }
 
 using platform::db::Connection;
 using platform::db::Recordset;
@@ -153,7 +163,7 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
     try {
         // The statement counter is 16-bit: its last index must fit.
         if (istruzioni.size() - 1 > std::numeric_limits<qint16>::max())
-            throw platform::Errore(6, QStringLiteral("Overflow"));
+            throw platform::errori::Di(platform::errori::Overflow);
         cn.BeginTrans();
         iniziata = true;
         for (const QString& sql : istruzioni) {

@@ -20,8 +20,22 @@ namespace ModClassi {
 enum TipoOperazione : int { tipoNessuna = 0, tipoNuovo = 1, tipoTrovato = 2, tipoCancellato = 3 };
 // Outcome of the last data operation (StatoOperazione).
 enum StatoOperazione : int { statoOk = 0, statoErrore = 1, statoNo = 2, statoNonTrovato = 3 };
+// The message flag of a read (Leggi, LeggiNuovo, LeggiChiave): 1 shows the
+// "not found" notice or asks to create the row; 0 stays silent (a new row is
+// then taken as confirmed).
+inline constexpr int SenzaMessaggio = 0;
+inline constexpr int ConMessaggio = 1;
+// The lock flag of LeggiNuovo: 1 takes the row for this user (Sblocca
+// releases it); 0 reads it without taking it.
+inline constexpr int SenzaBlocco = 0;
+inline constexpr int ConBlocco = 1;
 // Operation kinds of MessaggioOperazione.
 enum : int { OpLettura = 1, OpLetturaNuovo = 2, OpCancellazione = 3 };
+
+// The program's connection, open; error 3704 (platform/errori.h) when it is
+// not. The one check of every caller that needs the connection.
+platform::db::Connection& Connessione();
+bool ConnessioneAperta();
 
 inline int TipoOperCorrente = 0;
 inline int StatoOperCorrente = 0;

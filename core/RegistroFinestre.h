@@ -1,6 +1,6 @@
 #pragma once
 // Windows that the main window opens by name. Each subsystem registers its
-// windows at program start (core/main.cpp); a name not registered opens a
+// windows at program start (app/RegistraFinestre.cpp); a name not registered opens a
 // placeholder window instead.
 #include <QString>
 #include <functional>

@@ -82,9 +82,13 @@ QString cRecord::KeyRicerca(const QString& chiave)
 
 bool cRecord::Connesso()
 {
-    if (ConnessioneDati && ConnessioneDati->IsOpen()) return true;
-    ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
-    return false;
+    try {
+        ModClassi::Connessione();
+        return true;
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return false;
+    }
 }
 
 bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo,
@@ -92,6 +96,9 @@ bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, 
 {
     const QString where = KeyRicerca(chiave);
     if (!Connesso()) {
+        // Nothing was read: the kind of the previous operation must not
+        // make this read look found.
+        ModClassi::TipoOperCorrente = ModClassi::tipoNessuna;
         ModClassi::StatoOperCorrente = ModClassi::statoErrore;
     } else {
         // The key is bound, so the read is prepared once per table.
@@ -120,6 +127,19 @@ bool cRecord::Leggi(const QString& chiave, int messaggio)
 bool cRecord::LeggiNuovo(const QString& chiave, const QString& utente, int messaggio, int blocco)
 {
     return LeggiModo(ModClassi::OpLetturaNuovo, chiave, utente, messaggio, testi_.creazione, blocco);
+}
+
+bool cRecord::Riuscita() const
+{
+    return statoOper_ != ModClassi::statoErrore && statoOper_ != ModClassi::statoNo;
+}
+
+void cRecord::Salva(const QString& chiave, const QString& utente)
+{
+    if (TipoOper == ModClassi::tipoTrovato)
+        Aggiorna(chiave, utente);
+    else
+        Inserisci();
 }
 
 void cRecord::CaricaCampi(platform::db::Recordset& rs)

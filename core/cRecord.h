@@ -18,7 +18,7 @@
 // VirgolaInPunto decimals or plain digits; no column name comes from outside.
 #include "platform/db/db.h"
 
-#include "platform/errore.h"
+#include "platform/errori.h"
 
 #include <QString>
 #include <array>
@@ -47,7 +47,7 @@ private:
     static size_t Posizione(int i)
     {
         if (i < Primo || i > Ultimo)
-            throw platform::Errore(9, QStringLiteral("Indice non compreso nell'intervallo"));
+            throw platform::errori::Di(platform::errori::IndiceFuoriIntervallo);
         return size_t(i - Primo);
     }
     std::array<T, size_t(Numero)> valori_{};
@@ -56,8 +56,8 @@ private:
 class cRecord {
 public:
     struct Testi {
-        QString nonTrovato;  // Leggi with message flag 1
-        QString creazione;   // LeggiNuovo with message flag 1
+        QString nonTrovato;  // Leggi with ModClassi::ConMessaggio
+        QString creazione;   // LeggiNuovo with ModClassi::ConMessaggio
         QString cancellazione; // EliminaRecord with confirmation flag 1
     };
     // How a numeric key is numbered: by the program, or by the database
@@ -74,6 +74,9 @@ public:
     void Aggiorna(const QString& chiave, const QString& utente);
     void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void Sblocca(const QString& chiave, const QString& utente);
+    // The save step of a record window: updates the row read (TipoOper
+    // tipoTrovato) or inserts the new one; the window then ends the operation.
+    void Salva(const QString& chiave, const QString& utente);
     void Pulisci();
     // Builds the where clause of a key and stores the key in the key property.
     QString KeyRicerca(const QString& chiave);
@@ -86,6 +89,9 @@ public:
     const QString& NomeTabella() const { return nomeTabella_; }
     int TipoOper = 0;
     int StatoOper() const { return statoOper_; }
+    // The shared ending of a record window's operation: after an error or a
+    // refusal the window keeps its values and the focus; otherwise it clears.
+    bool Riuscita() const;
 
     // Statement texts (for tests and for classes that add their own steps);
     // a class whose statements have a shape of their own overrides them.

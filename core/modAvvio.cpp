@@ -1,7 +1,6 @@
 #include "core/modAvvio.h"
 
 #include "core/Globali.h"
-#include "core/frmSplash.h"
 #include "core/modConnessione.h"
 #include "core/modFunzioni.h"
 #include "platform/settings/settings.h"
@@ -58,25 +57,6 @@ QString CartellaProgramma()
 }
 
 void ImpostaCartellaProgramma(const QString& cartella) { g_cartella = cartella; }
-
-void AvvioProgramma()
-{
-    if (platform::shell::IstanzaGiaAttiva()) platform::ui::TerminaProgramma(0);
-
-    RadiceImpostazioni = QStringLiteral("Davenor\\TAVRO");
-    DataBase = QStringLiteral("Tavro.Mdb");
-
-    // Released on every way out, the end of the program included.
-    auto splash = std::make_unique<frmSplash>();
-    splash->Carica();
-
-    LeggiImpostazioniDati();
-    modConnessione::ApriConnessione();
-    LeggiNomiComputerUtente();
-    modFunzioni::AggiornaBarraStato(1);
-    modFunzioni::AggiornaBarraStato(2);
-    CaricaOpzioni();
-}
 
 void LeggiImpostazioniDati()
 {

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up of the program.
+// Data settings, connection string and program folder of the start-up;
+// the start-up itself is app/modAvvio_Programma.h.
 #include <QString>
 
 namespace modAvvio {
@@ -7,12 +8,9 @@ namespace modAvvio {
 // Settings section of the data folder, the database file and the connection.
 inline const QString SezioneDati = QStringLiteral("OpzioniDati");
 
-void AvvioProgramma();
 void LeggiImpostazioniDati();
 void CreaStringaConnessione();
 void LeggiNomiComputerUtente();
-// Reads the options row into the program-wide options (ColoreInput, ...).
-void CaricaOpzioni();
 
 // The program folder (no trailing "/"): the executable's folder unless set
 // (tests and benchmarks set it; an empty text restores the default).

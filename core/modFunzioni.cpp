@@ -1,6 +1,8 @@
 #include "core/modFunzioni.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "platform/db/val.h"
 #include "platform/printer/stampante.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
@@ -25,6 +27,7 @@ namespace modFunzioni {
 
 namespace regional = platform::regional;
 namespace ui = platform::ui;
+using platform::db::Val;
 
 namespace {
 
@@ -53,33 +56,6 @@ std::optional<double> NumeroRegionale(const QString& testo)
     s.remove(regional::SeparatoreMigliaia());
     if (s.isEmpty()) return std::nullopt;
     return regional::TestoANumero(s);
-}
-
-// Val: the leading number of a text, with a point as the only decimal mark.
-double Val(const QString& testo)
-{
-    qsizetype i = 0;
-    const qsizetype n = testo.size();
-    while (i < n && (testo.at(i) == u' ' || testo.at(i) == u'\t' || testo.at(i) == u'\n' || testo.at(i) == u'\r')) ++i;
-    QString num;
-    if (i < n && (testo.at(i) == u'+' || testo.at(i) == u'-')) num += testo.at(i++);
-    bool cifre = false, punto = false;
-    for (; i < n; ++i) {
-        const QChar c = testo.at(i);
-        if (c.isDigit() && c.unicode() < 128) { num += c; cifre = true; }
-        else if (c == u'.' && !punto) { num += c; punto = true; }
-        else break;
-    }
-    if (!cifre) return 0;
-    if (i < n && (testo.at(i) == u'E' || testo.at(i) == u'e' || testo.at(i) == u'D' || testo.at(i) == u'd')) {
-        QString esp = QStringLiteral("e");
-        qsizetype j = i + 1;
-        if (j < n && (testo.at(j) == u'+' || testo.at(j) == u'-')) esp += testo.at(j++);
-        bool cifreEsp = false;
-        while (j < n && testo.at(j).isDigit() && testo.at(j).unicode() < 128) { esp += testo.at(j++); cifreEsp = true; }
-        if (cifreEsp) num += esp;
-    }
-    return num.toDouble();
 }
 
 std::optional<QDateTime> DataRegionale(const QString& testo)
@@ -382,7 +358,7 @@ QString CopiaDatabase(const QString& destinazione)
 {
     sqlite3* sorgente = nullptr;
     sqlite3* proprio = nullptr;
-    if (ConnessioneDati && ConnessioneDati->IsOpen()) {
+    if (ModClassi::ConnessioneAperta()) {
         sorgente = ConnessioneDati->Handle();
     } else {
         const QString file = DirDati + DataBase;

@@ -65,7 +65,6 @@ void DentroSchermo(QWidget* finestra);
 // Centres a window of its own over the main window (over the screen when
 // there is none), inside the screen.
 void CentraFinestra(QWidget* finestra);
-void AggiornaBarraStato(int pannello);
 void BackupDatabase();
 void ImpostaStampante();
 void RiempiListView(QTreeWidget* lista, platform::db::Recordset& rs, long limite);

@@ -6,7 +6,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/FinestreErgonomia.h"
 #include "ergonomics/cMMCLavoratori.h"
@@ -162,7 +162,7 @@ void frmValMMC::Form_Load()
     avviata_ = true;
     lavoratore_ = std::make_unique<cLavoratori>();
     mmc_ = std::make_unique<cMMCLavoratori>();
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     SetCampi();

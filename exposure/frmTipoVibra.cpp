@@ -1,9 +1,9 @@
 #include "exposure/frmTipoVibra.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
@@ -114,7 +114,7 @@ void frmTipoVibra::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     tipo_ = std::make_unique<cTipoSorgVibra>();
@@ -287,10 +287,7 @@ void frmTipoVibra::Form_Unload()
     scaricata_ = true;
     QString chiave;
     modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (frmMain* m = frmMain::Istanza()) {
-        m->MostraModuli = true;
-        m->Timer1->start();
-    }
+    FinestraPrincipale::RiapriModuli();
 }
 
 void frmTipoVibra::closeEvent(QCloseEvent* e)
@@ -305,6 +302,6 @@ void MostraFrmTipoVibra(QWidget* w)
 {
     auto* f = qobject_cast<frmTipoVibra*>(w);
     if (!f) return;
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) m->mdiArea->addSubWindow(f);
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
     f->Form_Load();
 }

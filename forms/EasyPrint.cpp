@@ -1,6 +1,6 @@
 #include "forms/EasyPrint.h"
 
-#include "platform/errore.h"
+#include "platform/errori.h"
 #include "platform/printer/stampante.h"
 #include "platform/ui/dialoghi.h"
 
@@ -17,7 +17,7 @@ using platform::printer::Printer;
 
 namespace {
 
-[[noreturn]] void Overflow() { throw Errore(6, QStringLiteral("Overflow")); }
+[[noreturn]] void Overflow() { throw platform::errori::Di(platform::errori::Overflow); }
 
 // Values the printer takes as 16-bit numbers.
 int16_t A16Bit(int32_t v)

@@ -1,11 +1,13 @@
 // Data-entry framework: the form protocol, the form start, the clearing and
 // enabling of a window, its tab order and position, the key filter, the
 // shared recordsets and the small checks.
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
+#include "platform/errori.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/dialoghi.h"
@@ -54,17 +56,16 @@ void ElaboraEventi(bool ancheUtente)
 
 db::Connection& Connessione()
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-        throw platform::Errore(3704, QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
-    return *ConnessioneDati;
+    return ModClassi::Connessione();
 }
 
 [[noreturn]] void ControlloMancante(const QString& nome)
 {
-    throw platform::Errore(730, QStringLiteral("Il controllo '%1' non è stato trovato.").arg(nome));
+    throw platform::Errore(platform::errori::ControlloMancante,
+                           platform::errori::Testo(platform::errori::ControlloMancante).arg(nome));
 }
 
-[[noreturn]] void TipoNonCorrispondente() { throw platform::Errore(13, QStringLiteral("Tipo non corrispondente")); }
+[[noreturn]] void TipoNonCorrispondente() { throw platform::errori::Di(platform::errori::TipoNonCorrispondente); }
 
 QWidget* ControlloRichiesto(QObject* finestra, const QString& nome)
 {
@@ -165,8 +166,6 @@ std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale)
     if (!ok) return std::nullopt;
     return v;
 }
-
-double Val(const QString& testo) { return NumeroIniziale(testo, false).value_or(0); }
 
 QStringList Voci(const QString& lista)
 {

@@ -2,7 +2,8 @@
 // The data-entry framework of the catalogue windows, and the search routines
 // the pick-list and lookup windows share.
 //
-// Form protocol. A framework window is a QWidget with Q_OBJECT that offers,
+// Form protocol (as a base class with do-nothing defaults: FinestraDati.h).
+// A framework window is a QWidget with Q_OBJECT that offers,
 // as Q_PROPERTYs and Q_INVOKABLE members with exactly these signatures, any
 // of (each is found through the meta-object by its signature; one the window
 // lacks is skipped silently, a missing property reads as empty/0):
@@ -35,7 +36,6 @@
 #include "platform/db/db.h"
 
 #include <QList>
-#include <QMetaMethod>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
@@ -230,33 +230,5 @@ void AssociaGriglia(QWidget* finestra, const QString& tabella, const QString& qu
 std::optional<double> NumeroRicerca(const QString& valore);
 // A number written for a statement (point as decimal mark, no exponent).
 QString NumeroSQL(double valore);
-
-// Shared by the framework's own sources.
-namespace interno {
-enum class Tipo { Etichetta, Testo, TestoRicco, Utente, Spunta, Opzione, Combo, Griglia, Pulsante, Altro };
-Tipo TipoDi(const QWidget* w);
-// The window's controls in collection order, without the parts of controls.
-QList<QWidget*> Controlli(QWidget* finestra);
-QWidget* ControlloRichiesto(QObject* finestra, const QString& nome); // throws 730
-[[noreturn]] void TipoNonCorrispondente();                        // throws 13
-std::optional<QMetaMethod> Membro(const QObject* finestra, const char* firma);
-void ControlliTestata(QObject* finestra, bool attivo);
-QString Didascalia(const QWidget* finestra);
-QString TestoDi(QWidget* w);
-void ImpostaTestoDi(QWidget* w, const QString& testo);
-QString SenzaSpaziIniziali(const QString& s);
-// Sign, digits and one decimal mark (a point; with `ancheRegionale` also the
-// regional separator); no value when no digit begins the text.
-std::optional<double> NumeroIniziale(const QString& testo, bool ancheRegionale);
-// The number a text begins with (a point as decimal mark), 0 when none.
-double Val(const QString& testo);
-// Entries of a "/"-terminated list (text after the last "/" dropped).
-QStringList Voci(const QString& lista);
-platform::db::Connection& Connessione();
-// Pending window events; without `ancheUtente` no click or key is taken (a
-// save collecting its values inside its transaction).
-void ElaboraEventi(bool ancheUtente = true);
-void RilasciaGriglia(QTableView* griglia);
-} // namespace interno
 
 } // namespace ModSicurCant

@@ -1,12 +1,14 @@
 // Data-entry framework: the binder between controls and columns, the row
 // found or created, the save and delete in one transaction, the mandatory
 // fields and the numeric reading.
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraDati.h"
 #include "forms/usrText.h"
+#include "platform/errori.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
@@ -128,6 +130,7 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
         if (!m) return std::nullopt;
         QVariant r;
         m->invoke(finestra, Qt::DirectConnection, Q_RETURN_ARG(QVariant, r), Q_ARG(QString, voce.nome));
+        if (ENessunValore(r)) return std::nullopt;
         return r;
     }
     if (!w) ControlloRichiesto(finestra, voce.testo);
@@ -184,6 +187,7 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
         QString nome = voce.nome;
         QVariant r;
         m->invoke(finestra, Qt::DirectConnection, Q_RETURN_ARG(QVariant, r), Q_ARG(int&, indice), Q_ARG(QString&, nome));
+        if (ENessunValore(r)) return std::nullopt;
         return r;
     }
     default:
@@ -469,7 +473,7 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
             break;
         }
         case OperMostrato: {
-            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(3021, ModClassi::TestoRecordInesistente);
+            if (!TrovaRecord(Var_Filtro(finestra))) throw platform::Errore(platform::errori::NessunRecordCorrente, ModClassi::TestoRecordInesistente);
             QString modo = QStringLiteral("W"), oggetti, campi;
             LeggiScriviCampi(finestra, RecordsetForm, modo, oggetti, campi);
             break;

@@ -61,7 +61,7 @@ QString DescrizioneCodice(QWidget* finestra, const QString& tabella, const QStri
 bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText* campo, const QString& codice);
 
 // Installs the lookup window behind ModClassi::CercaConLookUp and the code
-// lookup of usrText. Also done at program start when this code is linked.
+// lookup of usrText; the program's start-up calls it.
 void InstallaServiziLookUp();
 
 } // namespace ModSicurCant

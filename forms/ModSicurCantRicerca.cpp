@@ -1,9 +1,9 @@
 // Search grids and filters: column kinds, the search and operator combos of
 // the pick-list windows, their condition and sort clause, the condition of a
 // lookup-window field, and the binding of a grid to a query.
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"

@@ -2,11 +2,11 @@
 // buttons and the code descriptions of lookup fields.
 #include "forms/ModSicurCantHelp.h"
 
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 #include "forms/frmLookUp.h"
 #include "forms/frmScelta.h"
 #include "forms/usrText.h"
@@ -152,12 +152,7 @@ void GestioneLookUp(short pulsante)
     if (pulsante == 1) {
         ApriRicerca();
     } else if (pulsante == 2) {
-        frmMain* principale = frmMain::Istanza();
-        if (!principale || !principale->mnuPopup) return;
-        if (principale->mnuGestione) principale->mnuGestione->setEnabled(AbilitaGestione);
-        if (principale->mnuNuovo) principale->mnuNuovo->setEnabled(AbilitaNuovo);
-        // Its entries have no action: choosing one only closes the menu.
-        principale->mnuPopup->popup(QCursor::pos());
+        FinestraPrincipale::MostraMenuHelp(AbilitaGestione, AbilitaNuovo);
     }
 }
 
@@ -250,11 +245,5 @@ void InstallaServiziLookUp()
         }
     };
 }
-
-namespace {
-struct Installa {
-    Installa() { InstallaServiziLookUp(); }
-} installa;
-} // namespace
 
 } // namespace ModSicurCant

@@ -2,9 +2,9 @@
 #include "forms/ModTAVRO_Lookup.h"
 
 #include "core/Globali.h"
-#include "core/ListeId.h"
+#include "core/ModStaTabelle.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCant_interno.h"
 
 #include <QStringList>
 #include <cmath>

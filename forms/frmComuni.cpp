@@ -1,8 +1,8 @@
 #include "forms/frmComuni.h"
 
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
@@ -30,19 +30,9 @@ namespace ui = platform::ui;
 
 namespace {
 
-constexpr int FormatoNessuno = 15;
-constexpr int AllineamentoPreset = 99;
 // Client area of the window, in pixels (6825 x 4500 twips).
 constexpr int Larghezza = 455;
 constexpr int Altezza = 300;
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato, bool obbligatorio)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, AllineamentoPreset, 0, 1, formato, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), obbligatorio, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
 
 QString TestoRegioneEstranea(const QString& codice)
 {
@@ -217,7 +207,7 @@ void frmComuni::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     comune_ = std::make_unique<cComuni>();
@@ -231,12 +221,13 @@ void frmComuni::Form_Load()
 
 void frmComuni::SetCampi()
 {
-    Imposta(*txtComuCod, 4, 1, 0, false);
-    Imposta(*txtDes, 50, 0, 0, true);
-    Imposta(*txtProv, 2, 17, 0, false);
+    using namespace modTextEditBox;
+    ImpostaCampo(*txtComuCod, {.lunghezzaMax = 4, .gesData = PresetCodice});
+    ImpostaCampo(*txtDes, {.lunghezzaMax = 50, .obbligatorio = true});
+    ImpostaCampo(*txtProv, {.lunghezzaMax = 2, .gesData = PresetLettere});
     // Digits kept as typed: no display format, so leading zeros stay.
-    Imposta(*txtPreTel, 4, 18, FormatoNessuno, false);
-    Imposta(*txtCap, 5, 18, FormatoNessuno, false);
+    ImpostaCampo(*txtPreTel, {.lunghezzaMax = 4, .gesData = PresetCifre, .formato = FormatoNessuno});
+    ImpostaCampo(*txtCap, {.lunghezzaMax = 5, .gesData = PresetCifre, .formato = FormatoNessuno});
 }
 
 void frmComuni::CaricaRegioni()
@@ -246,9 +237,8 @@ void frmComuni::CaricaRegioni()
     regioniElencate_ = 0;
     QString errore;
     try {
-        if (!ConnessioneDati) throw platform::Errore(0, QStringLiteral("Nessun database aperto."));
         TestoSQL = QStringLiteral("SELECT RegiCod, RegiDes FROM Regioni ORDER BY RegiDes");
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
         for (; !rs.Eof(); rs.MoveNext()) {
             codiciRegioni_ << modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiCod")));
             cmbRegione->addItem(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiDes"))));
@@ -326,7 +316,7 @@ void frmComuni::OnOffControlliForm()
 
 void frmComuni::LeggiComune()
 {
-    comune_->LeggiNuovo(txtComuCod->text(), NomeUtente, 1, 1);
+    comune_->LeggiNuovo(txtComuCod->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
     MostraComune();
 }
 
@@ -384,11 +374,10 @@ void frmComuni::CampiInClasse()
 
 void frmComuni::FineOperazione()
 {
-    const int stato = comune_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo)
-        ImpostaFocus();
-    else
+    if (comune_->Riuscita())
         AzzeraForm();
+    else
+        ImpostaFocus();
 }
 
 void frmComuni::SbloccaComune()
@@ -400,10 +389,7 @@ void frmComuni::cmdSalva_Click()
 {
     if (!ControllaCampi()) return;
     CampiInClasse();
-    if (comune_->TipoOper == ModClassi::tipoTrovato)
-        comune_->Aggiorna(txtComuCod->text(), NomeUtente);
-    else
-        comune_->Inserisci();
+    comune_->Salva(txtComuCod->text(), NomeUtente);
     FineOperazione();
 }
 
@@ -442,10 +428,7 @@ void frmComuni::Form_Unload()
     SbloccaComune();
     QString chiave;
     modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (frmMain* m = frmMain::Istanza()) {
-        m->MostraModuli = true;
-        m->Timer1->start();
-    }
+    FinestraPrincipale::RiapriModuli();
 }
 
 void frmComuni::closeEvent(QCloseEvent* e)
@@ -460,8 +443,6 @@ void MostraFrmComuni(QWidget* w)
 {
     auto* f = qobject_cast<frmComuni*>(w);
     if (!f) return;
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) {
-        m->mdiArea->addSubWindow(f);
-    }
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
     f->Form_Load();
 }

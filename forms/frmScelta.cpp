@@ -1,11 +1,11 @@
 #include "forms/frmScelta.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
-#include "forms/ModSicurCant.h"
 #include "forms/ModSicurCantHelp.h"
+#include "forms/ModSicurCant_interno.h"
 #include "forms/frmSceltaGriglia.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "forms/frmSceltaGriglia.h"
 
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 

@@ -1,400 +1,181 @@
 #include "forms/modTextEditBox.h"
-#include "core/modFunzioni.h"
 
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 
 #include <QDate>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
-#include <cmath>
-#include <vector>
 
 namespace modTextEditBox {
 
-namespace {
-
 namespace reg = platform::regional;
 
-// Splits a pattern into its ";" sections, keeping escapes and quotes whole.
-QStringList Sezioni(const QString& modello)
+void ImpostaCampo(usrText& campo, const Campo& c)
 {
-    QStringList out;
-    QString corrente;
-    bool virgolette = false;
-    for (int i = 0; i < modello.size(); ++i) {
-        const QChar c = modello.at(i);
-        if (c == '"') virgolette = !virgolette;
-        if (c == '\\' && !virgolette && i + 1 < modello.size()) {
-            corrente += c;
-            corrente += modello.at(++i);
-            continue;
-        }
-        if (c == ';' && !virgolette) {
-            out << corrente;
-            corrente.clear();
-            continue;
-        }
-        corrente += c;
+    if (!SeparatoriLetti) {
+        LeggiSeparatoriRegionali();
+        SeparatoriLetti = true;
     }
-    out << corrente;
-    return out;
-}
+    campo.LetToolTipText(c.primoSuggerimento);
+    campo.LetAlfaCase(c.alfaCase);
+    campo.LetAutoSelect(c.selezionaEntrando);
+    campo.LetAppearance(short(c.aspetto));
+    campo.LetBackColor(c.sfondo);
+    campo.LetBorderStyle(short(c.bordo));
+    campo.LetCarValidi(c.caratteriValidi);
+    campo.LetDataFormat(FormatoDato(c.formato));
+    campo.LetDataType(c.tipoDato);
+    campo.LetDecimalDigits(c.decimali);
+    campo.LetEnabled(c.abilitato);
+    campo.LetForeColor(c.coloreTesto);
+    campo.LetFormattedText(c.testoIniziale);
+    campo.LetGesData(c.gesData);
+    campo.LetLocked(c.bloccato);
+    campo.LetMaxLength(c.lunghezzaMax);
+    campo.LetMinLength(c.lunghezzaMin);
+    campo.LetMinValue(c.valoreMin);
+    campo.LetMaxValue(c.valoreMax);
+    campo.LetObbligatorio(c.obbligatorio);
+    campo.LetPasswordChar(c.caratterePassword);
+    campo.LetSelLength(c.lunghezzaSelezione);
+    campo.LetSelStart(c.inizioSelezione);
+    campo.LetSelText(c.testoSelezionato);
+    campo.LetToolTipText(c.suggerimento);
+    campo.LetValidMask(c.maschera);
+    campo.LetWhatsThisHelpID(c.aiutoId);
+    campo.LetIndex(c.indice);
+    campo.LetCodKey(c.campoChiave);
+    campo.LetTabella(c.tabella);
+    campo.LetUscita(c.uscita);
 
-enum class Tipo { Zero, Cancelletto, Punto, Virgola, Letterale, Percento };
-struct Elemento {
-    Tipo tipo;
-    QString testo; // literal text
-};
-
-std::vector<Elemento> ElementiNumero(const QString& sezione)
-{
-    std::vector<Elemento> out;
-    for (int i = 0; i < sezione.size(); ++i) {
-        const QChar c = sezione.at(i);
-        if (c == '\\') {
-            if (i + 1 < sezione.size()) out.push_back({Tipo::Letterale, QString(sezione.at(++i))});
-        } else if (c == '"') {
-            const int fine = sezione.indexOf('"', i + 1);
-            const int f = fine < 0 ? sezione.size() : fine;
-            out.push_back({Tipo::Letterale, sezione.mid(i + 1, f - i - 1)});
-            i = f;
-        } else if (c == '0') {
-            out.push_back({Tipo::Zero, {}});
-        } else if (c == '#') {
-            out.push_back({Tipo::Cancelletto, {}});
-        } else if (c == '.') {
-            out.push_back({Tipo::Punto, {}});
-        } else if (c == ',') {
-            out.push_back({Tipo::Virgola, {}});
-        } else if (c == '%') {
-            out.push_back({Tipo::Percento, {}});
-        } else {
-            out.push_back({Tipo::Letterale, QString(c)});
-        }
+    if (c.collegato) {
+        campo.SetTxtLinked(c.collegato);
+        Campo perCollegato;
+        perCollegato.lunghezzaMax = 15;
+        ImpostaCampo(*c.collegato, perCollegato);
     }
-    return out;
-}
+    if (c.allineamento != AllineamentoDaPreset) campo.LetAlignment(short(c.allineamento));
 
-bool Segnaposto(const Elemento& e) { return e.tipo == Tipo::Zero || e.tipo == Tipo::Cancelletto; }
-
-// Decimal digits of |valore| as a display format rounds them.
-void Cifre(double valore, int decimali, QString& intere, QString& frazione)
-{
-    modFunzioni::CifreArrotondate(valore, decimali, modFunzioni::Meta::LontanoDaZero, intere, frazione);
-}
-
-QString Raggruppa(const QString& cifre)
-{
-    const QString sep = QString(reg::SeparatoreMigliaia());
-    QString out;
-    const int n = cifre.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += sep;
-        out += cifre.at(i);
-    }
-    return out;
-}
-
-QString SezioneNumero(double valore, const QString& sezione, bool& tuttoZero)
-{
-    std::vector<Elemento> el = ElementiNumero(sezione);
-    int punto = -1;
-    for (int i = 0; i < int(el.size()); ++i)
-        if (el[i].tipo == Tipo::Punto) { punto = i; break; }
-    const int fineIntera = punto < 0 ? int(el.size()) : punto;
-
-    // Integer placeholders, grouping and scaling commas.
-    std::vector<int> posInt;
-    for (int i = 0; i < fineIntera; ++i)
-        if (Segnaposto(el[i])) posInt.push_back(i);
-    bool raggruppa = false;
-    int scala = 0;
-    for (int i = 0; i < fineIntera; ++i) {
-        if (el[i].tipo != Tipo::Virgola) continue;
-        if (!posInt.empty() && i > posInt.front() && i < posInt.back()) raggruppa = true;
-        else if (!posInt.empty() && i > posInt.back()) ++scala;
-    }
-    int obbligatorie = 0;
-    for (int k = 0; k < int(posInt.size()); ++k)
-        if (el[posInt[k]].tipo == Tipo::Zero) { obbligatorie = int(posInt.size()) - k; break; }
-    std::vector<int> posFraz;
-    for (int i = fineIntera + 1; i < int(el.size()); ++i)
-        if (Segnaposto(el[i])) posFraz.push_back(i);
-    for (const auto& e : el)
-        if (e.tipo == Tipo::Percento) valore *= 100.0;
-    for (int s = 0; s < scala; ++s) valore /= 1000.0;
-
-    QString intere, frazione;
-    Cifre(valore, int(posFraz.size()), intere, frazione);
-    tuttoZero = intere.isEmpty() && !frazione.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    if (intere.size() < obbligatorie) intere = QString(obbligatorie - intere.size(), '0') + intere;
-
-    // Trailing "#" decimals drop their zeros.
-    std::vector<QString> cifraFraz(posFraz.size());
-    for (int k = 0; k < int(posFraz.size()); ++k) cifraFraz[k] = frazione.at(k);
-    for (int k = int(posFraz.size()) - 1; k >= 0; --k) {
-        if (el[posFraz[k]].tipo == Tipo::Cancelletto && cifraFraz[k] == "0") cifraFraz[k].clear();
-        else break;
-    }
-
-    // Which digits each integer placeholder writes, right to left; the
-    // leftmost takes every digit left over.
-    std::vector<QString> cifraInt(posInt.size());
-    if (raggruppa) {
-        if (!posInt.empty()) cifraInt[0] = Raggruppa(intere);
-    } else {
-        int resto = intere.size();
-        for (int k = int(posInt.size()) - 1; k >= 0; --k) {
-            if (k == 0) cifraInt[k] = intere.left(resto);
-            else if (resto > 0) cifraInt[k] = intere.at(--resto);
-        }
-    }
-
-    QString out;
-    bool intereScritte = !posInt.empty();
-    int kInt = 0, kFraz = 0;
-    for (int i = 0; i < int(el.size()); ++i) {
-        const Elemento& e = el[i];
-        if (i == fineIntera && !intereScritte) {
-            out += intere;
-            intereScritte = true;
-        }
-        switch (e.tipo) {
-        case Tipo::Zero:
-        case Tipo::Cancelletto:
-            if (i < fineIntera) out += cifraInt[kInt++];
-            else out += cifraFraz[kFraz++];
-            break;
-        case Tipo::Punto:
-            if (i == punto) out += reg::SeparatoreDecimale();
-            break;
-        case Tipo::Virgola: break;
-        case Tipo::Percento: out += '%'; break;
-        case Tipo::Letterale: out += e.testo; break;
-        }
-    }
-    if (!intereScritte && punto < 0 && !posFraz.empty()) out = intere + out;
-    return out;
-}
-
-bool Lettera(QChar c, const char* insieme)
-{
-    const char l = char(c.toLower().toLatin1());
-    for (const char* p = insieme; *p; ++p)
-        if (*p == l) return true;
-    return false;
-}
-
-} // namespace
-
-TipoModello TipoDelModello(const QString& modello)
-{
-    bool numero = false, data = false, testo = false;
-    for (int i = 0; i < modello.size(); ++i) {
-        const QChar c = modello.at(i);
-        if (c == '\\') { ++i; continue; }
-        if (c == '"') {
-            const int f = modello.indexOf('"', i + 1);
-            i = f < 0 ? modello.size() : f;
-            continue;
-        }
-        if (c == '@' || c == '&') testo = true;
-        else if (c == '0' || c == '#') numero = true;
-        else if (Lettera(c, "dmyhnsw")) data = true;
-    }
-    if (testo) return TipoModello::Testo;
-    if (data && !numero) return TipoModello::Data;
-    if (numero) return TipoModello::Numero;
-    // Only case marks or literals: a text pattern.
-    return TipoModello::Testo;
-}
-
-QString FormattaNumero(double valore, const QString& modello)
-{
-    if (modello.isEmpty()) return reg::NumeroATesto(valore);
-    const QStringList s = Sezioni(modello);
-    QString sezione = s.value(0);
-    bool segno = false;
-    if (valore < 0) {
-        if (s.size() >= 2 && !s.at(1).isEmpty()) sezione = s.at(1);
-        else segno = true;
-    } else if (valore == 0) {
-        if (s.size() >= 3 && !s.at(2).isEmpty()) sezione = s.at(2);
-    }
-    bool zero = false;
-    const QString r = SezioneNumero(valore, sezione, zero);
-    return segno && !zero ? QStringLiteral("-") + r : r;
-}
-
-QString FormattaData(const QDateTime& valore, const QString& modello)
-{
-    const QDate d = valore.date();
-    const QTime t = valore.time();
-    const QLocale loc;
-    QString out;
-    bool dopoOra = false;
-    for (int i = 0; i < modello.size(); ++i) {
-        const QChar c = modello.at(i);
-        if (c == '\\') {
-            if (i + 1 < modello.size()) out += modello.at(++i);
-            continue;
-        }
-        if (c == '"') {
-            const int f = modello.indexOf('"', i + 1);
-            const int fine = f < 0 ? modello.size() : f;
-            out += modello.mid(i + 1, fine - i - 1);
-            i = fine;
-            continue;
-        }
-        if (c == '/') { out += reg::SeparatoreData(); continue; }
-        if (c == ':') { out += reg::SeparatoreOra(); continue; }
-        const QChar l = c.toLower();
-        if (!Lettera(c, "dmyhns")) {
-            out += c;
-            continue;
-        }
-        int n = 1;
-        while (i + n < modello.size() && modello.at(i + n).toLower() == l) ++n;
-        i += n - 1;
-        if (l == 'd') {
-            if (n == 1) out += QString::number(d.day());
-            else if (n == 2) out += QStringLiteral("%1").arg(d.day(), 2, 10, QChar('0'));
-            else if (n == 3) out += loc.dayName(d.dayOfWeek(), QLocale::ShortFormat);
-            else out += loc.dayName(d.dayOfWeek(), QLocale::LongFormat);
-            dopoOra = false;
-        } else if (l == 'm' && dopoOra && n <= 2) {
-            out += n == 1 ? QString::number(t.minute()) : QStringLiteral("%1").arg(t.minute(), 2, 10, QChar('0'));
-            dopoOra = false;
-        } else if (l == 'm') {
-            if (n == 1) out += QString::number(d.month());
-            else if (n == 2) out += QStringLiteral("%1").arg(d.month(), 2, 10, QChar('0'));
-            else if (n == 3) out += loc.monthName(d.month(), QLocale::ShortFormat);
-            else out += loc.monthName(d.month(), QLocale::LongFormat);
-        } else if (l == 'y') {
-            if (n <= 2) out += QStringLiteral("%1").arg(d.year() % 100, 2, 10, QChar('0'));
-            else out += QStringLiteral("%1").arg(d.year(), 4, 10, QChar('0'));
-        } else if (l == 'h') {
-            out += n == 1 ? QString::number(t.hour()) : QStringLiteral("%1").arg(t.hour(), 2, 10, QChar('0'));
-            dopoOra = true;
-        } else if (l == 'n') {
-            out += n == 1 ? QString::number(t.minute()) : QStringLiteral("%1").arg(t.minute(), 2, 10, QChar('0'));
-        } else if (l == 's') {
-            out += n == 1 ? QString::number(t.second()) : QStringLiteral("%1").arg(t.second(), 2, 10, QChar('0'));
-        }
-    }
-    return out;
-}
-
-QString FormattaStringa(const QString& valore, const QString& modello)
-{
-    const QString sezione = Sezioni(modello).value(0);
-    // Placeholders and literals in order; case marks apply to the whole text.
-    struct P { bool segnaposto; bool spazio; QString letterale; };
-    std::vector<P> el;
-    bool maiuscole = false, minuscole = false, daSinistra = false;
-    for (int i = 0; i < sezione.size(); ++i) {
-        const QChar c = sezione.at(i);
-        if (c == '\\') {
-            if (i + 1 < sezione.size()) el.push_back({false, false, QString(sezione.at(++i))});
-        } else if (c == '"') {
-            const int f = sezione.indexOf('"', i + 1);
-            const int fine = f < 0 ? sezione.size() : f;
-            el.push_back({false, false, sezione.mid(i + 1, fine - i - 1)});
-            i = fine;
-        } else if (c == '@') el.push_back({true, true, {}});
-        else if (c == '&') el.push_back({true, false, {}});
-        else if (c == '>') { maiuscole = true; minuscole = false; }
-        else if (c == '<') { minuscole = true; maiuscole = false; }
-        else if (c == '!') daSinistra = true;
-        else el.push_back({false, false, QString(c)});
-    }
-    QString t = maiuscole ? valore.toUpper() : minuscole ? valore.toLower() : valore;
-    std::vector<int> pos;
-    for (int i = 0; i < int(el.size()); ++i)
-        if (el[i].segnaposto) pos.push_back(i);
-    if (pos.empty()) {
-        QString out;
-        for (const auto& e : el) out += e.letterale;
-        return out + t;
-    }
-    const int n = int(pos.size());
-    std::vector<QString> riemp(n);
-    if (daSinistra) {
-        for (int k = 0; k < n; ++k) {
-            if (k == n - 1) riemp[k] = k < t.size() ? t.mid(k) : (el[pos[k]].spazio ? QStringLiteral(" ") : QString());
-            else if (k < t.size()) riemp[k] = t.at(k);
-            else if (el[pos[k]].spazio) riemp[k] = QStringLiteral(" ");
-        }
-    } else {
-        int resto = t.size();
-        for (int k = n - 1; k >= 0; --k) {
-            if (k == 0) riemp[k] = resto > 0 ? t.left(resto) : (el[pos[k]].spazio ? QStringLiteral(" ") : QString());
-            else if (resto > 0) riemp[k] = t.at(--resto);
-            else if (el[pos[k]].spazio) riemp[k] = QStringLiteral(" ");
-        }
-    }
-    QString out;
-    int k = 0;
-    for (const auto& e : el) out += e.segnaposto ? riemp[k++] : e.letterale;
-    return out;
-}
-
-QString Formatta(const QString& valore, const QString& modello)
-{
-    if (valore.isEmpty()) return QString();
-    if (modello.isEmpty()) return valore;
-    switch (TipoDelModello(modello)) {
-    case TipoModello::Numero:
-        if (auto n = reg::TestoANumero(valore)) return FormattaNumero(*n, modello);
-        return valore;
-    case TipoModello::Data:
-        if (auto d = reg::TestoAData(valore)) return FormattaData(*d, modello);
-        if (auto t = reg::TestoAOra(valore)) return FormattaData(QDateTime(QDate(1899, 12, 30), *t), modello);
-        return valore;
-    case TipoModello::Testo:
+    const bool scegliAllineamento = c.allineamento == AllineamentoDaPreset;
+    auto allinea = [&](short a) {
+        if (scegliAllineamento) campo.LetAlignment(a);
+    };
+    auto maxSeZero = [&](int v) {
+        if (c.lunghezzaMax == 0) campo.LetMaxLength(v);
+    };
+    auto minSeZero = [&](int v) {
+        if (c.lunghezzaMin == 0) campo.LetMinLength(v);
+    };
+    auto formatoSeZero = [&](int n) {
+        if (c.formato == FormatoIntero) campo.LetDataFormat(FormatoDato(n));
+    };
+    switch (c.gesData) {
+    case PresetTesto:
+        campo.LetDataType(0);
+        if (c.formato == FormatoIntero) campo.LetDataFormat(QString());
+        allinea(0);
+        break;
+    case PresetCodice:
+        if (c.tipoDato == 0) campo.LetDataType(1);
+        if (c.formato == FormatoIntero) campo.LetDataFormat(c.alfaCase == 0 ? QStringLiteral(">@") : QStringLiteral("<@"));
+        allinea(0);
+        break;
+    case PresetCifra:
+        campo.LetDataType(5);
+        maxSeZero(1);
+        allinea(1);
+        break;
+    case PresetCodiceFiscale:
+        campo.LetDataType(1);
+        maxSeZero(16);
+        minSeZero(11);
+        campo.LetDataFormat(QStringLiteral(">@"));
+        allinea(0);
+        break;
+    case PresetPartitaIva:
+        campo.LetDataType(2);
+        maxSeZero(11);
+        minSeZero(11);
+        campo.LetDataFormat(QString(11, '0'));
+        allinea(0);
+        break;
+    case PresetIntero:
+    case PresetInteroBis:
+        campo.LetDataType(5);
+        maxSeZero(5);
+        allinea(1);
+        break;
+    case PresetEan13:
+        campo.LetDataType(2);
+        maxSeZero(13);
+        minSeZero(13);
+        campo.LetDataFormat(QString(qMax(0, campo.MaxLength()), '0'));
+        allinea(0);
+        break;
+    case PresetIsbn10:
+        campo.LetDataType(4);
+        maxSeZero(10);
+        minSeZero(10);
+        campo.LetDataFormat(QStringLiteral(">@"));
+        allinea(0);
+        campo.LetCarValidi(QStringLiteral("0123456789Xx"));
+        break;
+    case PresetDataOggi:
+    case PresetData:
+        campo.LetDataType(7);
+        maxSeZero(10);
+        formatoSeZero(FormatoData);
+        allinea(0);
+        if (c.gesData == PresetDataOggi && campo.text().isEmpty()) campo.LetText(reg::DataATesto(QDate::currentDate()));
+        break;
+    case PresetOraAdesso:
+    case PresetOra:
+        campo.LetDataType(8);
+        maxSeZero(5);
+        formatoSeZero(FormatoOra);
+        allinea(0);
+        if (c.gesData == PresetOraAdesso && campo.text().isEmpty())
+            campo.LetText(QTime::currentTime().toString(reg::FormatoOraBreve()));
+        break;
+    case PresetPassword:
+        campo.LetDataType(1);
+        allinea(0);
+        if (c.caratterePassword.isEmpty()) campo.LetPasswordChar(QStringLiteral("*"));
+        // A password is kept exactly as typed: a display format would turn
+        // "0123" into "123" and the stored hash would be of another text.
+        campo.LetDataFormat(QString());
+        break;
+    case PresetDecimale:
+        campo.LetDataType(9);
+        formatoSeZero(FormatoDecimali);
+        allinea(1);
+        break;
+    case PresetSolaLettura:
+        campo.LetDataType(0);
+        campo.LetEnabled(false);
+        campo.LetAppearance(0);
+        campo.LetBackColor(GrigioSolaLettura);
+        break;
+    case PresetTestoEan:
+        campo.LetDataType(0);
+        allinea(0);
+        break;
+    case PresetLettere:
+        campo.LetDataType(3);
+        allinea(0);
+        break;
+    case PresetCifre:
+        campo.LetDataType(2);
+        allinea(0);
+        break;
+    case PresetDecimaleVirgola:
+        campo.LetDataType(10);
+        formatoSeZero(FormatoDecimali);
+        allinea(1);
+        break;
+    default:
         break;
     }
-    return FormattaStringa(valore, modello);
-}
-
-QString FormatoDato(int numero)
-{
-    switch (numero) {
-    case 0: return QStringLiteral("######");
-    case 1: return QStringLiteral("#####0");
-    case 2: return QStringLiteral("###,###");
-    case 3: return QStringLiteral("###,##0");
-    case 4: return QStringLiteral("######.##");
-    case 5: return QStringLiteral("#####0.00");
-    case 6: return QStringLiteral("###,###.##");
-    case 7: return QStringLiteral("#,##0.") + QString(DecimaliFormato, '0');
-    case 8: return QStringLiteral("######.####");
-    case 9: return QStringLiteral("#####0.0000");
-    case 10: return QStringLiteral("###,###.####");
-    case 11: return QStringLiteral("dd/mm/yyyy");
-    case 12: return QStringLiteral("hh:mm");
-    case 13: return QStringLiteral("#,##0.00;-#,##0.00;#;#");
-    case 14: return QStringLiteral("0000000;0000000;0000000;0000000");
-    default: return QString();
-    }
-}
-
-namespace {
-QString PrimoNonCifra(const QString& t)
-{
-    for (QChar c : t)
-        if (!c.isDigit()) return QString(c);
-    return QString();
-}
-} // namespace
-
-void LeggiSeparatoriRegionali()
-{
-    SeparatoreDecimale = QString(reg::SeparatoreDecimale());
-    SeparatoreData = PrimoNonCifra(reg::DataATesto(QDate::currentDate()));
-    SeparatoreOra = PrimoNonCifra(QTime::currentTime().toString(reg::FormatoOraBreve()));
 }
 
 void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, int allineamento, int bordo,
@@ -407,171 +188,39 @@ void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, i
                   bool campoChiave, bool uscita, short indice, const QString& tabella,
                   const QString& primoSuggerimento)
 {
-    if (!SeparatoriLetti) {
-        LeggiSeparatoriRegionali();
-        SeparatoriLetti = true;
-    }
-    campo.LetToolTipText(primoSuggerimento);
-    campo.LetAlfaCase(alfaCase);
-    campo.LetAutoSelect(selezionaEntrando);
-    campo.LetAppearance(short(aspetto));
-    campo.LetBackColor(sfondo);
-    campo.LetBorderStyle(short(bordo));
-    campo.LetCarValidi(caratteriValidi);
-    campo.LetDataFormat(FormatoDato(formato));
-    campo.LetDataType(tipoDato);
-    campo.LetDecimalDigits(decimali);
-    campo.LetEnabled(abilitato);
-    campo.LetForeColor(coloreTesto);
-    campo.LetFormattedText(testoIniziale);
-    campo.LetGesData(gesData);
-    campo.LetLocked(bloccato);
-    campo.LetMaxLength(lunghezzaMax);
-    campo.LetMinLength(lunghezzaMin);
-    campo.LetMinValue(valoreMin);
-    campo.LetMaxValue(valoreMax);
-    campo.LetObbligatorio(obbligatorio);
-    campo.LetPasswordChar(caratterePassword);
-    campo.LetSelLength(lunghezzaSelezione);
-    campo.LetSelStart(inizioSelezione);
-    campo.LetSelText(testoSelezionato);
-    campo.LetToolTipText(suggerimento);
-    campo.LetValidMask(maschera);
-    campo.LetWhatsThisHelpID(aiutoId);
-    campo.LetIndex(indice);
-    campo.LetCodKey(campoChiave);
-    campo.LetTabella(tabella);
-    campo.LetUscita(uscita);
-
-    if (collegato) {
-        campo.SetTxtLinked(collegato);
-        ImpostaCampo(*collegato, 15, 0, 0, 99, 0, 1, 0, 0, 0, true, false, ColoreSfondoFinestra,
-                     ColoreTestoFinestra, QString(), 0, QString(), QString(), false, QString(), true, 0, 0,
-                     QString(), QString(), QString(), 0, QString(), nullptr, false, false, 9999, QString(),
-                     QString());
-    }
-    if (allineamento != 99) campo.LetAlignment(short(allineamento));
-
-    const bool scegliAllineamento = allineamento == 99;
-    auto allinea = [&](short a) {
-        if (scegliAllineamento) campo.LetAlignment(a);
-    };
-    auto maxSeZero = [&](int v) {
-        if (lunghezzaMax == 0) campo.LetMaxLength(v);
-    };
-    auto minSeZero = [&](int v) {
-        if (lunghezzaMin == 0) campo.LetMinLength(v);
-    };
-    auto formatoSeZero = [&](int n) {
-        if (formato == 0) campo.LetDataFormat(FormatoDato(n));
-    };
-    switch (gesData) {
-    case 0:
-        campo.LetDataType(0);
-        if (formato == 0) campo.LetDataFormat(QString());
-        allinea(0);
-        break;
-    case 1:
-        if (tipoDato == 0) campo.LetDataType(1);
-        if (formato == 0) campo.LetDataFormat(alfaCase == 0 ? QStringLiteral(">@") : QStringLiteral("<@"));
-        allinea(0);
-        break;
-    case 2:
-        campo.LetDataType(5);
-        maxSeZero(1);
-        allinea(1);
-        break;
-    case 3:
-        campo.LetDataType(1);
-        maxSeZero(16);
-        minSeZero(11);
-        campo.LetDataFormat(QStringLiteral(">@"));
-        allinea(0);
-        break;
-    case 4:
-        campo.LetDataType(2);
-        maxSeZero(11);
-        minSeZero(11);
-        campo.LetDataFormat(QString(11, '0'));
-        allinea(0);
-        break;
-    case 5:
-    case 6:
-        campo.LetDataType(5);
-        maxSeZero(5);
-        allinea(1);
-        break;
-    case 7:
-        campo.LetDataType(2);
-        maxSeZero(13);
-        minSeZero(13);
-        campo.LetDataFormat(QString(qMax(0, campo.MaxLength()), '0'));
-        allinea(0);
-        break;
-    case 8:
-        campo.LetDataType(4);
-        maxSeZero(10);
-        minSeZero(10);
-        campo.LetDataFormat(QStringLiteral(">@"));
-        allinea(0);
-        campo.LetCarValidi(QStringLiteral("0123456789Xx"));
-        break;
-    case 9:
-    case 11:
-        campo.LetDataType(7);
-        maxSeZero(10);
-        formatoSeZero(11);
-        allinea(0);
-        if (gesData == 9 && campo.text().isEmpty()) campo.LetText(reg::DataATesto(QDate::currentDate()));
-        break;
-    case 10:
-    case 12:
-        campo.LetDataType(8);
-        maxSeZero(5);
-        formatoSeZero(12);
-        allinea(0);
-        if (gesData == 10 && campo.text().isEmpty())
-            campo.LetText(QTime::currentTime().toString(reg::FormatoOraBreve()));
-        break;
-    case 13:
-        campo.LetDataType(1);
-        allinea(0);
-        if (caratterePassword.isEmpty()) campo.LetPasswordChar(QStringLiteral("*"));
-        // A password is kept exactly as typed: a display format would turn
-        // "0123" into "123" and the stored hash would be of another text.
-        campo.LetDataFormat(QString());
-        break;
-    case 14:
-        campo.LetDataType(9);
-        formatoSeZero(7);
-        allinea(1);
-        break;
-    case 15:
-        campo.LetDataType(0);
-        campo.LetEnabled(false);
-        campo.LetAppearance(0);
-        campo.LetBackColor(GrigioSolaLettura);
-        break;
-    case 16:
-        campo.LetDataType(0);
-        allinea(0);
-        break;
-    case 17:
-        campo.LetDataType(3);
-        allinea(0);
-        break;
-    case 18:
-        campo.LetDataType(2);
-        allinea(0);
-        break;
-    case 19:
-        campo.LetDataType(10);
-        formatoSeZero(7);
-        allinea(1);
-        break;
-    default:
-        break;
-    }
+    ImpostaCampo(campo, Campo{lunghezzaMax,
+                         gesData,
+                         alfaCase,
+                         allineamento,
+                         bordo,
+                         aspetto,
+                         formato,
+                         tipoDato,
+                         decimali,
+                         abilitato,
+                         bloccato,
+                         sfondo,
+                         coloreTesto,
+                         testoIniziale,
+                         lunghezzaMin,
+                         valoreMax,
+                         valoreMin,
+                         obbligatorio,
+                         caratterePassword,
+                         selezionaEntrando,
+                         lunghezzaSelezione,
+                         inizioSelezione,
+                         testoSelezionato,
+                         suggerimento,
+                         maschera,
+                         aiutoId,
+                         caratteriValidi,
+                         collegato,
+                         campoChiave,
+                         uscita,
+                         indice,
+                         tabella,
+                         primoSuggerimento});
 }
 
 } // namespace modTextEditBox

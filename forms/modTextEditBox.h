@@ -1,30 +1,79 @@
 #pragma once
-// Field set-up of the input fields (usrText), the numbered display formats,
-// the display-format pattern formatter and the regional separators.
-#include <QDateTime>
+// Field set-up of the input fields (usrText); the text formatter it uses is
+// forms/modTextEditBox_Formati.h.
+#include "forms/modTextEditBox_Formati.h"
+
 #include <QString>
 
 class usrText;
 
 namespace modTextEditBox {
 
-// Regional separators as read once per run by LeggiSeparatoriRegionali.
-inline QString SeparatoreDecimale;
-inline QString SeparatoreData;  // empty when the regional date has none
-inline QString SeparatoreOra;   // empty when the regional time has none
-// Decimals of display format 7; the options load sets it to 1.
-inline quint8 DecimaliFormato = 1;
-// Whether the separators have been read in this run.
-inline bool SeparatoriLetti = false;
+// Presets of a field (GesData): the kind of value it takes.
+inline constexpr int PresetTesto = 0;             // free text
+inline constexpr int PresetCodice = 1;            // upper (or lower) case code
+inline constexpr int PresetCifra = 2;             // whole number of one digit
+inline constexpr int PresetCodiceFiscale = 3;     // tax code or VAT number
+inline constexpr int PresetPartitaIva = 4;
+inline constexpr int PresetIntero = 5;            // whole number
+inline constexpr int PresetInteroBis = 6;         // whole number, as 5
+inline constexpr int PresetEan13 = 7;
+inline constexpr int PresetIsbn10 = 8;
+inline constexpr int PresetDataOggi = 9;          // date, today when empty
+inline constexpr int PresetOraAdesso = 10;        // time, now when empty
+inline constexpr int PresetData = 11;
+inline constexpr int PresetOra = 12;
+inline constexpr int PresetPassword = 13;
+inline constexpr int PresetDecimale = 14;         // signed decimal
+inline constexpr int PresetSolaLettura = 15;
+inline constexpr int PresetTestoEan = 16;         // text; EAN-13 in 10 characters
+inline constexpr int PresetLettere = 17;
+inline constexpr int PresetCifre = 18;
+inline constexpr int PresetDecimaleVirgola = 19;
+// Alignment chosen by the preset: numbers right, text left.
+inline constexpr int AllineamentoDaPreset = 99;
 
-// System colours as the fields keep them (high bit: system colour index).
-inline constexpr long ColoreSfondoFinestra = 0x80000005L;
-inline constexpr long ColoreTestoFinestra = 0x80000008L;
-inline constexpr long GrigioSolaLettura = 0xE0E0E0L;
+// The one description of a field's set-up; a window names only what differs
+// from these defaults.
+struct Campo {
+    int lunghezzaMax = 0;
+    int gesData = PresetTesto;
+    int alfaCase = 0;
+    int allineamento = AllineamentoDaPreset;
+    int bordo = 0;
+    int aspetto = 1;
+    int formato = FormatoIntero;
+    int tipoDato = 0;
+    int decimali = 0;
+    bool abilitato = true;
+    bool bloccato = false;
+    long sfondo = ColoreSfondoFinestra;
+    long coloreTesto = ColoreTestoFinestra;
+    QString testoIniziale;
+    int lunghezzaMin = 0;
+    QString valoreMax;
+    QString valoreMin;
+    bool obbligatorio = false;
+    QString caratterePassword;
+    bool selezionaEntrando = true;
+    int lunghezzaSelezione = 0;
+    int inizioSelezione = 0;
+    QString testoSelezionato;
+    QString suggerimento;
+    QString maschera;
+    int aiutoId = 0;
+    QString caratteriValidi;
+    usrText* collegato = nullptr;
+    bool campoChiave = false;
+    bool uscita = false;
+    short indice = 9999;
+    QString tabella;
+    QString primoSuggerimento;
+};
 
-void LeggiSeparatoriRegionali();
-QString FormatoDato(int numero);
+void ImpostaCampo(usrText& campo, const Campo& c);
 
+// The same in the order of the program's argument lists.
 void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, int allineamento, int bordo,
                   int aspetto, int formato, int tipoDato, int decimali, bool abilitato, bool bloccato,
                   long sfondo, long coloreTesto, const QString& testoIniziale, int lunghezzaMin,
@@ -34,19 +83,5 @@ void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, i
                   const QString& maschera, int aiutoId, const QString& caratteriValidi, usrText* collegato,
                   bool campoChiave, bool uscita, short indice, const QString& tabella,
                   const QString& primoSuggerimento);
-
-// Display-format patterns (sections with ";", "0", "#", ".", ",", literals,
-// "\" escapes, quoted literals; dd mm yyyy hh nn ss; "@", "&", ">", "<", "!").
-// Formatta reads the value: a text that reads as a number is formatted as a
-// number, one that reads as a date or time under a date pattern as a date;
-// any other value under a number or date pattern comes back unchanged.
-QString Formatta(const QString& valore, const QString& modello);
-QString FormattaNumero(double valore, const QString& modello);
-QString FormattaData(const QDateTime& valore, const QString& modello);
-QString FormattaStringa(const QString& valore, const QString& modello);
-
-// Kind of pattern, judged from its placeholders.
-enum class TipoModello { Numero, Data, Testo };
-TipoModello TipoDelModello(const QString& modello);
 
 } // namespace modTextEditBox

@@ -4,7 +4,7 @@
 #include "core/modFunzioni.h"
 #include "forms/CifreControllo.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/modTextEditBox.h"
+#include "forms/modTextEditBox_Formati.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 

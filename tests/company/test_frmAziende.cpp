@@ -2,7 +2,7 @@
 // change and its opening and closing.
 #include "company/cAziende.h"
 #include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/frmaziende_fixture.h"

@@ -171,3 +171,28 @@ TEST_F(RecordTest, ColonneIndicizzateERangoFuoriIntervallo)
     EXPECT_THROW(l.IndiDes(2) = QStringLiteral("x"), platform::Errore);
     EXPECT_THROW((void)l.IndiDes(-1), platform::Errore);
 }
+
+namespace {
+
+// Without an open connection every path gives the same error: the record
+// read warns and fails, the framework's callers get 3704.
+TEST_F(RecordTest, SenzaConnessioneUnSoloErrore)
+{
+    ConnessioneDati->Close();
+    EXPECT_FALSE(ModClassi::ConnessioneAperta());
+    try {
+        ModClassi::Connessione();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Errore& e) {
+        EXPECT_EQ(e.Number(), 3704);
+        EXPECT_EQ(e.Description(), QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
+    }
+    dialoghi.Rispondi(ui::vbOK);
+    cOpzioni o;
+    EXPECT_FALSE(o.Leggi(QStringLiteral("1"), ModClassi::ConMessaggio));
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
+    EXPECT_EQ(ModClassi::StatoOperCorrente, ModClassi::statoErrore);
+}
+
+} // namespace

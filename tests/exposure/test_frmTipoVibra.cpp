@@ -1,6 +1,6 @@
 // The vibration-source type window, offscreen, answered by scripted dialogs.
 #include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "exposure/frmTipoVibra.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"

@@ -1,11 +1,11 @@
+#include "app/frmMain.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
-#include "tests/support/fixture.h"
+#include "tests/support/database_programma.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,23 +23,18 @@ namespace ui = platform::ui;
 
 namespace {
 
-class Comuni : public TestBase {
+class Comuni : public DatabaseProgramma {
 protected:
     void SetUp() override
     {
-        TestBase::SetUp();
-        NuovoDatabase();
-        ConnessioneDati = std::make_unique<platform::db::Connection>();
-        ConnessioneDati->Open(Percorso(QStringLiteral("Tavro.Mdb")));
-        NomeUtente = QStringLiteral("mario");
+        DatabaseProgramma::SetUp();
         lookUp = ModClassi::FinestraLookUp;
     }
     void TearDown() override
     {
         delete f.data();
         ModClassi::FinestraLookUp = lookUp;
-        ConnessioneDati.reset();
-        TestBase::TearDown();
+        DatabaseProgramma::TearDown();
     }
 
     frmComuni* Apri()
@@ -65,10 +60,6 @@ protected:
         if (rs.Eof()) return out;
         for (int i = 0; i < 6; ++i) out << rs.Fields(i).toString();
         return out;
-    }
-    long Conta(const QString& tabella)
-    {
-        return ConnessioneDati->Execute(QStringLiteral("SELECT COUNT(*) FROM ") + tabella).Fields(0).toLongLong();
     }
     int Regione(const QString& inizio)
     {

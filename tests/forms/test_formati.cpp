@@ -250,4 +250,25 @@ TEST_F(Formati, ArgomentiNellOrdine)
     EXPECT_EQ(d.ToolTipText(), "secondo");
 }
 
+// The description's defaults are the neutral arguments of the windows' calls.
+TEST_F(Formati, DescrizionePredefinitaComeArgomentiNeutri)
+{
+    for (int preset = 0; preset < 20; ++preset) {
+        usrText a, b;
+        Imposta(a, Chiamata{.lunghezzaMax = 7, .preset = preset});
+        ImpostaCampo(b, Campo{.lunghezzaMax = 7, .gesData = preset});
+        EXPECT_EQ(b.alignment(), a.alignment()) << preset;
+        EXPECT_EQ(b.DataType(), a.DataType()) << preset;
+        EXPECT_EQ(b.DataFormat(), a.DataFormat()) << preset;
+        EXPECT_EQ(b.MaxLength(), a.MaxLength()) << preset;
+        EXPECT_EQ(b.MinLength(), a.MinLength()) << preset;
+        EXPECT_EQ(b.BackColor(), a.BackColor()) << preset;
+        EXPECT_EQ(b.Appearance(), a.Appearance()) << preset;
+        EXPECT_EQ(b.BorderStyle(), a.BorderStyle()) << preset;
+        EXPECT_EQ(b.AutoSelect(), a.AutoSelect()) << preset;
+        EXPECT_EQ(b.Index(), a.Index()) << preset;
+        EXPECT_EQ(b.isEnabled(), a.isEnabled()) << preset;
+    }
+}
+
 } // namespace

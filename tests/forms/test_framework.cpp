@@ -2,8 +2,9 @@
 // texts, and on windows that exercise the binder and the form start.
 #include "tests/forms/test_framework.h"
 
-#include "core/Griglie.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
+#include "forms/FinestraDati.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
@@ -376,18 +377,21 @@ public:
     }
 };
 
+// A text box and a combo, the controls of the windows without members.
+void ControlliSenzaMembri(QWidget* finestra)
+{
+    auto* t = new QLineEdit(finestra);
+    t->setObjectName(QStringLiteral("txtTesto"));
+    t->setText(QStringLiteral("x"));
+    auto* c = new QComboBox(finestra);
+    c->setObjectName(QStringLiteral("cmbVoce"));
+}
+
 // Offers no member of the protocol at all.
 class frmSenzaMembri : public QWidget {
     Q_OBJECT
 public:
-    frmSenzaMembri()
-    {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QStringLiteral("txtTesto"));
-        t->setText(QStringLiteral("x"));
-        auto* c = new QComboBox(this);
-        c->setObjectName(QStringLiteral("cmbVoce"));
-    }
+    frmSenzaMembri() { ControlliSenzaMembri(this); }
 };
 
 TEST_F(FrameworkTest, IlLegatoreScriveELeggeOgniTipoDiVoce)
@@ -471,33 +475,48 @@ TEST_F(FrameworkTest, UnaVoceCheNonSiLeggeFermaLaScritturaIntera)
     }
 }
 
-TEST_F(FrameworkTest, UnMembroMancanteVieneSaltato)
-{
-    frmSenzaMembri f;
-    // Start, clearing, reading, new row and save without any protocol member.
-    fw::AvviaForm(&f, QStringLiteral("ProvaCampi"), true);
-    EXPECT_EQ(fw::Tabella(&f), QStringLiteral("ProvaCampi"));
-    EXPECT_EQ(fw::FlagOper(&f), fw::OperChiave);
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO ProvaCampi (Testo, Voce) VALUES ('a', 'b')"));
-    QString modo = QStringLiteral("R"), oggetti = QStringLiteral("txtTesto/cmbVoce/{V1}/[R1]/"),
-            campi = QStringLiteral("Testo/Voce/Esterno/");
-    platform::db::Recordset rs = ConnessioneDati->ApriTabella(QStringLiteral("ProvaCampi"));
-    fw::LeggiScriviCampi(&f, rs, modo, oggetti, campi);
-    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("txtTesto"))->text(), QStringLiteral("a"));
-    // Writing: the combo and the braces give no value and are not written.
-    f.setProperty("FlagOper", fw::OperMostrato);
-    f.setProperty("Var_Filtro", QStringLiteral("Id = 1"));
-    f.findChild<QLineEdit*>(QStringLiteral("txtTesto"))->setText(QStringLiteral("nuovo"));
-    ConnessioneDati->BeginTrans();
-    rs = ConnessioneDati->ApriTabella(QStringLiteral("ProvaCampi"));
-    modo = QStringLiteral("W");
-    fw::LeggiScriviCampi(&f, rs, modo, oggetti, campi);
-    ConnessioneDati->CommitTrans();
-    EXPECT_EQ(Colonna("SELECT Testo || '/' || Voce FROM ProvaCampi"), QStringList{"nuovo/b"});
-    fw::RegistraRecord(fw::OpRegistra, &f); // no SetObj: nothing to write, no message
-    EXPECT_EQ(fw::FlagOper(&f), fw::OperChiave);
-    EXPECT_TRUE(dialoghi.Mostrati().empty());
-}
+// The protocol's base class with nothing overridden: its defaults act as
+// the missing members do.
+class frmProtocolloVuoto : public FinestraDati {
+    Q_OBJECT
+public:
+    frmProtocolloVuoto() { ControlliSenzaMembri(this); }
+};
+
+class FrameworkSenzaMembri : public FrameworkTest {
+protected:
+    template <typename Finestra>
+    void Prova()
+    {
+        Finestra f;
+        // Start, clearing, reading, new row and save without any protocol member.
+        fw::AvviaForm(&f, QStringLiteral("ProvaCampi"), true);
+        EXPECT_EQ(fw::Tabella(&f), QStringLiteral("ProvaCampi"));
+        EXPECT_EQ(fw::FlagOper(&f), fw::OperChiave);
+        ConnessioneDati->Execute(QStringLiteral("INSERT INTO ProvaCampi (Testo, Voce) VALUES ('a', 'b')"));
+        QString modo = QStringLiteral("R"), oggetti = QStringLiteral("txtTesto/cmbVoce/{V1}/[R1]/"),
+                campi = QStringLiteral("Testo/Voce/Esterno/");
+        platform::db::Recordset rs = ConnessioneDati->ApriTabella(QStringLiteral("ProvaCampi"));
+        fw::LeggiScriviCampi(&f, rs, modo, oggetti, campi);
+        EXPECT_EQ(f.template findChild<QLineEdit*>(QStringLiteral("txtTesto"))->text(), QStringLiteral("a"));
+        // Writing: the combo and the braces give no value and are not written.
+        f.setProperty("FlagOper", fw::OperMostrato);
+        f.setProperty("Var_Filtro", QStringLiteral("Id = 1"));
+        f.template findChild<QLineEdit*>(QStringLiteral("txtTesto"))->setText(QStringLiteral("nuovo"));
+        ConnessioneDati->BeginTrans();
+        rs = ConnessioneDati->ApriTabella(QStringLiteral("ProvaCampi"));
+        modo = QStringLiteral("W");
+        fw::LeggiScriviCampi(&f, rs, modo, oggetti, campi);
+        ConnessioneDati->CommitTrans();
+        EXPECT_EQ(Colonna("SELECT Testo || '/' || Voce FROM ProvaCampi"), QStringList{"nuovo/b"});
+        fw::RegistraRecord(fw::OpRegistra, &f); // no SetObj: nothing to write, no message
+        EXPECT_EQ(fw::FlagOper(&f), fw::OperChiave);
+        EXPECT_TRUE(dialoghi.Mostrati().empty());
+    }
+};
+
+TEST_F(FrameworkSenzaMembri, UnMembroMancanteVieneSaltato) { Prova<frmSenzaMembri>(); }
+TEST_F(FrameworkSenzaMembri, IDefaultDelProtocolloFannoComeIMembriMancanti) { Prova<frmProtocolloVuoto>(); }
 
 // A window offering the start-up members, logging their order.
 class frmProvaAvvio : public QWidget {
@@ -671,18 +690,16 @@ TEST_F(FrameworkTest, ControlliDiDateCampiObbligatoriENumeri)
 }
 
 // A window whose key field reads the row through the framework.
-class frmProvaComuni : public QWidget {
+// Written against the protocol's base class: the framework reaches its
+// overrides by name.
+class frmProvaComuni : public FinestraDati {
     Q_OBJECT
-    Q_PROPERTY(QString Tabella MEMBER Tabella)
-    Q_PROPERTY(int FlagOper MEMBER FlagOper)
-    Q_PROPERTY(QString Var_Filtro MEMBER Var_Filtro)
 public:
-    QString Tabella = QStringLiteral("Comuni"), Var_Filtro;
-    int FlagOper = 0;
     usrText* txtComuCod;
     QLineEdit* txtComuDes;
     frmProvaComuni()
     {
+        Tabella = QStringLiteral("Comuni");
         setWindowTitle(QStringLiteral("Comune"));
         auto* l = new QVBoxLayout(this);
         l->addWidget(txtComuCod = new usrText(this));
@@ -691,8 +708,8 @@ public:
         l->addWidget(txtComuDes = new QLineEdit(this));
         txtComuDes->setObjectName(QStringLiteral("txtComuDes"));
     }
-    Q_INVOKABLE QString SetObj() const { return QStringLiteral("txtComuDes/"); }
-    Q_INVOKABLE QString SetFld() const { return QStringLiteral("ComuDes/"); }
+    QString SetObj() override { return QStringLiteral("txtComuDes/"); }
+    QString SetFld() override { return QStringLiteral("ComuDes/"); }
 };
 
 TEST_F(FrameworkTest, IlCampoChiaveLeggeOCreaIlRecord)

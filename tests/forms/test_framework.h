@@ -6,35 +6,18 @@
 #include "core/Globali.h"
 #include "forms/ModSicurCant.h"
 #include "platform/db/db.h"
-#include "tests/support/fixture.h"
-
-#include <QFile>
+#include "tests/support/database_programma.h"
 
 namespace tavro::test {
 
-// A fresh database from the schema files and the test's own statements,
-// opened as the program-wide connection; the shared recordsets released after.
-class DatabaseProvaTest : public TestBase {
+// The shared database fixture; the framework's shared recordsets released after.
+class DatabaseProvaTest : public DatabaseProgramma {
 protected:
-    void ApriDatabase(const QString& nomeSchema, const QByteArray& istruzioni)
-    {
-        const QString schema = Percorso(nomeSchema);
-        QFile f(schema);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        f.write(istruzioni);
-        f.close();
-        const QString db = Percorso(QStringLiteral("Tavro.Mdb"));
-        platform::db::CostruisciDatabase(db, FileSchema() << schema);
-        ConnessioneDati = std::make_unique<platform::db::Connection>();
-        ConnessioneDati->Open(db);
-    }
-
     void TearDown() override
     {
         ModSicurCant::RecordsetForm = platform::db::Recordset();
         ModSicurCant::RecordsetAusiliario = platform::db::Recordset();
-        ConnessioneDati.reset();
-        TestBase::TearDown();
+        DatabaseProgramma::TearDown();
     }
 };
 
@@ -80,11 +63,6 @@ CREATE TABLE Registro (
         platform::db::Recordset rs = ConnessioneDati->Execute(sql);
         for (; !rs.Eof(); rs.MoveNext()) out << rs.Fields(0).toString();
         return out;
-    }
-
-    long Conta(const QString& tabella)
-    {
-        return ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM ") + tabella).Fields(0).toLongLong();
     }
 };
 

@@ -1,7 +1,7 @@
 // The help dispatcher of the lookup buttons and the code descriptions.
 #include "tests/forms/test_lookup_fixture.h"
 
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "forms/frmScelta.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"

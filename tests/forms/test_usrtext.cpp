@@ -1,8 +1,8 @@
 #include "core/Globali.h"
-#include "forms/frmDemoCampi.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
+#include "tests/forms/frmDemoCampi.h"
 #include "tests/support/fixture.h"
 
 #include <QApplication>

@@ -1,0 +1,9 @@
+#include "company/RegistraFinestre.h"
+
+#include "company/frmAziende.h"
+
+namespace company {
+
+void RegistraFinestre() { RegistraFinestreAziende(); }
+
+} // namespace company

@@ -1,0 +1,13 @@
+#include "exposure/RegistraFinestre.h"
+
+#include "core/RegistroFinestre.h"
+#include "exposure/frmTipoVibra.h"
+
+namespace exposure {
+
+void RegistraFinestre()
+{
+    RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
+}
+
+} // namespace exposure
