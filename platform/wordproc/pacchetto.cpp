@@ -65,8 +65,11 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
 
 pugi::xml_document* Pacchetto::NuovoDom(const std::string& nome)
 {
-    if (!Esiste(nome))
-        ordine.push_back(nome);
+    // Trees of parts are pointed into while a document is open: a part is
+    // never made over an existing one.
+    if (Esiste(nome))
+        Errore(ErrComandoNonRiuscito, QStringLiteral("La parte %1 esiste già nel documento.").arg(Q(nome.c_str())));
+    ordine.push_back(nome);
     auto& p = parti[nome];
     p.dati.clear();
     p.dom = std::make_unique<pugi::xml_document>();
