@@ -327,6 +327,56 @@ void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const Q
         EspandiControlli(t);
 }
 
+// Replaces every match of a paragraph (sorted, not overlapping) with one
+// line, in one pass over its segments: the cost follows the paragraph's
+// length, not the number of matches times it. The result is Sostituisci's.
+void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<int>& pos, int lung, const QString& nuovo)
+{
+    size_t k = 0;
+    std::vector<Nodo> daTogliere, scritti;
+    for (const Segmento& s : seg) {
+        const int fineSeg = s.inizio + s.lunghezza;
+        while (k < pos.size() && pos[k] + lung <= s.inizio)
+            ++k;
+        if (k >= pos.size())
+            break;
+        if (!E(s.nodo, "w:t")) {
+            if (pos[k] > s.inizio)
+                continue;
+            if (pos[k] == s.inizio) {
+                Nodo t = s.nodo.parent().insert_child_before("w:t", s.nodo);
+                ImpostaTesto(t, nuovo);
+                scritti.push_back(t);
+            }
+            daTogliere.push_back(s.nodo);
+            continue;
+        }
+        if (pos[k] >= fineSeg)
+            continue;
+        const QString testo = Q(s.nodo.text().get());
+        QString out;
+        int c = s.inizio;
+        for (size_t j = k; j < pos.size() && pos[j] < fineSeg; ++j) {
+            const int a = pos[j], b = pos[j] + lung;
+            if (a > c)
+                out += QStringView(testo).mid(c - s.inizio, a - c);
+            if (a >= s.inizio)
+                out += nuovo;
+            c = std::max(c, std::min(b, fineSeg));
+            if (b > fineSeg)
+                break;
+        }
+        if (c < fineSeg)
+            out += QStringView(testo).mid(c - s.inizio);
+        ImpostaTesto(s.nodo, out);
+        scritti.push_back(s.nodo);
+    }
+    for (Nodo n : daTogliere)
+        RimuoviNodo(d, n);
+    for (Nodo t : scritti)
+        EspandiControlli(t);
+}
+
 } // namespace
 
 bool Find::Execute(int Replace)
@@ -341,26 +391,47 @@ bool Find::Execute(int Replace)
     for (Nodo radice : d.RadiciStoria())
         Paragrafi(radice, pars);
     bool trovato = false;
+    struct Trovati {
+        std::vector<Segmento> seg;
+        std::vector<int> posizioni;
+    };
+    std::vector<Trovati> daSostituire;
+    // the text as it will be, against the limit of a part, before any change
+    unsigned long long lunghezza = 0;
     for (Nodo p : pars) {
         QString testo;
-        std::vector<Segmento> seg;
-        Segmenti(p, testo, seg);
-        std::vector<int> posizioni;
+        Trovati t;
+        Segmenti(p, testo, t.seg);
         for (qsizetype i = testo.indexOf(cercato, 0, cs); i >= 0; i = testo.indexOf(cercato, i + cercato.size(), cs)) {
-            posizioni.push_back(int(i));
+            t.posizioni.push_back(int(i));
             if (Replace == wdReplaceOne || Replace == wdReplaceNone)
                 break;
         }
-        if (posizioni.empty())
+        lunghezza += static_cast<unsigned long long>(testo.size());
+        if (t.posizioni.empty())
             continue;
         trovato = true;
         if (Replace == wdReplaceNone)
             return true;
-        for (auto it = posizioni.rbegin(); it != posizioni.rend(); ++it)
-            Sostituisci(d, seg, *it, *it + int(cercato.size()), righe);
-        Normalizza(d);
+        qsizetype nuovo = 0;
+        for (const QString& r : righe)
+            nuovo += r.size() + 1;
+        lunghezza += static_cast<unsigned long long>(t.posizioni.size()) * static_cast<unsigned long long>(nuovo);
+        lunghezza -= static_cast<unsigned long long>(t.posizioni.size()) * static_cast<unsigned long long>(cercato.size());
+        if (lunghezza > MaxParte)
+            Errore(ErrComandoNonRiuscito, QStringLiteral("La sostituzione renderebbe il testo più grande della dimensione massima di una parte del documento."));
+        daSostituire.push_back(std::move(t));
         if (Replace == wdReplaceOne)
             break;
+    }
+    for (const Trovati& t : daSostituire) {
+        if (righe.size() == 1 && t.posizioni.size() > 1) {
+            SostituisciTutti(d, t.seg, t.posizioni, int(cercato.size()), righe.front());
+        } else {
+            for (auto it = t.posizioni.rbegin(); it != t.posizioni.rend(); ++it)
+                Sostituisci(d, t.seg, *it, *it + int(cercato.size()), righe);
+        }
+        Normalizza(d);
     }
     return trovato;
 }

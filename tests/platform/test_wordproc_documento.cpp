@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -547,6 +548,35 @@ TEST_F(WordProc, PartiIrraggiungibiliNonSovrascrivonoAltreParti)
         }
         riletto.Close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Replace-all in one long run costs its length, not matches times length;
+// a result beyond the size of a part is refused before any change.
+TEST_F(WordProc, SostituzioneInUnLungoRunLineareEConLimite)
+{
+    Document doc = Apri("lungo.dat", QStringLiteral("ab").repeated(150000) + QStringLiteral("\nx\tx y\n"));
+    QElapsedTimer t;
+    t.start();
+    Sostituisci("a", "c\td");
+    EXPECT_LT(t.elapsed(), 10000);
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p[0], QStringLiteral("c\tdb").repeated(150000));
+    // matches across a tab and beside it, in the same paragraph
+    Sostituisci("x\tx", "1");
+    Sostituisci("y", "2");
+    p = Paragrafi(doc);
+    EXPECT_EQ(p[1], QStringLiteral("1 2"));
+    const QString out = dir.filePath("lungo.tmp");
+    doc.SaveAs(out);
+    EXPECT_EQ(QString::fromStdString(Parte(out, "word/document.xml")).count(QStringLiteral("<w:tab/>")), 150000);
+
+    Document grande = Apri("grande.dat", QStringLiteral("x").repeated(1000000) + QStringLiteral("\n"));
+    EXPECT_ERRORE(Sostituisci("x", QString(300, QLatin1Char('y'))), ErrComandoNonRiuscito);
+    EXPECT_EQ(Paragrafi(grande)[0].size(), 1000000); // unchanged
 }
 
 } // namespace
