@@ -327,11 +327,52 @@ void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const Q
         EspandiControlli(t);
 }
 
-// Replaces every match of a paragraph (sorted, not overlapping) with one
-// line, in one pass over its segments: the cost follows the paragraph's
-// length, not the number of matches times it. The result is Sostituisci's.
-void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<int>& pos, int lung, const QString& nuovo)
+// Marks where a replacement's lines break while they are written: a
+// character no replacement (Pulisci drops it) and no searched paragraph holds.
+constexpr char16_t FineRiga = 0xFFFF;
+
+// The lines held by a written w:t (parted by FineRiga): the first stays, each
+// further one starts a paragraph (or follows a line break outside a
+// paragraph's own runs), as Sostituisci does. The paragraph is split from
+// its end, so each split moves one run. Returns the w:t written.
+std::vector<Nodo> DividiRighe(Nodo t0)
 {
+    const QStringList pezzi = Q(t0.text().get()).split(QChar(FineRiga));
+    const qsizetype k = pezzi.size() - 1;
+    Nodo run = t0.parent();
+    Nodo rpr = run.child("w:rPr");
+    const bool inParagrafo = E(run.parent(), "w:p");
+    ImpostaTesto(t0, pezzi[0] + pezzi[k]);
+    Nodo corrente = SpezzaRun(t0, int(pezzi[0].size())); // the last line and what followed it
+    std::vector<Nodo> scritti{t0, corrente.child("w:t")};
+    if (inParagrafo) {
+        Nodo par = run.parent();
+        SpezzaParagrafo(par, corrente);
+        for (qsizetype i = k - 1; i >= 1; --i) {
+            Nodo r = NuovoRun(Nodo(), par, rpr);
+            scritti.push_back(r.append_child("w:t"));
+            ImpostaTesto(scritti.back(), pezzi[i]);
+            SpezzaParagrafo(par, r);
+        }
+    } else {
+        corrente.insert_child_before("w:br", corrente.child("w:t"));
+        for (qsizetype i = 1; i < k; ++i) {
+            Nodo r = NuovoRun(corrente, corrente.parent(), rpr);
+            r.append_child("w:br");
+            scritti.push_back(r.append_child("w:t"));
+            ImpostaTesto(scritti.back(), pezzi[i]);
+        }
+    }
+    return scritti;
+}
+
+// Replaces every match of a paragraph (sorted, not overlapping) in one pass
+// over its segments: the cost follows the paragraph's length, not the
+// number of matches times it. The result is Sostituisci's.
+void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<int>& pos, int lung,
+                      const QStringList& righe)
+{
+    const QString nuovo = righe.join(QChar(FineRiga));
     size_t k = 0;
     std::vector<Nodo> daTogliere, scritti;
     for (const Segmento& s : seg) {
@@ -373,6 +414,18 @@ void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vecto
     }
     for (Nodo n : daTogliere)
         RimuoviNodo(d, n);
+    if (righe.size() > 1) {
+        // from the end, so that each paragraph split moves little
+        std::vector<Nodo> divisi;
+        for (auto it = scritti.rbegin(); it != scritti.rend(); ++it) {
+            if (!Q(it->text().get()).contains(QChar(FineRiga)))
+                continue;
+            for (Nodo t : DividiRighe(*it))
+                divisi.push_back(t);
+        }
+        for (Nodo t : divisi)
+            EspandiControlli(t);
+    }
     for (Nodo t : scritti)
         EspandiControlli(t);
 }
@@ -394,6 +447,7 @@ bool Find::Execute(int Replace)
     struct Trovati {
         std::vector<Segmento> seg;
         std::vector<int> posizioni;
+        bool marcatore = false; // holds FineRiga: replaced match by match
     };
     std::vector<Trovati> daSostituire;
     // the text as it will be, against the limit of a part, before any change
@@ -410,6 +464,7 @@ bool Find::Execute(int Replace)
         lunghezza += static_cast<unsigned long long>(testo.size());
         if (t.posizioni.empty())
             continue;
+        t.marcatore = testo.contains(QChar(FineRiga));
         trovato = true;
         if (Replace == wdReplaceNone)
             return true;
@@ -425,8 +480,8 @@ bool Find::Execute(int Replace)
             break;
     }
     for (const Trovati& t : daSostituire) {
-        if (righe.size() == 1 && t.posizioni.size() > 1) {
-            SostituisciTutti(d, t.seg, t.posizioni, int(cercato.size()), righe.front());
+        if (!t.marcatore) {
+            SostituisciTutti(d, t.seg, t.posizioni, int(cercato.size()), righe);
         } else {
             for (auto it = t.posizioni.rbegin(); it != t.posizioni.rend(); ++it)
                 Sostituisci(d, t.seg, *it, *it + int(cercato.size()), righe);

@@ -574,6 +574,17 @@ TEST_F(WordProc, SostituzioneInUnLungoRunLineareEConLimite)
     doc.SaveAs(out);
     EXPECT_EQ(QString::fromStdString(Parte(out, "word/document.xml")).count(QStringLiteral("<w:tab/>")), 150000);
 
+    // a replacement of two lines: a paragraph for each match, still linear
+    Document righe = Apri("righe.dat", QStringLiteral("ab").repeated(120000) + QStringLiteral("\n"));
+    t.restart();
+    Sostituisci("a", "x\r\ny");
+    EXPECT_LT(t.elapsed(), 10000);
+    p = Paragrafi(righe);
+    ASSERT_GE(p.size(), 120001);
+    EXPECT_EQ(p[0], QStringLiteral("x"));
+    EXPECT_EQ(p[1], QStringLiteral("ybx"));
+    EXPECT_EQ(p[120000], QStringLiteral("yb"));
+
     Document grande = Apri("grande.dat", QStringLiteral("x").repeated(1000000) + QStringLiteral("\n"));
     EXPECT_ERRORE(Sostituisci("x", QString(300, QLatin1Char('y'))), ErrComandoNonRiuscito);
     EXPECT_EQ(Paragrafi(grande)[0].size(), 1000000); // unchanged
