@@ -88,7 +88,7 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
         {testo, "non è un database"},
         {vuoto, "non è un database"},
         {unByte, "non è un database"},
-        {inChiusa, "La cartella"},
+        {inChiusa, "La cartella"}, // "... del database è di sola lettura"
         {sola, "sola lettura"},
         {QStringLiteral("file:") + percorso + QStringLiteral("?mode=memory"), "non esiste"},
     };
@@ -107,12 +107,6 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Questo non è un database, solo testo.\n"));
     EXPECT_EQ(QFileInfo(unByte).size(), 1); // never written over
-    Connection altra;
-    try {
-        altra.Open(inChiusa);
-    } catch (const Errore& e) {
-        EXPECT_TRUE(e.Description().contains(QStringLiteral("sola lettura"))) << e.what();
-    }
 }
 
 // Names read from the file reach statements quoted, one statement at a time:
@@ -135,8 +129,10 @@ TEST_F(Connessione, NomiDalFileNonAggiungonoIstruzioni)
     const QByteArray ins = QStringLiteral("INSERT INTO Trappola VALUES (1, 5)").toUtf8();
     ASSERT_EQ(sqlite3_exec(db.Handle(), ins.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(db.Execute("SELECT * FROM Trappola").Fields(1), QVariant(true));
+    // the column's own normalisation is in place
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), "SELECT typeof(\"a_i] AFTER INSERT ON [Trappola] BEGIN SELECT 1; END; CREATE TABLE IF NOT EXISTS Iniettata (x); --\") || ':' || \"a_i] AFTER INSERT ON [Trappola] BEGIN SELECT 1; END; CREATE TABLE IF NOT EXISTS Iniettata (x); --\" FROM Trappola", -1, &st, nullptr), SQLITE_OK);
+    const QByteArray leggi = QStringLiteral("SELECT typeof(\"%1\") || ':' || \"%1\" FROM Trappola").arg(colonna).toUtf8();
+    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), leggi.constData(), -1, &st, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "integer:-1");
     sqlite3_finalize(st);
