@@ -43,17 +43,55 @@ bool InizializzaSodium()
     static const bool ok = sodium_init() >= 0;
     return ok;
 }
+
+cUtenti::FunzioneHash funzioneHash = crypto_pwhash_str;
 } // namespace
+
+void cUtenti::ImpostaFunzioneHash(FunzioneHash f) { funzioneHash = f ? f : crypto_pwhash_str; }
 
 QString cUtenti::HashPassword(const QString& password)
 {
     if (!InizializzaSodium()) return QString();
     const QByteArray p = password.toUtf8();
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, p.constData(), quint64(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    char out[crypto_pwhash_STRBYTES] = {};
+    if (funzioneHash(out, p.constData(), quint64(p.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                     crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return QString();
-    return QString::fromLatin1(out);
+    out[sizeof out - 1] = '\0';
+    const QString h = QString::fromLatin1(out);
+    return EHash(h) ? h : QString();
+}
+
+void cUtenti::CaricaCampi(platform::db::Recordset& rs)
+{
+    cRecord::CaricaCampi(rs);
+    pwdLetta_ = UtenPwd;
+}
+
+bool cUtenti::PasswordRegistrabile()
+{
+    // Empty is what a failed hash gives (a typed empty password has a hash
+    // too); a found user's unchanged empty value of an earlier installation
+    // is kept as it is.
+    if (!UtenPwd.isEmpty() || (TipoOper == ModClassi::tipoTrovato && pwdLetta_.isEmpty())) return true;
+    ModClassi::TipoOperCorrente = TipoOper;
+    ModClassi::StatoOperCorrente = ModClassi::statoErrore;
+    ModClassi::AvvisoErrore(platform::Errore(
+        platform::db::ErrGenerico,
+        QString::fromUtf8("Impossibile cifrare la password (memoria insufficiente): l'utente non è stato registrato.")));
+    ModClassi::StatoOperCorrente = ModClassi::statoErrore;
+    CopiaStato();
+    return false;
+}
+
+void cUtenti::Inserisci()
+{
+    if (PasswordRegistrabile()) cRecord::Inserisci();
+}
+
+void cUtenti::Aggiorna(const QString& chiave, const QString& utente)
+{
+    if (PasswordRegistrabile()) cRecord::Aggiorna(chiave, utente);
 }
 
 bool cUtenti::EHash(const QString& valore) { return valore.startsWith(QStringLiteral("$argon2id$")); }

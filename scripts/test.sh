@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+bash scripts/test-asan.sh
 bash scripts/smoke-xvfb.sh

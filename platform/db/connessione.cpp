@@ -4,6 +4,8 @@
 #include "platform/db/db.h"
 #include "platform/db/interno.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QVarLengthArray>
@@ -121,6 +123,16 @@ struct Connection::Impl {
 };
 
 namespace {
+
+// A column name read from the file, bracketed for a Jet statement: a name
+// holding a bracket cannot be written so and is refused.
+QString NomeInQuadre(const char* nome, const QString& jet)
+{
+    const QString n = QString::fromUtf8(nome ? nome : "");
+    if (n.contains(QLatin1Char(']')) || n.contains(QLatin1Char('[')))
+        throw Errore(ErrGenerico, QStringLiteral("Nome di colonna non valido: %1 (in: %2)").arg(n.left(100), jet.left(300)));
+    return QLatin1Char('[') + n + QLatin1Char(']');
+}
 
 void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
 {
@@ -247,7 +259,13 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
                 const qint64 x = sqlite3_value_int64(cella);
                 switch (modo) {
                 case Modo::SiNo: valori.emplaceBack(x != 0); break;
-                case Modo::Data: valori.emplaceBack(SerialeInData(static_cast<double>(x))); break;
+                case Modo::Data: {
+                    // a number outside the dates' range stays a number
+                    const QDateTime dt = SerialeInData(static_cast<double>(x));
+                    if (dt.isValid()) valori.emplaceBack(dt);
+                    else valori.emplaceBack(static_cast<qlonglong>(x));
+                    break;
+                }
                 case Modo::Reale: valori.emplaceBack(static_cast<double>(x)); break;
                 case Modo::Lungo: valori.emplaceBack(static_cast<qlonglong>(x)); break;
                 default:
@@ -258,7 +276,8 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
             }
             case SQLITE_FLOAT: {
                 const double x = sqlite3_value_double(cella);
-                if (modo == Modo::Data) valori.emplaceBack(SerialeInData(x));
+                const QDateTime dt = modo == Modo::Data ? SerialeInData(x) : QDateTime();
+                if (dt.isValid()) valori.emplaceBack(dt);
                 else if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
                 else valori.emplaceBack(x);
                 break;
@@ -349,6 +368,19 @@ void Connection::Open(const QString& connessione)
     // the write bits too: the file's read-only mark holds even for root
     const auto scrittura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!fi.isWritable() || !(fi.permissions() & scrittura)) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 è di sola lettura").arg(percorso));
+    // SQLite would take any short file for an empty database and write one over it
+    {
+        QFile f(fi.absoluteFilePath());
+        static const char testata[] = "SQLite format 3"; // and its NUL: 16 bytes
+        if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray(testata, 16))
+            throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido").arg(percorso));
+    }
+    // The journal is written beside the file: the folder must take new files.
+    const QFileInfo cartella(fi.absolutePath());
+    const auto scritturaCartella = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!cartella.isWritable() || !(cartella.permissions() & scritturaCartella))
+        throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
+                                      .arg(QDir::toNativeSeparators(cartella.absoluteFilePath())));
     // An absolute path never reads as a "file:" URI.
     const QString assoluto = fi.absoluteFilePath();
     sqlite3* db = nullptr;
@@ -368,6 +400,9 @@ void Connection::Open(const QString& connessione)
         const int r = sqlite3_step(st);
         const QString modo = r == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) : QString();
         sqlite3_finalize(st);
+        if (r == SQLITE_CANTOPEN || r == SQLITE_READONLY || r == SQLITE_IOERR)
+            throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
+                                          .arg(QDir::toNativeSeparators(fi.absolutePath())));
         if (r != SQLITE_ROW) d_->Fallisci(QStringLiteral("PRAGMA journal_mode=WAL"), r);
         if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
@@ -426,7 +461,13 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             sqlite3_stmt* st = d_->Prepara(t.sorgente);
             QStringList colonne;
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                QString c = QLatin1Char('[') + QString::fromUtf8(sqlite3_column_name(st, i)) + QLatin1Char(']');
+                QString c;
+                try {
+                    c = NomeInQuadre(sqlite3_column_name(st, i), jet);
+                } catch (...) {
+                    sqlite3_finalize(st);
+                    throw;
+                }
                 const char* decl = sqlite3_column_decltype(st, i);
                 if (decl) {
                     QString tipo = QString::fromUtf8(decl);
@@ -452,8 +493,13 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             // Jet matches the columns by name: list those of the source.
             sqlite3_stmt* st = d_->Prepara(QStringLiteral("PRAGMA table_info(%1)").arg(t.sorgente));
             QStringList colonne;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                colonne << QLatin1Char('[') + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + QLatin1Char(']');
+            try {
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    colonne << NomeInQuadre(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), jet);
+            } catch (...) {
+                sqlite3_finalize(st);
+                throw;
+            }
             sqlite3_finalize(st);
             if (colonne.isEmpty())
                 throw Errore(ErrTabellaInesistente, QStringLiteral("Tabella o query inesistente: '%1' (in: %2)").arg(SenzaQuadre(t.sorgente), jet.left(300)));
@@ -482,7 +528,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             const QString tab = SenzaQuadre(t.tabella), col = SenzaQuadre(t.colonna);
             const QString trigger = QStringLiteral("sino_%1_%2").arg(tab, col);
             for (const char* s : {"_i", "_u"}) {
-                sqlite3_stmt* st = d_->Prepara(QStringLiteral("DROP TRIGGER IF EXISTS [%1%2]").arg(trigger, QLatin1String(s)));
+                sqlite3_stmt* st = d_->Prepara(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(NomeSql(trigger + QLatin1String(s))));
                 sqlite3_step(st);
                 sqlite3_finalize(st);
             }

@@ -16,6 +16,11 @@
 // - Null & Null gives "" (Jet: Null). A date inside a & keeps its stored
 //   form ('x' & d gives "x2024-03-07 00:00:00"); a result that is wholly a
 //   date (d & '') still reads back as a date.
+// - A statement holding a NUL character is refused; the dialect has no
+//   comments ("--" is two minus signs).
+// - Jet's date range holds: a date literal, DateSerial or DateAdd outside the
+//   years 100 to 9999 is an error, as are out-of-range CInt, CLng, Space and
+//   first-day-of-week arguments.
 // - An autonumber given inside a rolled-back transaction is given again
 //   (Jet leaves the gap); a committed key is never reused.
 // - SELECT ... INTO makes a temporary table of the connection, gone when it
@@ -120,7 +125,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Accepts a path or a connection string whose "Data Source=" names the
-    // file (the other pieces are ignored). The file must exist.
+    // file (the other pieces are ignored). The file must exist, be a
+    // database, and lie in a folder that takes new files (the journal).
     void Open(const QString& connessione);
     void Close();
     bool IsOpen() const;

@@ -288,6 +288,28 @@ void RisultatoData(sqlite3_context* ctx, const QDateTime& d)
 }
 
 void ErroreFunzione(sqlite3_context* ctx, const char* msg) { sqlite3_result_error(ctx, msg, -1); }
+void Overflow(sqlite3_context* ctx) { ErroreFunzione(ctx, "Overflow"); }
+void ArgomentoNonValido(sqlite3_context* ctx) { ErroreFunzione(ctx, "Argomento non valido"); }
+
+// Whether x (NaN never) lies in [min, max].
+bool Entro(double x, double min, double max) { return x >= min && x <= max; }
+constexpr double MaxInt64 = 9223372036854774784.0; // the largest double below 2^63
+
+// Longest text Space gives: a text field holds far less, and a memo is
+// not built by padding.
+constexpr qint64 MaxSpazi = 10 * 1000 * 1000;
+
+// Jet's dates run from year 100 to 9999.
+bool DataAmmessa(const QDate& d) { return d.isValid() && d.year() >= 100 && d.year() <= 9999; }
+
+// First day of the week (1 = Sunday .. 7; 0 = the system's, Sunday here),
+// or 0 when out of range.
+int PrimoGiorno(sqlite3_value* v)
+{
+    const qint64 p = sqlite3_value_int64(v);
+    if (p < 0 || p > 7) return 0;
+    return p == 0 ? 1 : static_cast<int>(p);
+}
 
 qint64 ArrotondaPari(double d)
 {
@@ -518,21 +540,31 @@ void fInt(ARGS)
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
-    sqlite3_result_int64(ctx, static_cast<qint64>(std::floor(*x)));
+    const double r = std::floor(*x);
+    if (!std::isfinite(r)) return Overflow(ctx);
+    if (Entro(r, -MaxInt64, MaxInt64)) sqlite3_result_int64(ctx, static_cast<qint64>(r));
+    else sqlite3_result_double(ctx, r);
 }
 void fFix(ARGS)
 {
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
-    sqlite3_result_int64(ctx, static_cast<qint64>(std::trunc(*x)));
+    const double r = std::trunc(*x);
+    if (!std::isfinite(r)) return Overflow(ctx);
+    if (Entro(r, -MaxInt64, MaxInt64)) sqlite3_result_int64(ctx, static_cast<qint64>(r));
+    else sqlite3_result_double(ctx, r);
 }
-void fCInt(ARGS)
+// CInt and CLng: Integer and Long ranges, as Jet checks them.
+template <qint64 Min, qint64 Max>
+void fCIntero(ARGS)
 {
     NULL_IN(0);
     const auto x = Numero(argv[0]);
     if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
-    sqlite3_result_int64(ctx, ArrotondaPari(*x));
+    const double r = std::nearbyint(*x);
+    if (!Entro(r, double(Min), double(Max))) return Overflow(ctx);
+    sqlite3_result_int64(ctx, ArrotondaPari(r));
 }
 void fCDbl(ARGS)
 {
@@ -651,7 +683,11 @@ void fTrim(ARGS)
 void fSpace(ARGS)
 {
     NULL_IN(0);
-    RisultatoTesto(ctx, QString(std::max(0, sqlite3_value_int(argv[0])), ' '));
+    const auto x = Numero(argv[0]);
+    if (!x) return ErroreFunzione(ctx, "Tipo non corrispondente");
+    const double n = std::nearbyint(*x);
+    if (!Entro(n, 0, double(MaxSpazi))) return n < 0 ? ArgomentoNonValido(ctx) : Overflow(ctx);
+    RisultatoTesto(ctx, QString(static_cast<qsizetype>(n), ' '));
 }
 void fInStr(ARGS)
 {
@@ -706,7 +742,9 @@ void fParteData(ARGS)
     case 4: v = d.time().minute(); break;
     case 5: v = d.time().second(); break;
     case 6: {
-        v = GiornoSettimana(d.date(), argc > 1 ? std::max(1, sqlite3_value_int(argv[1])) : 1);
+        const int primo = argc > 1 && !Nullo(argv[1]) ? PrimoGiorno(argv[1]) : 1;
+        if (!primo) return ArgomentoNonValido(ctx);
+        v = GiornoSettimana(d.date(), primo);
         break;
     }
     }
@@ -716,6 +754,17 @@ void fParteData(ARGS)
 QDateTime AggiungiUtc(const QString& intervallo, qint64 n, const QDateTime& d)
 {
     const QString i = intervallo.toLower();
+    // Beyond these counts any result leaves Jet's years: they also keep the
+    // products below from overflowing.
+    const qint64 limite = i == QLatin1String("yyyy") ? 10000
+                        : i == QLatin1String("q")    ? 40000
+                        : i == QLatin1String("m")    ? 120000
+                        : i == QLatin1String("ww")   ? 530000
+                        : i == QLatin1String("h")    ? 88000000LL
+                        : i == QLatin1String("n")    ? 5300000000LL
+                        : i == QLatin1String("s")    ? 320000000000LL
+                                                     : 3700000;
+    if (n < -limite || n > limite) return {};
     if (i == QLatin1String("yyyy")) return d.addYears(static_cast<int>(n));
     if (i == QLatin1String("q")) return d.addMonths(static_cast<int>(3 * n));
     if (i == QLatin1String("m")) return d.addMonths(static_cast<int>(n));
@@ -732,7 +781,7 @@ QDateTime Aggiungi(const QString& intervallo, qint64 n, const QDateTime& locale)
     // wall-clock arithmetic, whatever the daylight saving of the dates
     const QDateTime d(locale.date(), locale.time(), Qt::UTC);
     const QDateTime r = AggiungiUtc(intervallo, n, d);
-    return r.isValid() ? QDateTime(r.date(), r.time()) : r;
+    return r.isValid() && DataAmmessa(r.date()) ? QDateTime(r.date(), r.time()) : QDateTime();
 }
 
 void fDateAdd(ARGS)
@@ -742,7 +791,9 @@ void fDateAdd(ARGS)
     const QDateTime d = Data(argv[2]);
     const auto n = Numero(argv[1]);
     if (!d.isValid() || !n) return ErroreFunzione(ctx, "Tipo non corrispondente");
-    const QDateTime r = Aggiungi(Testo(argv[0]), static_cast<qint64>(std::trunc(*n)), d);
+    const double quanti = std::trunc(*n);
+    if (!Entro(quanti, -MaxInt64, MaxInt64)) return Overflow(ctx);
+    const QDateTime r = Aggiungi(Testo(argv[0]), static_cast<qint64>(quanti), d);
     if (!r.isValid()) return ErroreFunzione(ctx, "Argomento non valido");
     RisultatoData(ctx, r);
 }
@@ -787,7 +838,11 @@ void fDatePart(ARGS)
     else if (i == QLatin1String("m")) v = d.date().month();
     else if (i == QLatin1String("y")) v = d.date().dayOfYear();
     else if (i == QLatin1String("d")) v = d.date().day();
-    else if (i == QLatin1String("w")) v = GiornoSettimana(d.date(), argc > 2 ? std::max(1, sqlite3_value_int(argv[2])) : 1);
+    else if (i == QLatin1String("w")) {
+        const int primo = argc > 2 && !Nullo(argv[2]) ? PrimoGiorno(argv[2]) : 1;
+        if (!primo) return ArgomentoNonValido(ctx);
+        v = GiornoSettimana(d.date(), primo);
+    }
     else if (i == QLatin1String("ww")) v = (d.date().dayOfYear() + QDate(d.date().year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
     else if (i == QLatin1String("h")) v = d.time().hour();
     else if (i == QLatin1String("n")) v = d.time().minute();
@@ -800,9 +855,24 @@ void fDateSerial(ARGS)
     NULL_IN(0);
     NULL_IN(1);
     NULL_IN(2);
-    int a = sqlite3_value_int(argv[0]);
-    if (a >= 0 && a < 100) a = regional::AnnoQuattroCifre(a);
-    const QDate d = QDate(a, 1, 1).addMonths(sqlite3_value_int(argv[1]) - 1).addDays(sqlite3_value_int(argv[2]) - 1);
+    // Jet takes Integer arguments; the result must fall in its years
+    qint64 x[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto n = Numero(argv[i]);
+        if (!n) return ErroreFunzione(ctx, "Tipo non corrispondente");
+        const double r = std::nearbyint(*n);
+        if (!Entro(r, -32768, 32767)) return Overflow(ctx);
+        x[i] = static_cast<qint64>(r);
+    }
+    qint64 a = x[0];
+    if (a >= 0 && a < 100) a = regional::AnnoQuattroCifre(static_cast<int>(a));
+    // months carried into years first: no QDate of a year outside Jet's range
+    const qint64 mesi = a * 12 + (x[1] - 1);
+    const qint64 anno = mesi >= 0 ? mesi / 12 : -((-mesi + 11) / 12);
+    const int mese = static_cast<int>(mesi - anno * 12) + 1;
+    if (anno < 99 || anno > 10000) return ArgomentoNonValido(ctx);
+    const QDate d = QDate(static_cast<int>(anno), mese, 1).addDays(x[2] - 1);
+    if (!DataAmmessa(d)) return ArgomentoNonValido(ctx);
     RisultatoData(ctx, QDateTime(d, QTime(0, 0)));
 }
 void fIdentita(ARGS)
@@ -907,6 +977,8 @@ const QDateTime* DataLetta(const char* s, int n)
         if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || !cifre(11, 2, &h) || !cifre(14, 2, &mi)) return nullptr;
         if (n == 19 && (s[16] != ':' || !cifre(17, 2, &se))) return nullptr;
     }
+    // validated first: the key below is unique only for valid fields
+    if (m < 1 || m > 12 || g < 1 || g > QDate(a, m, 1).daysInMonth() || h > 23 || mi > 59 || se > 59) return nullptr;
     // stored values repeat: the text's numbers find the value made before
     static thread_local QHash<qint64, QDateTime> lette;
     const qint64 chiave = ((((static_cast<qint64>(a) * 16 + m) * 32 + g) * 32 + h) * 64 + mi) * 64 + se;
@@ -928,6 +1000,8 @@ QDateTime SerialeInData(double giorni)
 {
     // Days since 1899-12-30; the fraction is the time of day (also for
     // negative values, as Jet counts them).
+    // outside Jet's years (100 to 9999) a number is no date
+    if (!Entro(giorni, -657434.0, 2958466.0)) return {};
     const double intero = std::trunc(giorni);
     const double frazione = std::fabs(giorni - intero);
     const QDate d = QDate(1899, 12, 30).addDays(static_cast<qint64>(intero));
@@ -977,7 +1051,8 @@ void RegistraFunzioni(sqlite3* db, const qint64* identita)
     const F funzioni[] = {
         {"like", 2, FunzioneLike, det}, {"like", 3, FunzioneLike, det},
         {"jet_val", 1, fVal, det}, {"jet_nz", 1, fNz, det}, {"jet_nz", 2, fNz, det},
-        {"jet_int", 1, fInt, det}, {"jet_fix", 1, fFix, det}, {"jet_cint", 1, fCInt, det}, {"jet_clng", 1, fCInt, det},
+        {"jet_int", 1, fInt, det}, {"jet_fix", 1, fFix, det}, {"jet_cint", 1, fCIntero<-32768, 32767>, det},
+        {"jet_clng", 1, fCIntero<-2147483648LL, 2147483647LL>, det},
         {"jet_cdbl", 1, fCDbl, det}, {"jet_csng", 1, fCDbl, det}, {"jet_ccur", 1, fCDbl, det},
         {"jet_cstr", 1, fCStr, vol}, {"jet_testo", 1, fTestoConcatenato, vol}, {"jet_str", 1, fStr, det}, {"jet_cbool", 1, fCBool, det},
         {"jet_cdate", 1, fCDate, vol}, {"jet_datevalue", 1, fDateValue, vol}, {"jet_timevalue", 1, fTimeValue, vol},

@@ -17,6 +17,15 @@ inline QString SenzaQuadre(QString n)
     return n;
 }
 
+// A table, column or trigger name quoted for SQLite text run as it is
+// (not through the Jet translation): "name" with its quotes doubled.
+inline QString NomeSql(const QString& n)
+{
+    QString q = n;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 // Adds the triggers that keep Yes/No columns at -1 or 0 (idempotent).
 void InstallaNormalizzazioneSiNo(sqlite3* db);
 

@@ -29,6 +29,26 @@ void Esegui(sqlite3* db, const QString& sql)
     }
 }
 
+// One statement, prepared and stepped; anything after it is refused.
+void EseguiUna(sqlite3* db, const QString& sql)
+{
+    const QByteArray b = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    const char* coda = nullptr;
+    if (sqlite3_prepare_v2(db, b.constData(), b.size(), &st, &coda) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        Fallisci(db, sql.left(200));
+    }
+    for (const char* p = coda; p && p < b.constData() + b.size(); ++p)
+        if (!(*p == ' ' || *p == ';' || *p == '\n')) {
+            sqlite3_finalize(st);
+            throw Errore(ErrGenerico, QStringLiteral("Il testo contiene più di un'istruzione: ") + sql.left(200));
+        }
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) Fallisci(db, sql.left(200));
+}
+
 QStringList RigaCsv(const QString& riga)
 {
     QStringList out;
@@ -105,6 +125,8 @@ void CaricaCsv(sqlite3* db, const QString& tabella, const QString& file)
 void InstallaNormalizzazioneSiNo(sqlite3* db)
 {
     // Every column declared YESNO (or BIT, BOOLEAN, LOGICAL) holds -1 or 0.
+    // Names come from the file: each is quoted, and each statement runs
+    // alone, so no name can add a statement of its own.
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", -1, &st,
                        nullptr);
@@ -113,23 +135,30 @@ void InstallaNormalizzazioneSiNo(sqlite3* db)
     sqlite3_finalize(st);
     for (const QString& t : tabelle) {
         sqlite3_stmt* ti = nullptr;
-        sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info([%1])").arg(t).toUtf8().constData(), -1, &ti, nullptr);
+        QStringList colonne;
+        if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?)", -1, &ti, nullptr) != SQLITE_OK)
+            Fallisci(db, t);
+        const QByteArray nt = t.toUtf8();
+        sqlite3_bind_text(ti, 1, nt.constData(), nt.size(), SQLITE_TRANSIENT);
         while (sqlite3_step(ti) == SQLITE_ROW) {
-            const QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 1)));
-            const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 2))).toUpper();
-            if (!(tipo == "YESNO" || tipo == "BIT" || tipo == "BOOLEAN" || tipo == "LOGICAL")) continue;
-            const QString nome = QStringLiteral("sino_%1_%2").arg(t, col);
-            const QString corpo = QStringLiteral(
-                "WHEN NEW.[%2] IS NULL OR NEW.[%2] NOT IN (0, -1) BEGIN UPDATE [%1] SET [%2] = "
-                "CASE WHEN NEW.[%2] IS NULL OR NEW.[%2] = 0 OR upper(NEW.[%2]) IN ('FALSE','NO','0') THEN 0 ELSE -1 END "
-                "WHERE rowid = NEW.rowid; END")
-                                      .arg(t, col);
-            Esegui(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS [%1_i] AFTER INSERT ON [%2] FOR EACH ROW ")
-                           .arg(nome, t) + corpo);
-            Esegui(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS [%1_u] AFTER UPDATE OF [%3] ON [%2] FOR EACH ROW ")
-                           .arg(nome, t, col) + corpo);
+            const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 1))).toUpper();
+            if (tipo == "YESNO" || tipo == "BIT" || tipo == "BOOLEAN" || tipo == "LOGICAL")
+                colonne << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 0)));
         }
         sqlite3_finalize(ti);
+        for (const QString& col : colonne) {
+            const QString nome = QStringLiteral("sino_%1_%2").arg(t, col);
+            const QString tab = NomeSql(t), c = QStringLiteral("NEW.") + NomeSql(col);
+            const QString corpo = QStringLiteral(
+                "WHEN %2 IS NULL OR %2 NOT IN (0, -1) BEGIN UPDATE %1 SET %3 = "
+                "CASE WHEN %2 IS NULL OR %2 = 0 OR upper(%2) IN ('FALSE','NO','0') THEN 0 ELSE -1 END "
+                "WHERE rowid = NEW.rowid; END")
+                                      .arg(tab, c, NomeSql(col));
+            EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 FOR EACH ROW ")
+                              .arg(NomeSql(nome + QStringLiteral("_i")), tab) + corpo);
+            EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON %2 FOR EACH ROW ")
+                              .arg(NomeSql(nome + QStringLiteral("_u")), tab, NomeSql(col)) + corpo);
+        }
     }
 }
 

@@ -45,9 +45,6 @@ std::vector<Tok> Tokenizza(const QString& s)
         if (c.isSpace()) {
             while (i < n && s.at(i).isSpace()) ++i;
             out.push_back({Tok::Spazio, Pezzo(s, inizio, i - inizio)});
-        } else if (c == '-' && i + 1 < n && s.at(i + 1) == '-') {
-            while (i < n && s.at(i) != '\n') ++i;
-            out.push_back({Tok::Spazio, QStringLiteral(" ")});
         } else if (c == '/' && i + 1 < n && s.at(i + 1) == '*') {
             const int fine = s.indexOf(QStringLiteral("*/"), i + 2);
             if (fine < 0) Errato(QStringLiteral("Commento non chiuso"), s);
@@ -148,6 +145,7 @@ long Precedente(const std::vector<Tok>& v, long i)
 QString LetteraleData(const QString& dentro, const QString& jet)
 {
     const QString t = dentro.simplified();
+    if (t.isEmpty()) Errato(QStringLiteral("Data non valida ##"), jet);
     QDate data(1899, 12, 30);
     QString ora;
     const int spazio = t.indexOf(' ');
@@ -170,7 +168,8 @@ QString LetteraleData(const QString& dentro, const QString& jet)
             const QStringList p = parteData.split('-');
             data = QDate(p[0].toInt(&ok1), p[1].toInt(&ok2), p[2].toInt(&ok3));
         }
-        if (!(ok1 && ok2 && ok3) || !data.isValid()) Errato(QStringLiteral("Data non valida #") + dentro + '#', jet);
+        // Jet's dates run from year 100 to 9999
+        if (!(ok1 && ok2 && ok3) || !data.isValid() || data.year() < 100 || data.year() > 9999) Errato(QStringLiteral("Data non valida #") + dentro + '#', jet);
     }
     QTime tempo(0, 0, 0);
     if (!parteOra.isEmpty()) {
@@ -239,9 +238,25 @@ bool SimboloConfine(const Tok& t)
 // keyword or a bracket of the level) is wrapped as jet_testo((x)).
 void Concatenazioni(std::vector<Tok>& v)
 {
-    for (size_t i = 0; i < v.size(); ++i) {
+    // The wrappings are counted per token and the tokens rebuilt once, so a
+    // long chain costs linear time; an operand between two & is wrapped once.
+    const size_t n = v.size();
+    std::vector<int> apre, chiude;
+    size_t ultimoDa = SIZE_MAX, ultimoA = SIZE_MAX;
+    auto avvolgi = [&](size_t da, size_t a) {
+        if (da == ultimoDa && a == ultimoA) return;
+        if (apre.empty()) {
+            apre.assign(n + 1, 0);
+            chiude.assign(n + 1, 0);
+        }
+        ++apre[da];
+        ++chiude[a];
+        ultimoDa = da;
+        ultimoA = a;
+    };
+    for (size_t i = 0; i < n; ++i) {
         if (!S(v[i], "&")) continue;
-        // left operand [a, i)
+        // left operand [inizio, i)
         long a = static_cast<long>(i) - 1;
         int prof = 0;
         for (; a >= 0; --a) {
@@ -253,10 +268,11 @@ void Concatenazioni(std::vector<Tok>& v)
             } else if (prof == 0 && (SimboloConfine(t) || ParolaConfine(t))) break;
         }
         // after the blanks, or the operand would glue to a keyword ("WHEREifnull")
-        const size_t inizio = Prossimo(v, static_cast<size_t>(a + 1));
+        const size_t inizio = std::min(Prossimo(v, static_cast<size_t>(a + 1)), i);
+        // right operand [destro, b)
         size_t b = i + 1;
         prof = 0;
-        for (; b < v.size(); ++b) {
+        for (; b < n; ++b) {
             const Tok& t = v[b];
             if (S(t, "(")) ++prof;
             else if (S(t, ")")) {
@@ -264,16 +280,22 @@ void Concatenazioni(std::vector<Tok>& v)
                 --prof;
             } else if (prof == 0 && (SimboloConfine(t) || ParolaConfine(t))) break;
         }
-        const Tok apri{Tok::Simbolo, QStringLiteral("jet_testo((")};
-        const Tok chiudi{Tok::Simbolo, QStringLiteral("))")};
-        // right operand (i, b)
-        v.insert(v.begin() + static_cast<long>(b), chiudi);
-        v.insert(v.begin() + static_cast<long>(i) + 1, apri);
+        const size_t destro = std::min(Prossimo(v, i + 1), b);
+        avvolgi(inizio, i);
+        avvolgi(destro, b);
         v[i].testo = QStringLiteral("||");
-        v.insert(v.begin() + static_cast<long>(i), chiudi);
-        v.insert(v.begin() + static_cast<long>(inizio), apri);
-        i += 3;
     }
+    if (apre.empty()) return;
+    const QString apri = QStringLiteral("jet_testo((");
+    const QString chiudi = QStringLiteral("))");
+    std::vector<Tok> out;
+    out.reserve(n * 2);
+    for (size_t k = 0; k <= n; ++k) {
+        for (int c = 0; c < chiude[k]; ++c) out.push_back({Tok::Simbolo, chiudi});
+        for (int c = 0; c < apre[k]; ++c) out.push_back({Tok::Simbolo, apri});
+        if (k < n) out.push_back(std::move(v[k]));
+    }
+    v = std::move(out);
 }
 
 bool TipoTesto(const Tok& t)
@@ -387,8 +409,12 @@ QString Unisci(const std::vector<Tok>& v, size_t da = 0, size_t a = SIZE_MAX)
     a = std::min(a, v.size());
     qsizetype n = 0;
     for (size_t i = da; i < a; ++i) n += v[i].testo.size();
-    s.reserve(n);
-    for (size_t i = da; i < a; ++i) s += v[i].testo;
+    s.reserve(n + 8);
+    for (size_t i = da; i < a; ++i) {
+        // two minus signs never glue into "--", which SQLite reads as a comment
+        if (!v[i].testo.isEmpty() && v[i].testo.front() == '-' && s.endsWith('-')) s += ' ';
+        s += v[i].testo;
+    }
     return s;
 }
 
@@ -586,6 +612,8 @@ QString Copia(const QString& s) { return QString(s.constData(), s.size()); }
 
 Traduzione TraduciInterno(const QString& jet)
 {
+    // SQLite would end the text at a NUL and run what comes before it
+    if (jet.contains(QChar(0))) Errato(QStringLiteral("Carattere nullo non ammesso"), jet.left(jet.indexOf(QChar(0))));
     Traduzione r = TraduciTesto(jet);
     r.tabella = Copia(r.tabella);
     r.sorgente = Copia(r.sorgente);

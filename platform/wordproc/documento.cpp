@@ -172,10 +172,33 @@ pugi::xml_document* AssicuraParte(Doc& d, const char* tipo, const char* nome, co
 {
     if (auto* dom = ParteCollegata(d, tipo))
         return dom;
-    std::string parte = std::string("word/") + nome;
+    // A new part beside the main part, under a name no part has: another
+    // part's tree (the main one included) may be in use and must stay.
+    auto barra = d.parteMain.rfind('/');
+    const std::string cartella = barra == std::string::npos ? std::string() : d.parteMain.substr(0, barra + 1);
+    std::string base = nome, estensione;
+    if (auto punto = base.rfind('.'); punto != std::string::npos) {
+        estensione = base.substr(punto);
+        base.resize(punto);
+    }
+    std::string target = nome;
+    for (int n = 1; d.pkg.Esiste(cartella + target); ++n)
+        target = base + std::to_string(n) + estensione;
+    const std::string parte = cartella + target;
     auto* dom = d.pkg.NuovoDom(parte);
     dom->append_child(radice).append_attribute("xmlns:w") = NsW;
-    d.AggiungiRelazione(tipo, nome, false);
+    // A relationship of the type whose part is missing now points at the new part.
+    Nodo rotta;
+    if (auto* rels = d.Relazioni(false))
+        for (Nodo r : rels->child("Relationships").children("Relationship"))
+            if (std::strcmp(r.attribute("Type").value(), tipo) == 0 && !r.attribute("TargetMode")) {
+                rotta = r;
+                break;
+            }
+    if (rotta)
+        rotta.attribute("Target").set_value(target.c_str());
+    else
+        d.AggiungiRelazione(tipo, target, false);
     AssicuraContentType(d.pkg, parte, contentType);
     return dom;
 }

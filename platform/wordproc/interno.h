@@ -19,6 +19,10 @@ inline constexpr const char* NsW = "http://schemas.openxmlformats.org/wordproces
 
 // ---- package ---------------------------------------------------------------
 
+// Size limits of a package: a part (as text) and the whole, read or written.
+inline constexpr unsigned long long MaxParte = 256ull * 1024 * 1024;
+inline constexpr unsigned long long MaxTotale = 1024ull * 1024 * 1024;
+
 struct Parte {
     std::string dati;                        // bytes as read (or last written)
     std::unique_ptr<pugi::xml_document> dom; // parsed once, serialised on save

@@ -13,9 +13,6 @@ namespace platform::wordproc::interno {
 
 namespace {
 
-constexpr zip_uint64_t MaxParte = 256ull * 1024 * 1024;
-constexpr zip_uint64_t MaxTotale = 1024ull * 1024 * 1024;
-
 [[noreturn]] void Danneggiato(const QString& file, const QString& perche)
 {
     Errore(ErrFileDanneggiato,
@@ -65,8 +62,11 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
 
 pugi::xml_document* Pacchetto::NuovoDom(const std::string& nome)
 {
-    if (!Esiste(nome))
-        ordine.push_back(nome);
+    // Trees of parts are pointed into while a document is open: a part is
+    // never made over an existing one.
+    if (Esiste(nome))
+        Errore(ErrComandoNonRiuscito, QStringLiteral("La parte %1 esiste già nel documento.").arg(Q(nome.c_str())));
+    ordine.push_back(nome);
     auto& p = parti[nome];
     p.dati.clear();
     p.dom = std::make_unique<pugi::xml_document>();
@@ -142,9 +142,15 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
 {
     // Serialise first: the buffers must live until zip_close.
     std::vector<std::pair<std::string, std::string>> voci;
+    unsigned long long totale = 0;
     auto aggiungi = [&](const std::string& nome) {
         auto& parte = p.parti.at(nome);
         voci.emplace_back(nome, parte.dom ? Serializza(*parte.dom) : parte.dati);
+        // never a file the layer would refuse to read back
+        const auto n = voci.back().second.size();
+        if (n > MaxParte || (totale += n) > MaxTotale)
+            Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1: la parte %2 supera la dimensione massima.")
+                                              .arg(file, Q(nome.c_str())));
     };
     if (p.Esiste("[Content_Types].xml"))
         aggiungi("[Content_Types].xml");

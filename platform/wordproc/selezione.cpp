@@ -327,6 +327,109 @@ void Sostituisci(Doc& d, const std::vector<Segmento>& seg, int a, int b, const Q
         EspandiControlli(t);
 }
 
+// Marks where a replacement's lines break while they are written: a
+// character no replacement (Pulisci drops it) and no searched paragraph holds.
+constexpr char16_t FineRiga = 0xFFFF;
+
+// The lines held by a written w:t (parted by FineRiga): the first stays, each
+// further one starts a paragraph (or follows a line break outside a
+// paragraph's own runs), as Sostituisci does. The paragraph is split from
+// its end, so each split moves one run. Returns the w:t written.
+std::vector<Nodo> DividiRighe(Nodo t0)
+{
+    const QStringList pezzi = Q(t0.text().get()).split(QChar(FineRiga));
+    const qsizetype k = pezzi.size() - 1;
+    Nodo run = t0.parent();
+    Nodo rpr = run.child("w:rPr");
+    const bool inParagrafo = E(run.parent(), "w:p");
+    ImpostaTesto(t0, pezzi[0] + pezzi[k]);
+    Nodo corrente = SpezzaRun(t0, int(pezzi[0].size())); // the last line and what followed it
+    std::vector<Nodo> scritti{t0, corrente.child("w:t")};
+    if (inParagrafo) {
+        Nodo par = run.parent();
+        SpezzaParagrafo(par, corrente);
+        for (qsizetype i = k - 1; i >= 1; --i) {
+            Nodo r = NuovoRun(Nodo(), par, rpr);
+            scritti.push_back(r.append_child("w:t"));
+            ImpostaTesto(scritti.back(), pezzi[i]);
+            SpezzaParagrafo(par, r);
+        }
+    } else {
+        corrente.insert_child_before("w:br", corrente.child("w:t"));
+        for (qsizetype i = 1; i < k; ++i) {
+            Nodo r = NuovoRun(corrente, corrente.parent(), rpr);
+            r.append_child("w:br");
+            scritti.push_back(r.append_child("w:t"));
+            ImpostaTesto(scritti.back(), pezzi[i]);
+        }
+    }
+    return scritti;
+}
+
+// Replaces every match of a paragraph (sorted, not overlapping) in one pass
+// over its segments: the cost follows the paragraph's length, not the
+// number of matches times it. The result is Sostituisci's.
+void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<int>& pos, int lung,
+                      const QStringList& righe)
+{
+    const QString nuovo = righe.join(QChar(FineRiga));
+    size_t k = 0;
+    std::vector<Nodo> daTogliere, scritti;
+    for (const Segmento& s : seg) {
+        const int fineSeg = s.inizio + s.lunghezza;
+        while (k < pos.size() && pos[k] + lung <= s.inizio)
+            ++k;
+        if (k >= pos.size())
+            break;
+        if (!E(s.nodo, "w:t")) {
+            if (pos[k] > s.inizio)
+                continue;
+            if (pos[k] == s.inizio) {
+                Nodo t = s.nodo.parent().insert_child_before("w:t", s.nodo);
+                ImpostaTesto(t, nuovo);
+                scritti.push_back(t);
+            }
+            daTogliere.push_back(s.nodo);
+            continue;
+        }
+        if (pos[k] >= fineSeg)
+            continue;
+        const QString testo = Q(s.nodo.text().get());
+        QString out;
+        int c = s.inizio;
+        for (size_t j = k; j < pos.size() && pos[j] < fineSeg; ++j) {
+            const int a = pos[j], b = pos[j] + lung;
+            if (a > c)
+                out += QStringView(testo).mid(c - s.inizio, a - c);
+            if (a >= s.inizio)
+                out += nuovo;
+            c = std::max(c, std::min(b, fineSeg));
+            if (b > fineSeg)
+                break;
+        }
+        if (c < fineSeg)
+            out += QStringView(testo).mid(c - s.inizio);
+        ImpostaTesto(s.nodo, out);
+        scritti.push_back(s.nodo);
+    }
+    for (Nodo n : daTogliere)
+        RimuoviNodo(d, n);
+    if (righe.size() > 1) {
+        // from the end, so that each paragraph split moves little
+        std::vector<Nodo> divisi;
+        for (auto it = scritti.rbegin(); it != scritti.rend(); ++it) {
+            if (!Q(it->text().get()).contains(QChar(FineRiga)))
+                continue;
+            for (Nodo t : DividiRighe(*it))
+                divisi.push_back(t);
+        }
+        for (Nodo t : divisi)
+            EspandiControlli(t);
+    }
+    for (Nodo t : scritti)
+        EspandiControlli(t);
+}
+
 } // namespace
 
 bool Find::Execute(int Replace)
@@ -341,26 +444,49 @@ bool Find::Execute(int Replace)
     for (Nodo radice : d.RadiciStoria())
         Paragrafi(radice, pars);
     bool trovato = false;
+    struct Trovati {
+        std::vector<Segmento> seg;
+        std::vector<int> posizioni;
+        bool marcatore = false; // holds FineRiga: replaced match by match
+    };
+    std::vector<Trovati> daSostituire;
+    // the text as it will be, against the limit of a part, before any change
+    unsigned long long lunghezza = 0;
     for (Nodo p : pars) {
         QString testo;
-        std::vector<Segmento> seg;
-        Segmenti(p, testo, seg);
-        std::vector<int> posizioni;
+        Trovati t;
+        Segmenti(p, testo, t.seg);
         for (qsizetype i = testo.indexOf(cercato, 0, cs); i >= 0; i = testo.indexOf(cercato, i + cercato.size(), cs)) {
-            posizioni.push_back(int(i));
+            t.posizioni.push_back(int(i));
             if (Replace == wdReplaceOne || Replace == wdReplaceNone)
                 break;
         }
-        if (posizioni.empty())
+        lunghezza += static_cast<unsigned long long>(testo.size());
+        if (t.posizioni.empty())
             continue;
+        t.marcatore = testo.contains(QChar(FineRiga));
         trovato = true;
         if (Replace == wdReplaceNone)
             return true;
-        for (auto it = posizioni.rbegin(); it != posizioni.rend(); ++it)
-            Sostituisci(d, seg, *it, *it + int(cercato.size()), righe);
-        Normalizza(d);
+        qsizetype nuovo = 0;
+        for (const QString& r : righe)
+            nuovo += r.size() + 1;
+        lunghezza += static_cast<unsigned long long>(t.posizioni.size()) * static_cast<unsigned long long>(nuovo);
+        lunghezza -= static_cast<unsigned long long>(t.posizioni.size()) * static_cast<unsigned long long>(cercato.size());
+        if (lunghezza > MaxParte)
+            Errore(ErrComandoNonRiuscito, QStringLiteral("La sostituzione renderebbe il testo più grande della dimensione massima di una parte del documento."));
+        daSostituire.push_back(std::move(t));
         if (Replace == wdReplaceOne)
             break;
+    }
+    for (const Trovati& t : daSostituire) {
+        if (!t.marcatore) {
+            SostituisciTutti(d, t.seg, t.posizioni, int(cercato.size()), righe);
+        } else {
+            for (auto it = t.posizioni.rbegin(); it != t.posizioni.rend(); ++it)
+                Sostituisci(d, t.seg, *it, *it + int(cercato.size()), righe);
+        }
+        Normalizza(d);
     }
     return trovato;
 }

@@ -35,6 +35,47 @@ TEST_F(UtentiTest, PasswordCifrateEVecchiePasswordInChiaro)
     EXPECT_FALSE(r.UtenAttivo);
 }
 
+// Argon2id without its memory: the hash fails, and an empty text must never
+// become the password.
+int HashSenzaMemoria(char*, const char*, unsigned long long, unsigned long long, std::size_t) { return -1; }
+
+TEST_F(UtentiTest, HashFallitoNonRegistraNulla)
+{
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Utenti (UtenCod, UtenPwd, UtenLiv) VALUES (?, ?, 3)"),
+                             {QStringLiteral("anna"), cUtenti::HashPassword(QStringLiteral("vecchia"))});
+    cUtenti::ImpostaFunzioneHash(HashSenzaMemoria);
+    struct Ripristina {
+        ~Ripristina() { cUtenti::ImpostaFunzioneHash(nullptr); }
+    } ripristina;
+    EXPECT_TRUE(cUtenti::HashPassword(QStringLiteral("nuova")).isEmpty());
+
+    // a change of password
+    dialoghi.Rispondi(ui::vbOK);
+    cUtenti u;
+    ASSERT_TRUE(u.Leggi(QStringLiteral("anna"), 0));
+    u.UtenPwd = cUtenti::HashPassword(QStringLiteral("nuova"));
+    u.UtenLiv = 5;
+    u.Aggiorna(QStringLiteral("anna"), NomeUtente);
+    EXPECT_EQ(u.StatoOper(), ModClassi::statoErrore);
+    // a new user
+    dialoghi.Rispondi(ui::vbOK);
+    cUtenti n;
+    n.UtenCod = QStringLiteral("bruno");
+    n.UtenPwd = cUtenti::HashPassword(QStringLiteral("x"));
+    n.TipoOper = ModClassi::tipoNuovo;
+    n.Inserisci();
+    EXPECT_EQ(n.StatoOper(), ModClassi::statoErrore);
+
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_TRUE(dialoghi.Mostrati()[0].testo.contains(QStringLiteral("password"))) << dialoghi.Mostrati()[0].testo.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("Utenti WHERE UtenCod = 'bruno'")), 0);
+    cUtenti r;
+    ASSERT_TRUE(r.Leggi(QStringLiteral("anna"), 0));
+    EXPECT_EQ(r.UtenLiv, 3);
+    EXPECT_TRUE(cUtenti::VerificaPassword(r.UtenPwd, QStringLiteral("vecchia")));
+    EXPECT_FALSE(cUtenti::VerificaPassword(r.UtenPwd, QString()));
+}
+
 TEST_F(UtentiTest, StatementiDegliUtenti)
 {
     cUtenti u;

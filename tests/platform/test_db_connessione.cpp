@@ -3,6 +3,7 @@
 #include "platform/db/db.h"
 #include "tests/support/fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -58,6 +59,19 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
     };
     const QString testo = scrivi("testo.mdb", "Questo non è un database, solo testo.\n");
     const QString vuoto = scrivi("vuoto.mdb", QByteArray());
+    const QString unByte = scrivi("unbyte.mdb", QByteArray("x"));
+    // a folder that takes no new files (the journal goes beside the database);
+    // its write bits are what is checked, so this holds when run as root too
+    QDir().mkpath(Percorso("chiusa"));
+    const QString inChiusa = Percorso("chiusa/Tavro.Mdb");
+    ASSERT_TRUE(QFile::copy(percorso, inChiusa));
+    const auto lettura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser |
+                         QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(Percorso("chiusa"), lettura));
+    struct Ripristina {
+        QString d;
+        ~Ripristina() { QFile::setPermissions(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    } ripristina{Percorso("chiusa")};
     const QString sola = Percorso("sola.mdb");
     QFile::copy(percorso, sola);
     ASSERT_TRUE(QFile::setPermissions(sola, QFileDevice::ReadOwner | QFileDevice::ReadUser));
@@ -73,6 +87,8 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
         {Percorso(""), "non esiste"},
         {testo, "non è un database"},
         {vuoto, "non è un database"},
+        {unByte, "non è un database"},
+        {inChiusa, "La cartella"}, // "... del database è di sola lettura"
         {sola, "sola lettura"},
         {QStringLiteral("file:") + percorso + QStringLiteral("?mode=memory"), "non esiste"},
     };
@@ -90,6 +106,36 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
     QFile f(testo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Questo non è un database, solo testo.\n"));
+    EXPECT_EQ(QFileInfo(unByte).size(), 1); // never written over
+}
+
+// Names read from the file reach statements quoted, one statement at a time:
+// a Yes/No column whose name closes the bracket adds nothing of its own.
+TEST_F(Connessione, NomiDalFileNonAggiungonoIstruzioni)
+{
+    const QString colonna = QStringLiteral(
+        "a_i] AFTER INSERT ON [Trappola] BEGIN SELECT 1; END; CREATE TABLE IF NOT EXISTS Iniettata (x); --");
+    db.Close();
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &h), SQLITE_OK);
+        const QByteArray crea = QStringLiteral("CREATE TABLE Trappola (Id INTEGER, \"%1\" YESNO)").arg(colonna).toUtf8();
+        ASSERT_EQ(sqlite3_exec(h, crea.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    db.Open(percorso);
+    db.Execute("CREATE TABLE Altra (Id INTEGER, Fatto YESNO)"); // installs the normalisation of every table
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE name = 'Iniettata'"), 0);
+    const QByteArray ins = QStringLiteral("INSERT INTO Trappola VALUES (1, 5)").toUtf8();
+    ASSERT_EQ(sqlite3_exec(db.Handle(), ins.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(db.Execute("SELECT * FROM Trappola").Fields(1), QVariant(true));
+    // the column's own normalisation is in place
+    sqlite3_stmt* st = nullptr;
+    const QByteArray leggi = QStringLiteral("SELECT typeof(\"%1\") || ':' || \"%1\" FROM Trappola").arg(colonna).toUtf8();
+    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), leggi.constData(), -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "integer:-1");
+    sqlite3_finalize(st);
 }
 
 TEST_F(Connessione, UnaSolaIstruzionePerChiamata)

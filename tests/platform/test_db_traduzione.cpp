@@ -5,6 +5,7 @@
 #include "tests/support/fixture.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 
 using namespace platform;
 using namespace platform::db;
@@ -157,6 +158,10 @@ const Caso casi[] = {
      "", "2024-04-06 00:00:00|2024-02-29 00:00:00|5180|6"},
     {"now e date", "SELECT Count(*) FROM Prova WHERE Year(Date()) >= 2024 AND Now() >= Date() AND Data < Now()", "", "4"},
     {"mod", "SELECT Cod Mod 5 FROM Prova WHERE Id = 1", "", "2"},
+    // no comments in the dialect: -- is two minus signs
+    {"meno meno", "SELECT 10--3, 5-True, Num --1 FROM Prova WHERE Id = 1", "", "13|6|4.5"},
+    {"& concatena", "SELECT Nome & '-' & Cod & Null & (1 & 2) FROM Prova WHERE Id = 1", "", "Alfa-1212"},
+    {"int e fix fuori dagli interi", "SELECT Int(1e300), Fix(-1e300) FROM Prova WHERE Id = 1", "", "1e+300|-1e+300"},
     // quoted literals are never rewritten
     {"letterali intatti", "SELECT 'a # b * [c] True & @@IDENTITY TOP 1 -- x', \"d'i \"\"e\"\"\" FROM Prova WHERE Id = 1", "",
      "a # b * [c] True & @@IDENTITY TOP 1 -- x|d'i \"e\""},
@@ -194,13 +199,64 @@ TEST_F(TraduzioneJet, TestoTradotto)
     EXPECT_EQ(t("UPDATE T SET A = 'It''s #1# * True' WHERE B = True"), "UPDATE T SET A = 'It''s #1# * True' WHERE B = -1");
 }
 
+QString ConNul(const char* a, const char* b) { return QString::fromUtf8(a) + QChar(0) + QString::fromUtf8(b); }
+
+QString Catena(int operandi)
+{
+    QString s = QStringLiteral("UPDATE Prova SET Nome = 'a'");
+    for (int i = 1; i < operandi; ++i) s += QStringLiteral(" & 'a'");
+    return s + QStringLiteral(" WHERE Id = -1");
+}
+
+TEST_F(TraduzioneJet, CateneLungheDiConcatenazioniInTempoLineare)
+{
+    QElapsedTimer t;
+    t.start();
+    const QString sql = TraduciJet(Catena(32000));
+    EXPECT_LT(t.elapsed(), 3000); // was 17 s
+    EXPECT_EQ(sql.count(QStringLiteral("jet_testo((")), 32000);
+    EXPECT_EQ(TraduciJet(QStringLiteral("SELECT a & b & c")).remove(' '),
+              QStringLiteral("SELECTjet_testo((a))||jet_testo((b))||jet_testo((c))"));
+}
+
 TEST_F(TraduzioneJet, IstruzioniErrateNonToccanoIlDatabase)
 {
+    // dates read before: a bad text must not find them in the cache
+    db.Execute("SELECT CDate('2020-02-01 00:00:00'), CDate('2020-01-01')");
     struct Errata {
-        const char* jet;
-        const char* descrizione; // a piece of the description
+        QString jet;
+        const char* descrizione; // a piece of the description (nullptr: runs, changing nothing)
     };
     const Errata errate[] = {
+        // a NUL would end the text early: the prefix must not run
+        {ConNul("DELETE FROM Prova", " WHERE Id = -1"), "Carattere nullo"},
+        {ConNul("UPDATE Prova SET Nome = 'x'", " WHERE Id = -1"), "Carattere nullo"},
+        {ConNul("UPDATE Prova SET Nome = 'x' WHERE Id = -1 OR Nome = '", "'"), "Carattere nullo"},
+        {"UPDATE Prova SET Num = Num --5 WHERE Id = -1", nullptr},
+        {"DELETE FROM Prova WHERE Id = -1 --\n OR 1 = 1", "syntax error"},
+        {Catena(32000), "too large"},
+        {Catena(3000), "too large"},
+        {"UPDATE Prova SET Cod = CInt(1e300)", "Overflow"},
+        {"UPDATE Prova SET Cod = CInt(40000)", "Overflow"},
+        {"UPDATE Prova SET Cod = CLng(3e9)", "Overflow"},
+        {"UPDATE Prova SET Cod = CInt('nan')", "Overflow"},
+        {"UPDATE Prova SET Data = DateSerial(2020, -2147483648, 1)", "Overflow"},
+        {"UPDATE Prova SET Data = DateSerial(2020, 32767 * 12, 1)", "Overflow"},
+        {"UPDATE Prova SET Data = DateSerial(9999, 13, 1)", "Argomento non valido"},
+        {"UPDATE Prova SET Data = DateAdd('h', 9e18, Data)", "Argomento non valido"},
+        {"UPDATE Prova SET Data = DateAdd('s', 1e30, Data)", "Overflow"},
+        {"UPDATE Prova SET Data = DateAdd('yyyy', 9000, Data)", "Argomento non valido"},
+        {"UPDATE Prova SET Cod = Weekday(Data, 2147483647)", "Argomento non valido"},
+        {"UPDATE Prova SET Cod = DatePart('w', Data, -1)", "Argomento non valido"},
+        {"UPDATE Prova SET Nome = Space(1000000000)", "Overflow"},
+        {"UPDATE Prova SET Nome = Space(-1)", "Argomento non valido"},
+        {"UPDATE Prova SET Data = ##", "Data non valida"},
+        {"UPDATE Prova SET Data = #1/1/20201#", "Data non valida"},
+        {"UPDATE Prova SET Data = #20201-01-01#", "Data non valida"},
+        // texts that are no dates never read as another date
+        {"UPDATE Prova SET Cod = Year('2020-01-33 00:00:00')", "Tipo non corrispondente"},
+        {"UPDATE Prova SET Cod = Month('2019-17-01')", "Tipo non corrispondente"},
+        {"UPDATE Prova SET Data = CDate('2019-02-29 00:00:00')", "Tipo non corrispondente"},
         {"UPDATE Prova SET Data = #13/45/2024#", "Data non valida"},
         {"UPDATE Prova SET Data = #03/07/2024", "Data non chiusa"},
         {"UPDATE Prova SET Nome = 'x", "non chiuso"},
@@ -213,14 +269,20 @@ TEST_F(TraduzioneJet, IstruzioniErrateNonToccanoIlDatabase)
     };
     const QString prima = Righe(db.Execute("SELECT * FROM Prova ORDER BY Id"));
     for (const Errata& e : errate) {
-        SCOPED_TRACE(e.jet);
+        SCOPED_TRACE(e.jet.left(100).toStdString());
+        QElapsedTimer t;
+        t.start();
         try {
-            db.Execute(QString::fromUtf8(e.jet));
-            ADD_FAILURE() << "nessun errore";
+            long righe = -1;
+            db.Execute(e.jet, &righe);
+            if (e.descrizione) ADD_FAILURE() << "nessun errore";
+            else EXPECT_EQ(righe, 0);
         } catch (const Errore& x) {
-            EXPECT_TRUE(x.Description().contains(QString::fromUtf8(e.descrizione))) << x.what();
+            if (!e.descrizione) ADD_FAILURE() << x.what();
+            else EXPECT_TRUE(x.Description().contains(QString::fromUtf8(e.descrizione))) << x.what();
             EXPECT_NE(x.Number(), 0);
         }
+        EXPECT_LT(t.elapsed(), 5000);
     }
     EXPECT_EQ(Righe(db.Execute("SELECT * FROM Prova ORDER BY Id")), prima);
 }

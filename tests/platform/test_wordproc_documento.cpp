@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -459,6 +460,134 @@ TEST_F(WordProc, AppuntiPortanoImmaginiECampi)
     // The saved package opens again.
     Application altro;
     EXPECT_EQ(altro.Documents().Open(out).Tables().Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Parts that cannot be reached through a relationship: a new part is never
+// made over an existing one (the main tree and the style index point into
+// parts). Run under the sanitizers these found a use after free.
+TEST_F(WordProc, PartiIrraggiungibiliNonSovrascrivonoAltreParti)
+{
+    namespace in = interno;
+    const QString buono = Scrivi(dir, "buono.dat", ".toc \"Indice\"\n# Premessa\ntesto principale\n");
+    auto sposta = [](in::Pacchetto& p, const std::string& da, const std::string& a) {
+        const std::string xml = in::Serializza(*p.Dom(da));
+        p.Rimuovi(da);
+        p.Aggiungi(a, xml);
+        for (pugi::xml_node o : p.Dom("[Content_Types].xml")->child("Types").children("Override"))
+            if (std::string(o.attribute("PartName").value()) == "/" + da)
+                o.attribute("PartName").set_value(("/" + a).c_str());
+        for (pugi::xml_node r : p.Dom("_rels/.rels")->child("Relationships").children("Relationship"))
+            if (std::string(r.attribute("Target").value()) == da)
+                r.attribute("Target").set_value(a.c_str());
+    };
+    std::vector<QString> ostili;
+    {
+        // the main part at the root, with no relationships and so no styles
+        auto p = in::LeggiPacchetto(buono);
+        sposta(p, "word/document.xml", "document.xml");
+        p.Rimuovi("word/_rels/document.xml.rels");
+        in::ScriviPacchetto(p, dir.filePath("radice.dat"));
+        ostili.push_back(dir.filePath("radice.dat"));
+    }
+    {
+        // the styles relationship points at a missing part
+        auto p = in::LeggiPacchetto(buono);
+        p.Rimuovi("word/styles.xml");
+        in::ScriviPacchetto(p, dir.filePath("senzastili.dat"));
+        ostili.push_back(dir.filePath("senzastili.dat"));
+    }
+    {
+        // the main part named like the settings part (which is missing)
+        auto p = in::LeggiPacchetto(buono);
+        p.Rimuovi("word/settings.xml");
+        for (pugi::xml_node r : p.Dom("word/_rels/document.xml.rels")->child("Relationships").children("Relationship"))
+            if (std::string(r.attribute("Target").value()) == "settings.xml")
+                r.parent().remove_child(r);
+        sposta(p, "word/document.xml", "word/settings.xml");
+        p.Aggiungi("word/_rels/settings.xml.rels", in::Serializza(*p.Dom("word/_rels/document.xml.rels")));
+        p.Rimuovi("word/_rels/document.xml.rels");
+        in::ScriviPacchetto(p, dir.filePath("impostazioni.dat"));
+        ostili.push_back(dir.filePath("impostazioni.dat"));
+    }
+    const QString scheda = Scrivi(dir, "scheda.dat", "## Scheda\ntesto della scheda\n");
+    for (const QString& file : ostili) {
+        SCOPED_TRACE(file.toStdString());
+        Document doc = app.Documents().Open(file, true);
+        // pasted headings bring their styles; the contents then need toc styles
+        for (int i = 0; i < 2; ++i) {
+            app.Documents().Open(scheda, true);
+            app.Documents("scheda.dat").Range().Cut();
+            app.Documents("scheda.dat").Close();
+            doc.Activate();
+            app.Selection().Paste();
+        }
+        ASSERT_EQ(doc.TablesOfContents().Count(), 1);
+        doc.TablesOfContents(1).Update();
+        doc.Fields(1).Update();
+        app.Selection().SetStyle(QStringLiteral("heading 2"));
+        doc.TablesOfContents(1).Update();
+        const QString out = dir.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".out"));
+        doc.SaveAs(out);
+        doc.Close();
+
+        Document riletto = app.Documents().Open(out, true);
+        const QStringList p = Paragrafi(riletto);
+        EXPECT_TRUE(p.contains(QStringLiteral("testo principale"))) << p.join('|').toStdString();
+        EXPECT_EQ(p.count(QStringLiteral("Scheda")), 2) << p.join('|').toStdString();
+        EXPECT_TRUE(p.contains(QStringLiteral("Scheda\t1"))) << p.join('|').toStdString();
+        // every relationship of the main part reaches a part, the new ones included
+        auto& d = *interno::Accesso(riletto);
+        for (const char* tipo : {"styles", "settings"}) {
+            const std::string parte = in::ParteDiTipo(d, (std::string("http://schemas.openxmlformats.org/officeDocument/2006/relationships/") + tipo).c_str());
+            EXPECT_FALSE(parte.empty()) << tipo;
+            EXPECT_TRUE(d.pkg.Esiste(parte)) << parte;
+        }
+        riletto.Close();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Replace-all in one long run costs its length, not matches times length;
+// a result beyond the size of a part is refused before any change.
+TEST_F(WordProc, SostituzioneInUnLungoRunLineareEConLimite)
+{
+    Document doc = Apri("lungo.dat", QStringLiteral("ab").repeated(150000) + QStringLiteral("\nx\tx y\n"));
+    QElapsedTimer t;
+    t.start();
+    Sostituisci("a", "c\td");
+    EXPECT_LT(t.elapsed(), 10000);
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p[0], QStringLiteral("c\tdb").repeated(150000));
+    // matches across a tab and beside it, in the same paragraph
+    Sostituisci("x\tx", "1");
+    Sostituisci("y", "2");
+    p = Paragrafi(doc);
+    EXPECT_EQ(p[1], QStringLiteral("1 2"));
+    const QString out = dir.filePath("lungo.tmp");
+    doc.SaveAs(out);
+    EXPECT_EQ(QString::fromStdString(Parte(out, "word/document.xml")).count(QStringLiteral("<w:tab/>")), 150000);
+
+    // a replacement of two lines: a paragraph for each match, still linear
+    Document righe = Apri("righe.dat", QStringLiteral("ab").repeated(120000) + QStringLiteral("\n"));
+    t.restart();
+    Sostituisci("a", "x\r\ny");
+    EXPECT_LT(t.elapsed(), 10000);
+    p = Paragrafi(righe);
+    ASSERT_GE(p.size(), 120001);
+    EXPECT_EQ(p[0], QStringLiteral("x"));
+    EXPECT_EQ(p[1], QStringLiteral("ybx"));
+    EXPECT_EQ(p[120000], QStringLiteral("yb"));
+
+    Document grande = Apri("grande.dat", QStringLiteral("x").repeated(1000000) + QStringLiteral("\n"));
+    EXPECT_ERRORE(Sostituisci("x", QString(300, QLatin1Char('y'))), ErrComandoNonRiuscito);
+    EXPECT_EQ(Paragrafi(grande)[0].size(), 1000000); // unchanged
 }
 
 } // namespace
