@@ -1,5 +1,6 @@
 #include "core/cRecord.h"
 
+#include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
@@ -286,4 +287,54 @@ long cRecord::Copia(const QString&, long& nuovaChiave)
     chiave = vecchiaChiave;
     *descrizione_ = vecchiaDes;
     return nuovaChiave;
+}
+
+long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate)
+{
+    Q_ASSERT(descrizione_ && tipoChiave_ == TipoChiave::Numero && auto_ == AutoNumero::Rileggi);
+    if (!Connesso()) {
+        statoOper_ = ModClassi::statoErrore;
+        return 0;
+    }
+    platform::db::Connection& cn = *ConnessioneDati;
+    qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
+    const qint32 vecchiaChiave = chiave;
+    const QString vecchiaDes = *descrizione_;
+    auto ripristina = [&] {
+        chiave = vecchiaChiave;
+        *descrizione_ = vecchiaDes;
+    };
+    bool iniziata = false;
+    try {
+        cn.BeginTrans();
+        iniziata = true;
+        *descrizione_ = QStringLiteral("Copia di ") + vecchiaDes;
+        Inserisci(); // the executor has shown its own failure
+        if (statoOper_ != ModClassi::statoOk) {
+            cn.RollbackTrans();
+            ripristina();
+            return 0;
+        }
+        const qint32 nuova = chiave;
+        for (const TabellaCollegata& t : collegate) {
+            const QString proprietario = QString::fromLatin1(t.proprietario);
+            ModClassi::CopiaTabellaLavoro(cn, QString::fromLatin1(t.tabella),
+                                          proprietario + QStringLiteral(" = ") + QString::number(vecchiaChiave),
+                                          proprietario + QStringLiteral(" = ") + QString::number(nuova),
+                                          QString::fromLatin1(t.chiave));
+        }
+        cn.CommitTrans();
+        ripristina();
+        return nuova;
+    } catch (const platform::Errore& e) {
+        if (iniziata) {
+            try {
+                cn.RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        statoOper_ = ModClassi::AvvisoErrore(e);
+        ripristina();
+        return 0;
+    }
 }

@@ -133,11 +133,25 @@ protected:
     // The column that Copia prefixes with "Copia di ".
     void Descrizione(QString& p) { descrizione_ = &p; }
 
+    // Rows of another table that a row owns: the owner column holds the
+    // row's key; the key column is the other table's autonumber.
+    struct TabellaCollegata {
+        const char* tabella;
+        const char* proprietario;
+        const char* chiave;
+    };
+    // Copia, and in the same transaction a work-table copy of the owned rows
+    // of each table in turn. Any failing step undoes the whole copy and is
+    // shown once; the result is then 0 and StatoOper 1.
+    long CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate);
+
     // Loads a read's first row (or clears the fields when it has none).
     // Classes with columns that need another reader override it.
     virtual void CaricaCampi(platform::db::Recordset& rs);
     void CopiaStato();
     void AzzeraCampi();
+    // The outcome of an operation that a class runs its own way.
+    void ImpostaStato(int stato) { statoOper_ = stato; }
 
     struct Col {
         QString nome;

@@ -237,7 +237,7 @@ TEST_F(LookUp, UnaIstruzioneRifiutataMostraLAvvisoELaFinestraResta)
 {
     // A table without a list, and missing from the database.
     dialoghi.Rispondi(platform::ui::vbOK);
-    auto f = Apri(QStringLiteral("Fattori_Rischio"));
+    auto f = Apri(QStringLiteral("Tabella_Inesistente"));
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->Grid->isEnabled());
