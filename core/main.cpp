@@ -3,6 +3,7 @@
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
 #include "ergonomics/frmQuestionario.h"
+#include "ergonomics/FinestreSostanzeVdt.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,6 +23,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
+    FinestreSostanzeVdt::Registra();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }

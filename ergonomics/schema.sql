@@ -190,3 +190,19 @@ CREATE TABLE Lavoratori_MMC (
     LammOcraValComplementA   DOUBLE,
     LammOcraValComplementB   DOUBLE
 );
+
+-- Chemical-risk severity parameters (rows from data/param_rischiochim.csv, see README)
+-- and the parameters ticked for each substance.
+CREATE TABLE Param_RischioChim (
+    ChimTipo  TEXT(2) COLLATE NOCASE,
+    ChimDes   TEXT(255) COLLATE NOCASE,
+    ChimVal   DOUBLE
+);
+-- @csv Param_RischioChim ../data/param_rischiochim.csv
+
+CREATE TABLE Sostanze_IndGrav (
+    SoigDittaCod  INTEGER,
+    SoigSostId    INTEGER,
+    SoigIg        TEXT(255) COLLATE NOCASE,
+    SoigIgVal     DOUBLE
+);
