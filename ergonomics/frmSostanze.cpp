@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -140,8 +142,14 @@ QWidget* frmSostanze::CreaGravita()
     livApp->setObjectName(QStringLiteral("livApp"));
     livApp->setRootIsDecorated(false);
     livApp->setHeaderLabels({QStringLiteral("Valore")});
-    livApp->setFixedWidth(90);
+    livApp->setFixedWidth(110);
     livApp->setSelectionMode(QAbstractItemView::NoSelection);
+    livApp->setFocusPolicy(Qt::NoFocus);
+    // The values sit beside their rows: the list scrolls with the parameters.
+    livApp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    livApp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(LView->verticalScrollBar(), &QScrollBar::valueChanged, livApp->verticalScrollBar(),
+            &QScrollBar::setValue);
     chkEff = new QCheckBox(QStringLiteral("Solo elementi selezionati"), pagina);
     chkEff->setObjectName(QStringLiteral("chkEff"));
     g->addWidget(LView, 0, 0);
@@ -293,6 +301,8 @@ void frmSostanze::CaricaParametriGravita()
     const QSignalBlocker blocco(LView);
     LView->clear();
     livApp->clear();
+    // One height for the rows of both lists, so that each value stays level with its row.
+    const QSize altezza(0, qMax(LView->fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 4);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString testo = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("ChimDes")));
         // The value travels with the row as the number read; the text is for display.
@@ -304,8 +314,10 @@ void frmSostanze::CaricaParametriGravita()
         riga->setData(0, RuoloSpuntato, 0);
         riga->setData(0, RuoloValore, valore);
         riga->setToolTip(0, testo);
+        riga->setSizeHint(0, altezza);
         auto* v = new QTreeWidgetItem(livApp, {mostrato});
         v->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        v->setSizeHint(0, altezza);
     }
 }
 
