@@ -1,5 +1,6 @@
 // The substance window: the choices of the evaluation and the computations
-// that follow each of them.
+// that follow each of them. Before the load has made the record object, a
+// choice changes nothing.
 #include "ergonomics/cSostanze.h"
 #include "ergonomics/frmSostanze.h"
 #include "platform/regional/regional.h"
@@ -16,6 +17,7 @@ using CalcoliSostanze::Lista;
 
 void frmSostanze::optIfu_Click(int indice)
 {
+    if (!sostanza_) return;
     cSostanze& s = *sostanza_;
     s.SostIfu = qint16(indice);
     if (auto v = CalcoliSostanze::ValoreFattore(Lista::Frequenza, indice)) s.SostIfuVal = *v;
@@ -25,6 +27,7 @@ void frmSostanze::optIfu_Click(int indice)
 
 void frmSostanze::OptRischio_Click(int indice)
 {
+    if (!sostanza_) return;
     cSostanze& s = *sostanza_;
     s.SostCalcoloRischio = qint16(indice);
     fraStimato->setVisible(indice == 0);
@@ -37,6 +40,7 @@ void frmSostanze::OptRischio_Click(int indice)
 
 void frmSostanze::Lista_Click(Lista lista)
 {
+    if (!sostanza_) return;
     cSostanze& s = *sostanza_;
     const int posizione = ListaDi(lista)->currentIndex();
     const auto valore = CalcoliSostanze::ValoreFattore(lista, posizione);
@@ -90,6 +94,7 @@ void frmSostanze::LView_ItemCheck(QTreeWidgetItem* riga)
 
 void frmSostanze::CalcolaIndiceGravita()
 {
+    if (!sostanza_) return;
     QVector<CalcoliSostanze::ParametroGravita> parametri;
     parametri.reserve(LView->topLevelItemCount());
     for (int i = 0; i < LView->topLevelItemCount(); ++i) {
@@ -105,6 +110,7 @@ void frmSostanze::CalcolaIndiceGravita()
 
 void frmSostanze::CalcolaRischio()
 {
+    if (!sostanza_) return;
     cSostanze& s = *sostanza_;
     CalcolaIndiceGravita();
     bool fatto = false;

@@ -23,7 +23,8 @@ bool frmSostanze::ControllaDati()
         ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
         return false;
     };
-    if (txtSostDes->text().trimmed().isEmpty()) return rifiuta(QStringLiteral("Inserire la descrizione della sostanza "));
+    if (txtSostDes->text().trimmed().isEmpty())
+        return rifiuta(QStringLiteral("Inserire la descrizione della sostanza "));
     // A preliminary fact classes the substance without the quantitative method.
     if (!lblMessSostanze->isHidden()) return true;
     if (!GravitaPresente) return rifiuta(QStringLiteral("Valori mancanti nella scheda 'Fattori di gravità'."));
@@ -67,7 +68,8 @@ bool frmSostanze::SalvaInTransazione()
     };
     try {
         if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-            throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione al database non aperta."));
+            throw platform::Errore(platform::db::ErrOggettoChiuso,
+                                   QStringLiteral("Connessione al database non aperta."));
         ConnessioneDati->BeginTrans();
         iniziata = true;
         if (esistente)

@@ -100,6 +100,14 @@ private:
 
 ModelloRecordset* Modello(const QTableView* griglia) { return qobject_cast<ModelloRecordset*>(griglia->model()); }
 
+// The shared connection for the window's own statements.
+platform::db::Connection& Connessione()
+{
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
+        throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione al database non aperta."));
+    return *ConnessioneDati;
+}
+
 } // namespace
 
 QAbstractItemDelegate* CreaDelegatoOreVdt(frmValVdt* finestra) { return new DelegatoOreVdt(finestra); }
@@ -153,10 +161,9 @@ void frmValVdt::GridLapv_AfterColUpdate(int riga, int colonna, const QString& va
     // Only the hours column is edited: no other field name reaches the statement.
     if (campo.compare(CampoOre, Qt::CaseInsensitive) != 0) return;
     try {
-        if (!ConnessioneDati) throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta."));
-        ConnessioneDati->Execute(QStringLiteral("UPDATE ") + QStringLiteral("Lavoratori_Postazioni_VDT") +
-                                 QStringLiteral(" SET ") + CampoOre + QStringLiteral(" = ") + QString::number(ore) +
-                                 QStringLiteral(" Where LapvId = ") + QString::number(LapvIdRiga(riga)));
+        Connessione().Execute(QStringLiteral("UPDATE ") + QStringLiteral("Lavoratori_Postazioni_VDT") +
+                              QStringLiteral(" SET ") + CampoOre + QStringLiteral(" = ") + QString::number(ore) +
+                              QStringLiteral(" Where LapvId = ") + QString::number(LapvIdRiga(riga)));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }
@@ -186,9 +193,8 @@ void frmValVdt::cmdElimina_Click()
     for (int r : righe) chiavi.push_back(LapvIdRiga(r));
     for (qint32 id : chiavi) {
         try {
-            if (!ConnessioneDati) throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta."));
-            ConnessioneDati->Execute(QStringLiteral("Delete * From ") + QStringLiteral("Lavoratori_Postazioni_VDT") +
-                                     QStringLiteral(" Where LapvId = ") + QString::number(id));
+            Connessione().Execute(QStringLiteral("Delete * From ") + QStringLiteral("Lavoratori_Postazioni_VDT") +
+                                  QStringLiteral(" Where LapvId = ") + QString::number(id));
         } catch (const platform::Errore& e) {
             // The rows not yet deleted stay; the grid shows what is stored.
             ModClassi::AvvisoErrore(e);
