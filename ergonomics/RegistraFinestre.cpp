@@ -2,6 +2,7 @@
 
 #include "core/RegistroFinestre.h"
 #include "ergonomics/FinestreErgonomia.h"
+#include "ergonomics/FinestreSostanzeVdt.h"
 #include "ergonomics/frmQuestionario.h"
 
 namespace ergonomics {
@@ -10,6 +11,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
     FinestreErgonomia::Registra();
+    FinestreSostanzeVdt::Registra();
 }
 
 } // namespace ergonomics

@@ -233,3 +233,19 @@ CREATE TABLE Valori_Calcolo_Snook_Ciriello (
     PRIMARY KEY (VascAzione, VascSesso, VascAltMani, VascDistanza)
 );
 -- @csv Valori_Calcolo_Snook_Ciriello ../data/valori_calcolo_snook_ciriello.csv
+
+-- Chemical-risk severity parameters (rows from data/param_rischiochim.csv, see README)
+-- and the parameters ticked for each substance.
+CREATE TABLE Param_RischioChim (
+    ChimTipo  TEXT(2) COLLATE NOCASE,
+    ChimDes   TEXT(255) COLLATE NOCASE,
+    ChimVal   DOUBLE
+);
+-- @csv Param_RischioChim ../data/param_rischiochim.csv
+
+CREATE TABLE Sostanze_IndGrav (
+    SoigDittaCod  INTEGER,
+    SoigSostId    INTEGER,
+    SoigIg        TEXT(255) COLLATE NOCASE,
+    SoigIgVal     DOUBLE
+);
