@@ -203,6 +203,14 @@ void cAziende::EliminaRecord(const QString& chiave, const QString& utente, int c
     if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
 }
 
+void cAziende::Salva(const QString& chiave, const QString& utente)
+{
+    if (TipoOper == ModClassi::tipoTrovato)
+        Aggiorna(chiave, utente);
+    else
+        Inserisci();
+}
+
 void cAziende::Pulisci()
 {
     cRecord::Pulisci();

@@ -50,6 +50,9 @@ public:
     void Aggiorna(const QString& chiave, const QString& utente);
     void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void Pulisci();
+    // The save of the company window: Aggiorna of the company read, Inserisci
+    // of a new one (both with the revisions).
+    void Salva(const QString& chiave, const QString& utente);
     // Checks the name and the revision slots before a save; shows the first
     // fault found ("Controllo dati") and answers false.
     bool ControllaDati();

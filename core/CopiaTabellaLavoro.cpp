@@ -13,9 +13,12 @@ QString NomeTabellaLavoro(const QDateTime& quando)
 
 namespace {
 
+// A table of that name, the connection's own (a work table) or the file's.
 bool EsisteTabella(Connection& cn, const QString& nome)
 {
-    return !cn.Execute(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"), {nome})
+    return !cn.Execute(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = ? "
+                                      "UNION ALL SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                       {nome, nome})
                 .Eof();
 }
 
@@ -26,7 +29,7 @@ void CopiaTabellaLavoro(Connection& cn, const QString& tabella, const QString& f
 {
     const QString w = NomeTabellaLavoro();
     // A left-over work table would be read as if it were this copy's.
-    if (EsisteTabella(cn, w)) cn.Execute(QStringLiteral("Drop table ") + w);
+    for (int i = 0; i < 2 && EsisteTabella(cn, w); ++i) cn.Execute(QStringLiteral("Drop table ") + w);
     const QString passi[] = {
         QStringLiteral("Select * into ") + w + QStringLiteral(" From ") + tabella + QStringLiteral(" Where ") + filtro,
         QStringLiteral("Update ") + w + QStringLiteral(" Set ") + assegnazioni,

@@ -7,8 +7,8 @@
 //   Insert into T select * from W        (columns matched by name)
 //   Drop table W
 // W is "Wk" + ddmmyy + hhmmss, named afresh for every table. A table of that
-// name already in the database (left by an interrupted copy) is dropped
-// first, never read. The steps run in the caller's transaction.
+// name already there (left by an interrupted copy) is dropped first, never
+// read. The steps run in the caller's transaction.
 #include "platform/db/db.h"
 #include "platform/errore.h"
 

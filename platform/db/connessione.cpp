@@ -419,7 +419,10 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
         switch (t.forma) {
         case Traduzione::SelectInto: {
             // The new table gets the declared types of what it copies, and
-            // no key or constraint (Jet's make-table does the same).
+            // no key or constraint (Jet's make-table does the same). It is a
+            // temporary table of the connection: the program's make-tables
+            // are work tables dropped at once, and changes to the file's own
+            // schema make SQLite read all of it again (DROP COLUMN twice).
             sqlite3_stmt* st = d_->Prepara(t.sorgente);
             QStringList colonne;
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
@@ -436,7 +439,7 @@ Recordset Connection::Execute(const QString& jet, const QVariantList& parametri,
             sqlite3_finalize(st);
             BeginTrans();
             try {
-                Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t.tabella, colonne.join(QStringLiteral(", "))));
+                Execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(t.tabella, colonne.join(QStringLiteral(", "))));
                 Execute(QStringLiteral("INSERT INTO %1 %2").arg(t.tabella, t.sorgente), parametri, righeModificate);
                 CommitTrans();
             } catch (...) {

@@ -18,6 +18,8 @@
 //   date (d & '') still reads back as a date.
 // - An autonumber given inside a rolled-back transaction is given again
 //   (Jet leaves the gap); a committed key is never reused.
+// - SELECT ... INTO makes a temporary table of the connection, gone when it
+//   closes; the statements that follow find it by its plain name.
 #include "platform/errore.h"
 
 #include <QDateTime>

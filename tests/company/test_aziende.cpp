@@ -101,14 +101,14 @@ TEST_F(AziendeTest, RevisioniAndataERitorno)
     ASSERT_TRUE(a.Leggi(QStringLiteral("1"), 0));
     const QString date[] = {"01/02/2023", "01/02/2023", "15/06/2023", "01/01/2024"};
     for (int i = 0; i < 4; ++i) {
-        a.ReviDes(i) = QStringLiteral("Rev. %1 dell'anno").arg(i);
+        a.ReviDes(i) = QStringLiteral("Rev. %1 dell'anno [] ").arg(i);
         a.ReviData(i) = date[i];
     }
     ASSERT_TRUE(a.ControllaDati());
-    a.Aggiorna(QStringLiteral("1"), NomeUtente);
+    a.Salva(QStringLiteral("1"), NomeUtente);
     ASSERT_EQ(a.StatoOper(), 0);
     EXPECT_EQ(Revisioni(1, 4).size(), 4);
-    EXPECT_EQ(Revisioni(1, 4).at(3), QStringLiteral("3|Rev. 3 dell'anno|01/01/2024"));
+    EXPECT_EQ(Revisioni(1, 4).at(3), QStringLiteral("3|Rev. 3 dell'anno [] |01/01/2024"));
 
     // Read in ReviNum order whatever order the rows were stored in.
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, "

@@ -80,6 +80,10 @@ const Caso casi[] = {
     // SELECT ... INTO keeps the declared types
     {"select into", "Select * into Wk1 From Prova Where Flag = True", "SELECT Nome, Data, Flag FROM Wk1 WHERE Nome = 'CITTÀ'",
      "Città|2024-03-07 14:30:00|True"},
+    {"select into: tabella temporanea", "Select * into Wk4 From Prova",
+     "SELECT (SELECT Count(*) FROM sqlite_temp_master WHERE name = 'Wk4') * 10 + "
+     "(SELECT Count(*) FROM sqlite_master WHERE name = 'Wk4')",
+     "10"},
     {"delete *", "DELETE * FROM Prova WHERE Nome = 'alfa'", "SELECT Count(*) FROM Prova", "3"},
     {"delete t.*", "delete Prova.* FROM Prova WHERE Cod > 10", "SELECT Nome FROM Prova ORDER BY Id", "Beta;Città"},
     // the work-table copy: key dropped, rows back in by column name
