@@ -3,6 +3,7 @@
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
 #include "exposure/frmTipoVibra.h"
+#include "exposure/frmValRumori.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,6 +23,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
     RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
+    RegistraFinestreRumore();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }
