@@ -173,6 +173,11 @@ private:
     bool LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo, int blocco);
     bool Connesso();
     bool Ammessi();
+    // The common update with its values and key as parameters ("" when the
+    // class has no key).
+    QString TestoUpdateParametri(QVariantList& valori) const;
+    // " WHERE key = ?" with the key property's value added to `valori`.
+    QString WhereParametro(QVariantList& valori) const;
 
     QString nomeTabella_;
     Testi testi_;

@@ -156,6 +156,17 @@ void CifreArrotondate(double valore, int decimali, Meta meta, QString& intere, Q
 double Arrotonda(double valore, int decimali, Meta meta)
 {
     if (!std::isfinite(valore) || valore == 0) return valore;
+    // Far from a half, plain rounding gives the same digits: n / 10^d is the
+    // double nearest the decimal text, as reading the text back gives.
+    if (decimali >= 0 && decimali <= 15) {
+        static constexpr double scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double y = valore * scale[decimali];
+        if (std::fabs(y) < 1e9) {
+            const double f = y - std::floor(y);
+            if (std::fabs(f - 0.5) > 1e-6) return std::floor(y + 0.5) / scale[decimali];
+        }
+    }
     QString intere, frazione;
     CifreArrotondate(valore, decimali, meta, intere, frazione);
     QString testo = intere.isEmpty() ? QStringLiteral("0") : intere;

@@ -36,10 +36,11 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
                QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
                QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
                               "SorgentiRumore.SoruId ") +
-               QStringLiteral(" Where SolaLavoId = ") + QString::number(lavoId) + QStringLiteral(" Order by SolaId ");
+               QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return righe;
     try {
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        // The key is bound, so the statement is prepared once per connection.
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL, {qint64(lavoId)});
         const int cLeq = rs.IndiceCampo(QStringLiteral("SoruLeq"));
         const int cEa1 = rs.IndiceCampo(QStringLiteral("SoruEA1"));
         const int cPicco = rs.IndiceCampo(QStringLiteral("SoruLpeak"));

@@ -1,7 +1,6 @@
 // A worker's daily vibration exposure A(8) per body system.
 #include "exposure/ModTAVRO.h"
 
-#include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
@@ -27,14 +26,14 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
                               "Tipologie_Sorg_Vibra ") +
                QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
                QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
-               QStringLiteral(" Where LaviDittaCod = ") + QString::number(dittaCod) +
-               QStringLiteral(" And LaviLavoId = ") + QString::number(lavoId) +
+               QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ?") +
                (mb ? QStringLiteral(" And LaviRifAw = 'M' ") : QStringLiteral(" And LaviRifAw = 'C' ")) +
                QStringLiteral(" Order by LaviId ");
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return r;
     platform::db::Recordset rs;
     try {
-        rs = ConnessioneDati->Execute(TestoSQL);
+        // Company and worker are bound, so each system's statement is prepared once.
+        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
     } catch (const platform::Errore&) {
         return r; // nothing to compute from: every value stays 0
     }
@@ -64,17 +63,17 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
 void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema)
 {
     const EsposizioneVibrazioni e = CalcolaVibrazioni(dittaCod, lavoId, sistema);
-    cLavoratori lavoratore;
-    // A worker that no longer exists has nothing to update.
-    if (!lavoratore.Leggi(QString::number(lavoId), 0)) return;
-    if (ManoBraccio(sistema)) {
-        lavoratore.LavoA8MB = e.a8;
-        lavoratore.LavoAbpMB = e.abp;
-    } else {
-        lavoratore.LavoA8CI = e.a8;
-        lavoratore.LavoAbpCI = e.abp;
+    // Only the system's two columns change; the rest of the row keeps its
+    // stored values, and a worker that no longer exists has nothing to update.
+    const QString sql = ManoBraccio(sistema)
+                            ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8MB = ?, LavoAbpMB = ? WHERE LavoId = ?")
+                            : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8CI = ?, LavoAbpCI = ? WHERE LavoId = ?");
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    try {
+        ConnessioneDati->Execute(sql, {e.a8, e.abp, qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        // Skipped without a message, as every failing step of the computation.
     }
-    lavoratore.Aggiorna(QString::number(lavoId), NomeUtente);
 }
 
 } // namespace ModTAVRO
