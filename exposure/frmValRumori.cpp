@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace ui = platform::ui;
 
@@ -287,7 +288,7 @@ void frmValRumori::InstallaVisualizzazione()
     mostraPrecedente_ = ModTAVRO::MostraRumore;
     ModTAVRO::MostraRumore = [this](bool giornaliera, const ModTAVRO::EsposizioneRumore& e) {
         Visua_Valori_Dpi();
-        ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.minuti, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
+        ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
     };
 }
 
@@ -351,6 +352,9 @@ void frmValRumori::SegnaModifica()
 void frmValRumori::AggiornaLavoratore()
 {
     if (inCaricamento_) return;
+    cLavoratori& l = *lavoratore_;
+    const auto prima = std::make_tuple(l.LavoRumoVibra, l.LavoDesRumoVibra, l.LavoRumoOto, l.LavoDesRumoOto,
+                                       l.LavoSegnali, l.LavoDesSegnali);
     lavoratore_->LavoRumoVibra = chkRumoVibra->isChecked();
     lavoratore_->LavoDesRumoVibra = cboRumoVibra->currentText();
     lavoratore_->LavoRumoOto = chkRumoOto->isChecked();
@@ -358,6 +362,11 @@ void frmValRumori::AggiornaLavoratore()
     lavoratore_->LavoSegnali = chkSegnali->isChecked();
     lavoratore_->LavoDesSegnali = txtDesSegnali->text();
     lavoratore_->Aggiorna(QString::number(lavoratore_->LavoId), NomeUtente);
+    // Not stored: the next recomputation, which stores the whole row, must
+    // not store them either.
+    if (l.StatoOper() != ModClassi::statoOk)
+        std::tie(l.LavoRumoVibra, l.LavoDesRumoVibra, l.LavoRumoOto, l.LavoDesRumoOto, l.LavoSegnali,
+                 l.LavoDesSegnali) = prima;
 }
 
 void frmValRumori::cmdRegistra_Click()
@@ -371,10 +380,10 @@ void frmValRumori::cmdRegistra_Click()
 
 bool frmValRumori::ControllaTempi() const
 {
-    const int riferimento = minutiRiferimento_;
+    const long riferimento = minutiRiferimento_;
     if (Giornaliera()) return minuti_[0] == 0 || minuti_[0] == riferimento;
     long somma = 0;
-    for (qint16 m : minuti_) {
+    for (long m : minuti_) {
         if (m != 0 && m != riferimento) return false;
         somma += m;
     }

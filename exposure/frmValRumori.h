@@ -34,7 +34,7 @@ namespace ModTAVRO {
 // Writes a computed exposure into the noise evaluation window's labels,
 // colours them by band, shows the band message and refreshes the company
 // window's worker grid when that window is open.
-void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array<qint16, 7>& minuti,
+void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array<long, 7>& minuti,
                              const std::array<double, 7>& lex, const std::array<double, 7>& elex, double piccoMax,
                              double lexw, double elexw);
 } // namespace ModTAVRO
@@ -131,7 +131,7 @@ public:
     static void ImpostaColoreTesto(QLabel* l, long colore);
 
     // The day totals last shown (day 1..7 as 0..6).
-    const std::array<qint16, 7>& MinutiMostrati() const { return minuti_; }
+    const std::array<long, 7>& MinutiMostrati() const { return minuti_; }
     // A box of the minutes check is open (the cell editor keeps its text).
     bool InMessaggio() const { return inMessaggio_; }
 
@@ -166,7 +166,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    friend void ModTAVRO::MostraEsposizioneRumore(frmValRumori&, bool, const std::array<qint16, 7>&,
+    friend void ModTAVRO::MostraEsposizioneRumore(frmValRumori&, bool, const std::array<long, 7>&,
                                                   const std::array<double, 7>&, const std::array<double, 7>&,
                                                   double, double, double);
 
@@ -200,7 +200,7 @@ private:
     int colonnaModificata_ = -1;
     QString testoCella_;
     bool inMessaggio_ = false;
-    std::array<qint16, 7> minuti_{};
+    std::array<long, 7> minuti_{};
     bool caricata_ = false;
     bool scaricata_ = false;
     decltype(ModTAVRO::MostraRumore) mostraPrecedente_;

@@ -162,7 +162,7 @@ void AggiornaGrigliaLavoratori()
 
 namespace ModTAVRO {
 
-void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array<qint16, 7>& minuti,
+void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array<long, 7>& minuti,
                              const std::array<double, 7>& lex, const std::array<double, 7>& elex, double piccoMax,
                              double lexw, double elexw)
 {

@@ -29,6 +29,20 @@ namespace ui = platform::ui;
 
 namespace {
 
+// Stands in for the company window that opens the noise window.
+class AziendeFinta : public QWidget {
+    Q_OBJECT
+public:
+    AziendeFinta()
+    {
+        setObjectName(QStringLiteral("frmAziende"));
+        auto* l = new QLabel(QStringLiteral("1,0"), this);
+        l->setObjectName(QStringLiteral("lblErrStru"));
+    }
+    Q_INVOKABLE void GrigliaLavo() { ++ricaricata; }
+    int ricaricata = 0;
+};
+
 class ValRumori : public Esposizione {
 protected:
     void SetUp() override
@@ -123,6 +137,9 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     EXPECT_EQ(f->lblTempo[0]->text(), QString());
     EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("---"));
     EXPECT_EQ(Cella(0, 1), QStringLiteral("S"));
+    EXPECT_LE(f->minimumSizeHint().width(), 1024);
+    EXPECT_LE(f->minimumSizeHint().height(), 768);
+    EXPECT_LE(f->width(), 1024);
 
     // Letters and signs are dropped; Enter stores the cell and recomputes.
     Digita(0, 1, QStringLiteral("2a4,-0"));
@@ -326,6 +343,35 @@ TEST_F(ValRumori, ChiusuraConIlControlloDeiTempi)
     EXPECT_FALSE(Campo(QStringLiteral("LavoRumoOto")).toBool());
 }
 
+// A day total beyond what the worker row can hold is shown and checked as summed.
+TEST_F(ValRumori, TotaleGiornalieroOltreLaColonna)
+{
+    const qint32 s = SorgenteRumore(80.0, 0.5, 120);
+    CollegaRumore(lavoratore, s, {20000, 0, 0, 0, 0, 0, 0});
+    CollegaRumore(lavoratore, s, {20000, 0, 0, 0, 0, 0, 0});
+    Apri();
+    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("40.000"));
+    EXPECT_FALSE(f->ControllaTempi());
+    dialoghi.Rispondi(ui::vbYes);
+    f->close();
+    EXPECT_TRUE(Chiusa());
+}
+
+// With the company window open, its instrument uncertainty is used and its
+// worker grid reloaded after each recomputation.
+TEST_F(ValRumori, FinestraAziendeAperta)
+{
+    const qint32 s = SorgenteRumore(90.0, 0.5, 130);
+    CollegaRumore(lavoratore, s, {240, 0, 0, 0, 0, 0, 0});
+    AziendeFinta aziende;
+    Apri();
+    EXPECT_DOUBLE_EQ(f->ES, 1.0);
+    EXPECT_EQ(f->lblELexgg[0]->text(), QStringLiteral("1,1")); // sqrt(1 + 0.25)
+    EXPECT_EQ(aziende.ricaricata, 1);
+    f->OptValRumore[1]->click();
+    EXPECT_EQ(aziende.ricaricata, 2);
+}
+
 TEST_F(ValRumori, InterazioniRegistrate)
 {
     Apri();
@@ -347,6 +393,22 @@ TEST_F(ValRumori, InterazioniRegistrate)
     EXPECT_TRUE(f->txtDesSegnali->isEnabled());
     EXPECT_EQ(f->cboRumoVibra->currentText(), QStringLiteral("WBV"));
     EXPECT_FALSE(f->ModificheInterazione());
+
+    // A store that fails is shown and the changes stay pending.
+    const QByteArray sql = "CREATE TRIGGER Blocca BEFORE UPDATE ON Lavoratori_Tavro WHEN new.LavoDesSegnali = "
+                           "'Clacson' BEGIN SELECT RAISE(ABORT, 'lavoratore bloccato'); END";
+    ASSERT_EQ(sqlite3_exec(ConnessioneDati->Handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    f->SSTab->setCurrentIndex(1);
+    f->txtDesSegnali->setText(QStringLiteral("Clacson"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdRegistra->click();
+    EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("lavoratore bloccato")));
+    EXPECT_TRUE(f->ModificheInterazione());
+    EXPECT_EQ(Campo(QStringLiteral("LavoDesSegnali")).toString(), QStringLiteral("Sirena d'allarme"));
+    f->SSTab->setCurrentIndex(0);
+    f->OptValRumore[1]->click(); // a recomputation stores the row
+    EXPECT_EQ(Campo(QStringLiteral("LavoValRumore")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(Campo(QStringLiteral("LavoDesSegnali")).toString(), QStringLiteral("Sirena d'allarme"));
 }
 
 TEST_F(ValRumori, ValutazioniDellaProtezione)
@@ -468,3 +530,5 @@ TEST_F(ValRumori, ArchivioProtettoriApertoDallaFinestraModale)
 }
 
 } // namespace
+
+#include "test_frmValRumori.moc"
