@@ -135,6 +135,7 @@ void frmValRumori::CostruisciTab1(QWidget* pagina)
     cboRumoVibra = new QComboBox(pagina);
     cboRumoVibra->setObjectName(QStringLiteral("cboRumoVibra"));
     cboRumoVibra->addItems({QStringLiteral("HAV"), QStringLiteral("WBV"), QStringLiteral("HAV-WBW")});
+    cboRumoVibra->setMinimumWidth(140);
     chkRumoOto = new QCheckBox(QStringLiteral("Esposizione ad Ototossici"), pagina);
     chkRumoOto->setObjectName(QStringLiteral("chkRumoOto"));
     txtDesRumoOto = new QLineEdit(pagina);

@@ -180,11 +180,11 @@ void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array
     }
     f.lblLpeakMax->setText(testo(piccoMax));
     // The sum as computed, not read back from its label.
-    double esposizione = 0;
-    if (giornaliera) {
-        esposizione = lex[0] + elex[0];
-        f.lblSommaLexg->setText(testo(esposizione));
-    } else {
+    // The day-1 sum follows its day in the weekly evaluation too (banded
+    // only in the daily one), so it never shows a previous computation.
+    double esposizione = lex[0] + elex[0];
+    f.lblSommaLexg->setText(testo(esposizione));
+    if (!giornaliera) {
         esposizione = lexw + elexw;
         f.lblLexw->setText(testo(lexw));
         f.lblElexw->setText(testo(elexw));

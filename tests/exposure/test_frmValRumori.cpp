@@ -277,6 +277,9 @@ TEST_F(ValRumori, GiornalieraESettimanale)
     EXPECT_EQ(f->lblSommaLexw->text(), QStringLiteral("85,7"));
     EXPECT_EQ(Sfondo(f->lblSommaLexw), 33023);
     EXPECT_EQ(f->lblLimitiFasce->text(), QStringLiteral("Superamento dei Valori Superiori di azione"));
+    // Day 1 with its own uncertainty, not banded in the weekly evaluation.
+    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("85,9"));
+    EXPECT_EQ(Sfondo(f->lblSommaLexg), 14737632);
     EXPECT_EQ(Campo(QStringLiteral("LavoValRumore")).toString(), QStringLiteral("S"));
     EXPECT_TRUE(f->ControllaTempi());
 
