@@ -287,6 +287,7 @@ void frmValRumori::Ricalcola()
 void frmValRumori::InstallaVisualizzazione()
 {
     mostraPrecedente_ = ModTAVRO::MostraRumore;
+    visualizzazione_ = true;
     ModTAVRO::MostraRumore = [this](bool giornaliera, const ModTAVRO::EsposizioneRumore& e) {
         Visua_Valori_Dpi();
         ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
@@ -295,7 +296,8 @@ void frmValRumori::InstallaVisualizzazione()
 
 void frmValRumori::RimuoviVisualizzazione()
 {
-    if (!caricata_) return;
+    if (!visualizzazione_) return;
+    visualizzazione_ = false;
     ModTAVRO::MostraRumore = mostraPrecedente_;
     mostraPrecedente_ = nullptr;
 }

@@ -203,7 +203,9 @@ private:
     std::array<long, 7> minuti_{};
     bool caricata_ = false;
     bool scaricata_ = false;
+    // The engine's display hook, installed while the window is loaded.
     decltype(ModTAVRO::MostraRumore) mostraPrecedente_;
+    bool visualizzazione_ = false;
 };
 
 // Registers the noise evaluation window and the hearing-protector archive

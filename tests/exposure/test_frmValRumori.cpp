@@ -192,6 +192,7 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     EXPECT_EQ(Testo(f->lblLimitiFasce), 16711680);
     f->close(); // day 1 empty: no question
     EXPECT_TRUE(Chiusa());
+    EXPECT_FALSE(ModTAVRO::MostraRumore); // the engine no longer shows into it
 }
 
 TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
