@@ -103,7 +103,7 @@ constexpr VoceArchivio Archivio[] = {
     {1, "frmSorgVibra", true, nullptr, false},
     {2, "frmTipoVibra", false, nullptr, true},
     {4, "frmStrumentiMisura", true, "R", false},
-    {5, "frmGestDpi", true, nullptr, false},
+    {5, "frmGestDpi", true, nullptr, true},
     {7, "frmAttivita", true, nullptr, false},
     {8, "frmAnagSchedeAttivita", true, nullptr, false},
     {9, "frmAnagSchedeGrafici", true, nullptr, false},

@@ -53,6 +53,7 @@ double ErroreStrumentale(double u);
 // Results of the level computation over a worker's noise links.
 struct EsposizioneRumore {
     std::array<qint16, 7> minuti{};  // day totals (0 when out of range)
+    std::array<long, 7> totali{};    // day totals as summed, for display
     std::array<double, 7> lex{};     // day levels
     std::array<double, 7> elex{};    // day uncertainties
     std::array<double, 7> ecamp{};   // day sampling uncertainties

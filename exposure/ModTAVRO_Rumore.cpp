@@ -92,6 +92,7 @@ EsposizioneRumore Livelli(const std::vector<Collegamento>& righe, bool giornalie
         }
         // A total out of the column's range is not stored.
         r.minuti[size_t(d)] = modFunzioni::Intero<qint16>(double(totale));
+        r.totali[size_t(d)] = totale;
         if (totale <= 0) continue;
         Se(Arrotonda(10 * std::log10(s1 / MinutiGiorno) + 0.05, 1), r.lex[size_t(d)]);
         Se(Arrotonda(std::sqrt(u * u + s2 / s4), 1), r.elex[size_t(d)]);

@@ -196,7 +196,7 @@ TEST_F(FinestraPrincipale, TabellaDelMenuArchivi)
     const Caso casi[] = {
         {0, "frmStrumentiMisura", "M", "V", false}, {1, "frmSorgVibra", "M", nullptr, false},
         {2, "frmTipoVibra", nullptr, nullptr, true}, {3, nullptr, nullptr, nullptr, false},
-        {4, "frmStrumentiMisura", "M", "R", false}, {5, "frmGestDpi", "M", nullptr, false},
+        {4, "frmStrumentiMisura", "M", "R", false}, {5, "frmGestDpi", "M", nullptr, true},
         {6, nullptr, nullptr, nullptr, false}, {7, "frmAttivita", "M", nullptr, false},
         {8, "frmAnagSchedeAttivita", "M", nullptr, false}, {9, "frmAnagSchedeGrafici", "M", nullptr, false},
         {10, "frmAnagCostiSicurezza", "M", nullptr, false}, {11, "frmAnagCompatibilita", "M", nullptr, false},
