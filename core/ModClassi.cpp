@@ -34,11 +34,11 @@ int AvvisoErrore(const platform::Errore& e) { return Avviso(e.Description()); }
 
 std::optional<Recordset> LeggiChiave(int modo, Connection& cn, const QString& tabella, const QString& /*chiave*/,
                                      const QString& where, const QString& /*utente*/, int messaggio,
-                                     const QString& testo, int /*blocco*/)
+                                     const QString& testo, int /*blocco*/, const QVariantList& parametri)
 {
     std::optional<Recordset> rs;
     try {
-        rs = cn.Execute(QStringLiteral("SELECT * FROM ") + tabella + where);
+        rs = cn.Execute(QStringLiteral("SELECT * FROM ") + tabella + where, parametri);
         TipoOperCorrente = tipoNessuna;
         if (rs->Eof()) {
             StatoOperCorrente = statoNonTrovato;
@@ -175,14 +175,16 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
     }
 }
 
-int EseguiSQLRecord(Connection& cn, const QString& sql)
+int EseguiSQLRecord(Connection& cn, const QString& sql) { return EseguiSQLRecord(cn, sql, QVariantList()); }
+
+int EseguiSQLRecord(Connection& cn, const QString& sql, const QVariantList& parametri)
 {
     bool iniziata = false;
     try {
         cn.BeginTrans();
         iniziata = true;
         long righe = 0;
-        cn.Execute(sql, &righe);
+        cn.Execute(sql, parametri, &righe);
         if (righe == 0) {
             cn.RollbackTrans();
             return Avviso(TestoRecordInesistente);

@@ -32,11 +32,12 @@ inline bool CaricamentoGriglia = false;
 inline const QString TestoRecordInesistente =
     QStringLiteral("Il record non esiste più: è stato cancellato da un altro utente.");
 
-// Reads "SELECT * FROM tabella" + where. No value when the statement failed.
+// Reads "SELECT * FROM tabella" + where ('?' in it bound to `parametri`).
+// No value when the statement failed.
 std::optional<platform::db::Recordset> LeggiChiave(int modo, platform::db::Connection& cn, const QString& tabella,
                                                    const QString& chiave, const QString& where,
                                                    const QString& utente, int messaggio, const QString& testo,
-                                                   int blocco);
+                                                   int blocco, const QVariantList& parametri = {});
 int MessaggioOperazione(int tipo, int messaggio, const QString& testo);
 bool EsisteChiave(platform::db::Connection& cn, const QString& tabella, const QString& where, int messaggio = 0,
                   const QString& testo = QString());
@@ -53,6 +54,8 @@ int EseguiSQL(platform::db::Connection& cn, const QString& batch, int flagNuovaC
 // One update or delete of a single record: a statement that touches no row
 // means the record is gone; that is shown and answered 1.
 int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql);
+// The same with '?' parameters bound in order.
+int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql, const QVariantList& parametri);
 // Shows the error that has just occurred; returns 1.
 int AvvisoErrore();
 int AvvisoErrore(const platform::Errore& e);

@@ -94,8 +94,12 @@ bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, 
     if (!Connesso()) {
         ModClassi::StatoOperCorrente = ModClassi::statoErrore;
     } else {
-        auto rs = ModClassi::LeggiChiave(modo, *ConnessioneDati, nomeTabella_, chiave, where, utente, messaggio, testo,
-                                         blocco);
+        // The key is bound, so the read is prepared once per table.
+        QVariantList chiavi;
+        const QString conParametro = WhereParametro(chiavi);
+        auto rs = ModClassi::LeggiChiave(modo, *ConnessioneDati, nomeTabella_, chiave,
+                                         conParametro.isEmpty() ? where : conParametro, utente, messaggio, testo,
+                                         blocco, chiavi);
         if (rs) {
             try {
                 CaricaCampi(*rs);
@@ -208,8 +212,17 @@ QString cRecord::TestoUpdate(const QString& where) const
     return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
 }
 
+bool cRecord::Ammessi()
+{
+    const QString motivo = ValoriNonAmmessi();
+    if (motivo.isEmpty()) return true;
+    statoOper_ = ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, motivo));
+    return false;
+}
+
 void cRecord::Inserisci()
 {
+    if (!Ammessi()) return;
     if (!Connesso()) {
         statoOper_ = ModClassi::statoErrore;
         return;
@@ -227,12 +240,61 @@ void cRecord::Inserisci()
 void cRecord::Aggiorna(const QString& chiave, const QString& utente)
 {
     const QString where = KeyRicerca(chiave);
+    if (!Ammessi()) return;
     if (!Connesso()) {
         statoOper_ = ModClassi::statoErrore;
         return;
     }
-    statoOper_ = ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoUpdate(where));
+    const QString testo = TestoUpdate(where);
+    // A class with its own statement runs it; the common statement runs with
+    // its values and key bound, so that it is prepared once per connection.
+    QVariantList valori;
+    const QString conParametri = testo == cRecord::TestoUpdate(where) ? TestoUpdateParametri(valori) : QString();
+    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, testo)
+                                        : ModClassi::EseguiSQLRecord(*ConnessioneDati, conParametri, valori);
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+QString cRecord::TestoUpdateParametri(QVariantList& valori) const
+{
+    if (indiceChiave_ < 0) return QString();
+    QStringList set;
+    valori.clear();
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (int(i) == indiceChiave_) continue;
+        const Col& c = colonne_[i];
+        // Dates stay literals of DataSQL, as in the text form.
+        if (c.tipo == Tipo::Data) {
+            set << c.nome + QStringLiteral(" = ") + ValoreSQL(c);
+            continue;
+        }
+        set << c.nome + QStringLiteral(" = ?");
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, bool>) valori << (*p ? c.valoreVero : 0);
+                else if constexpr (std::is_same_v<T, QString>) valori << *p;
+                else if constexpr (std::is_same_v<T, double>) valori << *p;
+                else valori << qint64(*p);
+            },
+            c.p);
+    }
+    const QString where = WhereParametro(valori);
+    if (where.isEmpty()) return QString();
+    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
+}
+
+QString cRecord::WhereParametro(QVariantList& valori) const
+{
+    if (indiceChiave_ < 0) return QString();
+    const Col& k = colonne_[size_t(indiceChiave_)];
+    switch (tipoChiave_) {
+    case TipoChiave::Testo: valori << *std::get<QString*>(k.p); break;
+    case TipoChiave::Numero: valori << qint64(*std::get<qint32*>(k.p)); break;
+    case TipoChiave::NumeroTesto: valori << NumeroIniziale(*std::get<QString*>(k.p)); break;
+    case TipoChiave::Nessuna: return QString();
+    }
+    return QStringLiteral(" WHERE ") + k.nome + QStringLiteral(" = ?");
 }
 
 void cRecord::EliminaRecord(const QString& chiave, const QString& utente, int conferma)

@@ -91,6 +91,9 @@ public:
     // a class whose statements have a shape of their own overrides them.
     virtual QString TestoInsert() const;
     virtual QString TestoUpdate(const QString& where) const;
+    // Why the loaded values may not be written (empty: they may). Insert and
+    // update refuse such a record with that text and outcome 1.
+    virtual QString ValoriNonAmmessi() const { return QString(); }
 
 protected:
     cRecord(QString tabella, Testi testi);
@@ -168,6 +171,12 @@ private:
     enum class TipoChiave { Nessuna, Testo, Numero, NumeroTesto };
     bool LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo, int blocco);
     bool Connesso();
+    bool Ammessi();
+    // The common update with its values and key as parameters ("" when the
+    // class has no key).
+    QString TestoUpdateParametri(QVariantList& valori) const;
+    // " WHERE key = ?" with the key property's value added to `valori`.
+    QString WhereParametro(QVariantList& valori) const;
 
     QString nomeTabella_;
     Testi testi_;

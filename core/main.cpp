@@ -4,6 +4,7 @@
 #include "platform/shell/shell.h"
 #include "forms/frmComuni.h"
 #include "ergonomics/frmQuestionario.h"
+#include "exposure/frmTipoVibra.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,6 +25,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
     FinestreErgonomia::Registra();
+    RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }

@@ -7,6 +7,11 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +113,66 @@ QString NullAStringa(const QVariant& valore)
     default:
         return valore.toString();
     }
+}
+
+void CifreArrotondate(double valore, int decimali, Meta meta, QString& intere, QString& frazione)
+{
+    char e[32];
+    std::snprintf(e, sizeof e, "%.14e", std::fabs(valore)); // d.dddddddddddddde+XX
+    const char* pe = std::strchr(e, 'e');
+    std::string cifre(1, e[0]);
+    cifre.append(e + 2, size_t(pe - (e + 2)));
+    int punto = std::atoi(pe + 1) + 1; // digits before the decimal point
+    if (punto <= 0) {
+        cifre.insert(0, size_t(1 - punto), '0');
+        punto = 1;
+    }
+    const size_t servono = size_t(punto + std::max(decimali, 0));
+    if (cifre.size() < servono + 1) cifre.append(servono + 1 - cifre.size(), '0');
+    bool riporto = cifre[servono] > '5';
+    if (cifre[servono] == '5') {
+        const bool soloZeri = cifre.find_first_not_of('0', servono + 1) == std::string::npos;
+        const bool dispari = servono > 0 && (cifre[servono - 1] - '0') % 2 == 1;
+        riporto = meta == Meta::LontanoDaZero || !soloZeri || dispari;
+    }
+    cifre.resize(servono);
+    for (size_t i = servono; i-- > 0 && riporto;) {
+        if (cifre[i] == '9') {
+            cifre[i] = '0';
+        } else {
+            ++cifre[i];
+            riporto = false;
+        }
+    }
+    if (riporto) {
+        cifre.insert(cifre.begin(), '1');
+        ++punto;
+    }
+    const size_t z = std::min(cifre.find_first_not_of('0'), size_t(punto));
+    intere = QString::fromLatin1(cifre.data() + z, qsizetype(size_t(punto) - z));
+    frazione = QString::fromLatin1(cifre.data() + punto, qsizetype(cifre.size() - size_t(punto)));
+}
+
+double Arrotonda(double valore, int decimali, Meta meta)
+{
+    if (!std::isfinite(valore) || valore == 0) return valore;
+    // Far from a half, plain rounding gives the same digits: n / 10^d is the
+    // double nearest the decimal text, as reading the text back gives.
+    if (decimali >= 0 && decimali <= 15) {
+        static constexpr double scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double y = valore * scale[decimali];
+        if (std::fabs(y) < 1e9) {
+            const double f = y - std::floor(y);
+            if (std::fabs(f - 0.5) > 1e-6) return std::floor(y + 0.5) / scale[decimali];
+        }
+    }
+    QString intere, frazione;
+    CifreArrotondate(valore, decimali, meta, intere, frazione);
+    QString testo = intere.isEmpty() ? QStringLiteral("0") : intere;
+    if (!frazione.isEmpty()) testo += u'.' + frazione;
+    const double r = testo.toDouble();
+    return valore < 0 && r != 0 ? -r : r;
 }
 
 double ValoreDouble(const QVariant& valore)

@@ -24,12 +24,21 @@ QWidget* Cornice(QWidget* finestra);
 QString NullAStringa(const QVariant& valore);
 double ValoreDouble(const QVariant& valore);
 double ValoreVal(const QVariant& valore);
+// The program's one rounding, on the decimal value of a number (its 15
+// significant digits, so 0.125 is a half and 2.675 is not below one): a
+// value the program "rounds" goes half to even (0.125 to 0.12, 136.5 to
+// 136), a display format rounds half away from zero (12.25 to 12.3).
+enum class Meta { Pari, LontanoDaZero };
+// Digits of |valore| rounded to `decimali` places: the whole part without
+// leading zeros ("" for 0) and exactly `decimali` fraction digits.
+void CifreArrotondate(double valore, int decimali, Meta meta, QString& intere, QString& frazione);
+double Arrotonda(double valore, int decimali = 0, Meta meta = Meta::Pari);
 // A number as the whole type T, rounded half to even as the program's
 // integer conversions round; out of T's range gives 0 instead of an overflow.
 template <typename T>
 T Intero(double v)
 {
-    const double r = std::nearbyint(v);
+    const double r = Arrotonda(v);
     if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
         return 0;
     return T(r);

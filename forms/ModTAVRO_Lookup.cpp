@@ -115,7 +115,12 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
         }
         c.Nascosta(0);
         c.Formato(4, "dd/MM/yyyy", 2);
-        e.Filtro = QStringLiteral(" Where StruTipo = '") + modFunzioni::ApiciSQL(k0) + QStringLiteral("' ");
+        // The kind reaches the statement only as one of its two letters;
+        // another kind lists nothing.
+        if (fonometro || k0 == QLatin1String("V"))
+            e.Filtro = QStringLiteral(" Where StruTipo = '") + (fonometro ? u'R' : u'V') + QStringLiteral("' ");
+        else
+            e.Filtro = QStringLiteral(" Where 1 = 0 ");
     } else if (tabella == QLatin1String("Tipologie_Sorg_Vibra")) {
         e.Titolo = QStringLiteral("Elenco Tipologie sorgenti vibrazioni");
         c.Colonne({{"TiviId", "Codice"}, {"TiviDes", "Descrizione"}});

@@ -1,4 +1,5 @@
 #include "forms/modTextEditBox.h"
+#include "core/modFunzioni.h"
 
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
@@ -78,39 +79,10 @@ std::vector<Elemento> ElementiNumero(const QString& sezione)
 
 bool Segnaposto(const Elemento& e) { return e.tipo == Tipo::Zero || e.tipo == Tipo::Cancelletto; }
 
-// Decimal digits of |valore| rounded half away from zero to `decimali`
-// places, from its 15 significant digits (so 2.675 rounds to 2.68).
+// Decimal digits of |valore| as a display format rounds them.
 void Cifre(double valore, int decimali, QString& intere, QString& frazione)
 {
-    const QString e = QString::number(std::fabs(valore), 'e', 14); // d.dddddddddddddde+XX
-    const int pe = e.indexOf('e');
-    QString cifre = e.left(1) + e.mid(2, pe - 2);
-    int punto = e.mid(pe + 1).toInt() + 1; // digits before the decimal point
-    if (punto <= 0) {
-        cifre = QString(-punto + 1, '0') + cifre;
-        punto = 1;
-    }
-    const int servono = punto + decimali;
-    if (cifre.size() < servono + 1) cifre += QString(servono + 1 - cifre.size(), '0');
-    bool riporto = cifre.at(servono) >= '5';
-    cifre.truncate(servono);
-    for (int i = servono - 1; i >= 0 && riporto; --i) {
-        if (cifre[i] == '9') {
-            cifre[i] = '0';
-        } else {
-            cifre[i] = QChar(cifre[i].unicode() + 1);
-            riporto = false;
-        }
-    }
-    if (riporto) {
-        cifre.prepend('1');
-        ++punto;
-    }
-    intere = cifre.left(punto);
-    frazione = cifre.mid(punto);
-    int z = 0;
-    while (z < intere.size() && intere.at(z) == '0') ++z;
-    intere = intere.mid(z);
+    modFunzioni::CifreArrotondate(valore, decimali, modFunzioni::Meta::LontanoDaZero, intere, frazione);
 }
 
 QString Raggruppa(const QString& cifre)

@@ -75,6 +75,36 @@ TEST_F(FunzioniTest, ConversioniInItaliano)
     EXPECT_FALSE(EsisteFile(QFileInfo(file_).absolutePath()));
 }
 
+// Halves to even where a value is rounded, away from zero where a display
+// format rounds; both on the decimal value, not on its binary neighbour.
+TEST(Arrotondamento, SulValoreDecimale)
+{
+    const struct {
+        double v;
+        int decimali;
+        double pari, lontano;
+    } casi[] = {
+        {0.125, 2, 0.12, 0.13},  {0.135, 2, 0.14, 0.14},  {2.675, 2, 2.68, 2.68}, // 2.675 is 2.67499.. in binary
+        {136.5, 0, 136, 137},    {137.5, 0, 138, 138},    {-2.5, 0, -2, -3},
+        {87.0397, 1, 87.0, 87.0}, {84.95, 1, 85.0, 85.0}, {1.2625, 1, 1.3, 1.3},
+        {1.05, 1, 1.0, 1.1},     {0.05, 1, 0.0, 0.1},     {9.995, 2, 10.0, 10.0},
+        {1.05070, 4, 1.0507, 1.0507}, {0, 1, 0, 0},       {-0.04, 1, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.v);
+        EXPECT_DOUBLE_EQ(Arrotonda(c.v, c.decimali), c.pari);
+        EXPECT_DOUBLE_EQ(Arrotonda(c.v, c.decimali, Meta::LontanoDaZero), c.lontano);
+    }
+    EXPECT_EQ(Intero<qint16>(136.5), 136);
+    EXPECT_EQ(Intero<qint16>(2.5000000000000004), 2); // a half on its 15 digits
+    EXPECT_EQ(Intero<qint16>(40000), 0);
+    QString intere, frazione;
+    CifreArrotondate(0.996, 2, Meta::LontanoDaZero, intere, frazione);
+    EXPECT_EQ(intere + u'|' + frazione, QStringLiteral("1|00"));
+    CifreArrotondate(0.004, 2, Meta::Pari, intere, frazione);
+    EXPECT_EQ(intere + u'|' + frazione, QStringLiteral("|00"));
+}
+
 TEST_F(FunzioniTest, PosizioniDelleFinestre)
 {
     QWidget w;

@@ -1,0 +1,191 @@
+// Recomputing the noise exposure (weekly, with protector) and the vibration
+// exposure of both systems of every worker of a company of 1,000 workers,
+// each with 10 noise and 5 vibration links, against the bare floor in the
+// same run: the same link rows read and one update per worker written with
+// SQLite's C API in one transaction. Prints the ratio.
+#include "company/cLavoratori.h"
+#include "core/Globali.h"
+#include "exposure/ModTAVRO.h"
+#include "platform/db/db.h"
+#include "tests/support/fixture.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int Lavoratori = 1000;
+constexpr int SorgentiRumore = 10;
+constexpr int SorgentiVibrazioni = 5;
+constexpr qint32 Ditta = 1;
+
+QString& FileDb()
+{
+    static QString f;
+    return f;
+}
+
+void Esegui(sqlite3* db, const char* sql)
+{
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, msg);
+        std::exit(1);
+    }
+}
+
+void Prepara(const QString& file)
+{
+    CostruisciDatabase(file, tavro::test::FileSchema());
+    FileDb() = file;
+    Connection c;
+    c.Open(file);
+    c.BeginTrans();
+    c.Execute("INSERT INTO Dispositivi_Attenuazione_Rumore (DpiDes, DpiH, DpiM, DpiL, DpiSNR) VALUES "
+              "('Cuffia', 30, 25, 20, 27)");
+    const qint64 dpi = c.UltimoId();
+    for (int s = 0; s < SorgentiRumore; ++s)
+        c.Execute("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruLeq, SoruELeq, SoruEA1, SoruLpeak) VALUES "
+                  "(?, ?, ?, 1.1, ?, ?)",
+                  {Ditta, QStringLiteral("Sorgente %1").arg(s), 78.0 + s * 1.7, 0.3 + s * 0.07, 120.0 + s * 2});
+    for (int s = 0; s < SorgentiVibrazioni; ++s)
+        c.Execute("INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes, SoviTiviId, SoviMb, SoviCi, SoviAwMb, "
+                  "SoviAwCi, SoviAbPMb, SoviAbPCi) VALUES (?, ?, 0, -1, -1, ?, ?, ?, ?)",
+                  {Ditta, QStringLiteral("Utensile %1").arg(s), 2.0 + s, 0.3 + s * 0.1, 5.0 + s * 4, 0.4 + s * 0.3});
+    for (int l = 1; l <= Lavoratori; ++l) {
+        c.Execute("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoRaso, LavoMans, LavoValRumore, LavoDpiId) VALUES "
+                  "(?, ?, 'Operaio', 'S', ?)",
+                  {Ditta, QStringLiteral("Lavoratore %1").arg(l), l % 2 ? dpi : 0});
+        const qint64 id = c.UltimoId();
+        for (int s = 1; s <= SorgentiRumore; ++s) {
+            QVariantList v{Ditta, id, s};
+            for (int d = 0; d < 7; ++d) v << (d < 5 ? 20 + (l + s + d) % 40 : (s % 3 ? 0 : 15));
+            c.Execute("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, SolaTempo2, "
+                      "SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      v);
+        }
+        for (int s = 1; s <= SorgentiVibrazioni; ++s)
+            c.Execute("INSERT INTO Lavoratori_Vibrazioni (LaviDittaCod, LaviLavoId, LaviSoviId, LaviRifAw, LaviTempo, "
+                      "LaviCostante) VALUES (?, ?, ?, ?, ?, 1.0)",
+                      {Ditta, id, s, s % 2 ? QStringLiteral("M") : QStringLiteral("C"), 30 + (l * s) % 90});
+    }
+    c.CommitTrans();
+}
+
+// ------------------------------------------------------------------ program
+
+void RicalcoloStrato(benchmark::State& state)
+{
+    ConnessioneDati = std::make_unique<Connection>();
+    ConnessioneDati->Open(FileDb());
+    NomeUtente = QStringLiteral("bench");
+    for (auto _ : state) {
+        // The company window recomputes inside a transaction of its own.
+        ConnessioneDati->BeginTrans();
+        for (int l = 1; l <= Lavoratori; ++l) {
+            cLavoratori lavoratore;
+            lavoratore.Leggi(QString::number(l), 0);
+            double u = 0.7;
+            bool mostra = false;
+            ModTAVRO::CalcolaEsposizioneRumore(lavoratore, u, false, mostra);
+            ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("M"));
+            ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("C"));
+        }
+        ConnessioneDati->CommitTrans();
+    }
+    ConnessioneDati.reset();
+}
+
+// ------------------------------------------------------------------ floor
+
+void RicalcoloNudo(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    Esegui(db, "PRAGMA journal_mode=WAL");
+    Esegui(db, "PRAGMA synchronous=FULL");
+    sqlite3_stmt *rumore = nullptr, *vibra = nullptr, *agg = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
+                       "SolaTempo5, SolaTempo6, SolaTempo7 FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON "
+                       "Lavoratori_Rumori.SolaSoruId = SorgentiRumore.SoruId WHERE SolaLavoId = ? ORDER BY SolaId",
+                       -1, &rumore, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT LaviRifAw, LaviTempo, LaviCostante, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi FROM "
+                       "Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON Lavoratori_Vibrazioni.LaviSoviId = "
+                       "SorgentiVibrazioni.SoviId WHERE LaviDittaCod = ? AND LaviLavoId = ? ORDER BY LaviId",
+                       -1, &vibra, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Lavoratori_Tavro SET LavoLexw = ?, LavoA8MB = ?, LavoA8CI = ? WHERE LavoId = ?", -1,
+                       &agg, nullptr);
+    for (auto _ : state) {
+        Esegui(db, "BEGIN IMMEDIATE");
+        for (int l = 1; l <= Lavoratori; ++l) {
+            double somma = 0, mb = 0, ci = 0;
+            sqlite3_bind_int(rumore, 1, l);
+            while (sqlite3_step(rumore) == SQLITE_ROW)
+                for (int c = 0; c < 10; ++c) somma += sqlite3_column_double(rumore, c);
+            sqlite3_reset(rumore);
+            sqlite3_bind_int(vibra, 1, Ditta);
+            sqlite3_bind_int(vibra, 2, l);
+            while (sqlite3_step(vibra) == SQLITE_ROW) {
+                const bool m = sqlite3_column_text(vibra, 0)[0] == 'M';
+                const double v = sqlite3_column_double(vibra, 1) * sqlite3_column_double(vibra, 2) *
+                                 sqlite3_column_double(vibra, m ? 3 : 4) + sqlite3_column_double(vibra, m ? 5 : 6);
+                (m ? mb : ci) += v;
+            }
+            sqlite3_reset(vibra);
+            sqlite3_bind_double(agg, 1, somma);
+            sqlite3_bind_double(agg, 2, mb);
+            sqlite3_bind_double(agg, 3, ci);
+            sqlite3_bind_int(agg, 4, l);
+            if (sqlite3_step(agg) != SQLITE_DONE) state.SkipWithError("aggiornamento fallito");
+            sqlite3_reset(agg);
+        }
+        Esegui(db, "COMMIT");
+    }
+    sqlite3_finalize(rumore);
+    sqlite3_finalize(vibra);
+    sqlite3_finalize(agg);
+    sqlite3_close(db);
+}
+
+BENCHMARK(RicalcoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RicalcoloNudo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Keeps each benchmark's median time per iteration for the ratio.
+class Rapporti : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QTemporaryDir dir;
+    Prepara(dir.filePath(QStringLiteral("bench.db")));
+    benchmark::Initialize(&argc, argv);
+    Rapporti r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    if (r.tempi.count("RicalcoloStrato") && r.tempi.count("RicalcoloNudo") && r.tempi["RicalcoloNudo"] > 0)
+        std::printf("Ricalcolo esposizioni di %d lavoratori: programma/sqlite3 = %.2f\n", Lavoratori,
+                    r.tempi["RicalcoloStrato"] / r.tempi["RicalcoloNudo"]);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Noise and vibration computations of the code module ModTAVRO: a worker's
+// noise exposure with and without his hearing protector, his vibration
+// exposure per body system, the bands of both, and the number display that
+// labels, grids and documents share.
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <functional>
+
+class cLavoratori;
+
+namespace ModTAVRO {
+
+// ---------------------------------------------------------------- bands
+
+// Band colours (red in the lowest byte).
+constexpr long ColoreBlu = 16711680, ColoreVerde = 49152, ColoreArancio = 33023, ColoreRosso = 255;
+constexpr long ColoreGrigio = 14737632;
+
+// Noise band of the exposure (level plus uncertainty) and of the peak, each
+// 1..4 with its colour as decimal text; returns the letter of the higher
+// band. The bands leave no gap: above 85 up to 87 is band 3, above 87 band 4;
+// a peak above 137 up to 140 is band 3, above 140 band 4.
+QString FasciaRumore(double esposizione, double picco, int& fasciaEsposizione, QString& coloreEsposizione,
+                     int& fasciaPicco, QString& colorePicco);
+// The message of a noise band letter ("" for another letter).
+QString TestoFasciaRumore(const QString& lettera);
+
+// Vibration thresholds in m/s²: action value, limit (A(8) above it), short-
+// period limit (AbP at or above it).
+struct SoglieVibrazioni {
+    double azione, limite, limiteBreve;
+};
+constexpr SoglieVibrazioni SoglieMB{2.5, 4.99, 20};
+constexpr SoglieVibrazioni SoglieCI{0.5, 0.99, 1.5};
+// "A", "B", "C", or "" when both values are 0.
+QString FasciaVibrazioniMB(double a8, double abp);
+QString FasciaVibrazioniCI(double a8, double abp);
+
+// ---------------------------------------------------------- number display
+
+// The text of a value with 0 (code 1) to 3 (code 4) decimals, rounded half
+// away from zero, dashes for 0; any other code gives "---". A value that is
+// not a number is replaced by 0 in the caller's variable.
+QString FormattaValore(QVariant& valore, long formato);
+
+// ------------------------------------------------------------------- noise
+
+// The instrument uncertainty of the source statistics: 0 or less counts 0.7 dB.
+double ErroreStrumentale(double u);
+
+// Results of the level computation over a worker's noise links.
+struct EsposizioneRumore {
+    std::array<qint16, 7> minuti{};  // day totals (0 when out of range)
+    std::array<double, 7> lex{};     // day levels
+    std::array<double, 7> elex{};    // day uncertainties
+    std::array<double, 7> ecamp{};   // day sampling uncertainties
+    double piccoMax = 0;             // highest peak, unrounded
+    double lexw = 0, elexw = 0;      // weekly level and uncertainty
+};
+
+// Computes and stores the worker's noise exposure (daily: day 1 only,
+// otherwise the week) and the protector's effect; with mostra set, hands the
+// results to the noise evaluation window.
+void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double& u, bool giornaliera, bool& mostra);
+// Computes and stores LavoDpiLex and LavoDpiLpeak of the worker.
+void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double& u);
+// The level computation on levels reduced by the protector; stores nothing.
+void CalcolaLexLavoratore(long lavoId, bool giornaliera, double snr, double u, double& lex, double& elex,
+                          double& ecamp, double& lexw, double& elexw);
+
+// The noise evaluation window's display of a computed exposure, installed
+// by that window (Visua_Valori_Dpi, MostraEsposizioneRumore); unset, nothing
+// is shown.
+inline std::function<void(bool giornaliera, const EsposizioneRumore& e)> MostraRumore;
+
+// --------------------------------------------------------------- vibration
+
+struct EsposizioneVibrazioni {
+    double a8 = 0;      // A(8), two decimals
+    double abp = 0;     // highest short-period value of the sources in use
+    long minuti = 0;    // total minutes per day
+};
+// The exposure of one worker for one system ("M" hand-arm, any other text
+// the whole body) from his stored links.
+EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema);
+// Recomputes and stores LavoA8MB/LavoAbpMB ("M") or LavoA8CI/LavoAbpCI.
+void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema);
+
+} // namespace ModTAVRO

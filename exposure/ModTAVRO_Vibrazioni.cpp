@@ -1,0 +1,79 @@
+// A worker's daily vibration exposure A(8) per body system.
+#include "exposure/ModTAVRO.h"
+
+#include "core/Globali.h"
+#include "core/modFunzioni.h"
+#include "platform/errore.h"
+
+#include <cmath>
+
+namespace ModTAVRO {
+
+namespace {
+
+bool ManoBraccio(const QString& sistema) { return sistema == QLatin1String("M"); }
+
+} // namespace
+
+EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema)
+{
+    EsposizioneVibrazioni r;
+    const bool mb = ManoBraccio(sistema);
+    // The system reaches the statement only as one of its two letters.
+    TestoSQL = QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, SoviAbpMB, "
+                              "SoviAbpCI ") +
+               QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN (SorgentiVibrazioni LEFT JOIN "
+                              "Tipologie_Sorg_Vibra ") +
+               QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
+               QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
+               QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ?") +
+               (mb ? QStringLiteral(" And LaviRifAw = 'M' ") : QStringLiteral(" And LaviRifAw = 'C' ")) +
+               QStringLiteral(" Order by LaviId ");
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return r;
+    platform::db::Recordset rs;
+    try {
+        // Company and worker are bound, so each system's statement is prepared once.
+        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        return r; // nothing to compute from: every value stays 0
+    }
+    const int cAw = rs.IndiceCampo(mb ? QStringLiteral("SoviAwMb") : QStringLiteral("SoviAwCi"));
+    const int cAbp = rs.IndiceCampo(mb ? QStringLiteral("SoviAbPMb") : QStringLiteral("SoviAbPCi"));
+    const int cK = rs.IndiceCampo(QStringLiteral("LaviCostante"));
+    const int cT = rs.IndiceCampo(QStringLiteral("LaviTempo"));
+    if (cAw < 0 || cAbp < 0 || cK < 0 || cT < 0) return r;
+    double somma = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double aw = modFunzioni::ValoreDouble(rs.Fields(cAw));
+        const double k = modFunzioni::ValoreDouble(rs.Fields(cK));
+        const double abp = modFunzioni::ValoreDouble(rs.Fields(cAbp));
+        const long t = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(cT)));
+        // A source the worker does not use does not count for the short-period value.
+        if (t != 0 && abp > r.abp) r.abp = abp;
+        r.minuti += t;
+        if (t > 0) somma += (aw * k) * (aw * k) * t;
+    }
+    if (r.minuti > 0) {
+        const double a8 = modFunzioni::Arrotonda(std::sqrt(somma / 480), 2);
+        if (std::isfinite(a8)) r.a8 = a8;
+    }
+    return r;
+}
+
+void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema)
+{
+    const EsposizioneVibrazioni e = CalcolaVibrazioni(dittaCod, lavoId, sistema);
+    // Only the system's two columns change; the rest of the row keeps its
+    // stored values, and a worker that no longer exists has nothing to update.
+    const QString sql = ManoBraccio(sistema)
+                            ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8MB = ?, LavoAbpMB = ? WHERE LavoId = ?")
+                            : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8CI = ?, LavoAbpCI = ? WHERE LavoId = ?");
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    try {
+        ConnessioneDati->Execute(sql, {e.a8, e.abp, qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        // Skipped without a message, as every failing step of the computation.
+    }
+}
+
+} // namespace ModTAVRO
