@@ -5,6 +5,9 @@
 #include "forms/modTextEditBox.h"
 #include "platform/regional/regional.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace ModTAVRO {
 
 namespace {

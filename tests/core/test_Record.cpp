@@ -68,7 +68,7 @@ TEST_F(RecordTest, ComuniAndataERitornoConValoriOstili)
     const long prima = Conta(QStringLiteral("Comuni"));
     const QStringList fotografia = Righe();
     const QString ostili[] = {QStringLiteral("'; DROP TABLE Opzioni; --"), QStringLiteral("[]"),
-                              QStringLiteral("O'Brien")};
+                              QStringLiteral("O'Brien"), QStringLiteral("? = ?")};
     int n = 0;
     for (const QString& v : ostili) {
         SCOPED_TRACE(v.toStdString());
@@ -93,19 +93,19 @@ TEST_F(RecordTest, ComuniAndataERitornoConValoriOstili)
         ASSERT_TRUE(r.Leggi(chiave, 0));
         EXPECT_EQ(r.ComuDes, v + v);
     }
-    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 3);
+    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 4);
     EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0); // still there
     // No other row was touched.
     QStringList dopo = Righe();
     dopo.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("'0|")) || r.startsWith(QStringLiteral("[1|")) ||
-                                       r.startsWith(QStringLiteral("O2|")); });
+                                       r.startsWith(QStringLiteral("O2|")) || r.startsWith(QStringLiteral("?3|")); });
     EXPECT_EQ(dopo, fotografia);
 
     cComuni d;
     ASSERT_TRUE(d.Leggi(QStringLiteral("O2"), 0));
     d.EliminaRecord(QStringLiteral("O2"), NomeUtente, 0);
     EXPECT_EQ(d.StatoOper(), 0);
-    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 2);
+    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 3);
 }
 
 TEST_F(RecordTest, LetturaDiUnMancanteSvuotaICampiTranneLaChiave)

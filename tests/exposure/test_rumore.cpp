@@ -134,6 +134,14 @@ TEST_F(RumoreTest, PicchiEMinuti)
     EXPECT_EQ(l->LavoMinTot(1), 0);
     EXPECT_EQ(l->LavoLexD(1), 0);
     EXPECT_EQ(l->LavoELexD(1), 0);
+
+    // A day total beyond the column's range is not stored; the level still is.
+    const qint32 lungo = Lavoratore();
+    CollegaRumore(lungo, s, {30000, 0, 0, 0, 0, 0, 0});
+    CollegaRumore(lungo, s, {30000, 0, 0, 0, 0, 0, 0});
+    const auto m = Calcola(lungo, true);
+    EXPECT_EQ(m->LavoMinTot(1), 0);
+    EXPECT_DOUBLE_EQ(m->LavoLexD(1), 111.0); // 90 + 10·log10(60000/480) + 0.05 = 111.02
 }
 
 TEST_F(RumoreTest, SenzaCollegamentiESoloIlLavoratoreChiesto)
