@@ -313,6 +313,21 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaDellaRigaIntera)
     f->cmdOk->click();
     EXPECT_EQ(Valori("SELECT LammAltezza || LammAreaNiosh FROM Lavoratori_MMC WHERE LammLavoId = 7"),
               QStringLiteral("120Area Rossa"));
+
+    // Into the row he now has: a refused update (shown by the record) keeps
+    // it as it was and closes the window.
+    Sql("UPDATE Lavoratori_MMC SET LammAltezza = 130 WHERE LammLavoId = 8");
+    Rifiuta(QStringLiteral("Lavoratori_MMC"), QStringLiteral("UPDATE"));
+    Crea(5);
+    ASSERT_TRUE(f->Form_Activate());
+    QSignalSpy chiusa(f.data(), &QDialog::finished);
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdOk->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(dialoghi.Mostrati()[0].testo.contains(QStringLiteral("scrittura rifiutata")));
+    EXPECT_EQ(Valori("SELECT LammAltezza FROM Lavoratori_MMC WHERE LammLavoId = 7"), QStringLiteral("120"));
+    EXPECT_EQ(chiusa.size(), 1);
 }
 
 } // namespace
