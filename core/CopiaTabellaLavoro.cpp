@@ -39,6 +39,10 @@ void CopiaTabellaLavoro(Connection& cn, const QString& tabella, const QString& f
     };
     int passo = passoCrea;
     for (const QString& sql : passi) {
+        if (passo == passoChiave && colonnaChiave.isEmpty()) {
+            ++passo;
+            continue;
+        }
         TestoSQL = sql;
         try {
             if (PassoTabellaLavoro) PassoTabellaLavoro(passo, sql);

@@ -8,7 +8,9 @@
 //   Drop table W
 // W is "Wk" + ddmmyy + hhmmss, named afresh for every table. A table of that
 // name already there (left by an interrupted copy) is dropped first, never
-// read. The steps run in the caller's transaction.
+// read. The steps run in the caller's transaction. A table keyed by its
+// owner column (one row per owner) passes no key column: its key is the new
+// owner, so no column is dropped.
 #include "platform/db/db.h"
 #include "platform/errore.h"
 

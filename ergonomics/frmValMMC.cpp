@@ -10,6 +10,8 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/FinestreErgonomia.h"
 #include "ergonomics/cMMCLavoratori.h"
+#include "ergonomics/frmAssociaValori.h"
+#include "ergonomics/frmDupRumoLav.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
@@ -364,6 +366,8 @@ void Registra()
                                        f->exec();
                                    }
                                });
+    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), CreaFrmAssociaValori, MostraFrmAssociaValori);
+    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
 }
 
 } // namespace FinestreErgonomia
