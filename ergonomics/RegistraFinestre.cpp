@@ -1,17 +1,37 @@
 #include "ergonomics/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
-#include "ergonomics/FinestreErgonomia.h"
-#include "ergonomics/FinestreSostanzeVdt.h"
+#include "ergonomics/frmAssociaValori.h"
+#include "ergonomics/frmDupRumoLav.h"
 #include "ergonomics/frmQuestionario.h"
+#include "ergonomics/frmSostanze.h"
+#include "ergonomics/frmValMMC.h"
+#include "ergonomics/frmValVdt.h"
 
 namespace ergonomics {
+
+namespace {
+
+// A modal window: loaded with the members its caller set, then shown.
+template <typename F>
+void CaricaEMostra(QWidget* w)
+{
+    if (auto* f = qobject_cast<F*>(w)) {
+        f->Form_Load();
+        f->exec();
+    }
+}
+
+} // namespace
 
 void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
-    FinestreErgonomia::Registra();
-    FinestreSostanzeVdt::Registra();
+    RegistroFinestre::Registra(QStringLiteral("frmValMMC"), [] { return new frmValMMC; }, CaricaEMostra<frmValMMC>);
+    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), CreaFrmAssociaValori, MostraFrmAssociaValori);
+    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
+    RegistroFinestre::Registra(QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
+    RegistroFinestre::Registra(QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
 }
 
 } // namespace ergonomics

@@ -3,7 +3,7 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
@@ -137,7 +137,7 @@ void frmAssociaValori::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     lavoratore_ = std::make_unique<cLavoratori>();

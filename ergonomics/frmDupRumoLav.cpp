@@ -4,9 +4,9 @@
 #include "company/cLavoratori.h"
 #include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cMMCLavoratori.h"
@@ -109,7 +109,7 @@ bool frmDupRumoLav::Form_Activate()
     mmc_ = std::make_unique<cMMCLavoratori>();
     // A missing worker is told by the worker record itself.
     if (!lavoratore_->Leggi(N(LavoId), 1)) return false;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     cmdOk->setEnabled(false);

@@ -3,7 +3,7 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cSostanze.h"
 #include "forms/modTextEditBox.h"
@@ -264,7 +264,7 @@ void frmSostanze::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     sostanza_ = std::make_unique<cSostanze>();

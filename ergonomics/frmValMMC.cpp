@@ -8,10 +8,7 @@
 #include "core/RegistroFinestre.h"
 #include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/FinestreErgonomia.h"
 #include "ergonomics/cMMCLavoratori.h"
-#include "ergonomics/frmAssociaValori.h"
-#include "ergonomics/frmDupRumoLav.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
@@ -354,20 +351,3 @@ bool frmValMMC::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
-
-namespace FinestreErgonomia {
-
-void Registra()
-{
-    RegistroFinestre::Registra(QStringLiteral("frmValMMC"), [] { return new frmValMMC; },
-                               [](QWidget* w) {
-                                   if (auto* f = qobject_cast<frmValMMC*>(w)) {
-                                       f->Form_Load();
-                                       f->exec();
-                                   }
-                               });
-    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), CreaFrmAssociaValori, MostraFrmAssociaValori);
-    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
-}
-
-} // namespace FinestreErgonomia

@@ -4,10 +4,10 @@
 
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/cPostazioniVDT.h"
@@ -182,7 +182,7 @@ void frmValVdt::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     lavoratore_ = std::make_unique<cLavoratori>();

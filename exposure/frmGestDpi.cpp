@@ -1,9 +1,9 @@
 #include "exposure/frmGestDpi.h"
 
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmSceltaGriglia.h"
@@ -128,7 +128,7 @@ void frmGestDpi::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     dpi_ = std::make_unique<cDispositiviAttRumore>();
@@ -314,7 +314,7 @@ void frmGestDpi::Form_Unload()
     QString chiave;
     modFunzioni::SalvaPosizioneForm(this, chiave);
     if (TipoChiamata == QLatin1String("M"))
-        if (frmMain* m = frmMain::Istanza()) m->RiapriModuli();
+        FinestraPrincipale::RiapriModuli();
 }
 
 void frmGestDpi::closeEvent(QCloseEvent* e)
@@ -334,7 +334,7 @@ void MostraFrmGestDpi(QWidget* w)
         MostraModale(f, f->parentWidget());
         return;
     }
-    if (frmMain* m = frmMain::Istanza(); m && m->mdiArea && !f->parentWidget()) m->mdiArea->addSubWindow(f);
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
     f->Form_Load();
     modFunzioni::Cornice(f)->show();
     f->show();

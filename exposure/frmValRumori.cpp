@@ -8,7 +8,7 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/cOpzioni.h"
-#include "core/frmMain.h"
+#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/cDispositiviAttRumore.h"
 #include "exposure/cSorgRumori.h"
@@ -183,7 +183,7 @@ void frmValRumori::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (frmMain* m = frmMain::Istanza()) setWindowIcon(m->windowIcon());
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     SSTab->setCurrentIndex(0);

@@ -5,7 +5,7 @@
 
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"

@@ -2,7 +2,7 @@
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/DuplicaValutazioni.h"
-#include "ergonomics/FinestreErgonomia.h"
+#include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/frmAssociaValori.h"
 #include "tests/ergonomics/ergo.h"
 
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(AssociaValori, SostanzeApertaPerNomeSpuntaEConferma)
 {
-    FinestreErgonomia::Registra();
+    ergonomics::RegistraFinestre();
     const QString nome = QStringLiteral("frmAssociaValori");
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
     ASSERT_TRUE(w);

@@ -2,7 +2,7 @@
 #include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/FinestreErgonomia.h"
+#include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/frmDupRumoLav.h"
 #include "tests/ergonomics/ergo.h"
 
@@ -100,7 +100,7 @@ void RigheRumore(DupRumoLav* t)
 TEST_F(DupRumoLav, RumoreApertaPerNomeCopiaLeRigheConNuoveChiaviEIRiepiloghi)
 {
     RigheRumore(this);
-    FinestreErgonomia::Registra();
+    ergonomics::RegistraFinestre();
     const QString nome = QStringLiteral("frmDupRumoLav");
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
     ASSERT_TRUE(w);

@@ -2,7 +2,7 @@
 // its choices, the checks, the save with its severity rows and its failures.
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/FinestreSostanzeVdt.h"
+#include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/cSostanze.h"
 #include "ergonomics/frmSostanze.h"
 #include "forms/usrText.h"
@@ -123,7 +123,7 @@ TEST_F(SostanzeFinestra, CatalogoDiGravitaCaricato)
     EXPECT_TRUE(f->OptRischio[0]->isChecked());
     EXPECT_FALSE(f->fraStimato->isHidden());
     EXPECT_TRUE(f->fraMisurato->isHidden());
-    FinestreSostanzeVdt::Registra();
+    ergonomics::RegistraFinestre();
     EXPECT_TRUE(RegistroFinestre::Registrata(QStringLiteral("frmSostanze")));
 }
 

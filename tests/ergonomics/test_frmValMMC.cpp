@@ -1,7 +1,7 @@
 // The manual-handling evaluation window, offscreen, for each of its modules.
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/FinestreErgonomia.h"
+#include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "forms/usrText.h"
@@ -98,7 +98,7 @@ TEST_F(ValMMC, ApreCreandoLaRigaDelLavoratoreConLaSuaDitta)
     EXPECT_TRUE(f->SSTab1->isTabVisible(2));
     EXPECT_EQ(f->lblTitoloIndice->text(), QStringLiteral("Risultato Check List"));
     EXPECT_FALSE(f->lblIndiceOcra->isHidden());
-    FinestreErgonomia::Registra();
+    ergonomics::RegistraFinestre();
     EXPECT_TRUE(RegistroFinestre::Registrata(QStringLiteral("frmValMMC")));
 }
 

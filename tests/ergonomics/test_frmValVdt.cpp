@@ -2,10 +2,10 @@
 // hours typed in the grid, adding through the list, deleting, the windows
 // of other subsystems opened by name, and the closing question.
 #include "core/Globali.h"
-#include "core/Griglie.h"
+#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/FinestreSostanzeVdt.h"
+#include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/frmValVdt.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/ergo.h"
@@ -275,7 +275,7 @@ TEST_F(ValVdt, AssociazioneECopiaApertePerNome)
     f->cmdInsMultiplo->click();
     EXPECT_EQ(Testi(), QStringList{QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile.")});
 
-    FinestreSostanzeVdt::Registra();
+    ergonomics::RegistraFinestre();
     QPointer<QWidget> w = RegistroFinestre::Crea(QStringLiteral("frmValVdt"));
     ASSERT_TRUE(qobject_cast<frmValVdt*>(w.data()));
     delete w.data();

@@ -1,7 +1,7 @@
 // The hearing-protector archive, opened from the archive menu, offscreen,
 // answered by scripted dialogs.
 #include "core/RegistroFinestre.h"
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "exposure/frmGestDpi.h"
 #include "exposure/frmValRumori.h"
 #include "forms/frmSceltaGriglia.h"
