@@ -207,6 +207,12 @@ public slots:
     void cmdLook_Click(int Index);
     void txtDittaCod_RiValidate(bool& Cancel);
     void txtComuCod_RiValidate(int Index, bool& Cancel);
+    // environments, machinery, workers (slots)
+
+    // substances, sources, workstations, instrument (slots)
+
+    // summaries and measures (slots)
+
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -269,6 +275,18 @@ private:
     void GrigliaSovi();
     void GrigliaSost();
     void GrigliaVdt();
+    // Environments, machinery, workers and the detail commands.
+
+    // end of environments, machinery, workers
+
+    // Substances, noise and vibration sources, workstations, instrument.
+
+    // end of substances, sources, workstations, instrument
+
+    // Risk summaries, measure texts and the windows they open.
+
+    // end of summaries and measures
+
     // The measures tab and the instrument (not built yet).
     void RiepilogoChimico() {}
     void RiepilogoRumore() {}
