@@ -57,6 +57,7 @@ void frmAziende::CollegaEventi()
         connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
     connect(txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
     connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
+    CollegaEventiSorgenti();
 }
 
 void frmAziende::Form_Load()

@@ -210,6 +210,30 @@ public slots:
     // environments, machinery, workers (slots)
 
     // substances, sources, workstations, instrument (slots)
+    void GridSoru_DblClick();
+    void GridSoru_RowColChange();
+    void txtSoruMis_RiValidate(int Index);
+    void GridSovi_DblClick();
+    void GridSovi_RowColChange();
+    void GridSovi_SelChange();
+    void cmdCallSorgVibra_Click();
+    void cmdTabellaSorgVibra_Click();
+    void cmdEliminaSorgVibra_Click();
+    void GridSost_DblClick();
+    void GridSost_RowColChange();
+    void gridVdt_DblClick();
+    void gridVdt_RowColChange();
+    void cmdCallStrumento_Click();
+    void cmdTabellaStrumento_Click();
+    void cmdSalvaStrumento_Click();
+    void cmdAnnullaStrumento_Click();
+    void cmdEliminaStrumento_Click();
+    // The chemical-risk window's figures, shown on the substance panel.
+    void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
+                                  const QString& indiceRischio, const QString& classe);
+    // The noise instrument's error as a number, for the windows that reach
+    // this one by name (the label only shows it).
+    double ErroreStrumentoRumore() const { return erroreStrumento_; }
 
     // summaries and measures (slots)
 
@@ -280,6 +304,83 @@ private:
     // end of environments, machinery, workers
 
     // Substances, noise and vibration sources, workstations, instrument.
+    // Controls and events of these tabs (frmAziende_SorgentiControlli.cpp).
+    void CreaControlliSorgenti();
+    void CollegaEventiSorgenti();
+    qint32 CodiceDitta() const;
+
+    // Noise sources, tab 4 (frmAziende_Sorgenti.cpp). The detail commands
+    // call Controlla/Registra/Pulisci of the tab.
+    Q_INVOKABLE void MostraSorgenteRumore();
+    void TrasferisciSorgenteRumore();
+    Q_INVOKABLE bool ControllaSorgenteRumore();
+    // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
+    // changed recomputes the source's workers in the same transaction.
+    Q_INVOKABLE bool RegistraSorgenteRumore();
+    Q_INVOKABLE void PulisciSorgenteRumore();
+    bool SorgenteRumoreVariata() const;
+    // Every noise source of the company and their workers recomputed with
+    // `errore`, which is stored as the company's noise-instrument error in
+    // the same transaction; false (shown, nothing kept) on failure.
+    Q_INVOKABLE bool RicalcolaSorgentiRumore(double errore);
+    // The workers linked to the source (0: to any source of the company);
+    // throws on failure. Runs inside the caller's transaction.
+    void RicalcolaLavoratoriRumore(qint32 soruId, double errore);
+
+    // Vibration sources, tab 5.
+    Q_INVOKABLE void MostraSorgenteVibrazioni();
+    void MostraTipoSorgVibra();
+    Q_INVOKABLE void ImportaSorgenteVibrazioni();
+    Q_INVOKABLE void ApriSorgenteVibrazioni();
+    Q_INVOKABLE void PulisciSorgenteVibrazioni();
+    // Links, workers' results and the source row, together or not at all.
+    bool EliminaSorgenteVibrazioni(qint32 soviId);
+    // The vibration cascade (links removed, hand-arm and whole-body results
+    // of the linked workers recomputed); throws on failure.
+    void CascataSorgenteVibrazioni(qint32 soviId);
+
+    // Substances, tab 7, and workstations, tab 8 (frmAziende_Sostanze.cpp).
+    Q_INVOKABLE void MostraSostanza();
+    void TrasferisciSostanza();
+    Q_INVOKABLE bool ControllaSostanza();
+    Q_INVOKABLE bool RegistraSostanza();
+    Q_INVOKABLE void PulisciSostanza();
+    Q_INVOKABLE void ValutaSostanza();
+    // The chemical class of every worker linked to the substance brought in
+    // line with his substances; false (shown, nothing kept) on failure.
+    Q_INVOKABLE bool RicalcolaClasseLavoratoriSostanza(qint32 sostId);
+    Q_INVOKABLE void MostraPostazioneVdt();
+    void TrasferisciPostazioneVdt();
+    Q_INVOKABLE bool ControllaPostazioneVdt();
+    Q_INVOKABLE bool RegistraPostazioneVdt();
+    Q_INVOKABLE void PulisciPostazioneVdt();
+
+    // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
+    enum class ModoStrumento { Caricamento, Scelta, Rimozione };
+    void MostraStrumento(ModoStrumento modo);
+    Q_INVOKABLE void StrumentoScelto();
+    void CampiStrumentoDaAzienda();
+
+    std::shared_ptr<class cSorgRumori> sorgRumori_;
+    std::shared_ptr<class cSorgVibra> sorgVibra_;
+    std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
+    std::shared_ptr<class cSostanze> sostanze_;
+    std::shared_ptr<class cPostazioniVDT> postazioni_;
+    std::shared_ptr<class cStrumentiMisura> strumento_;
+    // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
+    // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
+    std::array<QLabel*, 6> lblMarca{}, lblModello{}, lblMatricola{}, lblDataTaratura{};
+    PulsanteElenco* cmdCallStrumento = nullptr;
+    QPushButton* cmdTabellaStrumento = nullptr;
+    // Tab 5.
+    QLabel* lblTiviDes = nullptr;
+    std::array<class QComboBox*, 2> cboAw{};
+    QPushButton* cmdCallSorgVibra = nullptr;
+    QPushButton* cmdTabellaSorgVibra = nullptr;
+    QPushButton* cmdEliminaSorgVibra = nullptr;
+    // Tab 7, module 3.
+    QLabel* lblSostDes = nullptr;
+    QLabel* lblLivEsp = nullptr;
 
     // end of substances, sources, workstations, instrument
 
@@ -293,7 +394,7 @@ private:
     void RiepilogoVibrazioni() {}
     void RiepilogoMMC() {}
     void MostraVoceMisure(int) {}
-    void MostraStrumento() {}
+    void MostraStrumento() { MostraStrumento(ModoStrumento::Caricamento); }
     void TrasferisciStrumento();
 
     void Form_Unload();

@@ -54,6 +54,9 @@ void frmAziende::SetCampi()
     Imposta(txtMedico, 50, Testo);
     Imposta(txtRespLavSic, 50, Testo);
     Imposta(txtStruId, 5, IntegerPreset);
+    // Filled by the instrument lookup and the instruments archive only, so
+    // that the key shown is always an instrument of the module's kind.
+    txtStruId->LetLocked(true);
     Imposta(txtPersQualif, 50, Testo);
     Imposta(txtLuogoMisure, 50, Testo);
     Imposta(txtDataMisure, 0, Data);

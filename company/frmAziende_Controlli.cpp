@@ -153,11 +153,16 @@ void frmAziende::CreaControlli()
     cmdAnnullaDett->hide();
     for (QPushButton* b : {cmdDuplicaDett, cmdSalvaDett, cmdEliminaDett}) b->setEnabled(false);
 
-    fraTastiStrumento = Cornice("fraTastiStrumento", this, 9900, 7780, 4300, 440);
-    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("Registra"), fraTastiStrumento, 0, 20, 1400);
-    cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("Annulla"), fraTastiStrumento, 1450, 20, 1400);
+    fraTastiStrumento = Cornice("fraTastiStrumento", this, 8400, 7780, 5800, 440);
+    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("&Registra"), fraTastiStrumento, 0, 20, 1400);
+    cmdSalvaStrumento->setToolTip(QStringLiteral("Registra"));
+    cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("&Annulla"), fraTastiStrumento, 1450, 20, 1400);
+    cmdAnnullaStrumento->setToolTip(QStringLiteral("Annulla"));
     cmdAnnullaStrumento->setProperty("CausesValidation", false);
-    cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("Rimuovi"), fraTastiStrumento, 2900, 20, 1400);
+    cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("&Elimina"), fraTastiStrumento, 2900, 20, 1400);
+    cmdEliminaStrumento->setToolTip(QStringLiteral("Elimina"));
+    cmdTabellaStrumento = Bottone("cmdTabellaStrumento", QStringLiteral("Tabella strumenti"), fraTastiStrumento, 4350, 20, 1400);
+    cmdTabellaStrumento->setToolTip(QStringLiteral("Gestione della tabella Strumenti di misura"));
     fraTastiStrumento->hide();
     fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9900, 7780, 4300, 440);
     fraTastiSorgVibra->hide();
@@ -165,6 +170,7 @@ void frmAziende::CreaControlli()
     CreaSchedeDati();
     CreaSchedeDettaglio();
     CreaSchedaMisure();
+    CreaControlliSorgenti();
     setFixedSize(Px(14300), Px(8350));
 }
 
@@ -224,28 +230,48 @@ void frmAziende::CreaSchedeDati()
     Etichetta(QStringLiteral("Rappresentante lavoratori"), Frame4, 120, 5000, 2500);
     txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), Frame4, 2700, 5000, 6000);
 
-    // Tab 2: the measuring instrument of the module.
+    // Tab 2: the measuring instrument of the module. The key and its lookup
+    // stay usable while the data frame is off (no instrument yet).
     p = Pagina[2];
-    fraStru = Gruppo("fraStru", QString(), p, 90, 60, 11500, 1100);
-    Etichetta(QStringLiteral("Strumento"), fraStru, 120, 250, 1200);
-    txtStruId = Campo(QStringLiteral("txtStruId"), fraStru, 1350, 250, 800);
-    Etichetta(QStringLiteral("Personale qualificato"), fraStru, 2400, 250, 2000);
-    txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 4450, 250, 6900);
-    Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 1200);
-    txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 1350, 650, 6500);
+    Etichetta(QStringLiteral("Strumento"), p, 120, 150, 1200);
+    txtStruId = Campo(QStringLiteral("txtStruId"), p, 1350, 150, 800);
+    cmdCallStrumento = new PulsanteElenco(p);
+    cmdCallStrumento->setObjectName(QStringLiteral("cmdCallStrumento"));
+    cmdCallStrumento->setToolTip(QStringLiteral("Mostra elenco"));
+    cmdCallStrumento->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Geo(cmdCallStrumento, 2200, 135, 390, 330);
+    fraStru = Gruppo("fraStru", QString(), p, 90, 560, 11500, 1050);
+    Etichetta(QStringLiteral("Personale qualificato"), fraStru, 120, 250, 2000);
+    txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 2200, 250, 6900);
+    Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 2000);
+    txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 2200, 650, 5500);
     Etichetta(QStringLiteral("Data misure"), fraStru, 8100, 650, 1400);
     txtDataMisure = Campo(QStringLiteral("txtDataMisure"), fraStru, 9550, 650, 1400);
-    FraFono = Gruppo("FraFono", QStringLiteral("Fonometro"), p, 90, 1300, 5700, 1500);
-    fraMicro = Gruppo("fraMicro", QStringLiteral("Microfono"), p, 5890, 1300, 5700, 1500);
-    fraCalibra = Gruppo("fraCalibra", QStringLiteral("Calibratore"), p, 90, 2900, 5700, 1500);
-    fraVibro = Gruppo("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1300, 5700, 1500);
-    fraAccMB = Gruppo("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1300, 5700, 1500);
-    fraAccCI = Gruppo("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 2900, 5700, 1500);
-    for (QWidget* w : {static_cast<QWidget*>(FraFono), static_cast<QWidget*>(fraMicro),
-                       static_cast<QWidget*>(fraCalibra), static_cast<QWidget*>(fraVibro),
-                       static_cast<QWidget*>(fraAccMB), static_cast<QWidget*>(fraAccCI)})
-        w->hide();
-    fraErroreStru = Gruppo("fraErroreStru", QStringLiteral("Errore strumento"), p, 5890, 2900, 5700, 800);
+    FraFono = Gruppo("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
+    fraMicro = Gruppo("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
+    fraCalibra = Gruppo("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
+    fraVibro = Gruppo("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
+    fraAccMB = Gruppo("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
+    fraAccCI = Gruppo("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
+    QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
+    for (int i = 0; i < 6; ++i) {
+        QGroupBox* g = componenti[i];
+        const size_t k = size_t(i);
+        Etichetta(QStringLiteral("Marca"), g, 120, 270, 1500);
+        lblMarca[k] = Valore("lblMarca", g, 1700, 270, 3850);
+        lblMarca[k]->setObjectName(Indice("lblMarca", i));
+        Etichetta(QStringLiteral("Modello"), g, 120, 570, 1500);
+        lblModello[k] = Valore("lblModello", g, 1700, 570, 3850);
+        lblModello[k]->setObjectName(Indice("lblModello", i));
+        Etichetta(QStringLiteral("Matricola"), g, 120, 870, 1500);
+        lblMatricola[k] = Valore("lblMatricola", g, 1700, 870, 3850);
+        lblMatricola[k]->setObjectName(Indice("lblMatricola", i));
+        Etichetta(QStringLiteral("Data taratura"), g, 120, 1170, 1500);
+        lblDataTaratura[k] = Valore("lblDataTaratura", g, 1700, 1170, 1500);
+        lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
+        g->hide();
+    }
+    fraErroreStru = Gruppo("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
     lblErrStru = Valore("lblErrStru", fraErroreStru, 150, 330, 1200);
 
     // Tab 11: six revision rows.

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 using modFunzioni::Px;
@@ -40,10 +41,17 @@ void frmAziende::ImpostaGriglie()
 {
     Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Descrizione ambiente", 2900},
                        {"AmbiAtt", "Descrizione attività", 3600}});
-    Colonne(GridSoru, {{"SoruId", "Codice", 700}, {"SoruDes", "Descrizione", 5000}, {"SoruLeq", "Leq", 1000},
-                       {"SoruELeq", "E(Leq)", 1000}, {"SoruLpeak", "Lpeak", 1000}});
-    Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia", 3000}, {"SoviDes", "Descrizione", 5000},
-                       {"SoviAwMb", "Aw MB", 1000}, {"SoviAwCi", "Aw CI", 1000}});
+    Colonne(GridSoru, {{"SoruId", "Codice", 650},   {"SoruDes", "Sorgenti di rumore", 2450},
+                       {"SoruMis1", "  M1", 560},   {"SoruMis2", "  M2", 560},
+                       {"SoruMis3", "  M3", 560},   {"SoruMis4", "  M4", 560},
+                       {"SoruMis5", "  M5", 560},   {"SoruMis6", "  M6", 560},
+                       {"SoruMis7", "  M7", 560},   {"SoruMis8", "  M8", 560},
+                       {"SoruMis9", "  M9", 560},   {"SoruMis10", " M10", 560},
+                       {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560},
+                       {"SoruEleq", " E(LAleq)", 800}});
+    Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000},
+                       {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000},
+                       {"SoviAbpCi", "Abp CI", 1000}});
     Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione", 5500}, {"DesCe", "Marchio CE", 1800},
                        {"DesVer", "Verifiche periodiche", 1800}});
     Colonne(GridSost, {{"SostId", "Codice", 700},
@@ -52,7 +60,8 @@ void frmAziende::ImpostaGriglie()
                        {"SostAttivitaAss", "Attività", 2000},
                        {"SostIndicaRischio", "Indicatore", 1000},
                        {"SostClasseRischio", "Classe di rischio", 1400}});
-    Colonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione", 4500}, {"VdtAttivita", "Attività", 4500}});
+    Colonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500},
+                      {"VdtAttivita", "Attività", 4500}});
     Colonne(GridLavo, {{"LavoId", "Codice", 700},
                        {"LavoRaso", "Nominativo", 2900},
                        {"LavoMans", "Mansione", 2200},
@@ -134,11 +143,15 @@ void frmAziende::GrigliaSoru()
 
 void frmAziende::GrigliaSovi()
 {
-    TestoSQL = QStringLiteral("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi  FROM SorgentiVibrazioni "
-                              "LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
+    TestoSQL = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
+                              "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
+                              " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
                               " Where SoviDittaCod = ") +
                QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoviId ");
     ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
+    // The rows to delete are chosen again after every reload.
+    GridSovi->clearSelection();
+    cmdEliminaSorgVibra->setEnabled(false);
 }
 
 void frmAziende::GrigliaSost()

@@ -141,8 +141,9 @@ TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovanta
 
 TEST_F(DatiAzienda, UnaNuovaAziendaNonEreditaIlCicloProduttivoNeLErroreDellaPrecedente)
 {
-    Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaDesAttivita, DittaErrStruRu) "
-                       "VALUES (5, 'Rossi', 'Saldatura', 0.8)"));
+    Sql(QStringLiteral("INSERT INTO Strumenti (StruId, StruTipo, StruErrore) VALUES (1, 'R', 0.8)"));
+    Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaDesAttivita, DittaStruIdRu, DittaErrStruRu) "
+                       "VALUES (5, 'Rossi', 'Saldatura', 1, 0.8)"));
     Apri(4);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
     EXPECT_EQ(f->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));

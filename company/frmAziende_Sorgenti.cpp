@@ -1,0 +1,414 @@
+// The company window's noise sources (tab 4), with the statistics of their
+// measurements and the recomputation of the workers exposed to them, and its
+// vibration sources (tab 5), imported from the library, edited in their own
+// window and deleted several at once.
+#include "company/frmAziende.h"
+#include "company/frmAziende_Sorgenti.h"
+
+#include "company/cAziende.h"
+#include "company/cLavoratori.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "exposure/ModTAVRO.h"
+#include "exposure/cSorgRumori.h"
+#include "exposure/cSorgVibra.h"
+#include "exposure/cTipoSorgVibra.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+
+namespace ui = platform::ui;
+using modFunzioni::ValoreDouble;
+using platform::regional::NumeroATesto;
+
+namespace {
+
+// A step that failed after the data access had already told the user: the
+// transaction is undone without a second message.
+struct FallimentoMostrato {};
+
+QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
+
+// Key of the current row of a grid (first column), as text.
+QString ChiaveCorrente(const QTableView* griglia)
+{
+    const QModelIndex r = griglia->currentIndex();
+    if (!r.isValid()) return QStringLiteral("0");
+    return Chiave(griglia->model()->index(r.row(), 0).data());
+}
+
+void Annulla(platform::db::Connection& cn)
+{
+    try {
+        cn.RollbackTrans();
+    } catch (const platform::Errore&) {
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------ noise sources
+
+void frmAziende::MostraSorgenteRumore()
+{
+    const cSorgRumori& s = *sorgRumori_;
+    txtSoruId->LetText(QString::number(s.SoruId));
+    txtSoruDes->LetText(s.SoruDes);
+    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(NumeroATesto(s.SoruMis(i)));
+    const std::pair<usrText*, double> risultati[] = {{txtLeq, s.SoruLeq}, {txtEleq, s.SoruELeq}, {txtLPeak, s.SoruLpeak}};
+    for (const auto& [campo, valore] : risultati) {
+        campo->LetText(NumeroATesto(valore));
+        // What the save compares with to see whether the workers change.
+        campo->setProperty("Tag", campo->text());
+    }
+}
+
+void frmAziende::TrasferisciSorgenteRumore()
+{
+    cSorgRumori& s = *sorgRumori_;
+    s.SoruDittaCod = CodiceDitta();
+    s.SoruDes = txtSoruDes->text();
+    for (int i = 1; i <= 10; ++i) s.SoruMis(i) = ValoreDouble(txtSoruMis[size_t(i)]->text());
+    // Leq and E(Leq) are the instance's own results; only the peak is typed.
+    s.SoruLpeak = ValoreDouble(txtLPeak->text());
+}
+
+void frmAziende::txtSoruMis_RiValidate(int Index)
+{
+    cSorgRumori& s = *sorgRumori_;
+    const double v = ValoreDouble(txtSoruMis[size_t(Index)]->text());
+    if (v != s.SoruMis(Index)) {
+        s.SoruMis(Index) = v;
+        s.CalcolaStatistiche(erroreStrumento_);
+    }
+    txtLeq->LetText(NumeroATesto(s.SoruLeq));
+    txtEleq->LetText(NumeroATesto(s.SoruELeq));
+}
+
+bool frmAziende::ControllaSorgenteRumore()
+{
+    if (txtSoruDes->text().trimmed().isEmpty()) return false;
+    int misure = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
+    if (misure < 3)
+        ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"), ui::vbOKOnly | ui::vbInformation,
+                   ModSicurCant::TestoMessaggio(101));
+    return true;
+}
+
+bool frmAziende::SorgenteRumoreVariata() const
+{
+    for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
+        if (campo->text() != campo->property("Tag").toString()) return true;
+    return false;
+}
+
+bool frmAziende::RegistraSorgenteRumore()
+{
+    cSorgRumori& s = *sorgRumori_;
+    TrasferisciSorgenteRumore();
+    if (s.TipoOper != ModClassi::tipoTrovato) {
+        s.Inserisci();
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    if (!SorgenteRumoreVariata()) {
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    // The source and the results of its workers are stored together.
+    platform::db::Connection& cn = ModClassi::Connessione();
+    bool iniziata = false;
+    try {
+        cn.BeginTrans();
+        iniziata = true;
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        if (s.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+        RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_);
+        cn.CommitTrans();
+    } catch (const FallimentoMostrato&) {
+        if (iniziata) Annulla(cn);
+        return false;
+    } catch (const platform::Errore& e) {
+        if (iniziata) Annulla(cn);
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return false;
+    }
+    // The stored values are now the reference.
+    for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
+    return true;
+}
+
+void frmAziende::PulisciSorgenteRumore()
+{
+    sorgRumori_->Pulisci();
+    for (usrText* t : {txtSoruId, txtSoruDes, txtLeq, txtEleq, txtLPeak}) t->LetText(QString());
+    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(QString());
+    for (usrText* t : {txtLeq, txtEleq, txtLPeak}) t->setProperty("Tag", QString());
+}
+
+bool frmAziende::RicalcolaSorgentiRumore(double errore)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    const qint32 ditta = CodiceDitta();
+    bool iniziata = false;
+    try {
+        TestoSQL = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
+        platform::db::Recordset rs = cn.Execute(TestoSQL);
+        cn.BeginTrans();
+        iniziata = true;
+        // A separate object: the tab's own keeps the source being edited.
+        cSorgRumori s;
+        bool sorgenti = false;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString id = Chiave(rs.Fields(0));
+            if (!s.Leggi(id, 0)) continue;
+            s.CalcolaStatistiche(errore);
+            s.Aggiorna(id, NomeUtente);
+            if (s.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+            sorgenti = true;
+        }
+        if (sorgenti) RicalcolaLavoratoriRumore(0, errore);
+        // The error goes with the results computed from it.
+        long righe = 0;
+        cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
+                   {errore, qint64(ditta)}, &righe);
+        cn.CommitTrans();
+    } catch (const FallimentoMostrato&) {
+        if (iniziata) Annulla(cn);
+        return false;
+    } catch (const platform::Errore& e) {
+        if (iniziata) Annulla(cn);
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return false;
+    }
+    azienda_->DittaErrStruRu = errore;
+    return true;
+}
+
+void frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    TestoSQL = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
+               QString::number(CodiceDitta());
+    if (soruId != 0) TestoSQL += QStringLiteral(" And SolaSoruId = ") + QString::number(soruId);
+    TestoSQL += QStringLiteral(" Order by SolaLavoId ");
+    platform::db::Recordset rs = cn.Execute(TestoSQL);
+    cLavoratori lavoratore;
+    qint64 precedente = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
+        // A worker linked to several of the sources needs one computation.
+        if (id == precedente) continue;
+        precedente = id;
+        // A link to a worker no longer there has nobody to recompute.
+        if (!lavoratore.Leggi(QString::number(id), 0)) continue;
+        double u = errore;
+        bool mostra = false;
+        ModTAVRO::CalcolaEsposizioneRumore(lavoratore, u, lavoratore.LavoValRumore == QLatin1String("G"), mostra);
+        if (lavoratore.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+    }
+}
+
+void frmAziende::GridSoru_DblClick()
+{
+    txtSoruId->LetText(ChiaveCorrente(GridSoru));
+    if (!sorgRumori_->LeggiNuovo(txtSoruId->text(), NomeUtente, 0, 1)) return;
+    MostraSorgenteRumore();
+    AbilitaAreaDettaglio(4, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::GridSoru_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    sorgRumori_->Leggi(ChiaveCorrente(GridSoru), 0);
+    MostraSorgenteRumore();
+}
+
+// -------------------------------------------------------- vibration sources
+
+void frmAziende::MostraSorgenteVibrazioni()
+{
+    cSorgVibra& s = *sorgVibra_;
+    s.Leggi(txtSoviId->text(), 0);
+    txtSoviId->LetText(QString::number(s.SoviId));
+    txtSoviDes->LetText(s.SoviDes);
+    txtTiviId->LetText(QString::number(s.SoviTiviId));
+    MostraTipoSorgVibra();
+    for (int i = 0; i < 2; ++i) {
+        const size_t k = size_t(i);
+        cboAw[k]->setCurrentIndex(cSorgVibra::IndProvenienza(s.SoviTipoAw(i)));
+        txtDesVal[k]->LetText(s.SoviDesVal(i));
+        txtAwx[k]->LetText(NumeroATesto(s.SoviAwx(i)));
+        txtAwy[k]->LetText(NumeroATesto(s.SoviAwy(i)));
+        txtAwz[k]->LetText(NumeroATesto(s.SoviAwz(i)));
+        txtAw[k]->LetText(NumeroATesto(s.SoviAw(i)));
+        txtAbP[k]->LetText(NumeroATesto(s.SoviAbP(i)));
+    }
+}
+
+void frmAziende::MostraTipoSorgVibra()
+{
+    tipoSorgVibra_->Leggi(txtTiviId->text(), 0);
+    txtTiviId->LetText(QString::number(tipoSorgVibra_->TiviId));
+    lblTiviDes->setText(tipoSorgVibra_->TiviDes);
+}
+
+void frmAziende::PulisciSorgenteVibrazioni()
+{
+    sorgVibra_->Pulisci();
+    for (usrText* t : {txtSoviId, txtSoviDes, txtTiviId}) t->LetText(QString());
+    lblTiviDes->clear();
+    for (size_t k = 0; k < 2; ++k) {
+        for (usrText* t : {txtAwx[k], txtAwy[k], txtAwz[k], txtAw[k], txtAbP[k], txtDesVal[k]}) t->LetText(QString());
+        cboAw[k]->setCurrentIndex(-1);
+    }
+}
+
+void frmAziende::ImportaSorgenteVibrazioni()
+{
+    cSorgVibra& s = *sorgVibra_;
+    if (!s.Leggi(txtSoviId->text(), 0)) return;
+    const qint32 ditta = CodiceDitta();
+    TestoSQL = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
+               QStringLiteral("' And SoviTiviId = ") + QString::number(s.SoviTiviId);
+    // The company has it already: nothing to add, nothing to say.
+    if (!ModClassi::HaRighe(TestoSQL)) {
+        s.SoviDittaCod = ditta;
+        s.Inserisci();
+    }
+    GrigliaSovi();
+}
+
+void frmAziende::ApriSorgenteVibrazioni()
+{
+    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
+        this, QStringLiteral("frmSorgVibra"),
+        {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(CodiceDitta())},
+         {"SoviId", qlonglong(modFunzioni::ValoreVal(txtSoviId->text()))}},
+        QStringLiteral("La gestione delle sorgenti di vibrazione non è disponibile."));
+    if (w) w->deleteLater();
+    GrigliaSovi();
+}
+
+void frmAziende::GridSovi_DblClick()
+{
+    txtSoviId->LetText(ChiaveCorrente(GridSovi));
+    ApriSorgenteVibrazioni();
+}
+
+void frmAziende::GridSovi_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    const QModelIndex r = GridSovi->currentIndex();
+    txtSoviId->LetText(r.isValid() ? GridSovi->model()->index(r.row(), 0).data().toString() : QString());
+    MostraSorgenteVibrazioni();
+    cmdEliminaSorgVibra->setEnabled(false);
+}
+
+void frmAziende::GridSovi_SelChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdEliminaSorgVibra->setEnabled(GridSovi->selectionModel()->hasSelection());
+}
+
+void frmAziende::cmdCallSorgVibra_Click()
+{
+    // The library's sources and the company's own: another company's sources
+    // are not shown here.
+    if (ModClassi::CercaConLookUp(sorgVibra_->NomeTabella(), txtSoviId,
+                                  QStringLiteral("T;") + QString::number(CodiceDitta()), 0, 0, nullptr))
+        ImportaSorgenteVibrazioni();
+}
+
+void frmAziende::cmdTabellaSorgVibra_Click()
+{
+    txtSoviId->LetText(QString());
+    MostraSorgenteVibrazioni();
+    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
+        this, QStringLiteral("frmSorgVibra"),
+        {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}},
+        QStringLiteral("La gestione delle sorgenti di vibrazione non è disponibile."));
+    if (!w) return;
+    const qint64 scelta = w->property("SoviId").toLongLong();
+    w->deleteLater();
+    if (scelta == 0) return;
+    txtSoviId->LetText(QString::number(scelta));
+    ImportaSorgenteVibrazioni();
+}
+
+void frmAziende::cmdEliminaSorgVibra_Click()
+{
+    QItemSelectionModel* selezione = GridSovi->selectionModel();
+    if (ui::MsgBox(QStringLiteral("Confermi l'eliminazione delle righe selezionate?"),
+                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation, windowTitle()) == ui::vbNo) {
+        selezione->clearSelection();
+        return;
+    }
+    // Keys first: each delete is on its own, and the grid is reloaded once.
+    QList<qint32> chiavi;
+    for (const QModelIndex& r : selezione->selectedRows(0))
+        chiavi << modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(r.data()));
+    for (qint32 k : chiavi)
+        if (!EliminaSorgenteVibrazioni(k)) break;
+    GrigliaSovi();
+}
+
+bool frmAziende::EliminaSorgenteVibrazioni(qint32 soviId)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    bool iniziata = false;
+    try {
+        cn.BeginTrans();
+        iniziata = true;
+        CascataSorgenteVibrazioni(soviId);
+        sorgVibra_->EliminaRecord(QString::number(soviId), NomeUtente, 0);
+        if (sorgVibra_->StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+        cn.CommitTrans();
+        return true;
+    } catch (const FallimentoMostrato&) {
+        if (iniziata) Annulla(cn);
+    } catch (const platform::Errore& e) {
+        if (iniziata) Annulla(cn);
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
+    }
+    return false;
+}
+
+// The links of the source go, and every worker who had one gets both of his
+// vibration results again from the links he keeps.
+void frmAziende::CascataSorgenteVibrazioni(qint32 soviId)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    const QString id = QString::number(soviId);
+    platform::db::Recordset rs =
+        cn.Execute(QStringLiteral("Select LaviLavoId From Lavoratori_Vibrazioni  Where LaviSoviId = ") + id);
+    QList<qint64> lavoratori;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 l = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
+        if (!lavoratori.contains(l)) lavoratori << l;
+    }
+    cn.Execute(QStringLiteral("Delete * From Lavoratori_Vibrazioni Where LaviSoviId = ") + id);
+    const long ditta = CodiceDitta();
+    for (qint64 l : lavoratori) {
+        ModTAVRO::CalcolaEsposizioneVibrazioni(ditta, long(l), QStringLiteral("M"));
+        ModTAVRO::CalcolaEsposizioneVibrazioni(ditta, long(l), QStringLiteral("C"));
+    }
+}

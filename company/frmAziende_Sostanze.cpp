@@ -1,0 +1,238 @@
+// The company window's substances (tab 7: edited here in module 1,
+// evaluated in the chemical-risk window in module 3, with the workers' class
+// kept in line) and display-screen workstations (tab 8).
+#include "company/frmAziende.h"
+#include "company/frmAziende_Sorgenti.h"
+
+#include "company/cLavoratori.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "ergonomics/DuplicaValutazioni.h"
+#include "ergonomics/cPostazioniVDT.h"
+#include "ergonomics/cSostanze.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace ui = platform::ui;
+using platform::regional::NumeroATesto;
+
+namespace {
+
+QString ChiaveCorrente(const QTableView* griglia)
+{
+    const QModelIndex r = griglia->currentIndex();
+    if (!r.isValid()) return QStringLiteral("0");
+    return QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
+}
+
+} // namespace
+
+// --------------------------------------------------------------- substances
+
+void frmAziende::MostraSostanza()
+{
+    const cSostanze& s = *sostanze_;
+    txtSostId->LetText(QString::number(s.SostId));
+    if (ModuloCorrente == 1) {
+        txtSostDes->LetText(s.SostDes);
+        txtProduttore->LetText(s.SostProduttore);
+        txtAttivitaAss->LetText(s.SostAttivitaAss);
+    } else if (ModuloCorrente == 3) {
+        lblSostDes->setText(s.SostDes);
+        lblIG->setText(NumeroATesto(s.SostIGVal));
+        lblIfu->setText(NumeroATesto(s.SostIfuVal));
+        lblLivEsp->setText(NumeroATesto(s.SostLivEsp));
+        lblIndicaRischio->setText(NumeroATesto(s.SostIndicaRischio));
+        lblClasseRischio->setText(s.SostClasseRischio);
+    }
+}
+
+void frmAziende::TrasferisciSostanza()
+{
+    cSostanze& s = *sostanze_;
+    s.SostDittaCod = CodiceDitta();
+    s.SostDes = txtSostDes->text();
+    s.SostProduttore = txtProduttore->text();
+    s.SostAttivitaAss = txtAttivitaAss->text();
+}
+
+bool frmAziende::ControllaSostanza() { return !txtSostDes->text().trimmed().isEmpty(); }
+
+bool frmAziende::RegistraSostanza()
+{
+    cSostanze& s = *sostanze_;
+    TrasferisciSostanza();
+    if (s.TipoOper == ModClassi::tipoTrovato)
+        s.Aggiorna(txtSostId->text(), NomeUtente);
+    else
+        s.Inserisci();
+    return s.StatoOper() == ModClassi::statoOk;
+}
+
+void frmAziende::PulisciSostanza()
+{
+    sostanze_->Pulisci();
+    for (usrText* t : {txtSostId, txtSostDes, txtProduttore, txtAttivitaAss}) t->LetText(QString());
+}
+
+void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
+                                         const QString& gravita, const QString& indiceRischio, const QString& classe)
+{
+    lblIfu->setText(frequenza);
+    lblLivEsp->setText(livelloEsposizione);
+    lblIG->setText(gravita);
+    lblIndicaRischio->setText(indiceRischio);
+    lblClasseRischio->setText(classe);
+}
+
+void frmAziende::ValutaSostanza()
+{
+    // The window hands out its figures for the panel at every computation.
+    const auto collega = [this](QWidget* w) {
+        const char* const segnale = "RischioCalcolato(QString,QString,QString,QString,QString)";
+        if (w->metaObject()->indexOfSignal(segnale) < 0) return;
+        connect(w, SIGNAL(RischioCalcolato(QString, QString, QString, QString, QString)), this,
+                SLOT(RischioSostanzaCalcolato(QString, QString, QString, QString, QString)));
+    };
+    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
+        this, QStringLiteral("frmSostanze"),
+        {{"DittaCod", qlonglong(CodiceDitta())}, {"SostId", qlonglong(modFunzioni::ValoreVal(txtSostId->text()))}},
+        QStringLiteral("La valutazione del rischio chimico non è disponibile."), collega);
+    if (w) w->deleteLater();
+    GrigliaSost();
+}
+
+bool frmAziende::RicalcolaClasseLavoratoriSostanza(qint32 sostId)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    bool iniziata = false;
+    try {
+        platform::db::Recordset rs = cn.Execute(
+            QStringLiteral("Select LasoLavoId From Lavoratori_Sostanze  Where LasoSostId = ") + QString::number(sostId));
+        QList<qint64> lavoratori;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qint64 l = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
+            if (!lavoratori.contains(l)) lavoratori << l;
+        }
+        if (lavoratori.isEmpty()) return true;
+        cn.BeginTrans();
+        iniziata = true;
+        cLavoratori lavoratore;
+        for (qint64 l : lavoratori) {
+            platform::db::Recordset classi =
+                cn.Execute(QStringLiteral("SELECT SostClasseRischio  FROM Lavoratori_Sostanze INNER JOIN Sostanze ON "
+                                          "Lavoratori_Sostanze.LasoSostId = Sostanze.SostId  WHERE LasoLavoId = ") +
+                           QString::number(l));
+            QStringList elenco;
+            for (; !classi.Eof(); classi.MoveNext()) elenco << modFunzioni::NullAStringa(classi.Fields(0));
+            if (!lavoratore.Leggi(QString::number(l), 0)) continue;
+            long colore = 0;
+            lavoratore.LavoRischioChimico = DuplicaValutazioni::ValutaClasseRischio(elenco, colore);
+            lavoratore.Aggiorna(QString::number(l), NomeUtente);
+            if (lavoratore.StatoOper() != ModClassi::statoOk) {
+                // The data access has told the user.
+                cn.RollbackTrans();
+                return false;
+            }
+        }
+        cn.CommitTrans();
+        return true;
+    } catch (const platform::Errore& e) {
+        if (iniziata) {
+            try {
+                cn.RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return false;
+    }
+}
+
+void frmAziende::GridSost_DblClick()
+{
+    txtSostId->LetText(ChiaveCorrente(GridSost));
+    if (ModuloCorrente == 3) {
+        const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtSostId->text()));
+        ValutaSostanza();
+        RicalcolaClasseLavoratoriSostanza(id);
+        return;
+    }
+    if (!sostanze_->LeggiNuovo(txtSostId->text(), NomeUtente, 0, 1)) return;
+    MostraSostanza();
+    AbilitaAreaDettaglio(7, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::GridSost_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    cmdEliminaDett->setEnabled(true);
+    sostanze_->Leggi(ChiaveCorrente(GridSost), 0);
+    MostraSostanza();
+}
+
+// ------------------------------------------------------------ workstations
+
+void frmAziende::MostraPostazioneVdt()
+{
+    const cPostazioniVDT& p = *postazioni_;
+    txtVdtId->LetText(QString::number(p.VdtId));
+    txtVdtDes->LetText(p.VdtDes);
+    txtVdtAttivita->LetText(p.VdtAttivita);
+}
+
+void frmAziende::TrasferisciPostazioneVdt()
+{
+    cPostazioniVDT& p = *postazioni_;
+    p.VdtDittaCod = CodiceDitta();
+    p.VdtDes = txtVdtDes->text();
+    p.VdtAttivita = txtVdtAttivita->text();
+}
+
+bool frmAziende::ControllaPostazioneVdt() { return !txtVdtDes->text().trimmed().isEmpty(); }
+
+bool frmAziende::RegistraPostazioneVdt()
+{
+    cPostazioniVDT& p = *postazioni_;
+    TrasferisciPostazioneVdt();
+    if (p.TipoOper == ModClassi::tipoTrovato)
+        p.Aggiorna(txtVdtId->text(), NomeUtente);
+    else
+        p.Inserisci();
+    return p.StatoOper() == ModClassi::statoOk;
+}
+
+void frmAziende::PulisciPostazioneVdt()
+{
+    postazioni_->Pulisci();
+    for (usrText* t : {txtVdtId, txtVdtDes, txtVdtAttivita}) t->LetText(QString());
+}
+
+void frmAziende::gridVdt_DblClick()
+{
+    txtVdtId->LetText(ChiaveCorrente(gridVdt));
+    if (!postazioni_->LeggiNuovo(txtVdtId->text(), NomeUtente, 0, 1)) return;
+    MostraPostazioneVdt();
+    AbilitaAreaDettaglio(8, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::gridVdt_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    postazioni_->Leggi(ChiaveCorrente(gridVdt), 0);
+    MostraPostazioneVdt();
+}
