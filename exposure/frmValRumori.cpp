@@ -203,11 +203,16 @@ QWidget* FinestraAziende()
 }
 
 // The instrument uncertainty of the company's noise measurements: the
-// company window's label when that window is open, otherwise the value it
-// shows there, the company's stored one.
+// company window's, as a number, when that window is open (its label only
+// shows it), otherwise the value it shows there, the company's stored one.
 double ErroreStrumentaleDitta(qint32 dittaCod)
 {
     if (QWidget* aziende = FinestraAziende()) {
+        double errore = 0;
+        if (aziende->metaObject()->indexOfMethod("ErroreStrumentoRumore()") >= 0 &&
+            QMetaObject::invokeMethod(aziende, "ErroreStrumentoRumore", Qt::DirectConnection,
+                                      Q_RETURN_ARG(double, errore)))
+            return errore;
         const auto* l = aziende->findChild<QLabel*>(QStringLiteral("lblErrStru"));
         return l ? modFunzioni::ValoreDouble(l->text()) : 0;
     }

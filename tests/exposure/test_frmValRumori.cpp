@@ -36,10 +36,12 @@ public:
     AziendeFinta()
     {
         setObjectName(QStringLiteral("frmAziende"));
-        auto* l = new QLabel(QStringLiteral("1,0"), this);
+        // The label only shows the error: the number is what counts.
+        auto* l = new QLabel(QStringLiteral("9,9"), this);
         l->setObjectName(QStringLiteral("lblErrStru"));
     }
     Q_INVOKABLE void GrigliaLavo() { ++ricaricata; }
+    Q_INVOKABLE double ErroreStrumentoRumore() const { return 1.0; }
     int ricaricata = 0;
 };
 
