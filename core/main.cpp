@@ -5,6 +5,7 @@
 #include "forms/frmComuni.h"
 #include "ergonomics/frmQuestionario.h"
 #include "exposure/frmTipoVibra.h"
+#include "exposure/FinestreVibrazioni.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,6 +27,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
     FinestreErgonomia::Registra();
     RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
+    FinestreVibrazioni::Registra();
     // The lookup window and the code descriptions of the input fields.
     ModSicurCant::InstallaServiziLookUp();
 }
