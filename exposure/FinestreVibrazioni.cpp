@@ -3,6 +3,7 @@
 #include "core/RegistroFinestre.h"
 #include "exposure/frmSorgVibra.h"
 #include "exposure/frmStrumentiMisura.h"
+#include "exposure/frmValVibrazioni.h"
 
 namespace FinestreVibrazioni {
 
@@ -11,6 +12,8 @@ void Registra()
     RegistroFinestre::Registra(QStringLiteral("frmSorgVibra"), [] { return CreaFrmSorgVibra(); }, MostraFrmSorgVibra);
     RegistroFinestre::Registra(QStringLiteral("frmStrumentiMisura"), [] { return CreaFrmStrumentiMisura(); },
                                MostraFrmStrumentiMisura);
+    RegistroFinestre::Registra(QStringLiteral("frmValVibrazioni"), [] { return CreaFrmValVibrazioni(); },
+                               MostraFrmValVibrazioni);
 }
 
 } // namespace FinestreVibrazioni
