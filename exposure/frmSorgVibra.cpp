@@ -54,12 +54,14 @@ frmSorgVibra::frmSorgVibra(QWidget* parent) : QDialog(parent)
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->horizontalHeader()->setDefaultSectionSize(120);
     auto* modello = new ModelloRecordset(Grid);
     modello->ImpostaColonne({QStringLiteral("SoviId"), QStringLiteral("TiviDes"), QStringLiteral("SoviDes"),
                              QStringLiteral("SoviAwMb"), QStringLiteral("SoviAwCi")},
                             {QStringLiteral("Codice"), QStringLiteral("Tipologia"), QStringLiteral("Marca - modello"),
                              QStringLiteral("A(w)sum"), QStringLiteral("A(w)max")});
     Grid->setModel(modello);
+    Grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     Grid->installEventFilter(this);
 
     auto nuovoElenco = [this](QWidget* padre, int k) {
@@ -67,6 +69,7 @@ frmSorgVibra::frmSorgVibra(QWidget* parent) : QDialog(parent)
         b->setObjectName(Indice("cmdLook", k));
         b->setToolTip(QStringLiteral("Mostra elenco"));
         b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(b, &PulsanteElenco::MouseDown, this, [this, k](Qt::MouseButton) { cmdLook_MouseDown(k); });
         return b;
     };

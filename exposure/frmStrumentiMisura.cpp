@@ -75,6 +75,7 @@ frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : QDialog(parent)
             b->setObjectName(QStringLiteral("cmdLook(%1)").arg(k));
             b->setToolTip(QStringLiteral("Mostra elenco"));
             b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             g->addWidget(b, 0, 2);
             cmdLook[size_t(k)] = b;
             connect(b, &PulsanteElenco::MouseDown, this, [this, k](Qt::MouseButton) { cmdLook_MouseDown(k); });

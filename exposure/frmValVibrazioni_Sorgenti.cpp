@@ -164,6 +164,7 @@ QWidget* frmValVibrazioni::CreaSorgenti()
     GridLavi->setItemDelegate(new DelegatoLavi(this));
     GridLavi->installEventFilter(this);
     GridLavi->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridLavi->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     connect(GridLavi->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         cmdEliminaSovi->setEnabled(GridLavi->selectionModel()->selectedRows().size() > 0);
     });
@@ -175,6 +176,7 @@ QWidget* frmValVibrazioni::CreaSorgenti()
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
     cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(0); });
     cmdEliminaSovi = Pulsante(fr, "cmdEliminaSovi", "Elimina", QStyle::SP_TrashIcon);
     cmdInsMultiplo = Pulsante(fr, "cmdInsMultiplo", "Inserimento multiplo sorgenti di vibrazioni",
