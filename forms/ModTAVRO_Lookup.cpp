@@ -134,10 +134,18 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
                       QStringLiteral(" FROM ") + QStringLiteral("SorgentiVibrazioni") +
                       QStringLiteral(" LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = "
                                      "Tipologie_Sorg_Vibra.TiviId");
-        if (conChiavi)
+        if (conChiavi && k0 == QLatin1String("T")) {
+            // Every system: the owner's sources, and with a company code the
+            // library's (company 0) as well.
+            const QString ditta = Numero(k1);
+            e.Statement += ditta == QLatin1String("0")
+                               ? QStringLiteral(" Where SoviDittaCod = 0")
+                               : QStringLiteral(" Where SoviDittaCod In (0, ") + ditta + u')';
+        } else if (conChiavi) {
             e.Statement += QStringLiteral(" Where ") +
                            (k0 == QLatin1String("M") ? QStringLiteral(" SoviMB = True ") : QStringLiteral(" SoviCI = True ")) +
                            QStringLiteral(" And SoviDittaCod = ") + Numero(k1);
+        }
     } else if (tabella == QLatin1String("Dispositivi_Attenuazione_Rumore")) {
         e.Titolo = QStringLiteral("Elenco dispositivi di protezione per l'udito ");
         c.Colonne({{"DpiId", "Codice"}, {"DpiDes", "Descrizione"}, {"DpiH", "   H   "}, {"DpiM", "   M   "},
