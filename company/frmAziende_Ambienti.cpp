@@ -160,9 +160,9 @@ void frmAziende::CollegaEventiDettaglio()
     connect(cmdCaratteristiche, &QPushButton::clicked, this, &frmAziende::cmdCaratteristiche_Click);
     connect(cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
     connect(cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
-    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmAziende::GridAmbi_RowColChange);
-    connect(GridAttr->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmAziende::GridAttr_RowColChange);
-    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmAziende::GridLavo_RowColChange);
+    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
+    connect(GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
+    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
     connect(GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
     connect(GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
     connect(GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
