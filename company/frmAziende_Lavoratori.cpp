@@ -133,24 +133,26 @@ void frmAziende::cmdValutaLav_Click()
     const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
     const int m = ModuloCorrente;
     ValutazioneAperta = true;
+    // The re-read takes the results the evaluation stored on the worker's
+    // row, and makes the record's next save an update.
     auto rileggi = [this] { lavoratore_->Leggi(QString::number(lavoratore_->LavoId), ModClassi::SenzaMessaggio); };
+    bool aperta = false;
     if (m == 3) {
-        if (ApriFinestra(QStringLiteral("frmAssociaValori"),
-                         {{"TipoAssociazione", qint16(1)}, {"DittaCod", ditta}, {"LavoId", chiave}})) {
-            rileggi();
-            GrigliaLavo();
-        }
+        aperta = ApriFinestra(QStringLiteral("frmAssociaValori"),
+                              {{"TipoAssociazione", qint16(1)}, {"DittaCod", ditta}, {"LavoId", chiave}});
+        rileggi();
+        if (aperta) GrigliaLavo();
     } else if (m == 4 || m == 5) {
-        if (ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"),
-                         {{"LavoId", l.LavoId}, {"DittaCod", ditta}})) {
-            // The window has reloaded the grid at each recomputation.
-            GridLavo->setEnabled(false);
-            rileggi();
-        }
+        aperta = ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"),
+                              {{"LavoId", l.LavoId}, {"DittaCod", ditta}});
+        // The window has reloaded the grid at each recomputation.
+        if (aperta) GridLavo->setEnabled(false);
+        rileggi();
     } else if (m == 6 || m == 19 || m == 20 || m == 7) {
-        if (ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
-                         {{"LavoId", l.LavoId}, {"DittaCod", ditta}})) {
-            rileggi();
+        aperta = ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
+                              {{"LavoId", l.LavoId}, {"DittaCod", ditta}});
+        rileggi();
+        if (aperta) {
             GrigliaLavo();
             GridLavo->setEnabled(false);
         }

@@ -384,6 +384,13 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Neri"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoAmbiId FROM Lavoratori_Tavro")).toLongLong(), ambiente);
 
+    // Evaluated again: the same worker, updated.
+    f->txtMans->LetText(QStringLiteral("Tornitore"));
+    f->cmdValutaLav_Click();
+    EXPECT_EQ(aperture, 2);
+    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoMans = 'Tornitore'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 1);
+
     f->GrigliaLavo();
     EXPECT_EQ(f->TestoGrigliaLavo(0, 6), QStringLiteral("---"));
     EXPECT_EQ(f->TestoGrigliaLavo(0, 7),
