@@ -122,11 +122,11 @@ void frmAziende::CreaControlliDettaglio()
     Etichetta(QStringLiteral("Probabilità di propagazione dell'incendio"), fraLivRisInc, 120, 1850, 3850);
     cboPropInc = Lista("cboPropInc", fraLivRisInc, 120, 2100, 3850,
                        {QStringLiteral("1 - Bassa"), QStringLiteral("2 - Limitata"), QStringLiteral("3 - Notevole")});
-    Etichetta(QStringLiteral("Livello di Rischio Incendio"), fraLivRisInc, 120, 2600, 2300);
+    Etichetta(QStringLiteral("Livello di Rischio Incendio"), fraLivRisInc, 120, 2600, 2550);
     lblLivelloRischioInc = new QLabel(fraLivRisInc);
     lblLivelloRischioInc->setObjectName(QStringLiteral("lblLivelloRischioInc"));
     lblLivelloRischioInc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Geo(lblLivelloRischioInc, 2450, 2570, 1400, 300);
+    Geo(lblLivelloRischioInc, 2700, 2570, 1270, 300);
 
     // Machinery: CE marking and periodic checks.
     Etichetta(QStringLiteral("Marcatura CE"), fraAttr, 120, 780, 1300);
