@@ -38,13 +38,13 @@ void Colonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
 
 void frmAziende::ImpostaGriglie()
 {
-    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Descrizione ambiente", 2900},
+    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900},
                        {"AmbiAtt", "Descrizione attività", 3600}});
     Colonne(GridSoru, {{"SoruId", "Codice", 700}, {"SoruDes", "Descrizione", 5000}, {"SoruLeq", "Leq", 1000},
                        {"SoruELeq", "E(Leq)", 1000}, {"SoruLpeak", "Lpeak", 1000}});
     Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia", 3000}, {"SoviDes", "Descrizione", 5000},
                        {"SoviAwMb", "Aw MB", 1000}, {"SoviAwCi", "Aw CI", 1000}});
-    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione", 5500}, {"DesCe", "Marchio CE", 1800},
+    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800},
                        {"DesVer", "Verifiche periodiche", 1800}});
     Colonne(GridSost, {{"SostId", "Codice", 700},
                        {"SostDes", "Descrizione sostanza - preparato", 3000},
