@@ -87,6 +87,17 @@ void frmStress::CollegaEventi()
     connect(GridLavo, &QTableView::doubleClicked, this, &frmStress::GridLavo_DblClick);
     connect(GridGruppi, &QTableView::doubleClicked, this, &frmStress::GridGruppi_DblClick);
     connect(GridQuest, &QTableView::doubleClicked, this, &frmStress::GridQuest_DblClick);
+    // A click shows its row even when it is the current one already (a
+    // reload makes the first row current without showing it); showing a row
+    // twice reads it twice and changes nothing.
+    for (QTableView* g : {GridAmbi, GridLavo, GridGruppi, GridQuest}) {
+        connect(g, &QTableView::clicked, this, [this, g] {
+            if (g == GridAmbi) GridAmbi_RowColChange();
+            else if (g == GridLavo) GridLavo_RowColChange();
+            else if (g == GridGruppi) GridGruppi_RowColChange();
+            else GridQuest_RowColChange();
+        });
+    }
     connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmStress::GridAmbi_RowColChange);
     connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the stress window tests: a fresh database, module 22, the window
 // opened, and stand-ins registered by name for the windows it opens.
+#include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -73,8 +74,13 @@ protected:
             if (f->SchedaSelezionabile(i)) out << i;
         return out;
     }
-    // Makes row r of a grid the current one (as a click does).
-    static void Riga(QTableView* g, int r) { g->setCurrentIndex(g->model()->index(r, 0)); }
+    // A click on row r of a grid.
+    static void Riga(QTableView* g, int r)
+    {
+        const QModelIndex i = g->model()->index(r, 0);
+        g->setCurrentIndex(i);
+        emit g->clicked(i);
+    }
     static int Righe(QTableView* g) { return g->model()->rowCount(); }
     static QString Cella(QTableView* g, int r, int c) { return g->model()->index(r, c).data().toString(); }
     // Registers a stand-in under a window name for this test.
