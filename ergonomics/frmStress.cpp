@@ -468,6 +468,12 @@ void frmStress::cmdSalva_Click()
         a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
         Modificato = false;
         OnOffControlliForm();
+        // The revisions as stored (a first one is given when none was typed).
+        if (SSTab->currentIndex() == SchedaRevisioni)
+            for (int i = 0; i < 6; ++i) {
+                txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
+                txtDataRev[size_t(i)]->LetText(a.ReviData(i));
+            }
     }
     PosizionaFuoco();
 }

@@ -143,6 +143,7 @@ void frmStress::CreaControlli()
     txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1650, 170, 1300);
     cmdLook[2] = Elenco(QStringLiteral("cmdLook(2)"), QStringLiteral("Mostra elenco"), fraCodice, 3000, 150);
     lblRaso = Valore("lblRaso", this, 3900, 180, 7700);
+    lblRaso->hide(); // shown on every tab but the first
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
@@ -334,11 +335,11 @@ void frmStress::ImpostaGriglie()
     Colonne(GridLavo, {{"LavoId", "Codice", 700}, {"LavoRaso", "Nominativo", 3200}, {"LavoMans", "Mansione", 2800}});
     Colonne(GridGruppi, {{"GrupId", "Codice", 700},
                          {"GrupDes", "Descrizione gruppo", 5745},
-                         {"GrupLivelloStress", "Livello di Rischio", 2300},
-                         {"GrupTotQuest", "Numero questionari", 1900}});
-    Colonne(GridQuest, {{"QuestId", "Codice", 700},
-                        {"GrupDes", "Gruppo", 1700},
-                        {"QuestMansione", "Rif. questionario", 2200},
-                        {"QuestData", "Data compilazione", 1300},
-                        {"QuestTotRispNeg", "Totale Risp. Neg.", 1100}});
+                         {"GrupLivelloStress", "Livello di Rischio", 2100},
+                         {"GrupTotQuest", "Numero questionari", 2150}});
+    Colonne(GridQuest, {{"QuestId", "Codice", 650},
+                        {"GrupDes", "Gruppo", 1250},
+                        {"QuestMansione", "Rif. questionario", 1600},
+                        {"QuestData", "Data compilazione", 1750},
+                        {"QuestTotRispNeg", "Totale Risp. Neg.", 1650}});
 }

@@ -78,6 +78,7 @@ TEST_F(StressAzienda, UnCodiceNuovoCreaLAziendaCheDopoIlSalvataggioEMemorizzata)
               1);
     // Stored whatever the tab: a second save updates the same company.
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoTrovato);
+    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
     EXPECT_EQ(Selezionabili(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Aziende")), 1);
