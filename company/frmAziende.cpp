@@ -2,7 +2,10 @@
 // registration of the company windows.
 #include "company/frmAziende.h"
 
+#include "company/cAmbienti.h"
 #include "company/cAziende.h"
+#include "company/cLavoratori.h"
+#include "company/cMacchinari.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "core/ModClassi_TitoloModulo.h"
@@ -30,8 +33,10 @@ frmAziende::frmAziende(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAziende"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreaControlli();
+    CreaControlliDettaglio();
     ImpostaGriglie();
     CollegaEventi();
+    CollegaEventiDettaglio();
 }
 
 frmAziende::~frmAziende() = default;
@@ -69,6 +74,7 @@ void frmAziende::Form_Load()
     modFunzioni::LeggiPosizioneForm(this, chiave);
     azienda_ = std::make_unique<cAziende>();
     comune_ = std::make_unique<cComuni>();
+    ImpostaSchedeDettaglio();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     QPalette pal = lblTitoloMisure->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));

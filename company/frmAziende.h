@@ -7,11 +7,14 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,7 +23,11 @@ class QTabWidget;
 class QTableView;
 class QTextEdit;
 class PulsanteElenco;
+class cAmbienti;
 class cAziende;
+class cLavoratori;
+class cMacchinari;
+class cRecord;
 class cComuni;
 class usrText;
 
@@ -208,6 +215,23 @@ public slots:
     void txtDittaCod_RiValidate(bool& Cancel);
     void txtComuCod_RiValidate(int Index, bool& Cancel);
     // environments, machinery, workers (slots)
+    void cmdNuovoDett_Click();
+    void cmdAnnullaDett_Click();
+    void cmdSalvaDett_Click();
+    void cmdEliminaDett_Click();
+    void cmdDuplicaDett_Click();
+    void chkTuttiLavo_Click();
+    void chkRischio_Click(int Index);
+    void cmdRischio_Click(int Index);
+    void cmdCaratteristiche_Click();
+    void cmdMisurePreven_Click();
+    void cmdValutaLav_Click();
+    void GridAmbi_RowColChange();
+    void GridAmbi_DblClick();
+    void GridAttr_RowColChange();
+    void GridAttr_DblClick();
+    void GridLavo_RowColChange();
+    void GridLavo_DblClick();
 
     // substances, sources, workstations, instrument (slots)
     void GridSoru_DblClick();
@@ -300,6 +324,81 @@ private:
     void GrigliaSost();
     void GrigliaVdt();
     // Environments, machinery, workers and the detail commands.
+public:
+    // The detail of the current tab may be saved / is saved (insert or
+    // update by its record's TipoOper).
+    bool ControllaDettaglio();
+    void RegistraDettaglio();
+    // The deletion cascades (TipoOperazione 3 removes the item's links, any
+    // other kind only brings the linked workers up to date). With kind 3 and
+    // eliminaVoce given, the item's own delete runs in the cascade's
+    // transaction, which is committed only when both succeed; the answer is
+    // then true only when the item is gone.
+    bool AggiornaLavoratoriSostanza(short TipoOperazione, const std::function<bool()>& eliminaVoce = {});
+    bool AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const std::function<bool()>& eliminaVoce = {});
+    bool AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
+                                              const std::function<bool()>& eliminaVoce = {});
+    void MostraAmbiente();
+    void TrasferisciAmbiente();
+    void MostraMacchinario();
+    void TrasferisciMacchinario();
+    void MostraLavoratore();
+    void TrasferisciLavoratore();
+    void LivelloRischioIncendio();
+    cAmbienti& Ambiente() { return *ambiente_; }
+    cMacchinari& Macchinario() { return *macchinario_; }
+    cLavoratori& Lavoratore() { return *lavoratore_; }
+    // The text a cell of the worker grid shows.
+    QString TestoGrigliaLavo(int riga, int colonna) const;
+
+    // What the detail commands use of a tab: its record object, the transfer
+    // of its fields into it, a step after a save and the New of its own
+    // window. The environment, machinery and worker tabs fill theirs when the
+    // window loads; the other tabs fill theirs the same way.
+    struct SchedaDettaglio {
+        cRecord* record = nullptr;
+        std::function<void()> Trasferisci;
+        // After the save: the record's TipoOper before it.
+        std::function<void(int tipoPrima)> DopoRegistra;
+        // New in place of the new-record state (empty: the state).
+        std::function<void()> Nuovo;
+    };
+    std::array<SchedaDettaglio, 12> Schede;
+
+    // tab 3
+    std::array<QCheckBox*, 11> chkRischio{};
+    std::array<QPushButton*, 11> cmdRischio{};
+    QComboBox* cboInfiamma = nullptr;
+    QComboBox* cboSvilInc = nullptr;
+    QComboBox* cboPropInc = nullptr;
+    QLabel* lblLivelloRischioInc = nullptr;
+    // tab 6
+    QComboBox* cboMarchioCE = nullptr;
+    QComboBox* cboVerifichePer = nullptr;
+
+private:
+    void CreaControlliDettaglio();
+    void CollegaEventiDettaglio();
+    void ImpostaSchedeDettaglio();
+    void ImpostaFormatiLavoratori();
+    // Opens a window of another subsystem by name, modal, with its public
+    // variables set first; false (and why, to the user) when it is missing.
+    bool ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
+                      const std::function<void(QWidget*)>& prima = {});
+    // Saves the environment in the detail (insert or update) so that a
+    // window keyed by it can open: false when it has no key afterwards.
+    bool SalvaAmbientePrimaDi();
+    void ApriMisurePrevenzione(int nTab, int schedaNascosta);
+    // Runs a cascade's steps, and the item's delete when given, in one
+    // transaction: committed when all succeed, otherwise rolled back.
+    bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
+    int EliminaAmbiente();
+    int EliminaLavoratore();
+    void LeggiDettaglioGriglia(QTableView* griglia, int tab);
+    void ApriDettaglioGriglia(QTableView* griglia, int tab);
+    std::unique_ptr<cAmbienti> ambiente_;
+    std::unique_ptr<cMacchinari> macchinario_;
+    std::unique_ptr<cLavoratori> lavoratore_;
 
     // end of environments, machinery, workers
 

@@ -3,6 +3,7 @@
 // Save, Delete and the check of the revision rows.
 #include "company/frmAziende.h"
 
+#include "company/EliminaAzienda.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -24,34 +25,6 @@
 namespace ui = platform::ui;
 
 namespace {
-
-// The company's rows in every table that carries its code, removed with it.
-struct TabellaAzienda {
-    const char* tabella;
-    const char* colonna;
-};
-constexpr TabellaAzienda TabelleAzienda[] = {
-    {"Ambienti", "AmbiDittaCod"},
-    {"Attrezzature_Macchinari", "AttrDittaCod"},
-    {"Sostanze", "SostDittaCod"},
-    {"Lavoratori_Tavro", "LavoDittaCod"},
-    {"MisurePrevenzione", "MiprDittaCod"},
-    {"Fattori_Rischio", "FariDittaCod"},
-    {"Revisioni_Tavro", "ReviDittaCod"},
-    {"SorgentiRumore", "SoruDittaCod"},
-    {"Lavoratori_Rumori", "SolaDittaCod"},
-    {"SorgentiVibrazioni", "SoviDittaCod"},
-    {"Lavoratori_Vibrazioni", "LaviDittaCod"},
-    {"Postazioni_VDT", "VdtDittaCod"},
-    {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
-    // Left behind, they would pass to the next new company, which can get
-    // the same code.
-    {"Lavoratori_MMC", "LammDittaCod"},
-    {"Lavoratori_Sostanze", "LasoDittaCod"},
-    {"Sostanze_IndGrav", "SoigDittaCod"},
-    {"Gruppi_Stress", "GrupDittaCod"},
-    {"Questionari", "QuestDittaCod"},
-};
 
 qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
 
@@ -306,45 +279,11 @@ void frmAziende::cmdElimina_Click()
     if (EliminaAzienda(txtDittaCod->text())) RipristinaForm();
 }
 
-bool frmAziende::EliminaAzienda(const QString& codice)
+bool frmAziende::EliminaAzienda(const QString&)
 {
-    cAziende& a = *azienda_;
-    const int tipoPrima = a.TipoOper;
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) {
-        ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico,
-                                                 QStringLiteral("Connessione al database non aperta.")));
-        return false;
-    }
-    const qint32 numero = Codice(txtDittaCod);
-    bool iniziata = false;
-    try {
-        ConnessioneDati->BeginTrans();
-        iniziata = true;
-        a.EliminaRecord(codice, NomeUtente, 0);
-        if (a.StatoOper() != ModClassi::statoOk) {
-            // The executor has shown its warning.
-            ConnessioneDati->RollbackTrans();
-            a.TipoOper = tipoPrima;
-            return false;
-        }
-        for (const TabellaAzienda& t : TabelleAzienda) {
-            TestoSQL = QStringLiteral("DELETE * FROM ") + QLatin1String(t.tabella) + QStringLiteral(" WHERE ") +
-                       QLatin1String(t.colonna) + QStringLiteral(" = ") + QString::number(numero);
-            ConnessioneDati->Execute(TestoSQL);
-        }
-        ConnessioneDati->CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                ConnessioneDati->RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        a.TipoOper = tipoPrima;
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, QStringLiteral("Eliminazione ditta"));
-        return false;
-    }
+    // The company loaded, with its rows in every table (shared with the
+    // stress window).
+    return ModAziende::EliminaAzienda(*azienda_);
 }
 
 bool frmAziende::ControllaRevisioni()

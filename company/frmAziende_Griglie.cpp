@@ -39,7 +39,7 @@ void Colonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
 
 void frmAziende::ImpostaGriglie()
 {
-    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Descrizione ambiente", 2900},
+    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900},
                        {"AmbiAtt", "Descrizione attività", 3600}});
     Colonne(GridSoru, {{"SoruId", "Codice", 650},   {"SoruDes", "Sorgenti di rumore", 2450},
                        {"SoruMis1", "  M1", 560},   {"SoruMis2", "  M2", 560},
@@ -52,7 +52,7 @@ void frmAziende::ImpostaGriglie()
     Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000},
                        {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000},
                        {"SoviAbpCi", "Abp CI", 1000}});
-    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione", 5500}, {"DesCe", "Marchio CE", 1800},
+    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800},
                        {"DesVer", "Verifiche periodiche", 1800}});
     Colonne(GridSost, {{"SostId", "Codice", 700},
                        {"SostDes", "Descrizione sostanza - preparato", 3000},

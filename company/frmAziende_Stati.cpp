@@ -4,6 +4,7 @@
 #include "company/frmAziende.h"
 
 #include "company/cAziende.h"
+#include "core/cRecord.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
@@ -12,6 +13,7 @@
 #include "forms/usrText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,6 +156,19 @@ void frmAziende::ModalitaDettaglio(bool abilita)
 
 void frmAziende::PulisciDettaglio(int tab)
 {
+    cmdDuplicaDett->setEnabled(false);
+    if (tab >= 0 && tab < int(Schede.size()))
+        if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
+    // Flags and fire inputs are cleared in every module: hidden ones would
+    // otherwise pass the last environment's values to a new one.
+    if (tab == 3) {
+        for (QCheckBox* c : chkRischio) c->setChecked(false);
+        for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
+        lblLivelloRischioInc->clear();
+    } else if (tab == 6) {
+        cboMarchioCE->setCurrentIndex(-1);
+        cboVerifichePer->setCurrentIndex(-1);
+    }
     QWidget* area = nullptr;
     switch (tab) {
     case 3: area = FraAmbi; break;

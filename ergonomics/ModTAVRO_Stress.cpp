@@ -1,9 +1,11 @@
 #include "ergonomics/ModTAVRO_Stress.h"
 
+#include "company/EliminaAzienda.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cGruppi.h"
+#include "ergonomics/cQuestionari.h"
 
 namespace ModTAVRO {
 
@@ -53,6 +55,32 @@ int AggiornaGruppo(qint32 GrupId, qint32 DittaCod)
     gruppo.GrupLivelloStress = livello;
     gruppo.Aggiorna(QString::number(GrupId), NomeUtente);
     return gruppo.StatoOper();
+}
+
+int EliminaGruppo(cGruppi& gruppo, const QString& chiave, const QString& utente, int conferma)
+{
+    const qint64 id = qint64(modFunzioni::ValoreVal(chiave));
+    return ModAziende::InTransazione(QStringLiteral("Eliminazione gruppo"), [&](platform::db::Connection& cn) {
+        gruppo.EliminaRecord(chiave, utente, conferma);
+        if (gruppo.StatoOper() != ModClassi::statoOk) return gruppo.StatoOper();
+        // Left behind, they would be listed with no group and counted by none.
+        TestoSQL = QStringLiteral("DELETE * FROM Questionari WHERE QuestGrupId = ") + QString::number(id);
+        cn.Execute(TestoSQL);
+        return int(ModClassi::statoOk);
+    });
+}
+
+int EliminaQuestionario(cQuestionari& questionario, const QString& chiave, const QString& utente, int conferma,
+                        qint32 DittaCod)
+{
+    return ModAziende::InTransazione(QStringLiteral("Eliminazione questionario"), [&](platform::db::Connection&) {
+        // The group counted again is the questionnaire's own.
+        questionario.Leggi(chiave, 0);
+        const qint32 gruppo = questionario.QuestGrupId;
+        questionario.EliminaRecord(chiave, utente, conferma);
+        if (questionario.StatoOper() != ModClassi::statoOk) return questionario.StatoOper();
+        return AggiornaGruppo(gruppo, DittaCod);
+    });
 }
 
 } // namespace ModTAVRO

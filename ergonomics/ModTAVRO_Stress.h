@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class cGruppi;
+class cQuestionari;
+
 namespace ModTAVRO {
 
 // Counts the questionnaires of the group (all, and those with fewer than 7,
@@ -16,5 +19,16 @@ int AggiornaGruppo(qint32 GrupId, qint32 DittaCod);
 // "Rischio Basso" below 1.75, "Rischio Medio" from 1.75 to below 2.25,
 // "Rischio Alto" from 2.25.
 QString LivelloStress(double indice);
+
+// The group of `chiave` (with conferma 1 its record class asks first) and
+// its questionnaires, in one transaction. The outcome, 0 deleted, 2
+// declined, 1 failed (shown).
+int EliminaGruppo(cGruppi& gruppo, const QString& chiave, const QString& utente, int conferma);
+
+// The questionnaire of `chiave` (with conferma 1 its record class asks
+// first) and the recount of its group, in one transaction. Outcome as
+// EliminaGruppo.
+int EliminaQuestionario(cQuestionari& questionario, const QString& chiave, const QString& utente, int conferma,
+                        qint32 DittaCod);
 
 } // namespace ModTAVRO

@@ -5,6 +5,7 @@
 #include "ergonomics/frmDupRumoLav.h"
 #include "ergonomics/frmQuestionario.h"
 #include "ergonomics/frmSostanze.h"
+#include "ergonomics/frmStress.h"
 #include "ergonomics/frmValMMC.h"
 #include "ergonomics/frmValVdt.h"
 
@@ -32,6 +33,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
     RegistroFinestre::Registra(QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
     RegistroFinestre::Registra(QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
+    RegistroFinestre::Registra(QStringLiteral("frmStress"), CreaFrmStress, MostraFrmStress);
 }
 
 } // namespace ergonomics

@@ -88,5 +88,14 @@ struct EsposizioneVibrazioni {
 EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema);
 // Recomputes and stores LavoA8MB/LavoAbpMB ("M") or LavoA8CI/LavoAbpCI.
 void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema);
+// Stores an exposure computed for one system into the worker row: minutes,
+// A(8) and short-period value ("M": LavoMinTotMB, LavoA8MB, LavoAbpMB;
+// otherwise the "CI" columns). Nothing else of the row changes; a failing
+// statement is skipped.
+void RegistraVibrazioniLavoratore(long lavoId, const QString& sistema, const EsposizioneVibrazioni& e);
+// The total value of a source for system i (0 hand-arm, 1 whole body) from
+// its three axis values, two decimals; 0 when any axis is 0. Hand-arm: the
+// vector sum; whole body: the largest of 1.4·x, 1.4·y and z.
+double CalcolaAw(double awx, double awy, double awz, int sistema);
 
 } // namespace ModTAVRO

@@ -76,4 +76,30 @@ void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sis
     }
 }
 
+void RegistraVibrazioniLavoratore(long lavoId, const QString& sistema, const EsposizioneVibrazioni& e)
+{
+    const QString sql = ManoBraccio(sistema)
+                            ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoMinTotMB = ?, LavoA8MB = ?, LavoAbpMB = ? "
+                                             "WHERE LavoId = ?")
+                            : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoMinTotCI = ?, LavoA8CI = ?, LavoAbpCI = ? "
+                                             "WHERE LavoId = ?");
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    try {
+        ConnessioneDati->Execute(sql, {qint64(e.minuti), e.a8, e.abp, qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        // Skipped without a message, as every failing step of the computation.
+    }
+}
+
+double CalcolaAw(double x, double y, double z, int sistema)
+{
+    if (x == 0 || y == 0 || z == 0) return 0;
+    if (sistema == 0) return modFunzioni::Arrotonda(std::sqrt(x * x + y * y + z * z), 2);
+    double aw = modFunzioni::Arrotonda(1.4 * x, 2);
+    if (1.4 * y > aw) aw = modFunzioni::Arrotonda(1.4 * y, 2);
+    // The vertical axis is neither weighted nor rounded.
+    if (z > aw) aw = z;
+    return aw;
+}
+
 } // namespace ModTAVRO

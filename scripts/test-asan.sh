@@ -12,4 +12,7 @@ cmake --build build-asan --parallel "$jobs" --target test_platform $modelli
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-asan --output-on-failure -R '^test_platform$'
+# The executable itself, all of its cases in one process: a test that the
+# sanitizers stop fails the run.
+cd build-asan/tests
+TAVRO_SOURCE_DIR="$OLDPWD" TAVRO_DIST="$OLDPWD/build-asan/dist" ./test_platform

@@ -1,0 +1,111 @@
+#pragma once
+// "Sorgenti di vibrazione": the vibration sources of one owner, the library
+// (company 0) or a company. Opened from the main menu ("M", the library, not
+// modal; closing it slides the module pane open again) or by the company
+// window ("G", modal): Importa saves the source on screen and hands its key
+// back in SoviId, 0 when the window closed any other way. The per-system
+// controls are indexed by system: 0 hand-arm, 1 whole body.
+#include "exposure/cSorgVibra.h"
+#include "exposure/cTipoSorgVibra.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class PulsanteElenco;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+class usrText;
+
+class frmSorgVibra : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
+    Q_PROPERTY(long DittaCod MEMBER DittaCod)
+    Q_PROPERTY(long SoviId MEMBER SoviId)
+
+public:
+    explicit frmSorgVibra(QWidget* parent = nullptr);
+    ~frmSorgVibra() override;
+
+    QString TipoChiamata;
+    long DittaCod = 0;
+    long SoviId = 0;
+
+    // Icon, position, record objects, owner, fields, idle state.
+    void Form_Load();
+    Q_INVOKABLE void SetCampi();
+    Q_INVOKABLE void OnOffControlliForm();
+    Q_INVOKABLE void Aggiorna_Griglia();
+    Q_INVOKABLE void OnOffValAw(int i);
+    Q_INVOKABLE void OnOffFrameSovi(int i);
+
+    cSorgVibra& Sorgente() { return *sovi_; }
+
+    QTableView* Grid;
+    QFrame* fraDett;
+    usrText* txtSoviId;
+    usrText* txtSoviDes;
+    usrText* txtTiviId;
+    QLabel* lblTiviDes;
+    std::array<PulsanteElenco*, 2> cmdLook{};
+    std::array<QCheckBox*, 2> chkSovi{};
+    std::array<QFrame*, 2> fraSovi{};
+    std::array<QComboBox*, 2> cboAw{};
+    std::array<QLabel*, 2> lblProvAw{};
+    std::array<usrText*, 2> txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{}, txtDesVal{};
+    std::array<QLabel*, 2> lblAwx{}, lblAwy{}, lblAwz{}, lblDesVal{};
+    std::array<QLabel*, 4> lblAw{}; // 0, 1 the total values; 2, 3 "AbP"
+    QPushButton* cmdNuovo;
+    QPushButton* cmdElimina;
+    QPushButton* cmdAnnulla;
+    QPushButton* cmdSalva;
+    QPushButton* cmdImporta;
+
+public slots:
+    void cmdNuovo_Click();
+    void cmdSalva_Click();
+    void cmdElimina_Click();
+    void cmdAnnulla_Click();
+    void cmdLook_MouseDown(int Index);
+    void cmdImporta_Click();
+    void Grid_DblClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Activate();
+    void Form_Unload();
+    void Ripristina();
+    void PulisciCampi();
+    bool ControllaDati();
+    void CampiInRecord();
+    void RecordInCampi();
+    void MostraTipologia();
+    bool LeggiSorgente();
+    void CaricaSorgente();
+    void SelezionaRiga();
+    bool Registra();
+    void DopoOperazione();
+    void PosizionaFocus();
+    void RilasciaRecord();
+    void CalcolaAw(const QString& awx, const QString& awy, const QString& awz, int i);
+
+    std::unique_ptr<cSorgVibra> sovi_;
+    std::unique_ptr<cTipoSorgVibra> tipo_;
+    bool caricata_ = false;
+    bool attivata_ = false;
+    bool scaricata_ = false;
+    bool importato_ = false;
+};
+
+QWidget* CreaFrmSorgVibra();
+// "M": a window of its own above the main window; "G": modal.
+void MostraFrmSorgVibra(QWidget* w);
