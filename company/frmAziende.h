@@ -328,7 +328,8 @@ public:
     // The detail of the current tab may be saved / is saved (insert or
     // update by its record's TipoOper).
     bool ControllaDettaglio();
-    void RegistraDettaglio();
+    // False when the database refused the save (the warning shown).
+    bool RegistraDettaglio();
     // The deletion cascades (TipoOperazione 3 removes the item's links, any
     // other kind only brings the linked workers up to date). With kind 3 and
     // eliminaVoce given, the item's own delete runs in the cascade's
@@ -408,51 +409,36 @@ private:
     void CollegaEventiSorgenti();
     qint32 CodiceDitta() const;
 
-    // Noise sources, tab 4 (frmAziende_Sorgenti.cpp). The detail commands
-    // call Controlla/Registra/Pulisci of the tab.
+    // The tabs' entries of Schede (record objects, transfers, New).
+    void ImpostaSchedeSorgenti();
+    // Noise sources, tab 4 (frmAziende_Sorgenti.cpp).
     Q_INVOKABLE void MostraSorgenteRumore();
     void TrasferisciSorgenteRumore();
-    Q_INVOKABLE bool ControllaSorgenteRumore();
     // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
     // changed recomputes the source's workers in the same transaction.
     Q_INVOKABLE bool RegistraSorgenteRumore();
-    Q_INVOKABLE void PulisciSorgenteRumore();
     bool SorgenteRumoreVariata() const;
     // Every noise source of the company and their workers recomputed with
     // `errore`, which is stored as the company's noise-instrument error in
     // the same transaction; false (shown, nothing kept) on failure.
     Q_INVOKABLE bool RicalcolaSorgentiRumore(double errore);
-    // The workers linked to the source (0: to any source of the company);
-    // throws on failure. Runs inside the caller's transaction.
-    void RicalcolaLavoratoriRumore(qint32 soruId, double errore);
+    // The workers linked to the source (0: to any source of the company)
+    // recomputed with `errore`, inside the caller's transaction; false when
+    // a step failed (shown).
+    bool RicalcolaLavoratoriRumore(qint32 soruId, double errore);
 
     // Vibration sources, tab 5.
     Q_INVOKABLE void MostraSorgenteVibrazioni();
     void MostraTipoSorgVibra();
     Q_INVOKABLE void ImportaSorgenteVibrazioni();
     Q_INVOKABLE void ApriSorgenteVibrazioni();
-    Q_INVOKABLE void PulisciSorgenteVibrazioni();
-    // Links, workers' results and the source row, together or not at all.
-    bool EliminaSorgenteVibrazioni(qint32 soviId);
-    // The vibration cascade (links removed, hand-arm and whole-body results
-    // of the linked workers recomputed); throws on failure.
-    void CascataSorgenteVibrazioni(qint32 soviId);
 
     // Substances, tab 7, and workstations, tab 8 (frmAziende_Sostanze.cpp).
     Q_INVOKABLE void MostraSostanza();
     void TrasferisciSostanza();
-    Q_INVOKABLE bool ControllaSostanza();
-    Q_INVOKABLE bool RegistraSostanza();
-    Q_INVOKABLE void PulisciSostanza();
     Q_INVOKABLE void ValutaSostanza();
-    // The chemical class of every worker linked to the substance brought in
-    // line with his substances; false (shown, nothing kept) on failure.
-    Q_INVOKABLE bool RicalcolaClasseLavoratoriSostanza(qint32 sostId);
     Q_INVOKABLE void MostraPostazioneVdt();
     void TrasferisciPostazioneVdt();
-    Q_INVOKABLE bool ControllaPostazioneVdt();
-    Q_INVOKABLE bool RegistraPostazioneVdt();
-    Q_INVOKABLE void PulisciPostazioneVdt();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
     enum class ModoStrumento { Caricamento, Scelta, Rimozione };

@@ -184,6 +184,7 @@ void frmAziende::ImpostaSchedeDettaglio()
         if (tipoPrima != ModClassi::tipoTrovato && lavoratore_->StatoOper() == ModClassi::statoOk)
             txtLavoId->LetText(QString::number(lavoratore_->LavoId));
     };
+    ImpostaSchedeSorgenti();
 }
 
 // ---------------------------------------------------------------- transfers

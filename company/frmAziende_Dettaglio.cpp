@@ -111,12 +111,14 @@ usrText* CampoChiave(frmAziende& f, int tab)
 
 } // namespace
 
-void frmAziende::RegistraDettaglio()
+bool frmAziende::RegistraDettaglio()
 {
     const int t = SSTab->currentIndex();
+    // A noise source is stored together with its workers' results.
+    if (t == 4) return RegistraSorgenteRumore();
     SchedaDettaglio& s = Schede[size_t(t)];
     usrText* chiave = CampoChiave(*this, t);
-    if (!s.record || !s.Trasferisci || !chiave) return;
+    if (!s.record || !s.Trasferisci || !chiave) return true;
     s.Trasferisci();
     const int prima = s.record->TipoOper;
     if (prima == ModClassi::tipoTrovato)
@@ -124,6 +126,7 @@ void frmAziende::RegistraDettaglio()
     else
         s.record->Inserisci();
     if (s.DopoRegistra) s.DopoRegistra(prima);
+    return s.record->StatoOper() == ModClassi::statoOk;
 }
 
 // ------------------------------------------------------------------ commands
@@ -159,9 +162,8 @@ void frmAziende::cmdSalvaDett_Click()
         FocusDettaglio();
         return;
     }
-    RegistraDettaglio();
     // A save the database refused (its warning shown) keeps what was typed.
-    if (const cRecord* r = Schede[size_t(t)].record; r && r->StatoOper() != ModClassi::statoOk) {
+    if (!RegistraDettaglio()) {
         FocusDettaglio();
         return;
     }

@@ -10,7 +10,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/ModTAVRO.h"
+#include "exposure/AggiornaLavoratori.h"
 #include "exposure/cSorgRumori.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cTipoSorgVibra.h"
@@ -27,7 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <algorithm>
+#include <optional>
 
 namespace ui = platform::ui;
 using modFunzioni::ValoreDouble;
@@ -97,18 +97,6 @@ void frmAziende::txtSoruMis_RiValidate(int Index)
     txtEleq->LetText(NumeroATesto(s.SoruELeq));
 }
 
-bool frmAziende::ControllaSorgenteRumore()
-{
-    if (txtSoruDes->text().trimmed().isEmpty()) return false;
-    int misure = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
-    if (misure < 3)
-        ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"), ui::vbOKOnly | ui::vbInformation,
-                   ModSicurCant::TestoMessaggio(101));
-    return true;
-}
-
 bool frmAziende::SorgenteRumoreVariata() const
 {
     for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
@@ -135,8 +123,8 @@ bool frmAziende::RegistraSorgenteRumore()
         cn.BeginTrans();
         iniziata = true;
         s.Aggiorna(txtSoruId->text(), NomeUtente);
-        if (s.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
-        RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_);
+        if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_))
+            throw FallimentoMostrato{};
         cn.CommitTrans();
     } catch (const FallimentoMostrato&) {
         if (iniziata) Annulla(cn);
@@ -149,14 +137,6 @@ bool frmAziende::RegistraSorgenteRumore()
     // The stored values are now the reference.
     for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
     return true;
-}
-
-void frmAziende::PulisciSorgenteRumore()
-{
-    sorgRumori_->Pulisci();
-    for (usrText* t : {txtSoruId, txtSoruDes, txtLeq, txtEleq, txtLPeak}) t->LetText(QString());
-    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(QString());
-    for (usrText* t : {txtLeq, txtEleq, txtLPeak}) t->setProperty("Tag", QString());
 }
 
 bool frmAziende::RicalcolaSorgentiRumore(double errore)
@@ -180,7 +160,7 @@ bool frmAziende::RicalcolaSorgentiRumore(double errore)
             if (s.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
             sorgenti = true;
         }
-        if (sorgenti) RicalcolaLavoratoriRumore(0, errore);
+        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) throw FallimentoMostrato{};
         // The error goes with the results computed from it.
         long righe = 0;
         cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
@@ -198,28 +178,28 @@ bool frmAziende::RicalcolaSorgentiRumore(double errore)
     return true;
 }
 
-void frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
+bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
 {
-    platform::db::Connection& cn = ModClassi::Connessione();
-    TestoSQL = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
-               QString::number(CodiceDitta());
-    if (soruId != 0) TestoSQL += QStringLiteral(" And SolaSoruId = ") + QString::number(soruId);
-    TestoSQL += QStringLiteral(" Order by SolaLavoId ");
-    platform::db::Recordset rs = cn.Execute(TestoSQL);
-    cLavoratori lavoratore;
-    qint64 precedente = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 id = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
-        // A worker linked to several of the sources needs one computation.
-        if (id == precedente) continue;
-        precedente = id;
-        // A link to a worker no longer there has nobody to recompute.
-        if (!lavoratore.Leggi(QString::number(id), 0)) continue;
-        double u = errore;
-        bool mostra = false;
-        ModTAVRO::CalcolaEsposizioneRumore(lavoratore, u, lavoratore.LavoValRumore == QLatin1String("G"), mostra);
-        if (lavoratore.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+    std::optional<QList<qint32>> lavoratori;
+    if (soruId != 0) {
+        lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(soruId);
+    } else {
+        TestoSQL = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
+                   QString::number(CodiceDitta()) + QStringLiteral(" Order by SolaLavoId ");
+        try {
+            platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+            lavoratori.emplace();
+            for (; !rs.Eof(); rs.MoveNext()) *lavoratori << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
+        } catch (const platform::Errore& e) {
+            ModClassi::AvvisoErrore(e);
+        }
     }
+    if (!lavoratori) return false;
+    // A worker linked to several of the sources needs one computation.
+    QList<qint32> una;
+    for (qint32 l : *lavoratori)
+        if (!una.contains(l)) una << l;
+    return AggiornaLavoratori::RicalcolaRumore(soruId, una, false, errore);
 }
 
 void frmAziende::GridSoru_DblClick()
@@ -267,17 +247,6 @@ void frmAziende::MostraTipoSorgVibra()
     tipoSorgVibra_->Leggi(txtTiviId->text(), 0);
     txtTiviId->LetText(QString::number(tipoSorgVibra_->TiviId));
     lblTiviDes->setText(tipoSorgVibra_->TiviDes);
-}
-
-void frmAziende::PulisciSorgenteVibrazioni()
-{
-    sorgVibra_->Pulisci();
-    for (usrText* t : {txtSoviId, txtSoviDes, txtTiviId}) t->LetText(QString());
-    lblTiviDes->clear();
-    for (size_t k = 0; k < 2; ++k) {
-        for (usrText* t : {txtAwx[k], txtAwy[k], txtAwz[k], txtAw[k], txtAbP[k], txtDesVal[k]}) t->LetText(QString());
-        cboAw[k]->setCurrentIndex(-1);
-    }
 }
 
 void frmAziende::ImportaSorgenteVibrazioni()
@@ -366,49 +335,13 @@ void frmAziende::cmdEliminaSorgVibra_Click()
     QList<qint32> chiavi;
     for (const QModelIndex& r : selezione->selectedRows(0))
         chiavi << modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(r.data()));
-    for (qint32 k : chiavi)
-        if (!EliminaSorgenteVibrazioni(k)) break;
+    for (qint32 k : chiavi) {
+        // The links, the workers' results and the row go together.
+        const bool eliminata = AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, k, [this, k] {
+            sorgVibra_->EliminaRecord(QString::number(k), NomeUtente, 0);
+            return sorgVibra_->StatoOper() == ModClassi::statoOk;
+        });
+        if (!eliminata) break;
+    }
     GrigliaSovi();
-}
-
-bool frmAziende::EliminaSorgenteVibrazioni(qint32 soviId)
-{
-    platform::db::Connection& cn = ModClassi::Connessione();
-    bool iniziata = false;
-    try {
-        cn.BeginTrans();
-        iniziata = true;
-        CascataSorgenteVibrazioni(soviId);
-        sorgVibra_->EliminaRecord(QString::number(soviId), NomeUtente, 0);
-        if (sorgVibra_->StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
-        cn.CommitTrans();
-        return true;
-    } catch (const FallimentoMostrato&) {
-        if (iniziata) Annulla(cn);
-    } catch (const platform::Errore& e) {
-        if (iniziata) Annulla(cn);
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
-    }
-    return false;
-}
-
-// The links of the source go, and every worker who had one gets both of his
-// vibration results again from the links he keeps.
-void frmAziende::CascataSorgenteVibrazioni(qint32 soviId)
-{
-    platform::db::Connection& cn = ModClassi::Connessione();
-    const QString id = QString::number(soviId);
-    platform::db::Recordset rs =
-        cn.Execute(QStringLiteral("Select LaviLavoId From Lavoratori_Vibrazioni  Where LaviSoviId = ") + id);
-    QList<qint64> lavoratori;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 l = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
-        if (!lavoratori.contains(l)) lavoratori << l;
-    }
-    cn.Execute(QStringLiteral("Delete * From Lavoratori_Vibrazioni Where LaviSoviId = ") + id);
-    const long ditta = CodiceDitta();
-    for (qint64 l : lavoratori) {
-        ModTAVRO::CalcolaEsposizioneVibrazioni(ditta, long(l), QStringLiteral("M"));
-        ModTAVRO::CalcolaEsposizioneVibrazioni(ditta, long(l), QStringLiteral("C"));
-    }
 }

@@ -4,6 +4,7 @@
 #include "company/frmAziende.h"
 #include "company/frmAziende_Sorgenti.h"
 
+#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
@@ -174,6 +175,21 @@ void frmAziende::CreaControlliSorgenti()
     lblLivEsp = Valore(QStringLiteral("lblLivEsp"), fraSostanze1, 5650, 750, 900);
     Etichetta(QStringLiteral("Sostanza"), fraSostanze1, 120, 1150, 1800);
     lblSostDes = Valore(QStringLiteral("lblSostDes"), fraSostanze1, 2000, 1150, 8200);
+}
+
+void frmAziende::ImpostaSchedeSorgenti()
+{
+    Schede[4].record = sorgRumori_.get();
+    Schede[4].Trasferisci = [this] { TrasferisciSorgenteRumore(); };
+    // Vibration sources are edited in their own window, also a new one.
+    Schede[5].record = sorgVibra_.get();
+    if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
+    Schede[7].record = sostanze_.get();
+    Schede[7].Trasferisci = [this] { TrasferisciSostanza(); };
+    // Module 3 evaluates a new substance in the chemical-risk window.
+    if (ModuloCorrente == 3) Schede[7].Nuovo = [this] { ValutaSostanza(); };
+    Schede[8].record = postazioni_.get();
+    Schede[8].Trasferisci = [this] { TrasferisciPostazioneVdt(); };
 }
 
 void frmAziende::CollegaEventiSorgenti()

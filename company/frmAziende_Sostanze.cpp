@@ -4,15 +4,12 @@
 #include "company/frmAziende.h"
 #include "company/frmAziende_Sorgenti.h"
 
-#include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cSostanze.h"
 #include "forms/usrText.h"
-#include "platform/errore.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
@@ -64,25 +61,6 @@ void frmAziende::TrasferisciSostanza()
     s.SostAttivitaAss = txtAttivitaAss->text();
 }
 
-bool frmAziende::ControllaSostanza() { return !txtSostDes->text().trimmed().isEmpty(); }
-
-bool frmAziende::RegistraSostanza()
-{
-    cSostanze& s = *sostanze_;
-    TrasferisciSostanza();
-    if (s.TipoOper == ModClassi::tipoTrovato)
-        s.Aggiorna(txtSostId->text(), NomeUtente);
-    else
-        s.Inserisci();
-    return s.StatoOper() == ModClassi::statoOk;
-}
-
-void frmAziende::PulisciSostanza()
-{
-    sostanze_->Pulisci();
-    for (usrText* t : {txtSostId, txtSostDes, txtProduttore, txtAttivitaAss}) t->LetText(QString());
-}
-
 void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
                                          const QString& gravita, const QString& indiceRischio, const QString& classe)
 {
@@ -110,60 +88,14 @@ void frmAziende::ValutaSostanza()
     GrigliaSost();
 }
 
-bool frmAziende::RicalcolaClasseLavoratoriSostanza(qint32 sostId)
-{
-    platform::db::Connection& cn = ModClassi::Connessione();
-    bool iniziata = false;
-    try {
-        platform::db::Recordset rs = cn.Execute(
-            QStringLiteral("Select LasoLavoId From Lavoratori_Sostanze  Where LasoSostId = ") + QString::number(sostId));
-        QList<qint64> lavoratori;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const qint64 l = qint64(modFunzioni::ValoreVal(rs.Fields(0)));
-            if (!lavoratori.contains(l)) lavoratori << l;
-        }
-        if (lavoratori.isEmpty()) return true;
-        cn.BeginTrans();
-        iniziata = true;
-        cLavoratori lavoratore;
-        for (qint64 l : lavoratori) {
-            platform::db::Recordset classi =
-                cn.Execute(QStringLiteral("SELECT SostClasseRischio  FROM Lavoratori_Sostanze INNER JOIN Sostanze ON "
-                                          "Lavoratori_Sostanze.LasoSostId = Sostanze.SostId  WHERE LasoLavoId = ") +
-                           QString::number(l));
-            QStringList elenco;
-            for (; !classi.Eof(); classi.MoveNext()) elenco << modFunzioni::NullAStringa(classi.Fields(0));
-            if (!lavoratore.Leggi(QString::number(l), 0)) continue;
-            long colore = 0;
-            lavoratore.LavoRischioChimico = DuplicaValutazioni::ValutaClasseRischio(elenco, colore);
-            lavoratore.Aggiorna(QString::number(l), NomeUtente);
-            if (lavoratore.StatoOper() != ModClassi::statoOk) {
-                // The data access has told the user.
-                cn.RollbackTrans();
-                return false;
-            }
-        }
-        cn.CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
-        return false;
-    }
-}
-
 void frmAziende::GridSost_DblClick()
 {
     txtSostId->LetText(ChiaveCorrente(GridSost));
     if (ModuloCorrente == 3) {
-        const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtSostId->text()));
+        // Evaluated in its own window; its workers then carry the worst
+        // class of their substances.
         ValutaSostanza();
-        RicalcolaClasseLavoratoriSostanza(id);
+        AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
         return;
     }
     if (!sostanze_->LeggiNuovo(txtSostId->text(), NomeUtente, 0, 1)) return;
@@ -198,25 +130,6 @@ void frmAziende::TrasferisciPostazioneVdt()
     p.VdtDittaCod = CodiceDitta();
     p.VdtDes = txtVdtDes->text();
     p.VdtAttivita = txtVdtAttivita->text();
-}
-
-bool frmAziende::ControllaPostazioneVdt() { return !txtVdtDes->text().trimmed().isEmpty(); }
-
-bool frmAziende::RegistraPostazioneVdt()
-{
-    cPostazioniVDT& p = *postazioni_;
-    TrasferisciPostazioneVdt();
-    if (p.TipoOper == ModClassi::tipoTrovato)
-        p.Aggiorna(txtVdtId->text(), NomeUtente);
-    else
-        p.Inserisci();
-    return p.StatoOper() == ModClassi::statoOk;
-}
-
-void frmAziende::PulisciPostazioneVdt()
-{
-    postazioni_->Pulisci();
-    for (usrText* t : {txtVdtId, txtVdtDes, txtVdtAttivita}) t->LetText(QString());
 }
 
 void frmAziende::gridVdt_DblClick()

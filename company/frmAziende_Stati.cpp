@@ -168,6 +168,9 @@ void frmAziende::PulisciDettaglio(int tab)
     } else if (tab == 6) {
         cboMarchioCE->setCurrentIndex(-1);
         cboVerifichePer->setCurrentIndex(-1);
+    } else if (tab == 5) {
+        for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
+        lblTiviDes->clear();
     }
     QWidget* area = nullptr;
     switch (tab) {

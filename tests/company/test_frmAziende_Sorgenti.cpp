@@ -44,12 +44,6 @@ protected:
                 .arg(id)
                 .arg(QLatin1String(valRumore)));
     }
-    bool Chiama(const char* metodo)
-    {
-        bool esito = false;
-        EXPECT_TRUE(QMetaObject::invokeMethod(f.data(), metodo, Qt::DirectConnection, Q_RETURN_ARG(bool, esito)));
-        return esito;
-    }
     void Riga(QTableView* g, int r) { g->setCurrentIndex(g->model()->index(r, 0)); }
     QPushButton* Bottone(const char* nome) { return f->findChild<QPushButton*>(QString::fromLatin1(nome)); }
     // Types a value into a field and leaves it.
@@ -125,15 +119,16 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     f->GridSoru_DblClick();
     // Unchanged, or changed only in its name: nobody is recomputed.
     f->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
-    EXPECT_TRUE(Chiama("RegistraSorgenteRumore"));
+    f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SoruDes FROM SorgentiRumore WHERE SoruId = 1")).toString(),
               QStringLiteral("Pressa grande"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
+    EXPECT_FALSE(f->FraSoru->isEnabled());
 
     Riga(f->GridSoru, 0);
     f->GridSoru_DblClick();
     Digita(f->txtSoruMis[1], QStringLiteral("95"));
-    EXPECT_TRUE(Chiama("RegistraSorgenteRumore"));
+    f->cmdSalvaDett_Click();
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore WHERE SoruId = 1")).toDouble(), 95);
     const double leq = Valore(QStringLiteral("SELECT SoruLeq FROM SorgentiRumore WHERE SoruId = 1")).toDouble();
     EXPECT_GT(leq, 87.5);
@@ -148,29 +143,47 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
                 0.11);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = 3 AND LavoLexw = -1 AND LavoLexD1 = -1")), 1);
 
-    // A new source is inserted and recomputes nobody.
+    // A new source is inserted and recomputes nobody (one measurement: the
+    // advice, and the save all the same).
     Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoLexw = -1, LavoLexD1 = -1"));
-    QMetaObject::invokeMethod(f.data(), "PulisciSorgenteRumore", Qt::DirectConnection);
+    f->cmdNuovoDett_Click();
+    EXPECT_TRUE(f->txtSoruMis[1]->text().isEmpty());
     f->txtSoruDes->LetText(QStringLiteral("Sega"));
     Digita(f->txtSoruMis[1], QStringLiteral("80"));
-    EXPECT_TRUE(Chiama("RegistraSorgenteRumore"));
-    EXPECT_EQ(Conta(QStringLiteral("SorgentiRumore WHERE SoruDes = 'Sega' AND SoruLeq = 80")), 1);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalvaDett_Click();
+    EXPECT_EQ(Testi(), QStringList{QStringLiteral("Si consiglia di inserire almeno tre misurazioni")});
+    EXPECT_EQ(Conta(QStringLiteral("SorgentiRumore WHERE SoruDes = 'Sega' AND SoruLeq = 80 AND SoruNCamp = 1")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
 }
 
-TEST_F(SorgentiAzienda, ControlloDellaSorgenteConsigliaTreMisure)
+TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
 {
+    // The second worker cannot be updated.
+    ApriDatabase(QStringLiteral("guasti.sql"),
+                 "CREATE TRIGGER Bloccato BEFORE UPDATE ON Lavoratori_Tavro WHEN OLD.LavoId = 2 "
+                 "BEGIN SELECT RAISE(ABORT, 'guasto'); END;\n");
     NuovaAzienda(5, QStringLiteral("Rossi"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruId, SoruDittaCod, SoruDes, SoruMis1, SoruMis2, SoruMis3, "
+                       "SoruLeq, SoruELeq) VALUES (1, 5, 'Pressa', 85, 87, 89, 87.5, 1.4)"));
+    Lavoratore(1);
+    Lavoratore(2);
+    for (int l : {1, 2})
+        Sql(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) "
+                           "VALUES (5, %1, 1, 480)")
+                .arg(l));
     ApriDitta(4, 4);
-    EXPECT_FALSE(Chiama("ControllaSorgenteRumore"));
-    f->txtSoruDes->LetText(QStringLiteral("Pressa"));
-    f->txtSoruMis[1]->LetText(QStringLiteral("85"));
+    Riga(f->GridSoru, 0);
+    f->GridSoru_DblClick();
+    Digita(f->txtSoruMis[1], QStringLiteral("95"));
     dialoghi.Rispondi(ui::vbOK);
-    EXPECT_TRUE(Chiama("ControllaSorgenteRumore"));
-    EXPECT_EQ(Testi(), QStringList{QStringLiteral("Si consiglia di inserire almeno tre misurazioni")});
-    for (int i = 2; i <= 3; ++i) f->txtSoruMis[size_t(i)]->LetText(QStringLiteral("85"));
-    EXPECT_TRUE(Chiama("ControllaSorgenteRumore"));
+    f->cmdSalvaDett_Click();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore")).toDouble(), 85);
+    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1")), 2);
+    // What was typed stays, to be saved again.
+    EXPECT_TRUE(f->FraSoru->isEnabled());
+    EXPECT_EQ(f->txtSoruMis[1]->text(), QStringLiteral("95,0"));
 }
 
 TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
@@ -212,16 +225,23 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     RegistroFinestre::Registra(
         QStringLiteral("frmSorgVibra"), [] { return new QWidget; },
         [&](QWidget* w) {
-            chiamata = w->property("TipoChiamata").toString() + w->property("DittaCod").toString();
+            chiamata = w->property("TipoChiamata").toString() + w->property("DittaCod").toString() + u'/' +
+                       w->property("SoviId").toString();
             w->setProperty("SoviId", qlonglong(restituita));
         });
     Sql(QStringLiteral("DELETE FROM SorgentiVibrazioni WHERE SoviId > 3"));
     Bottone("cmdTabellaSorgVibra")->click();
-    EXPECT_EQ(chiamata, QStringLiteral("G0"));
+    EXPECT_EQ(chiamata, QStringLiteral("G0/0"));
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
     restituita = 0;
     Bottone("cmdTabellaSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
+    // The company's own sources are edited, and new ones made, in that window.
+    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(1, 0));
+    f->GridSovi_DblClick();
+    EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->GridSovi->model()->index(1, 0).data().toString());
+    f->cmdNuovoDett_Click();
+    EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
 }
 
 TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
@@ -363,12 +383,14 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     // The grid shows the new class; no detail editing in module 3.
     EXPECT_EQ(f->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
     EXPECT_FALSE(f->fraSostanze->isEnabled());
+    // A new substance is evaluated in that window too.
+    f->cmdNuovoDett_Click();
+    EXPECT_EQ(membri, QStringLiteral("5/0"));
 
     // The worst class when the substance is no longer carcinogenic.
     Sql(QStringLiteral("UPDATE Sostanze SET SostClasseRischio = 'Basso' WHERE SostId = 1"));
-    bool esito = false;
-    QMetaObject::invokeMethod(f.data(), "RicalcolaClasseLavoratoriSostanza", Qt::DirectConnection,
-                              Q_RETURN_ARG(bool, esito), Q_ARG(qint32, 1));
+    f->txtSostId->LetText(QStringLiteral("1"));
+    f->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
               QStringLiteral("Non Basso"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 2")).toString(),
@@ -387,14 +409,15 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     EXPECT_FALSE(f->SchedaSelezionabile(3));
     f->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
-    EXPECT_TRUE(Chiama("ControllaSostanza"));
-    EXPECT_TRUE(Chiama("RegistraSostanza"));
+    f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SostProduttore FROM Sostanze WHERE SostId = 1")).toString(),
               QStringLiteral("Chimica d'Italia"));
-    QMetaObject::invokeMethod(f.data(), "PulisciSostanza", Qt::DirectConnection);
-    EXPECT_FALSE(Chiama("ControllaSostanza"));
+    f->cmdNuovoDett_Click();
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalvaDett_Click();
+    EXPECT_EQ(Conta(QStringLiteral("Sostanze")), 1);
     f->txtSostDes->LetText(QStringLiteral("Diluente"));
-    EXPECT_TRUE(Chiama("RegistraSostanza"));
+    f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Sostanze WHERE SostDittaCod = 5")), 2);
     f->close();
 
@@ -407,7 +430,7 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     f->gridVdt_DblClick();
     EXPECT_TRUE(f->fraVdt->isEnabled());
     f->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
-    EXPECT_TRUE(Chiama("RegistraPostazioneVdt"));
+    f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT VdtAttivita FROM Postazioni_VDT WHERE VdtId = 1")).toString(),
               QStringLiteral("Contabilità"));
 }
