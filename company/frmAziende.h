@@ -384,8 +384,10 @@ private:
     void ImpostaFormatiLavoratori();
     // Opens a window of another subsystem by name, modal, with its public
     // variables set first; false (and why, to the user) when it is missing.
+    // `dopo` reads the window's public variables once it has closed.
     bool ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
-                      const std::function<void(QWidget*)>& prima = {});
+                      const std::function<void(QWidget*)>& prima = {},
+                      const std::function<void(QWidget*)>& dopo = {});
     // Saves the environment in the detail (insert or update) so that a
     // window keyed by it can open: false when it has no key afterwards.
     bool SalvaAmbientePrimaDi();

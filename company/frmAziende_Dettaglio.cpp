@@ -38,7 +38,7 @@ bool Vuoto(const usrText* t) { return t->text().trimmed().isEmpty(); }
 // ------------------------------------------------------------ other windows
 
 bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
-                              const std::function<void(QWidget*)>& prima)
+                              const std::function<void(QWidget*)>& prima, const std::function<void(QWidget*)>& dopo)
 {
     QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
     if (!w) {
@@ -57,6 +57,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
         w->setWindowModality(Qt::ApplicationModal);
         w->show();
     }
+    if (finestra && dopo) dopo(finestra);
     // A modal window that is not deleted on close goes now.
     if (finestra && !finestra->testAttribute(Qt::WA_DeleteOnClose) && !finestra->isVisible()) delete finestra.data();
     return true;

@@ -3,7 +3,6 @@
 // vibration sources (tab 5), imported from the library, edited in their own
 // window and deleted several at once.
 #include "company/frmAziende.h"
-#include "company/frmAziende_Sorgenti.h"
 
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
@@ -267,12 +266,10 @@ void frmAziende::ImportaSorgenteVibrazioni()
 
 void frmAziende::ApriSorgenteVibrazioni()
 {
-    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
-        this, QStringLiteral("frmSorgVibra"),
-        {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(CodiceDitta())},
-         {"SoviId", qlonglong(modFunzioni::ValoreVal(txtSoviId->text()))}},
-        QStringLiteral("La gestione delle sorgenti di vibrazione non è disponibile."));
-    if (w) w->deleteLater();
+    ApriFinestra(QStringLiteral("frmSorgVibra"),
+                 {{"TipoChiamata", QStringLiteral("G")},
+                  {"DittaCod", qlonglong(CodiceDitta())},
+                  {"SoviId", qlonglong(modFunzioni::ValoreVal(txtSoviId->text()))}});
     GrigliaSovi();
 }
 
@@ -311,13 +308,11 @@ void frmAziende::cmdTabellaSorgVibra_Click()
 {
     txtSoviId->LetText(QString());
     MostraSorgenteVibrazioni();
-    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
-        this, QStringLiteral("frmSorgVibra"),
-        {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}},
-        QStringLiteral("La gestione delle sorgenti di vibrazione non è disponibile."));
-    if (!w) return;
-    const qint64 scelta = w->property("SoviId").toLongLong();
-    w->deleteLater();
+    qint64 scelta = 0;
+    ApriFinestra(QStringLiteral("frmSorgVibra"),
+                 {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}}, {},
+                 [&scelta](QWidget* w) { scelta = w->property("SoviId").toLongLong(); });
+    // Closed without importing: nothing to add.
     if (scelta == 0) return;
     txtSoviId->LetText(QString::number(scelta));
     ImportaSorgenteVibrazioni();

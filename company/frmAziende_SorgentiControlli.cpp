@@ -1,12 +1,10 @@
-// The controls and events that the company window's instrument, noise,
-// vibration, substance and workstation tabs add to the frame, and the
-// opening of other subsystems' windows by name.
+// The controls, events and detail entries that the company window's
+// instrument, noise, vibration, substance and workstation tabs add to the
+// frame.
 #include "company/frmAziende.h"
-#include "company/frmAziende_Sorgenti.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cSostanze.h"
@@ -17,11 +15,9 @@
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
-#include "platform/ui/dialoghi.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -31,7 +27,6 @@
 #include <QTableView>
 #include <functional>
 
-namespace ui = platform::ui;
 using modFunzioni::Px;
 
 namespace {
@@ -93,28 +88,6 @@ private:
 };
 
 } // namespace
-
-namespace AziendeFinestre {
-
-QPointer<QWidget> ApriModale(QWidget* chiamante, const QString& nome,
-                             std::initializer_list<std::pair<const char*, QVariant>> membri,
-                             const QString& nonDisponibile, const std::function<void(QWidget*)>& prima)
-{
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, chiamante->windowTitle());
-        return nullptr;
-    }
-    for (const auto& [membro, valore] : membri) w->setProperty(membro, valore);
-    if (prima) prima(w);
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    return w;
-}
-
-} // namespace AziendeFinestre
 
 qint32 frmAziende::CodiceDitta() const
 {

@@ -2,7 +2,6 @@
 // evaluated in the chemical-risk window in module 3, with the workers' class
 // kept in line) and display-screen workstations (tab 8).
 #include "company/frmAziende.h"
-#include "company/frmAziende_Sorgenti.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -11,14 +10,12 @@
 #include "ergonomics/cSostanze.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
-#include "platform/ui/dialoghi.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
-namespace ui = platform::ui;
 using platform::regional::NumeroATesto;
 
 namespace {
@@ -80,11 +77,10 @@ void frmAziende::ValutaSostanza()
         connect(w, SIGNAL(RischioCalcolato(QString, QString, QString, QString, QString)), this,
                 SLOT(RischioSostanzaCalcolato(QString, QString, QString, QString, QString)));
     };
-    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
-        this, QStringLiteral("frmSostanze"),
-        {{"DittaCod", qlonglong(CodiceDitta())}, {"SostId", qlonglong(modFunzioni::ValoreVal(txtSostId->text()))}},
-        QStringLiteral("La valutazione del rischio chimico non è disponibile."), collega);
-    if (w) w->deleteLater();
+    ApriFinestra(QStringLiteral("frmSostanze"),
+                 {{"DittaCod", qlonglong(CodiceDitta())},
+                  {"SostId", qlonglong(modFunzioni::ValoreVal(txtSostId->text()))}},
+                 collega);
     GrigliaSost();
 }
 

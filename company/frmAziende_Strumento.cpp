@@ -3,7 +3,6 @@
 // when, and the noise instrument's error that the noise sources and their
 // workers are computed with.
 #include "company/frmAziende.h"
-#include "company/frmAziende_Sorgenti.h"
 
 #include "company/cAziende.h"
 #include "core/Globali.h"
@@ -85,13 +84,12 @@ void frmAziende::cmdCallStrumento_Click()
 
 void frmAziende::cmdTabellaStrumento_Click()
 {
-    const QPointer<QWidget> w = AziendeFinestre::ApriModale(
-        this, QStringLiteral("frmStrumentiMisura"),
-        {{"TipoChiamata", QStringLiteral("G")}, {"TipoStrumento", TipoMisura}},
-        QStringLiteral("La gestione degli strumenti di misura non è disponibile."));
-    if (!w) return;
-    const qint64 importato = w->property("StrumentoId").toLongLong();
-    w->deleteLater();
+    qint64 importato = 0;
+    if (!ApriFinestra(QStringLiteral("frmStrumentiMisura"),
+                      {{"TipoChiamata", QStringLiteral("G")}, {"TipoStrumento", TipoMisura}}, {},
+                      [&importato](QWidget* w) { importato = w->property("StrumentoId").toLongLong(); }))
+        return;
+    // Closed without importing: the association stays.
     if (importato != 0) {
         txtStruId->LetText(QString::number(importato));
         StrumentoScelto();

@@ -96,7 +96,9 @@ TEST_F(SorgentiAzienda, StatisticheDelleMisureMentreVengonoAccettate)
         for (int i = 0; i < d.size(); ++i) Digita(f->txtSoruMis[size_t(i + 1)], d[i]);
         EXPECT_EQ(f->txtLeq->text(), QString::fromLatin1(c.leq));
         EXPECT_EQ(f->txtEleq->text(), QString::fromLatin1(c.eleq));
-        if (*c.picco) EXPECT_EQ(f->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
+        if (*c.picco) {
+            EXPECT_EQ(f->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
+        }
     }
 }
 
