@@ -239,7 +239,12 @@ void frmAziende::SSTab_Click(int PreviousTab)
         Posa(fraTastiDett, 4, 10710, 4290);
         GrigliaSoru();
         break;
-    case 5: GrigliaSovi(); break;
+    case 5:
+        // New opens the vibration-source window and Duplicate copies the
+        // row: the detail commands are reached here too.
+        Posa(fraTastiDett, 5, 11700, 90);
+        GrigliaSovi();
+        break;
     case 6:
         Posa(fraTastiDett, 6, 10650, 4545);
         GrigliaAttr();

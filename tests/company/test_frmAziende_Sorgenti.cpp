@@ -2,6 +2,7 @@
 // workstations: live statistics, the workers recomputed when a source
 // changes, the vibration import and multi-row delete, the substance window.
 #include "core/RegistroFinestre.h"
+#include "forms/ModTAVRO_Lookup.h"
 #include "tests/company/frmaziende_fixture.h"
 
 #include <QDialog>
@@ -199,7 +200,6 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     ApriDitta(5, 5);
     EXPECT_EQ(f->GridSovi->model()->rowCount(), 1);
     QString chiesta;
-    QStringList elencate;
     ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& multiKey) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
         chiesta = multiKey;
@@ -244,6 +244,25 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->GridSovi->model()->index(1, 0).data().toString());
     f->cmdNuovoDett_Click();
     EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
+    // A row is copied with the detail commands of the tab.
+    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(0, 0));
+    ASSERT_TRUE(f->cmdDuplicaDett->isVisibleTo(f));
+    ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
+    f->cmdDuplicaDett->click();
+    EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5 AND SoviDes LIKE 'Copia di %'")), 1);
+}
+
+TEST_F(SorgentiAzienda, LElencoDaImportareHaLaLibreriaELaDittaSoltanto)
+{
+    Sql(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes) VALUES (0, 'Libreria'), (5, 'Propria'), "
+                       "(6, 'Altrui')"));
+    const ModTAVRO::ElencoLookUp e = ModTAVRO::DefinisciElencoLookup(QStringLiteral("SorgentiVibrazioni"),
+                                                                     QStringLiteral("T;5"));
+    QStringList elencate;
+    for (auto rs = ConnessioneDati->Execute(e.Statement); !rs.Eof(); rs.MoveNext())
+        elencate << rs.Fields(QStringLiteral("SoviDes")).toString();
+    elencate.sort();
+    EXPECT_EQ(elencate, (QStringList{QStringLiteral("Libreria"), QStringLiteral("Propria")}));
 }
 
 TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
