@@ -414,40 +414,42 @@ private:
     // The tabs' entries of Schede (record objects, transfers, New).
     void ImpostaSchedeSorgenti();
     // Noise sources, tab 4 (frmAziende_Sorgenti.cpp).
-    Q_INVOKABLE void MostraSorgenteRumore();
+    void MostraSorgenteRumore();
     void TrasferisciSorgenteRumore();
     // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
     // changed recomputes the source's workers in the same transaction.
-    Q_INVOKABLE bool RegistraSorgenteRumore();
+    bool RegistraSorgenteRumore();
     bool SorgenteRumoreVariata() const;
     // Every noise source of the company and their workers recomputed with
     // `errore`, which is stored as the company's noise-instrument error in
     // the same transaction; false (shown, nothing kept) on failure.
-    Q_INVOKABLE bool RicalcolaSorgentiRumore(double errore);
+    bool RicalcolaSorgentiRumore(double errore);
     // The workers linked to the source (0: to any source of the company)
     // recomputed with `errore`, inside the caller's transaction; false when
     // a step failed (shown).
     bool RicalcolaLavoratoriRumore(qint32 soruId, double errore);
 
     // Vibration sources, tab 5.
-    Q_INVOKABLE void MostraSorgenteVibrazioni();
+    void MostraSorgenteVibrazioni();
     void MostraTipoSorgVibra();
-    Q_INVOKABLE void ImportaSorgenteVibrazioni();
-    Q_INVOKABLE void ApriSorgenteVibrazioni();
+    void ImportaSorgenteVibrazioni();
+    void ApriSorgenteVibrazioni();
 
     // Substances, tab 7, and workstations, tab 8 (frmAziende_Sostanze.cpp).
-    Q_INVOKABLE void MostraSostanza();
+    void MostraSostanza();
     void TrasferisciSostanza();
-    Q_INVOKABLE void ValutaSostanza();
-    Q_INVOKABLE void MostraPostazioneVdt();
+    void ValutaSostanza();
+    void MostraPostazioneVdt();
     void TrasferisciPostazioneVdt();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
     enum class ModoStrumento { Caricamento, Scelta, Rimozione };
     void MostraStrumento(ModoStrumento modo);
-    Q_INVOKABLE void StrumentoScelto();
+    void StrumentoScelto();
     void CampiStrumentoDaAzienda();
 
+    // Shared pointers: the deleter is bound where the object is made, so
+    // the window's other files need not know these record classes.
     std::shared_ptr<class cSorgRumori> sorgRumori_;
     std::shared_ptr<class cSorgVibra> sorgVibra_;
     std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
@@ -461,7 +463,7 @@ private:
     QPushButton* cmdTabellaStrumento = nullptr;
     // Tab 5.
     QLabel* lblTiviDes = nullptr;
-    std::array<class QComboBox*, 2> cboAw{};
+    std::array<QComboBox*, 2> cboAw{};
     QPushButton* cmdCallSorgVibra = nullptr;
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
