@@ -2,6 +2,7 @@
 
 #include "company/frmAnagMisurePrevProt.h"
 #include "company/frmAziende.h"
+#include "company/frmFattoriRischio.h"
 #include "core/RegistroFinestre.h"
 
 namespace company {
@@ -11,6 +12,7 @@ void RegistraFinestre()
     RegistraFinestreAziende();
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), CreaFrmAnagMisurePrevProt,
                                MostraFrmAnagMisurePrevProt);
+    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
 }
 
 } // namespace company
