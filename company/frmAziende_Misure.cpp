@@ -147,7 +147,10 @@ const Caselle CaselleRumore{{{360, 750}, {1410, 1080}, {2760, 750}, {3870, 750},
 const Caselle CaselleVibrazioni{{{360, 870}, {1530, 870}, {2700, 870}, {3870, 870}, {360, 750}, {1290, 750},
                                  {2220, 750}, {3150, 750}, {4080, 750}}};
 const Caselle CaselleMMC{{{360, 870}, {1530, 870}, {2700, 870}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
-constexpr int SinistraCasella = 4230;
+// The boxes stand further right than the form's 4230 twips: the fixed texts
+// need the room with this platform's wider fonts.
+constexpr int SinistraCasella = 5700;
+constexpr int LarghezzaPannello = 12900;
 constexpr int LarghezzaCasella = 6330;
 
 // The picture of an entry that occurs: a disc of the entry's colour.
@@ -289,6 +292,7 @@ void frmAziende::ImpostaTestiMisure()
                              : In(m, {6, 19, 20}) ? &CaselleMMC
                                                   : nullptr;
     if (!caselle) return;
+    fraMisure->resize(Px(LarghezzaPannello), fraMisure->height());
     // The noise frames stand at (210, 660) on the tab, inside the panel.
     if (m == 4)
         for (QGroupBox* g : fraMisureRumoA) g->move(Px(210) - fraMisure->x(), Px(660) - fraMisure->y());

@@ -35,6 +35,8 @@ constexpr int LarghezzaCasella = 6000;
 constexpr int PrimaCasella = 450;
 constexpr int Passo = 660;
 constexpr int AltezzaCasella = 600;
+// The emergency-plan captions start below the environment's description.
+constexpr int TopPianoEmergenza = 400;
 
 // Captions of boxes 1..16 (lines separated by "\n"); the emergency plan
 // replaces those of tab 0 in module 9.
@@ -132,9 +134,9 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
     fraPianoEmerg->setObjectName(QStringLiteral("fraPianoEmerg"));
     fraPianoEmerg->setFlat(true);
     fraPianoEmerg->setAutoFillBackground(true);
-    Geo(fraPianoEmerg, 120, 165, SinistraCasella - 180, 5600);
+    Geo(fraPianoEmerg, 120, TopPianoEmergenza, SinistraCasella - 180, 5600 - TopPianoEmergenza);
     for (int j = 0; j < 8; ++j) {
-        QLabel* l = Didascalia(PianoEmergenza[j], fraPianoEmerg, PrimaCasella + j * Passo - 165);
+        QLabel* l = Didascalia(PianoEmergenza[j], fraPianoEmerg, PrimaCasella + j * Passo - TopPianoEmergenza);
         l->move(0, l->y());
     }
     fraPianoEmerg->hide();
@@ -192,7 +194,7 @@ bool frmMisurePrevenzione::Form_Load()
     }
     if (ModuloCorrente == 9) {
         SSTab->setTabVisible(1, false);
-        fraPianoEmerg->move(Px(120), Px(165));
+        fraPianoEmerg->move(Px(120), Px(TopPianoEmergenza));
         fraPianoEmerg->show();
         fraPianoEmerg->raise();
     } else {
