@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,14 +272,26 @@ void frmAziende::CreaMisure()
             PicPrecSucc_Click();
             return true;
         }
+        // Closing the window with a box in hand keeps what was typed there.
+        if (o == this && e->type() == QEvent::Close) {
+            for (QTextEdit* t : RtbMisPrev)
+                if (t->hasFocus() && !scaricata_) cmdSalvaMisure_Click();
+            return false;
+        }
         for (int k = 0; k < 9; ++k) {
             if (o != RtbMisPrev[size_t(k)]) continue;
-            if (e->type() == QEvent::FocusIn) RtbMisPrev_GotFocus(k);
-            else if (e->type() == QEvent::FocusOut) RtbMisPrev_LostFocus(k);
+            if (e->type() == QEvent::FocusIn) {
+                RtbMisPrev_GotFocus(k);
+            } else if (e->type() == QEvent::FocusOut) {
+                // Another application or the box's own menu: still in the box.
+                const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+                if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RtbMisPrev_LostFocus(k);
+            }
         }
         return false;
     };
     filtroMisure_.reset(filtro);
+    installEventFilter(filtro);
     for (QTextEdit* t : RtbMisPrev) t->installEventFilter(filtro);
     for (QLabel* l : PicPrecSucc) l->installEventFilter(filtro);
 }

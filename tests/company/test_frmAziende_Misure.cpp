@@ -251,6 +251,14 @@ TEST_F(MisureAziendaTest, LasciareUnaCasellaSalvaLaVoceInserendoUnaVoltaPoiAggio
     EXPECT_EQ(Conta(b), 1);
     EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie e tappi"));
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 0")), 0);
+
+    // Closing the window with a box in hand keeps its text.
+    f->RtbMisPrev[0]->setFocus();
+    QTest::keyClicks(f->RtbMisPrev[0], QStringLiteral("Turni"));
+    f->close();
+    const QString c = QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 1 AND MiprTipo = 2");
+    EXPECT_EQ(Conta(c), 1);
+    EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes1 FROM ") + c), QStringLiteral("Turni"));
 }
 
 TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)

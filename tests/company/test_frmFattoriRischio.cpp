@@ -1,5 +1,7 @@
 // The risk-factors window: the library from the archive menu, the factors of
 // an environment from the company window, and the import of the defaults.
+#include "app/frmMain.h"
+#include "company/RegistraFinestre.h"
 #include "company/cFattoriRischio.h"
 #include "company/frmFattoriRischio.h"
 #include "core/CopiaTabellaLavoro.h"
@@ -10,6 +12,9 @@
 #include "tests/core/dbcore.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -204,6 +209,27 @@ TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)
         EXPECT_EQ(ConnessioneDati->LivelloTransazione(), 0);
     }
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 7);
+}
+
+TEST_F(FattoriRischioTest, DalMenuArchiviUnaFinestraFigliaCheRiapreIlPannello)
+{
+    company::RegistraFinestre();
+    frmMain principale;
+    principale.show();
+    principale.IndiceArchivio = 14;
+    principale.AzioneFinestra = 2;
+    principale.ApriFinestra();
+    ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
+    QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
+    f = qobject_cast<frmFattoriRischio*>(s->widget());
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->ModoLibreria());
+    EXPECT_EQ(Righe(), QStringList{QStringLiteral("Pavimenti")});
+    principale.MostraModuli = false;
+    s->close();
+    EXPECT_TRUE(principale.MostraModuli);
+    EXPECT_TRUE(principale.Timer1->isActive());
+    principale.Timer1->stop();
 }
 
 } // namespace
