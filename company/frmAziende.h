@@ -329,6 +329,10 @@ public:
     void cmdSalvaMisure_Click();
     void cmdCercaMip_Click();
     void cmdNuovaMip_Click();
+    // The fire and emergency window for the environment in the environment
+    // fields, on tab nTab, the tab `nascosta` hidden (-1: none). The window
+    // itself refuses an environment not saved yet.
+    void ApriMisurePrevenzione(int nTab, int nascosta);
 
 private:
     void CreaMisure();

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <functional>
 #include <initializer_list>
@@ -527,4 +528,21 @@ void frmAziende::cmdNuovaMip_Click()
             delete w;
     }
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
+}
+
+void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
+{
+    const QString nome = QStringLiteral("frmMisurePrevenzione");
+    QWidget* w = RegistroFinestre::Crea(nome);
+    if (!w) return;
+    w->setProperty("NTab", nTab);
+    w->setProperty("DittaCod", AziendaCaricata() ? CodiceDitta() : 0);
+    w->setProperty("AmbiId", modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text())));
+    w->setProperty("AmbiDes", txtAmbiDes->text());
+    if (nascosta >= 0)
+        if (auto* schede = w->findChild<QTabWidget*>(QStringLiteral("SSTab"))) schede->setTabVisible(nascosta, false);
+    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else
+        delete w;
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -22,6 +23,11 @@ namespace {
 
 class MisureAziendaTest : public FinestraAziende {
 protected:
+    void SetUp() override
+    {
+        FinestraAziende::SetUp();
+        company::RegistraFinestre();
+    }
     void TearDown() override
     {
         company::RegistraFinestre();
@@ -319,6 +325,43 @@ TEST_F(MisureAziendaTest, NuovaApreLEditorDellaLibreriaPerModuloAreaEIndice)
     // The lookup buttons stand beside the focused box.
     EXPECT_EQ(f->cmdCercaMip->y(), f->RtbMisPrev[3]->y());
     EXPECT_EQ(f->cmdCercaMip->x(), f->RtbMisPrev[3]->geometry().right() + 1 + modFunzioni::Px(15));
+}
+
+TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
+{
+    ApriConAzienda(8);
+    // Not saved yet: the window says why and does not open.
+    f->txtAmbiId->LetText(QString());
+    f->txtAmbiDes->LetText(QStringLiteral("Nuovo reparto"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->ApriMisurePrevenzione(0, 1);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Registrare l'ambiente prima di compilarne le misure."));
+
+    QVariantMap visti;
+    bool nascosta = false;
+    RegistroFinestre::Registra(
+        QStringLiteral("frmMisurePrevenzione"),
+        [] {
+            auto* w = new QDialog;
+            auto* t = new QTabWidget(w);
+            t->setObjectName(QStringLiteral("SSTab"));
+            t->addTab(new QWidget, QStringLiteral("0"));
+            t->addTab(new QWidget, QStringLiteral("1"));
+            return w;
+        },
+        [&](QWidget* w) {
+            for (const char* p : {"NTab", "DittaCod", "AmbiId", "AmbiDes"}) visti[QLatin1String(p)] = w->property(p);
+            nascosta = !w->findChild<QTabWidget*>()->isTabVisible(0);
+            delete w;
+        });
+    f->txtAmbiId->LetText(QStringLiteral("12"));
+    f->ApriMisurePrevenzione(1, 0);
+    EXPECT_EQ(visti.value(QStringLiteral("NTab")).toInt(), 1);
+    EXPECT_EQ(visti.value(QStringLiteral("DittaCod")).toInt(), 1);
+    EXPECT_EQ(visti.value(QStringLiteral("AmbiId")).toInt(), 12);
+    EXPECT_EQ(visti.value(QStringLiteral("AmbiDes")).toString(), QStringLiteral("Nuovo reparto"));
+    EXPECT_TRUE(nascosta);
 }
 
 } // namespace
