@@ -70,8 +70,11 @@ void frmAmbienti::Form_Load()
     ambiente_ = std::make_unique<cAmbienti>();
     AmbiId = 0;
     salvato_ = false;
-    modTextEditBox::ImpostaCampo(*txtAmbiDes, {.lunghezzaMax = 100});
-    modTextEditBox::ImpostaCampo(*txtAmbiAtt, {.lunghezzaMax = 255});
+    modTextEditBox::Campo campo;
+    campo.lunghezzaMax = 100;
+    modTextEditBox::ImpostaCampo(*txtAmbiDes, campo);
+    campo.lunghezzaMax = 255;
+    modTextEditBox::ImpostaCampo(*txtAmbiAtt, campo);
 }
 
 void frmAmbienti::cmdSalva_Click()
