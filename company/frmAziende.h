@@ -366,7 +366,6 @@ private:
     // Saves the environment in the detail (insert or update) so that a
     // window keyed by it can open: false when it has no key afterwards.
     bool SalvaAmbientePrimaDi();
-    void ApriMisurePrevenzione(int nTab, int schedaNascosta);
     // Runs a cascade's steps, and the item's delete when given, in one
     // transaction: committed when all succeed, otherwise rolled back.
     bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
