@@ -29,6 +29,8 @@ class cLavoratori;
 class cMacchinari;
 class cRecord;
 class cComuni;
+class cMisurePrevenzione;
+class cMisurePrevProtGen;
 class usrText;
 
 class frmAziende : public QWidget {
@@ -391,7 +393,6 @@ private:
     // Saves the environment in the detail (insert or update) so that a
     // window keyed by it can open: false when it has no key afterwards.
     bool SalvaAmbientePrimaDi();
-    void ApriMisurePrevenzione(int nTab, int schedaNascosta);
     // Runs a cascade's steps, and the item's delete when given, in one
     // transaction: committed when all succeed, otherwise rolled back.
     bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
@@ -409,7 +410,6 @@ private:
     // Controls and events of these tabs (frmAziende_SorgentiControlli.cpp).
     void CreaControlliSorgenti();
     void CollegaEventiSorgenti();
-    qint32 CodiceDitta() const;
 
     // The tabs' entries of Schede (record objects, transfers, New).
     void ImpostaSchedeSorgenti();
@@ -474,15 +474,81 @@ private:
     // end of substances, sources, workstations, instrument
 
     // Risk summaries, measure texts and the windows they open.
+public:
+    // The entry bars of tab 10 (chemical kinds, noise bands, vibration
+    // bands, manual-handling areas) with the picture of each entry.
+    std::array<QPushButton*, 2> cmdMisurePrev{};
+    std::array<QLabel*, 2> PicChim{};
+    std::array<QPushButton*, 4> cmdFasciaRum{};
+    std::array<QLabel*, 4> PicRum{};
+    std::array<QPushButton*, 3> cmdFasciaVib{};
+    std::array<QLabel*, 3> PicVib{};
+    std::array<QPushButton*, 3> cmdArea{};
+    std::array<QLabel*, 3> PicArea{};
+    QPushButton* cmdCercaMip = nullptr;
+    QPushButton* cmdNuovaMip = nullptr;
+    // The fixed texts of the entries, one label per text.
+    QList<QLabel*> lblMisPrev;
 
+    // Read the workers' stored results and enable the entries that occur.
+    void RiepilogoChimico();
+    void RiepilogoRumore();
+    void RiepilogoVibrazioni();
+    void RiepilogoMMC();
+    // After a click on entry `indice`: the entries that occur stay
+    // clickable, the one shown is not.
+    void AbilitaPulsantiMisure(int indice);
+    void AbilitaPulsantiRumore(int indice);
+    void AbilitaPulsantiVibrazioni(int indice);
+    void AbilitaPulsantiArea(int indice);
+    // Shows entry i of the module's bar (the click handler of its button).
+    void MostraVoceMisure(int i);
+    void CaricaMisure();
+    void RaccogliMisure();
+    void PicPrecSucc_Click();
+    cMisurePrevenzione& MisuraPrevenzione() { return *misura_; }
+    // The page shown of a two-page entry: 1 or 2.
+    int PaginaMisure() const;
+
+    void cmdMisurePrev_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdFasciaRum_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdFasciaVib_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdArea_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdSalvaMisure_Click();
+    void cmdCercaMip_Click();
+    void cmdNuovaMip_Click();
+    // The fire and emergency window for the environment in the environment
+    // fields, on tab nTab, the tab `nascosta` hidden (-1: none). The window
+    // itself refuses an environment not saved yet.
+    void ApriMisurePrevenzione(int nTab, int nascosta);
+
+private:
+    void CreaMisure();
+    void ImpostaTestiMisure();
+    void RtbMisPrev_GotFocus(int k);
+    void RtbMisPrev_LostFocus(int k);
+    // The bar and the pictures of the current module (empty in the others).
+    QList<QPushButton*> PulsantiVoci() const;
+    QList<QLabel*> FigureVoci() const;
+    void AzzeraVoci();
+    void SegnaVoce(int i);
+    void PrimaVoceDisponibile();
+    void AbilitaPulsantiVoci(int indice);
+    bool DuePagine(int i) const;
+    // A company is loaded and stored: only then are its texts written.
+    bool AziendaCaricata() const;
+    qint32 CodiceDitta() const;
+    // Shared pointers: the window's destructor does not see these classes.
+    std::shared_ptr<cMisurePrevenzione> misura_;
+    std::shared_ptr<cMisurePrevProtGen> libreria_;
+    std::unique_ptr<QObject> filtroMisure_;
+    // False after the entry's row could not be looked up: nothing is saved
+    // until it is loaded again (a save could duplicate the row).
+    bool misureLette_ = false;
+    bool mostrandoVoce_ = false;
     // end of summaries and measures
 
-    // The measures tab and the instrument (not built yet).
-    void RiepilogoChimico() {}
-    void RiepilogoRumore() {}
-    void RiepilogoVibrazioni() {}
-    void RiepilogoMMC() {}
-    void MostraVoceMisure(int) {}
+    // The instrument as a company load shows it.
     void MostraStrumento() { MostraStrumento(ModoStrumento::Caricamento); }
     void TrasferisciStrumento();
 

@@ -285,17 +285,6 @@ void frmAziende::LivelloRischioIncendio()
 
 // -------------------------------------------------- fire and emergency window
 
-void frmAziende::ApriMisurePrevenzione(int nTab, int schedaNascosta)
-{
-    ApriFinestra(QStringLiteral("frmMisurePrevenzione"),
-                 {{"NTab", qint16(nTab)},
-                  {"DittaCod", qint32(modFunzioni::ValoreVal(txtDittaCod->text()))},
-                  {"AmbiId", qint32(modFunzioni::ValoreVal(txtAmbiId->text()))},
-                  {"AmbiDes", txtAmbiDes->text()},
-                  // -1: every tab shown.
-                  {"SchedaNascosta", qint16(schedaNascosta)}});
-}
-
 // The texts belong to one environment: a new one is checked and saved
 // first, so that they are never kept under environment 0.
 void frmAziende::cmdCaratteristiche_Click()

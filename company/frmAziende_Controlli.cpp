@@ -489,4 +489,5 @@ void frmAziende::CreaSchedaMisure()
     fraTastiMisVibra = Cornice("fraTastiMisVibra", p, 180, 6200, 11000, 300);
     fraTastiMIsMMC = Cornice("fraTastiMIsMMC", p, 180, 6200, 11000, 300);
     for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC}) f->hide();
+    CreaMisure();
 }

@@ -2,6 +2,7 @@
 // Delete, Duplicate), the check and the save of the detail record, the
 // deletes of an environment and of a worker with what hangs from them, and
 // the opening of the windows of other subsystems by name.
+#include "company/EliminaAzienda.h"
 #include "company/frmAziende.h"
 
 #include "company/cAmbienti.h"
@@ -197,65 +198,14 @@ bool frmAziende::InTransazione(const std::function<bool()>& passi, const std::fu
     }
 }
 
-int frmAziende::EliminaAmbiente()
-{
-    const qint32 id = qint32(modFunzioni::ValoreVal(txtAmbiId->text()));
-    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(
-            QStringLiteral("Select Count(LavoId) as TotLavoratori From Lavoratori_Tavro Where LavoAmbiId = ?"),
-            {qint64(id)});
-        // Its workers would drop out of every list while still counted.
-        if (!rs.Eof() && modFunzioni::ValoreVal(rs.Fields(0)) > 0) {
-            ui::MsgBox(QStringLiteral("L'ambiente non può essere eliminato perché vi sono assegnati dei lavoratori: "
-                                      "eliminare o spostare prima i lavoratori."),
-                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
-            return ModClassi::statoErrore;
-        }
-    } catch (const platform::Errore& e) {
-        return ModClassi::AvvisoErrore(e);
-    }
-    int stato = ModClassi::statoOk;
-    // The environment, its risk factors and its measure texts go together.
-    const bool ok = InTransazione(
-        [&] {
-            ambiente_->EliminaRecord(txtAmbiId->text(), NomeUtente, 1);
-            stato = ambiente_->StatoOper();
-            if (stato != ModClassi::statoOk) return false;
-            platform::db::Connection& cn = ModClassi::Connessione();
-            cn.Execute(QStringLiteral("Delete * From Fattori_Rischio Where FariAmbiId = ?"), {qint64(id)});
-            cn.Execute(QStringLiteral("Delete * From MisurePrevenzione Where MiprDittaCod = ? And MiprAmbiId = ?"),
-                       {qint64(ditta), qint64(id)});
-            return true;
-        },
-        {});
-    if (!ok && stato == ModClassi::statoOk) stato = ModClassi::statoErrore;
-    return stato;
-}
+// The environment with its risk factors and measure texts, refused while
+// workers belong to it; the worker with his links and his manual-handling
+// row: the same deletions as the stress window's.
+int frmAziende::EliminaAmbiente() { return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1); }
 
 int frmAziende::EliminaLavoratore()
 {
-    const qint32 id = qint32(modFunzioni::ValoreVal(txtLavoId->text()));
-    int stato = ModClassi::statoOk;
-    // The worker, his links and his manual-handling evaluation go together:
-    // links left behind would be counted by the deletion questions.
-    const bool ok = InTransazione(
-        [&] {
-            lavoratore_->EliminaRecord(txtLavoId->text(), NomeUtente, 1);
-            stato = lavoratore_->StatoOper();
-            if (stato != ModClassi::statoOk) return false;
-            platform::db::Connection& cn = ModClassi::Connessione();
-            cn.Execute(QStringLiteral("Delete * From Lavoratori_Sostanze Where LasoLavoId = ?"), {qint64(id)});
-            cn.Execute(QStringLiteral("Delete * From Lavoratori_Rumori Where SolaLavoId = ?"), {qint64(id)});
-            cn.Execute(QStringLiteral("Delete * From Lavoratori_Vibrazioni Where LaviLavoId = ?"), {qint64(id)});
-            cn.Execute(QStringLiteral("Delete * From Lavoratori_Postazioni_VDT Where LapvLavoId = ?"), {qint64(id)});
-            cMMCLavoratori mmc;
-            mmc.EliminaRecord(txtLavoId->text(), NomeUtente, 0);
-            return mmc.StatoOper() == ModClassi::statoOk;
-        },
-        {});
-    if (!ok && stato == ModClassi::statoOk) stato = ModClassi::statoErrore;
-    return stato;
+    return ModAziende::EliminaLavoratore(*lavoratore_, txtLavoId->text(), NomeUtente, 1);
 }
 
 void frmAziende::cmdEliminaDett_Click()

@@ -175,6 +175,7 @@ void frmAziende::ImpostaSchede()
             VisibilitaTesti(3, 8, false);
         }
     }
+    ImpostaTestiMisure();
 }
 
 void frmAziende::VisibilitaTesti(int primo, int ultimo, bool visibile)

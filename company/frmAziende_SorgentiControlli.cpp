@@ -89,11 +89,6 @@ private:
 
 } // namespace
 
-qint32 frmAziende::CodiceDitta() const
-{
-    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDittaCod->text()));
-}
-
 void frmAziende::CreaControlliSorgenti()
 {
     // The window's record objects of these tabs, for its whole life.

@@ -188,3 +188,14 @@ CREATE TABLE Fattori_Rischio (
     FariDpi          MEMO COLLATE NOCASE
 );
 CREATE INDEX Fattori_Rischio_Ambiente ON Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo);
+
+-- Library of general prevention and protection texts, per module, area
+-- (band, area, group or tab of the window) and index of the text box.
+CREATE TABLE MisurePrevenzioneProtezioneGen (
+    MippId      INTEGER PRIMARY KEY AUTOINCREMENT,
+    MippModulo  INTEGER,
+    MippArea    SMALLINT,
+    MippInd     INTEGER,
+    MippDes     MEMO COLLATE NOCASE
+);
+CREATE INDEX MisurePrevenzioneProtezioneGen_Casella ON MisurePrevenzioneProtezioneGen (MippModulo, MippArea, MippInd);

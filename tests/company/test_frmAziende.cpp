@@ -116,7 +116,9 @@ TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
     Apri(5);
     EXPECT_EQ(f->GridLavo->columnWidth(1), modFunzioni::Px(2500));
     EXPECT_EQ(f->GridLavo->columnWidth(2), modFunzioni::Px(1900));
-    EXPECT_TRUE(Mostrato(f->RtbMisPrev[6]));
+    // The set-up passes through the measures tab: band A, box 0 only.
+    EXPECT_TRUE(Mostrato(f->RtbMisPrev[0]));
+    EXPECT_FALSE(Mostrato(f->RtbMisPrev[6]));
     EXPECT_FALSE(Mostrato(f->RtbMisPrev[7]));
     EXPECT_FALSE(Mostrato(f->RtbMisPrev[8]));
     delete f.data();
