@@ -200,6 +200,31 @@ TEST_F(StrumentoAzienda, SceltaRegistraAnnullaEdElimina)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+TEST_F(StrumentoAzienda, SceltaConAltroErroreRicalcolaSubitoEAnnullaTornaIndietro)
+{
+    Strumento(1, "R", 0.7);
+    Strumento(2, "R", 1.5);
+    AziendaConSorgente(1, 0.7, {1});
+    Carica(4);
+    Scheda(2);
+    Scegli(QStringLiteral("2"));
+    // The results follow the error shown at once; the choice itself waits
+    // for Registra.
+    EXPECT_DOUBLE_EQ(f->ErroreStrumento(), 1.5);
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende")).toDouble(), 1.5);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruELeq FROM SorgentiRumore")).toDouble(), 1.9);
+    const double conNuovo = Valore(QStringLiteral("SELECT LavoELexD1 FROM Lavoratori_Tavro")).toDouble();
+    EXPECT_NE(conNuovo, -1);
+    // Annulla: the stored instrument, and the results with its error again.
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdAnnullaStrumento->click();
+    EXPECT_DOUBLE_EQ(f->ErroreStrumento(), 0.7);
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende")).toDouble(), 0.7);
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruELeq FROM SorgentiRumore")).toDouble(), 1.4);
+    EXPECT_LT(Valore(QStringLiteral("SELECT LavoELexD1 FROM Lavoratori_Tavro")).toDouble(), conNuovo);
+}
+
 TEST_F(StrumentoAzienda, ArchivioDegliStrumentiComeSelettore)
 {
     Strumento(1, "V", 0);
