@@ -432,7 +432,9 @@ TEST_F(Dettaglio, ValutazionePerModuloApreLaSuaFinestra)
         } else {
             EXPECT_FALSE(f->GridLavo->isEnabled());
         }
-        if (c.modulo == 7) EXPECT_EQ(f->TestoGrigliaLavo(0, 16), QStringLiteral("0"));
+        if (c.modulo == 7) {
+            EXPECT_EQ(f->TestoGrigliaLavo(0, 16), QStringLiteral("0"));
+        }
     }
 }
 } // namespace
