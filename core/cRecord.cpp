@@ -5,6 +5,9 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace {
 
 // The leading whole number of a key text (0 when it has none): the rest of
@@ -265,30 +268,47 @@ void cRecord::Aggiorna(const QString& chiave, const QString& utente)
         statoOper_ = ModClassi::statoErrore;
         return;
     }
-    const QString testo = TestoUpdate(where);
     // A class with its own statement runs it; the common statement runs with
     // its values and key bound, so that it is prepared once per connection.
     QVariantList valori;
-    const QString conParametri = testo == cRecord::TestoUpdate(where) ? TestoUpdateParametri(valori) : QString();
-    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, testo)
+    const QString conParametri = UpdateComune(where) ? TestoUpdateParametri(valori) : QString();
+    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoUpdate(where))
                                         : ModClassi::EseguiSQLRecord(*ConnessioneDati, conParametri, valori);
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+bool cRecord::UpdateComune(const QString& where) const
+{
+    // Building both texts on every update cost more than the update itself:
+    // whether a class writes the common statement is learnt on its first one.
+    static std::unordered_map<std::type_index, bool> comune;
+    const std::type_index classe(typeid(*this));
+    const auto it = comune.find(classe);
+    if (it != comune.end()) return it->second;
+    const bool si = TestoUpdate(where) == cRecord::TestoUpdate(where);
+    comune.emplace(classe, si);
+    return si;
 }
 
 QString cRecord::TestoUpdateParametri(QVariantList& valori) const
 {
     if (indiceChiave_ < 0) return QString();
-    QStringList set;
+    QString set;
+    set.reserve(qsizetype(colonne_.size()) * 24);
     valori.clear();
+    valori.reserve(qsizetype(colonne_.size()));
     for (size_t i = 0; i < colonne_.size(); ++i) {
         if (int(i) == indiceChiave_) continue;
         const Col& c = colonne_[i];
+        if (!set.isEmpty()) set += QLatin1String(", ");
+        set += c.nome;
         // Dates stay literals of DataSQL, as in the text form.
         if (c.tipo == Tipo::Data) {
-            set << c.nome + QStringLiteral(" = ") + ValoreSQL(c);
+            set += QLatin1String(" = ");
+            set += ValoreSQL(c);
             continue;
         }
-        set << c.nome + QStringLiteral(" = ?");
+        set += QLatin1String(" = ?");
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
@@ -301,7 +321,7 @@ QString cRecord::TestoUpdateParametri(QVariantList& valori) const
     }
     const QString where = WhereParametro(valori);
     if (where.isEmpty()) return QString();
-    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
+    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set + where;
 }
 
 QString cRecord::WhereParametro(QVariantList& valori) const

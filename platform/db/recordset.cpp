@@ -239,6 +239,8 @@ const InfoCampo& Recordset::FieldInfo(int i) const
 int Recordset::IndiceCampo(const QString& nome) const
 {
     if (!d_) return -1;
+    const auto e = d_->esatto.constFind(nome);
+    if (e != d_->esatto.constEnd()) return e.value();
     auto it = d_->indice.constFind(nome.toLower());
     if (it == d_->indice.constEnd()) it = d_->indice.constFind(SenzaQuadre(nome).toLower());
     return it == d_->indice.constEnd() ? -1 : it.value();
