@@ -5,6 +5,7 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
+#include <QHash>
 #include <typeindex>
 #include <unordered_map>
 
@@ -24,18 +25,33 @@ qint64 NumeroIniziale(const QString& testo)
     return ok ? n : 0;
 }
 
+// A column name as text. Record objects are built over and over with the
+// same names (a recomputation builds one per worker): each is made once.
+QString NomeColonna(const char* nome)
+{
+    thread_local QHash<QByteArray, QString> nomi;
+    const auto it = nomi.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
+    if (it != nomi.constEnd()) return it.value();
+    const QString n = QString::fromLatin1(nome);
+    nomi.insert(QByteArray(nome), n);
+    return n;
+}
+
 } // namespace
 
-cRecord::cRecord(QString tabella, Testi testi) : nomeTabella_(std::move(tabella)), testi_(std::move(testi)) {}
+cRecord::cRecord(QString tabella, Testi testi) : nomeTabella_(std::move(tabella)), testi_(std::move(testi))
+{
+    colonne_.reserve(16);
+}
 
-void cRecord::Colonna(QString& p, const char* nome, Tipo tipo) { colonne_.push_back({QString::fromLatin1(nome), tipo, &p}); }
-void cRecord::Colonna(qint32& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(qint16& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(quint8& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(double& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Decimale, &p}); }
+void cRecord::Colonna(QString& p, const char* nome, Tipo tipo) { colonne_.push_back({NomeColonna(nome), tipo, &p}); }
+void cRecord::Colonna(qint32& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(qint16& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(quint8& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(double& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Decimale, &p}); }
 void cRecord::Colonna(bool& p, const char* nome, int valoreVero)
 {
-    colonne_.push_back({QString::fromLatin1(nome), Tipo::SiNo, &p, valoreVero});
+    colonne_.push_back({NomeColonna(nome), Tipo::SiNo, &p, valoreVero});
 }
 
 void cRecord::Chiave(QString& p, const char* nome)
@@ -154,7 +170,9 @@ void cRecord::CaricaCampi(platform::db::Recordset& rs)
     for (size_t i = 0; i < colonne_.size(); ++i) {
         if (int(i) == indiceChiave_ && tipoChiave_ == TipoChiave::NumeroTesto) continue;
         const Col& c = colonne_[i];
-        CaricaColonna(c, rs.Fields(c.nome));
+        // A "SELECT *" of the table gives the columns in the list's order.
+        const int campo = rs.IndiceCampo(c.nome, int(i));
+        CaricaColonna(c, campo >= 0 ? rs.Fields(campo) : rs.Fields(c.nome));
     }
 }
 
@@ -168,11 +186,24 @@ void cRecord::CaricaColonna(const Col& c, const QVariant& v)
             } else if constexpr (std::is_same_v<T, double>) {
                 *p = modFunzioni::ValoreDouble(v);
             } else if constexpr (std::is_same_v<T, bool>) {
-                const QString t = modFunzioni::NullAStringa(v).trimmed();
-                *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
-                     t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 || modFunzioni::ValoreDouble(t) != 0;
+                // What a yes/no column or Null gives, without the round trip through text.
+                if (v.isNull() || !v.isValid()) {
+                    *p = false;
+                } else if (v.typeId() == QMetaType::Bool) {
+                    *p = v.toBool();
+                } else {
+                    const QString t = modFunzioni::NullAStringa(v).trimmed();
+                    *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+                         t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 ||
+                         modFunzioni::ValoreDouble(t) != 0;
+                }
             } else {
-                *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
+                // A whole number reads as itself; anything else as Val of its text.
+                const int tipo = v.typeId();
+                if (!v.isNull() && (tipo == QMetaType::Int || tipo == QMetaType::LongLong))
+                    *p = modFunzioni::Intero<T>(double(v.toLongLong()));
+                else
+                    *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
             }
         },
         c.p);

@@ -35,6 +35,7 @@ struct Disposizione {
     int preparazioni = 0; // SQLITE_STMTSTATUS_REPREPARE when settled
     QVector<InfoCampo> campi;
     QHash<QString, int> indice, esatto;
+    QVector<char> primo;
     QVector<Modo> modi;
 };
 
@@ -292,6 +293,7 @@ void Disponi(sqlite3_stmt* st, bool conRowid, Disposizione& disp)
     disp.campi = d.campi;
     disp.indice = d.indice;
     disp.esatto = d.esatto;
+    disp.primo = d.primo;
     disp.preparazioni = preparazioni;
     disp.pronta = true;
 }
@@ -304,6 +306,7 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Dis
     d->campi = disp.campi;
     d->indice = disp.indice;
     d->esatto = disp.esatto;
+    d->primo = disp.primo;
     d->ncol = int(d->campi.size());
     const Modo* modi = disp.modi.constData();
     const int ncol = d->ncol;

@@ -245,6 +245,13 @@ int Recordset::IndiceCampo(const QString& nome) const
     if (it == d_->indice.constEnd()) it = d_->indice.constFind(SenzaQuadre(nome).toLower());
     return it == d_->indice.constEnd() ? -1 : it.value();
 }
+int Recordset::IndiceCampo(const QString& nome, int posizione) const
+{
+    if (d_ && posizione >= 0 && posizione < d_->ncol && d_->primo.size() == d_->ncol && d_->primo[posizione] &&
+        d_->campi[posizione].Name == nome)
+        return posizione;
+    return IndiceCampo(nome);
+}
 QVariant Recordset::Fields(const QString& nome) const
 {
     if (!d_) Chiuso();
