@@ -343,9 +343,14 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Dis
             }
             case SQLITE_FLOAT: {
                 const double x = sqlite3_value_double(cella);
-                const QDateTime dt = modo == Modo::Data ? SerialeInData(x) : QDateTime();
-                if (dt.isValid()) valori.emplaceBack(dt);
-                else if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
+                if (modo == Modo::Data) {
+                    const QDateTime dt = SerialeInData(x);
+                    if (dt.isValid()) {
+                        valori.emplaceBack(dt);
+                        break;
+                    }
+                }
+                if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
                 else valori.emplaceBack(x);
                 break;
             }
