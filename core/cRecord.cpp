@@ -324,22 +324,43 @@ bool cRecord::UpdateComune(const QString& where) const
 QString cRecord::TestoUpdateParametri(QVariantList& valori) const
 {
     if (indiceChiave_ < 0) return QString();
+    // Without date columns (whose values stay literals) the text depends on
+    // the columns alone: it is kept for the class's next update.
+    struct Testo {
+        QString tabella;
+        int chiave = -1;
+        std::vector<QString> nomi;
+        QString testo;
+    };
+    static std::unordered_map<std::type_index, Testo> testi;
+    bool conDate = false;
+    for (const Col& c : colonne_) conDate = conDate || c.tipo == Tipo::Data;
+    Testo* noto = nullptr;
+    if (!conDate) {
+        Testo& t = testi[std::type_index(typeid(*this))];
+        bool uguale = t.tabella == nomeTabella_ && t.chiave == indiceChiave_ && t.nomi.size() == colonne_.size();
+        for (size_t i = 0; uguale && i < colonne_.size(); ++i) uguale = t.nomi[i] == colonne_[i].nome;
+        if (uguale && !t.testo.isEmpty()) noto = &t;
+        else t = Testo{};
+    }
     QString set;
-    set.reserve(qsizetype(colonne_.size()) * 24);
+    if (!noto) set.reserve(qsizetype(colonne_.size()) * 24);
     valori.clear();
     valori.reserve(qsizetype(colonne_.size()));
     for (size_t i = 0; i < colonne_.size(); ++i) {
         if (int(i) == indiceChiave_) continue;
         const Col& c = colonne_[i];
-        if (!set.isEmpty()) set += QLatin1String(", ");
-        set += c.nome;
+        if (!noto) {
+            if (!set.isEmpty()) set += QLatin1String(", ");
+            set += c.nome;
+        }
         // Dates stay literals of DataSQL, as in the text form.
         if (c.tipo == Tipo::Data) {
             set += QLatin1String(" = ");
             set += ValoreSQL(c);
             continue;
         }
-        set += QLatin1String(" = ?");
+        if (!noto) set += QLatin1String(" = ?");
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
@@ -352,7 +373,17 @@ QString cRecord::TestoUpdateParametri(QVariantList& valori) const
     }
     const QString where = WhereParametro(valori);
     if (where.isEmpty()) return QString();
-    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set + where;
+    if (noto) return noto->testo;
+    const QString testo = QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set + where;
+    if (!conDate) {
+        Testo& t = testi[std::type_index(typeid(*this))];
+        t.tabella = nomeTabella_;
+        t.chiave = indiceChiave_;
+        t.nomi.clear();
+        for (const Col& c : colonne_) t.nomi.push_back(c.nome);
+        t.testo = testo;
+    }
+    return testo;
 }
 
 QString cRecord::WhereParametro(QVariantList& valori) const
