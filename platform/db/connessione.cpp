@@ -479,6 +479,9 @@ void Connection::Open(const QString& connessione)
         if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
         d_->Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
+        // Statement journals (each write inside a transaction keeps one) in
+        // memory: in a file they come in 64 KiB pieces, allocated and given
+        // back to the system at every record update.
         d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
         d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (...) {
