@@ -184,7 +184,8 @@ void cRecord::CaricaColonna(const Col& c, const QVariant& v)
             if constexpr (std::is_same_v<T, QString>) {
                 *p = modFunzioni::NullAStringa(v);
             } else if constexpr (std::is_same_v<T, double>) {
-                *p = modFunzioni::ValoreDouble(v);
+                *p = v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                                                     : modFunzioni::ValoreDouble(v);
             } else if constexpr (std::is_same_v<T, bool>) {
                 // What a yes/no column or Null gives, without the round trip through text.
                 if (v.isNull() || !v.isValid()) {

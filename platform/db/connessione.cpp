@@ -97,6 +97,16 @@ struct Connection::Impl {
         transazioni.clear();
     }
 
+    // "SAVEPOINT livelloN" / "RELEASE livelloN", made once per level.
+    QHash<int, QString> livelli[2];
+    const QString& Livello(const char* testa, int n)
+    {
+        QHash<int, QString>& l = livelli[testa[0] == 'S' ? 0 : 1];
+        auto it = l.find(n);
+        if (it == l.end()) it = l.insert(n, QLatin1String(testa) + QString::number(n));
+        return it.value();
+    }
+
     void Transazione(const QString& sql)
     {
         sqlite3_stmt*& st = transazioni[sql];
@@ -702,7 +712,7 @@ void Connection::BeginTrans()
 {
     d_->ControllaAperta();
     if (d_->livello == 0) d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
-    else d_->Transazione(QStringLiteral("SAVEPOINT livello%1").arg(d_->livello + 1));
+    else d_->Transazione(d_->Livello("SAVEPOINT livello", d_->livello + 1));
     ++d_->livello;
 }
 
@@ -711,7 +721,7 @@ void Connection::CommitTrans()
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
     if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
-    else d_->Transazione(QStringLiteral("RELEASE livello%1").arg(d_->livello));
+    else d_->Transazione(d_->Livello("RELEASE livello", d_->livello));
     --d_->livello;
 }
 
