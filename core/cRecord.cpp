@@ -6,6 +6,8 @@
 #include "core/modFunzioni.h"
 
 #include <QHash>
+#include <cstring>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -29,12 +31,22 @@ qint64 NumeroIniziale(const QString& testo)
 // same names (a recomputation builds one per worker): each is made once.
 QString NomeColonna(const char* nome)
 {
-    thread_local QHash<QByteArray, QString> nomi;
-    const auto it = nomi.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
-    if (it != nomi.constEnd()) return it.value();
-    const QString n = QString::fromLatin1(nome);
-    nomi.insert(QByteArray(nome), n);
-    return n;
+    // Names are mostly literals: found first by their address (checked
+    // against the text, as a buffer may be reused), then by their text.
+    struct Noto {
+        QByteArray testo;
+        QString nome;
+    };
+    thread_local QHash<const char*, Noto> perIndirizzo;
+    thread_local QHash<QByteArray, QString> perTesto;
+    const auto a = perIndirizzo.constFind(nome);
+    if (a != perIndirizzo.constEnd() && std::strcmp(a->testo.constData(), nome) == 0) return a->nome;
+    const QByteArray testo(nome);
+    auto t = perTesto.constFind(testo);
+    if (t == perTesto.constEnd()) t = perTesto.insert(testo, QString::fromLatin1(testo));
+    if (perIndirizzo.size() > 4096) perIndirizzo.clear();
+    perIndirizzo.insert(nome, Noto{testo, t.value()});
+    return t.value();
 }
 
 } // namespace
@@ -201,9 +213,11 @@ void cRecord::CaricaColonna(const Col& c, const QVariant& v)
             } else {
                 // A whole number reads as itself; anything else as Val of its text.
                 const int tipo = v.typeId();
-                if (!v.isNull() && (tipo == QMetaType::Int || tipo == QMetaType::LongLong))
-                    *p = modFunzioni::Intero<T>(double(v.toLongLong()));
-                else
+                if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+                    // out of T's range gives 0, as Intero does
+                    const qint64 x = v.toLongLong();
+                    *p = x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max() ? T(x) : T(0);
+                } else
                     *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
             }
         },
