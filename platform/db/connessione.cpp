@@ -280,8 +280,8 @@ Modo ModoDi(int tipo)
     }
 }
 
-// Reads every row of a stepped-once statement (rc is the first step's code).
-// Each value is made in its place in the row storage: no temporary QVariant.
+// Settles the statement's column layout, after a step (which is when SQLite
+// prepares it anew if the schema changed).
 void Disponi(sqlite3_stmt* st, bool conRowid, Disposizione& disp)
 {
     const int preparazioni = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -308,6 +308,8 @@ void Disponi(sqlite3_stmt* st, bool conRowid, Disposizione& disp)
     disp.pronta = true;
 }
 
+// Reads every row of a stepped-once statement (rc is the first step's code).
+// Each value is made in its place in the row storage: no temporary QVariant.
 Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Disposizione& disp)
 {
     Disponi(st, conRowid, disp);
