@@ -24,19 +24,26 @@ cLavoratori::cLavoratori()
     Colonna(LavoMinTotCI, "LavoMinTotCI");
     Colonna(LavoA8CI, "LavoA8CI");
     // Flag and description of each further factor alternate in the table.
-    for (int i = 1; i <= 3; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        Colonna(LavoIntFattore.Elemento(i - 1), ("LavoIntFattore" + n).constData(), Si);
-        Colonna(LavoDesFattore.Elemento(i - 1), ("LavoDesFattore" + n).constData());
+    // (Names are written out: a worker is built for every recomputation.)
+    static constexpr const char* intFattore[] = {"LavoIntFattore1", "LavoIntFattore2", "LavoIntFattore3"};
+    static constexpr const char* desFattore[] = {"LavoDesFattore1", "LavoDesFattore2", "LavoDesFattore3"};
+    for (int i = 0; i < 3; ++i) {
+        Colonna(LavoIntFattore.Elemento(i), intFattore[i], Si);
+        Colonna(LavoDesFattore.Elemento(i), desFattore[i]);
     }
     Colonna(LavoRischioChimico, "LavoRischioChimico");
     Colonna(LavoValRumore, "LavoValRumore");
     // Minutes, level and uncertainty of each day stand together.
-    for (int i = 1; i <= 7; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        Colonna(LavoMinTot.Elemento(i - 1), ("LavoMinTot" + n).constData());
-        Colonna(LavoLexD.Elemento(i - 1), ("LavoLexD" + n).constData());
-        Colonna(LavoELexD.Elemento(i - 1), ("LavoELexD" + n).constData());
+    static constexpr const char* minTot[] = {"LavoMinTot1", "LavoMinTot2", "LavoMinTot3", "LavoMinTot4",
+                                             "LavoMinTot5", "LavoMinTot6", "LavoMinTot7"};
+    static constexpr const char* lexD[] = {"LavoLexD1", "LavoLexD2", "LavoLexD3", "LavoLexD4",
+                                           "LavoLexD5", "LavoLexD6", "LavoLexD7"};
+    static constexpr const char* eLexD[] = {"LavoELexD1", "LavoELexD2", "LavoELexD3", "LavoELexD4",
+                                            "LavoELexD5", "LavoELexD6", "LavoELexD7"};
+    for (int i = 0; i < 7; ++i) {
+        Colonna(LavoMinTot.Elemento(i), minTot[i]);
+        Colonna(LavoLexD.Elemento(i), lexD[i]);
+        Colonna(LavoELexD.Elemento(i), eLexD[i]);
     }
     Colonna(LavoLpeakMax.Valore(), "LavoLpeakMax");
     Colonna(LavoLexw, "LavoLexw");

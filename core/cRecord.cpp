@@ -5,6 +5,12 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
+#include <QHash>
+#include <cstring>
+#include <limits>
+#include <typeindex>
+#include <unordered_map>
+
 namespace {
 
 // The leading whole number of a key text (0 when it has none): the rest of
@@ -21,18 +27,43 @@ qint64 NumeroIniziale(const QString& testo)
     return ok ? n : 0;
 }
 
+// A column name as text. Record objects are built over and over with the
+// same names (a recomputation builds one per worker): each is made once.
+QString NomeColonna(const char* nome)
+{
+    // Names are mostly literals: found first by their address (checked
+    // against the text, as a buffer may be reused), then by their text.
+    struct Noto {
+        QByteArray testo;
+        QString nome;
+    };
+    thread_local QHash<const char*, Noto> perIndirizzo;
+    thread_local QHash<QByteArray, QString> perTesto;
+    const auto a = perIndirizzo.constFind(nome);
+    if (a != perIndirizzo.constEnd() && std::strcmp(a->testo.constData(), nome) == 0) return a->nome;
+    const QByteArray testo(nome);
+    auto t = perTesto.constFind(testo);
+    if (t == perTesto.constEnd()) t = perTesto.insert(testo, QString::fromLatin1(testo));
+    if (perIndirizzo.size() > 4096) perIndirizzo.clear();
+    perIndirizzo.insert(nome, Noto{testo, t.value()});
+    return t.value();
+}
+
 } // namespace
 
-cRecord::cRecord(QString tabella, Testi testi) : nomeTabella_(std::move(tabella)), testi_(std::move(testi)) {}
+cRecord::cRecord(QString tabella, Testi testi) : nomeTabella_(std::move(tabella)), testi_(std::move(testi))
+{
+    colonne_.reserve(16);
+}
 
-void cRecord::Colonna(QString& p, const char* nome, Tipo tipo) { colonne_.push_back({QString::fromLatin1(nome), tipo, &p}); }
-void cRecord::Colonna(qint32& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(qint16& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(quint8& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Intero, &p}); }
-void cRecord::Colonna(double& p, const char* nome) { colonne_.push_back({QString::fromLatin1(nome), Tipo::Decimale, &p}); }
+void cRecord::Colonna(QString& p, const char* nome, Tipo tipo) { colonne_.push_back({NomeColonna(nome), tipo, &p}); }
+void cRecord::Colonna(qint32& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(qint16& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(quint8& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Intero, &p}); }
+void cRecord::Colonna(double& p, const char* nome) { colonne_.push_back({NomeColonna(nome), Tipo::Decimale, &p}); }
 void cRecord::Colonna(bool& p, const char* nome, int valoreVero)
 {
-    colonne_.push_back({QString::fromLatin1(nome), Tipo::SiNo, &p, valoreVero});
+    colonne_.push_back({NomeColonna(nome), Tipo::SiNo, &p, valoreVero});
 }
 
 void cRecord::Chiave(QString& p, const char* nome)
@@ -151,7 +182,9 @@ void cRecord::CaricaCampi(platform::db::Recordset& rs)
     for (size_t i = 0; i < colonne_.size(); ++i) {
         if (int(i) == indiceChiave_ && tipoChiave_ == TipoChiave::NumeroTesto) continue;
         const Col& c = colonne_[i];
-        CaricaColonna(c, rs.Fields(c.nome));
+        // A "SELECT *" of the table gives the columns in the list's order.
+        const int campo = rs.IndiceCampo(c.nome, int(i));
+        CaricaColonna(c, campo >= 0 ? rs.Fields(campo) : rs.Fields(c.nome));
     }
 }
 
@@ -163,13 +196,29 @@ void cRecord::CaricaColonna(const Col& c, const QVariant& v)
             if constexpr (std::is_same_v<T, QString>) {
                 *p = modFunzioni::NullAStringa(v);
             } else if constexpr (std::is_same_v<T, double>) {
-                *p = modFunzioni::ValoreDouble(v);
+                *p = v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData())
+                                                     : modFunzioni::ValoreDouble(v);
             } else if constexpr (std::is_same_v<T, bool>) {
-                const QString t = modFunzioni::NullAStringa(v).trimmed();
-                *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
-                     t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 || modFunzioni::ValoreDouble(t) != 0;
+                // What a yes/no column or Null gives, without the round trip through text.
+                if (v.isNull() || !v.isValid()) {
+                    *p = false;
+                } else if (v.typeId() == QMetaType::Bool) {
+                    *p = v.toBool();
+                } else {
+                    const QString t = modFunzioni::NullAStringa(v).trimmed();
+                    *p = t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+                         t.compare(QStringLiteral("Vero"), Qt::CaseInsensitive) == 0 ||
+                         modFunzioni::ValoreDouble(t) != 0;
+                }
             } else {
-                *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
+                // A whole number reads as itself; anything else as Val of its text.
+                const int tipo = v.typeId();
+                if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+                    // out of T's range gives 0, as Intero does
+                    const qint64 x = v.toLongLong();
+                    *p = x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max() ? T(x) : T(0);
+                } else
+                    *p = modFunzioni::Intero<T>(modFunzioni::ValoreVal(v));
             }
         },
         c.p);
@@ -265,30 +314,68 @@ void cRecord::Aggiorna(const QString& chiave, const QString& utente)
         statoOper_ = ModClassi::statoErrore;
         return;
     }
-    const QString testo = TestoUpdate(where);
     // A class with its own statement runs it; the common statement runs with
     // its values and key bound, so that it is prepared once per connection.
     QVariantList valori;
-    const QString conParametri = testo == cRecord::TestoUpdate(where) ? TestoUpdateParametri(valori) : QString();
-    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, testo)
+    const QString conParametri = UpdateComune(where) ? TestoUpdateParametri(valori) : QString();
+    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoUpdate(where))
                                         : ModClassi::EseguiSQLRecord(*ConnessioneDati, conParametri, valori);
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+bool cRecord::UpdateComune(const QString& where) const
+{
+    // Building both texts on every update cost more than the update itself:
+    // whether a class writes the common statement is learnt on its first one.
+    static std::unordered_map<std::type_index, bool> comune;
+    const std::type_index classe(typeid(*this));
+    const auto it = comune.find(classe);
+    if (it != comune.end()) return it->second;
+    const bool si = TestoUpdate(where) == cRecord::TestoUpdate(where);
+    comune.emplace(classe, si);
+    return si;
 }
 
 QString cRecord::TestoUpdateParametri(QVariantList& valori) const
 {
     if (indiceChiave_ < 0) return QString();
-    QStringList set;
+    // Without date columns (whose values stay literals) the text depends on
+    // the columns alone: it is kept for the class's next update.
+    struct Testo {
+        QString tabella;
+        int chiave = -1;
+        std::vector<QString> nomi;
+        QString testo;
+    };
+    static std::unordered_map<std::type_index, Testo> testi;
+    bool conDate = false;
+    for (const Col& c : colonne_) conDate = conDate || c.tipo == Tipo::Data;
+    Testo* noto = nullptr;
+    if (!conDate) {
+        Testo& t = testi[std::type_index(typeid(*this))];
+        bool uguale = t.tabella == nomeTabella_ && t.chiave == indiceChiave_ && t.nomi.size() == colonne_.size();
+        for (size_t i = 0; uguale && i < colonne_.size(); ++i) uguale = t.nomi[i] == colonne_[i].nome;
+        if (uguale && !t.testo.isEmpty()) noto = &t;
+        else t = Testo{};
+    }
+    QString set;
+    if (!noto) set.reserve(qsizetype(colonne_.size()) * 24);
     valori.clear();
+    valori.reserve(qsizetype(colonne_.size()));
     for (size_t i = 0; i < colonne_.size(); ++i) {
         if (int(i) == indiceChiave_) continue;
         const Col& c = colonne_[i];
+        if (!noto) {
+            if (!set.isEmpty()) set += QLatin1String(", ");
+            set += c.nome;
+        }
         // Dates stay literals of DataSQL, as in the text form.
         if (c.tipo == Tipo::Data) {
-            set << c.nome + QStringLiteral(" = ") + ValoreSQL(c);
+            set += QLatin1String(" = ");
+            set += ValoreSQL(c);
             continue;
         }
-        set << c.nome + QStringLiteral(" = ?");
+        if (!noto) set += QLatin1String(" = ?");
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
@@ -301,7 +388,17 @@ QString cRecord::TestoUpdateParametri(QVariantList& valori) const
     }
     const QString where = WhereParametro(valori);
     if (where.isEmpty()) return QString();
-    return QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) + where;
+    if (noto) return noto->testo;
+    const QString testo = QStringLiteral("UPDATE ") + nomeTabella_ + QStringLiteral(" SET ") + set + where;
+    if (!conDate) {
+        Testo& t = testi[std::type_index(typeid(*this))];
+        t.tabella = nomeTabella_;
+        t.chiave = indiceChiave_;
+        t.nomi.clear();
+        for (const Col& c : colonne_) t.nomi.push_back(c.nome);
+        t.testo = testo;
+    }
+    return testo;
 }
 
 QString cRecord::WhereParametro(QVariantList& valori) const

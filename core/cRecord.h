@@ -178,6 +178,9 @@ private:
     bool LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo, int blocco);
     bool Connesso();
     bool Ammessi();
+    // Whether the class's update is the common statement (TestoUpdate not
+    // given a shape of its own).
+    bool UpdateComune(const QString& where) const;
     // The common update with its values and key as parameters ("" when the
     // class has no key).
     QString TestoUpdateParametri(QVariantList& valori) const;

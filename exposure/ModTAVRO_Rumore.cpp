@@ -26,17 +26,37 @@ struct Collegamento {
     std::array<long, 7> tempo{};
 };
 
+// ValoreDouble of a stored value, read directly for the kinds the database
+// layer gives numbers as.
+double Numero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double: return *static_cast<const double*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    default: return modFunzioni::ValoreDouble(v);
+    }
+}
+
+// Minutes as stored: a whole number is itself, anything else is rounded.
+long Minuti(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Int) return *static_cast<const int*>(v.constData());
+    return modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(v));
+}
+
 // The worker's links with their sources' stored values, in key order. A
 // query that cannot be run gives no links.
 std::vector<Collegamento> LeggiCollegamenti(long lavoId)
 {
     std::vector<Collegamento> righe;
-    TestoSQL = QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SoruErrStru, SolaTempo1, "
-                              "SolaTempo2, ") +
-               QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
-               QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
-                              "SorgentiRumore.SoruId ") +
-               QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
+    static const QString testo =
+        QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SoruErrStru, SolaTempo1, "
+                       "SolaTempo2, ") +
+        QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
+        QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
+                       "SorgentiRumore.SoruId ") +
+        QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
+    TestoSQL = testo;
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return righe;
     try {
         // The key is bound, so the statement is prepared once per connection.
@@ -48,12 +68,11 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
         righe.reserve(size_t(rs.RecordCount()));
         for (; !rs.Eof(); rs.MoveNext()) {
             Collegamento c;
-            c.leq = modFunzioni::ValoreDouble(rs.Fields(cLeq));
-            c.ea1 = modFunzioni::ValoreDouble(rs.Fields(cEa1));
-            c.picco = modFunzioni::ValoreDouble(rs.Fields(cPicco));
+            c.leq = Numero(rs.Fields(cLeq));
+            c.ea1 = Numero(rs.Fields(cEa1));
+            c.picco = Numero(rs.Fields(cPicco));
             // Minutes stored as Null count 0.
-            for (int d = 0; d < 7; ++d)
-                c.tempo[size_t(d)] = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(cTempo + d)));
+            for (int d = 0; d < 7; ++d) c.tempo[size_t(d)] = Minuti(rs.Fields(cTempo + d));
             righe.push_back(c);
         }
     } catch (const platform::Errore&) {
@@ -75,17 +94,24 @@ EsposizioneRumore Livelli(const std::vector<Collegamento>& righe, bool giornalie
 {
     EsposizioneRumore r;
     const int giorni = giornaliera ? 1 : 7;
+    // Each link's level is the same every day: its power is computed once.
+    std::vector<double> potenze(righe.size());
+    for (size_t k = 0; k < righe.size(); ++k) {
+        const Collegamento& c = righe[k];
+        const double livello = snr && c.leq >= 80 ? c.leq + 7 - *snr : c.leq;
+        potenze[k] = std::pow(10.0, 0.1 * livello);
+    }
     double w = 0, v = 0;
     for (int d = 0; d < giorni; ++d) {
         long totale = 0;
         double s1 = 0, s2 = 0, s4 = 0;
-        for (const Collegamento& c : righe) {
+        for (size_t k = 0; k < righe.size(); ++k) {
+            const Collegamento& c = righe[k];
             const long t = c.tempo[size_t(d)];
             totale += t;
             if (t <= 0) continue;
             if (c.picco > r.piccoMax) r.piccoMax = c.picco;
-            const double livello = snr && c.leq >= 80 ? c.leq + 7 - *snr : c.leq;
-            const double te = t * std::pow(10.0, 0.1 * livello);
+            const double te = t * potenze[k];
             s1 += te;
             s2 += te * te * c.ea1 * c.ea1;
             s4 += te * te;

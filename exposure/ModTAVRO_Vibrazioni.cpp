@@ -20,15 +20,19 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
     EsposizioneVibrazioni r;
     const bool mb = ManoBraccio(sistema);
     // The system reaches the statement only as one of its two letters.
-    TestoSQL = QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, SoviAbpMB, "
+    static const auto testo = [](const QString& sistema) {
+        return QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, SoviAbpMB, "
                               "SoviAbpCI ") +
                QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN (SorgentiVibrazioni LEFT JOIN "
                               "Tipologie_Sorg_Vibra ") +
                QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
                QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
-               QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ?") +
-               (mb ? QStringLiteral(" And LaviRifAw = 'M' ") : QStringLiteral(" And LaviRifAw = 'C' ")) +
+               QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ?") + sistema +
                QStringLiteral(" Order by LaviId ");
+    };
+    static const QString testoMB = testo(QStringLiteral(" And LaviRifAw = 'M' "));
+    static const QString testoCI = testo(QStringLiteral(" And LaviRifAw = 'C' "));
+    TestoSQL = mb ? testoMB : testoCI;
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return r;
     platform::db::Recordset rs;
     try {

@@ -17,6 +17,28 @@ namespace platform::db {
 
 namespace {
 
+// How the values of a column become QVariants, settled once per column.
+enum class Modo : unsigned char {
+    Generale, // integers as int (qlonglong when too large), reals as double, texts as QString
+    SiNo,     // bool
+    Data,     // QDateTime from a serial number or the stored text
+    Reale,    // integers too as double
+    Lungo,    // integers as qlonglong
+    Dedotto,  // an expression: a text in the stored date form is a date
+};
+
+// The columns of a prepared statement as its reads give them (names,
+// declared types, how values are read, the name index), settled on its first
+// read and again whenever SQLite has prepared it anew after a schema change.
+struct Disposizione {
+    bool pronta = false;
+    int preparazioni = 0; // SQLITE_STMTSTATUS_REPREPARE when settled
+    QVector<InfoCampo> campi;
+    QHash<QString, int> indice, esatto;
+    QVector<char> primo;
+    QVector<Modo> modi;
+};
+
 struct Preparata {
     sqlite3_stmt* st = nullptr;
     bool conRowid = false; // first column is the hidden rowid
@@ -25,6 +47,7 @@ struct Preparata {
     QString tabella;       // INSERT target or the one table read
     long righe = 0;        // rows of the last read, to size the next one
     int autonumero = -1;   // INSERT: the target has an autonumber (-1 not yet known)
+    Disposizione colonne;
 };
 
 } // namespace
@@ -62,6 +85,49 @@ struct Connection::Impl {
     {
         for (auto& p : cache) sqlite3_finalize(p.st);
         cache.clear();
+    }
+
+    // Transaction statements, prepared once: a record's write opens and
+    // closes a savepoint of its own.
+    QHash<QString, sqlite3_stmt*> transazioni;
+
+    void ChiudiTransazioni()
+    {
+        for (sqlite3_stmt* st : transazioni) sqlite3_finalize(st);
+        transazioni.clear();
+    }
+
+    // "SAVEPOINT livelloN" / "RELEASE livelloN", made once per level.
+    QHash<int, QString> livelli[2];
+    const QString& Livello(const char* testa, int n)
+    {
+        QHash<int, QString>& l = livelli[testa[0] == 'S' ? 0 : 1];
+        auto it = l.find(n);
+        if (it == l.end()) it = l.insert(n, QLatin1String(testa) + QString::number(n));
+        return it.value();
+    }
+
+    void Transazione(const QString& sql)
+    {
+        sqlite3_stmt*& st = transazioni[sql];
+        if (!st) {
+            const QByteArray b = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, b.constData(), b.size(), &st, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(st);
+                transazioni.remove(sql);
+                Fallisci(sql);
+            }
+        }
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) {
+            try {
+                Fallisci(sql, rc);
+            } catch (...) {
+                sqlite3_reset(st);
+                throw;
+            }
+        }
+        sqlite3_reset(st);
     }
 
     // Plain SQLite text run with no result (internal statements).
@@ -202,16 +268,6 @@ inline bool SembraData(const char* s, int n)
     return n == 19 && s[4] == '-' && s[7] == '-' && s[10] == ' ' && s[13] == ':' && s[16] == ':';
 }
 
-// How the values of a column become QVariants, settled once per column.
-enum class Modo : unsigned char {
-    Generale, // integers as int (qlonglong when too large), reals as double, texts as QString
-    SiNo,     // bool
-    Data,     // QDateTime from a serial number or the stored text
-    Reale,    // integers too as double
-    Lungo,    // integers as qlonglong
-    Dedotto,  // an expression: a text in the stored date form is a date
-};
-
 Modo ModoDi(int tipo)
 {
     switch (tipo) {
@@ -224,26 +280,49 @@ Modo ModoDi(int tipo)
     }
 }
 
-// Reads every row of a stepped-once statement (rc is the first step's code).
-// Each value is made in its place in the row storage: no temporary QVariant.
-Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
+// Settles the statement's column layout, after a step (which is when SQLite
+// prepares it anew if the schema changed).
+void Disponi(sqlite3_stmt* st, bool conRowid, Disposizione& disp)
 {
-    auto* d = new Recordset::Dati;
+    const int preparazioni = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (disp.pronta && disp.preparazioni == preparazioni) return;
+    Recordset::Dati d;
     const int n = sqlite3_column_count(st);
     const int primo = conRowid ? 1 : 0;
-    d->ncol = n - primo;
-    d->campi.resize(d->ncol);
-    QVarLengthArray<Modo, 32> modi(d->ncol);
+    d.campi.resize(n - primo);
+    disp.modi.resize(n - primo);
     for (int i = primo; i < n; ++i) {
-        InfoCampo& c = d->campi[i - primo];
+        InfoCampo& c = d.campi[i - primo];
         c.Name = QString::fromUtf8(sqlite3_column_name(st, i));
         const TipoDichiarato t = TipoDaDichiarazione(sqlite3_column_decltype(st, i));
         c.Type = t.tipo;
         c.DefinedSize = t.dimensione;
-        modi[i - primo] = ModoDi(t.tipo);
+        disp.modi[i - primo] = ModoDi(t.tipo);
     }
-    d->Indicizza();
+    d.Indicizza();
+    disp.campi = d.campi;
+    disp.indice = d.indice;
+    disp.esatto = d.esatto;
+    disp.primo = d.primo;
+    disp.preparazioni = preparazioni;
+    disp.pronta = true;
+}
+
+// Reads every row of a stepped-once statement (rc is the first step's code).
+// Each value is made in its place in the row storage: no temporary QVariant.
+Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Disposizione& disp)
+{
+    Disponi(st, conRowid, disp);
+    auto* d = new Recordset::Dati;
+    // shared with the statement's layout until a result changes its own
+    d->campi = disp.campi;
+    d->indice = disp.indice;
+    d->esatto = disp.esatto;
+    d->primo = disp.primo;
+    d->ncol = int(d->campi.size());
+    const Modo* modi = disp.modi.constData();
     const int ncol = d->ncol;
+    const int primo = conRowid ? 1 : 0;
     QVector<QVariant>& valori = d->valori;
     valori.reserve(static_cast<qsizetype>(attese + 1) * ncol);
     if (conRowid) d->rowid.reserve(attese + 1);
@@ -276,9 +355,14 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese)
             }
             case SQLITE_FLOAT: {
                 const double x = sqlite3_value_double(cella);
-                const QDateTime dt = modo == Modo::Data ? SerialeInData(x) : QDateTime();
-                if (dt.isValid()) valori.emplaceBack(dt);
-                else if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
+                if (modo == Modo::Data) {
+                    const QDateTime dt = SerialeInData(x);
+                    if (dt.isValid()) {
+                        valori.emplaceBack(dt);
+                        break;
+                    }
+                }
+                if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
                 else valori.emplaceBack(x);
                 break;
             }
@@ -407,6 +491,10 @@ void Connection::Open(const QString& connessione)
         if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
         d_->Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
+        // Statement journals (each write inside a transaction keeps one) in
+        // memory: in a file they come in 64 KiB pieces, allocated and given
+        // back to the system at every record update.
+        d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
         d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (...) {
         sqlite3_close(db);
@@ -424,6 +512,7 @@ void Connection::Close()
 {
     if (!d_->db) return;
     d_->Svuota();
+    d_->ChiudiTransazioni();
     d_->autonumeratore.clear();
     sqlite3_close_v2(d_->db); // an open transaction is rolled back
     d_->db = nullptr;
@@ -600,7 +689,7 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
         }
         return {};
     }
-    Recordset::Dati* d = Leggi(st, p.conRowid, rc, p.righe);
+    Recordset::Dati* d = Leggi(st, p.conRowid, rc, p.righe, p.colonne);
     if (!d) {
         sqlite3_reset(st);
         d_->Fallisci(jet);
@@ -624,8 +713,8 @@ Recordset Connection::ApriTabella(const QString& tabella)
 void Connection::BeginTrans()
 {
     d_->ControllaAperta();
-    if (d_->livello == 0) d_->Diretto(QStringLiteral("BEGIN IMMEDIATE"));
-    else d_->Diretto(QStringLiteral("SAVEPOINT livello%1").arg(d_->livello + 1));
+    if (d_->livello == 0) d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
+    else d_->Transazione(d_->Livello("SAVEPOINT livello", d_->livello + 1));
     ++d_->livello;
 }
 
@@ -633,8 +722,8 @@ void Connection::CommitTrans()
 {
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
-    if (d_->livello == 1) d_->Diretto(QStringLiteral("COMMIT"));
-    else d_->Diretto(QStringLiteral("RELEASE livello%1").arg(d_->livello));
+    if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
+    else d_->Transazione(d_->Livello("RELEASE livello", d_->livello));
     --d_->livello;
 }
 

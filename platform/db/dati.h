@@ -14,6 +14,8 @@ struct Collegamento {
 struct Recordset::Dati {
     QVector<InfoCampo> campi;
     QHash<QString, int> indice; // lower-case name -> first field of that name
+    QHash<QString, int> esatto; // name as read -> that same field, when it is the first of its name
+    QVector<char> primo;        // per field: it is the first of its name
     int ncol = 0;
     long nrighe = 0;
     QVector<QVariant> valori;   // row after row
@@ -27,7 +29,15 @@ struct Recordset::Dati {
     void Indicizza()
     {
         indice.clear();
+        esatto.clear();
         for (int i = campi.size() - 1; i >= 0; --i) indice.insert(campi[i].Name.toLower(), i);
+        // Most lookups spell the name as the statement did: no lower-casing then.
+        primo.fill(0, campi.size());
+        for (int i = 0; i < campi.size(); ++i)
+            if (indice.value(campi[i].Name.toLower()) == i) {
+                esatto.insert(campi[i].Name, i);
+                primo[i] = 1;
+            }
     }
 };
 

@@ -81,6 +81,9 @@ public:
     int FieldCount() const;
     const InfoCampo& FieldInfo(int i) const;
     int IndiceCampo(const QString& nome) const; // -1 when absent
+    // The same, trying first the field at `posizione` (a caller that knows
+    // where the field usually stands skips the name lookup).
+    int IndiceCampo(const QString& nome, int posizione) const;
     // Value of the current row; throws Errore for an unknown field or no row.
     // Yes/No columns give bool, date columns QDateTime, Null a null QVariant.
     QVariant Fields(const QString& nome) const;

@@ -234,14 +234,23 @@ const InfoCampo& Recordset::FieldInfo(int i) const
 {
     if (!d_) Chiuso();
     if (i < 0 || i >= d_->ncol) throw Errore(ErrCampoInesistente, QStringLiteral("Campo %1 inesistente").arg(i));
-    return d_->campi[i];
+    return d_->campi.at(i);
 }
 int Recordset::IndiceCampo(const QString& nome) const
 {
     if (!d_) return -1;
+    const auto e = d_->esatto.constFind(nome);
+    if (e != d_->esatto.constEnd()) return e.value();
     auto it = d_->indice.constFind(nome.toLower());
     if (it == d_->indice.constEnd()) it = d_->indice.constFind(SenzaQuadre(nome).toLower());
     return it == d_->indice.constEnd() ? -1 : it.value();
+}
+int Recordset::IndiceCampo(const QString& nome, int posizione) const
+{
+    if (d_ && posizione >= 0 && posizione < d_->ncol && d_->primo.size() == d_->ncol && d_->primo.at(posizione) &&
+        d_->campi.at(posizione).Name == nome)
+        return posizione;
+    return IndiceCampo(nome);
 }
 QVariant Recordset::Fields(const QString& nome) const
 {
@@ -299,7 +308,7 @@ void Recordset::SetFilter(const QString& filtro)
             if (op.isEmpty()) throw Errore(ErrGenerico, QStringLiteral("Filtro non valido (operatore mancante): ") + filtro);
             i += op.size();
             Condizione c{col, op, Letterale(f, i, filtro)};
-            const int tipo = d_->campi[col].Type;
+            const int tipo = d_->campi.at(col).Type;
             // '5' against a number field is the number 5, as ADO coerces it
             if (c.valore.typeId() == QMetaType::QString && Numerico(tipo) && op != QLatin1String("LIKE")) {
                 bool ok = false;
@@ -407,7 +416,7 @@ void Rileggi(Recordset::Dati& d, Connection& c, long riga, qint64 id)
     Recordset r = c.Execute(QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?").arg(Quadre(d.tabella)), {id});
     if (r.Eof()) return;
     for (int i = 0; i < d.ncol; ++i) {
-        const int j = r.IndiceCampo(d.campi[i].Name);
+        const int j = r.IndiceCampo(d.campi.at(i).Name);
         if (j >= 0) d.valori[static_cast<qsizetype>(riga) * d.ncol + i] = r.Fields(j);
     }
 }

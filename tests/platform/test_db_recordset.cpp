@@ -3,6 +3,8 @@
 #include "platform/db/db.h"
 #include "tests/support/fixture.h"
 
+#include <sqlite3.h>
+
 using namespace platform;
 using namespace platform::db;
 
@@ -199,6 +201,47 @@ TEST_F(RecordsetDb, LeggibileDopoLaChiusura)
     EXPECT_THROW(rs.Fields(0), Errore);
     EXPECT_EQ(copia.RecordCount(), 2); // a copy is the same recordset (its filter too)
     EXPECT_THROW(db.Execute("SELECT 1"), Errore);
+}
+
+TEST_F(RecordsetDb, ColonneDellIstruzioneRiletteDopoUnCambioDiSchema)
+{
+    // The statement stays prepared; another program adds a column meanwhile.
+    const QString sql = QStringLiteral("SELECT * FROM Cantieri WHERE CantCod = ?");
+    Recordset prima = db.Execute(sql, {1});
+    ASSERT_EQ(prima.FieldCount(), 5);
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.Percorso().toUtf8().constData(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro, "ALTER TABLE Cantieri ADD COLUMN CantNote TEXT(20); UPDATE Cantieri SET CantNote = 'nota'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(altro);
+    Recordset dopo = db.Execute(sql, {1});
+    ASSERT_EQ(dopo.FieldCount(), 6);
+    EXPECT_EQ(dopo.FieldInfo(5).Type, adVarWChar);
+    EXPECT_EQ(dopo.FieldInfo(5).DefinedSize, 20);
+    EXPECT_EQ(dopo.Fields("cantnote").toString(), "nota");
+    EXPECT_EQ(dopo.IndiceCampo("CantNote", 5), 5);
+    EXPECT_EQ(prima.FieldCount(), 5);
+    EXPECT_EQ(prima.IndiceCampo("CantNote"), -1);
+}
+
+TEST_F(RecordsetDb, OgniLetturaHaTipiEPosizioniDeiCampiPropri)
+{
+    const QString sql = QStringLiteral("SELECT ? AS v, CantDes AS V, CantImporto FROM Cantieri WHERE CantCod = 1");
+    Recordset numero = db.Execute(sql, {42});
+    Recordset testo = db.Execute(sql, {QStringLiteral("x")});
+    // an expression takes the type of its first value, in each read alike
+    EXPECT_EQ(numero.FieldInfo(0).Type, adInteger);
+    EXPECT_EQ(testo.FieldInfo(0).Type, adVarWChar);
+    EXPECT_EQ(numero.FieldInfo(2).Type, adDouble);
+    // a name is its first field whatever the case, even when a place is suggested
+    EXPECT_EQ(testo.IndiceCampo("V"), 0);
+    EXPECT_EQ(testo.IndiceCampo("V", 1), 0);
+    EXPECT_EQ(testo.IndiceCampo("CantImporto", 2), 2);
+    EXPECT_EQ(testo.IndiceCampo("CantImporto", 0), 2);
+    EXPECT_EQ(testo.IndiceCampo("Manca", 9), -1);
+    EXPECT_EQ(testo.Fields("v").toString(), "x");
+    EXPECT_EQ(numero.Fields(0).toInt(), 42);
 }
 
 } // namespace
