@@ -111,7 +111,9 @@ TEST_F(ValVibrazioni, RisultatiEMessaggi)
         EXPECT_EQ(f->lblAbP[i]->text(), QString::fromUtf8(c.abpTesto));
         EXPECT_EQ(f->lblErrA8[i]->text(), QString::fromUtf8(c.messaggio));
         EXPECT_EQ(f->lblErrAbp[i]->text(), QString::fromUtf8(c.messaggioAbp));
-        if (c.colore) EXPECT_EQ(Colore(f->lblErrA8[i]), c.colore);
+        if (c.colore) {
+            EXPECT_EQ(Colore(f->lblErrA8[i]), c.colore);
+        }
         EXPECT_EQ(Colore(f->lblErrAbp[i]), 255);
         // Stored with the decimals computed, not the one shown.
         EXPECT_DOUBLE_EQ(Colonna(mb ? "LavoA8MB" : "LavoA8CI").toDouble(), c.a8Registrato);
