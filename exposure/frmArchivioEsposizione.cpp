@@ -1,12 +1,22 @@
 #include "exposure/frmArchivioEsposizione.h"
 
+#include "core/Globali.h"
 #include "core/FinestraPrincipale.h"
+#include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
+#include "core/cRecord.h"
+#include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
+#include <QCloseEvent>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 namespace ArchivioEsposizione {
@@ -53,5 +63,226 @@ void RiapriModuli()
 {
     FinestraPrincipale::RiapriModuli();
 }
+
+void NellAreaFigli(QWidget* finestra)
+{
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !finestra->parentWidget())
+        area->addSubWindow(finestra);
+}
+
+void MostraNellArea(QWidget* finestra)
+{
+    modFunzioni::Cornice(finestra)->show();
+    finestra->show();
+}
+
+template <class Finestra>
+ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
+{
+    Grid = new QTableView(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* modello = new ModelloRecordset(Grid);
+    Grid->setModel(modello);
+    Grid->installEventFilter(this);
+    QObject::connect(Grid, &QTableView::doubleClicked, this, [this] { Grid_DblClick(); });
+    return modello;
+}
+
+template <class Finestra>
+QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggerimentoImporta)
+{
+    cmdNuovo = Bottone(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
+    cmdElimina = Bottone(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
+    cmdAnnulla = Bottone(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
+    cmdSalva = Bottone(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    QObject::connect(cmdNuovo, &QPushButton::clicked, this, [this] { cmdNuovo_Click(); });
+    QObject::connect(cmdSalva, &QPushButton::clicked, this, [this] { cmdSalva_Click(); });
+    QObject::connect(cmdElimina, &QPushButton::clicked, this, [this] { cmdElimina_Click(); });
+    cmdAnnulla->setProperty("CausesValidation", false);
+    QObject::connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
+    if (!suggerimentoImporta.isEmpty()) {
+        cmdImporta = Bottone(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
+        cmdImporta->setToolTip(suggerimentoImporta);
+        cmdImporta->setVisible(false);
+        pulsanti->addWidget(cmdImporta);
+        QObject::connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
+    }
+    return pulsanti;
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::IniziaCaricamento()
+{
+    if (caricata_) return false;
+    caricata_ = true;
+    importato_ = false;
+    if (QWidget* m = FinestraPrincipale::Finestra()) this->setWindowIcon(m->windowIcon());
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(this, chiave);
+    if (cmdImporta && TipoChiamata == QLatin1String("G")) cmdImporta->setVisible(true);
+    return true;
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Ripristina()
+{
+    Aggiorna_Griglia();
+    PulisciCampi();
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::DopoLettura()
+{
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Carica()
+{
+    Record()->LeggiNuovo(txtChiave->text(), NomeUtente, 1, 1);
+    RecordInCampi();
+    DopoLettura();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::SelezionaRiga()
+{
+    const QModelIndex i = Grid->currentIndex();
+    if (!i.isValid()) return;
+    const QVariant codice = Grid->model()->index(i.row(), 0).data();
+    txtChiave->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
+    Carica();
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::Registra()
+{
+    if (!ControllaDati()) return false;
+    CampiInRecord();
+    cRecord* r = Record();
+    if (r->TipoOper == ModClassi::tipoTrovato) {
+        r->Aggiorna(txtChiave->text(), NomeUtente);
+    } else {
+        r->Inserisci();
+        if (r->StatoOper() == ModClassi::statoOk) DopoInserimento();
+    }
+    return true;
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::DopoOperazione()
+{
+    if (Record()->Riuscita()) {
+        Ripristina();
+        return;
+    }
+    Aggiorna_Griglia();
+    if (riattivaDopoErrore_) OnOffControlliForm(); // the reload enables a grid with rows; the row stays loaded
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::PosizionaFocus()
+{
+    const int tipo = Record()->TipoOper;
+    if (tipo == ModClassi::tipoNuovo || tipo == ModClassi::tipoTrovato) CampoFocus()->SetFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::RilasciaRecord()
+{
+    cRecord* r = Record();
+    if (r && r->TipoOper == ModClassi::tipoTrovato) r->Sblocca(txtChiave->text(), NomeUtente);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdNuovo_Click()
+{
+    Record()->TipoOper = ModClassi::tipoNuovo;
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdSalva_Click()
+{
+    if (Registra()) DopoOperazione();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdElimina_Click()
+{
+    if (!PuoEliminare()) return;
+    Record()->EliminaRecord(txtChiave->text(), NomeUtente, 1);
+    DopoOperazione();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdAnnulla_Click()
+{
+    RilasciaRecord();
+    PulisciCampi();
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdImporta_Click()
+{
+    if (!Registra()) return;
+    // Only a row that was really stored is handed back; after a failed save
+    // (already reported) the user's values stay on screen.
+    if (Record()->StatoOper() != ModClassi::statoOk) {
+        DopoOperazione();
+        return;
+    }
+    Consegna(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtChiave->text())));
+    importato_ = true;
+    this->close();
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Grid && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            SelezionaRiga();
+            return true;
+        }
+    }
+    return Finestra::eventFilter(o, e);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Form_Unload()
+{
+    if (scaricata_ || !caricata_) return;
+    scaricata_ = true;
+    if (rilasciaAllaChiusura_) RilasciaRecord();
+    QString chiave;
+    modFunzioni::SalvaPosizioneForm(this, chiave);
+    if (TipoChiamata == QLatin1String("M")) RiapriModuli();
+    if (!importato_) Consegna(0);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    Finestra::closeEvent(e);
+}
+
+template class FinestraArchivio<QWidget>;
+template class FinestraArchivio<QDialog>;
 
 } // namespace ArchivioEsposizione
