@@ -30,13 +30,11 @@ protected:
     void SetUp() override
     {
         Esposizione::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
         ConnessioneDati->Execute(QStringLiteral("INSERT INTO Tipologie_Sorg_Vibra (TiviDes) VALUES ('Utensili')"));
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp;
         Esposizione::TearDown();
     }
     frmSorgVibra* Apri(const char* chiamata, long ditta = 0)
@@ -102,7 +100,6 @@ protected:
     }
 
     QPointer<frmSorgVibra> f;
-    decltype(ModClassi::FinestraLookUp) lookUp;
 };
 
 TEST_F(SorgVibra, ValoreTotaleDagliAssi)
