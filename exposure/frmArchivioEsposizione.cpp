@@ -130,6 +130,19 @@ bool FinestraArchivio<Finestra>::IniziaCaricamento()
 }
 
 template <class Finestra>
+bool FinestraArchivio<Finestra>::AbilitaPulsanti()
+{
+    const int tipo = Record()->TipoOper;
+    const bool inattivo = tipo == ModClassi::tipoNessuna;
+    cmdSalva->setEnabled(!inattivo);
+    cmdAnnulla->setEnabled(!inattivo);
+    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
+    cmdNuovo->setEnabled(inattivo);
+    Grid->setEnabled(inattivo);
+    return inattivo;
+}
+
+template <class Finestra>
 void FinestraArchivio<Finestra>::Ripristina()
 {
     Aggiorna_Griglia();

@@ -85,6 +85,10 @@ protected:
     // Nuovo, Elimina, Annulla, Registra, then Importa (hidden until "G")
     // when it has a tooltip.
     QHBoxLayout* CreaPulsanti(const QString& suggerimentoImporta = QString());
+    // The button row and the grid by the row on screen: Nuovo and the grid
+    // while there is none, Registra and Annulla while there is one, Elimina
+    // for a stored one. True when there is none.
+    bool AbilitaPulsanti();
     // Form_Load's common start: false when already loaded.
     bool IniziaCaricamento();
 

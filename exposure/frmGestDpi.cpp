@@ -104,13 +104,7 @@ void frmGestDpi::SetCampi()
 
 void frmGestDpi::OnOffControlliForm()
 {
-    const int tipo = dpi_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(!cmdSalva->isEnabled());
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     fraDett->setEnabled(!inattivo);
     txtDes->LetEnabled(!inattivo);
 }

@@ -193,13 +193,7 @@ void frmSorgVibra::SetCampi()
 
 void frmSorgVibra::OnOffControlliForm()
 {
-    const int tipo = sovi_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     cmdLook[0]->setEnabled(inattivo);
     cmdLook[1]->setEnabled(true);
     fraDett->setEnabled(!inattivo);

@@ -153,13 +153,7 @@ void frmStrumentiMisura::SetCampi()
 
 void frmStrumentiMisura::OnOffControlliForm()
 {
-    const int tipo = stru_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     fraStrumento[2]->setEnabled(!inattivo);
     if (Vibrazioni()) {
         for (int i : {3, 4, 5}) fraStrumento[size_t(i)]->setEnabled(!inattivo);

@@ -89,13 +89,7 @@ void frmTipoVibra::SetCampi() { Imposta(*txtTiviDes, 50, 0); }
 
 void frmTipoVibra::OnOffControlliForm()
 {
-    const int tipo = tipo_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     cmdLook[0]->setEnabled(inattivo);
     txtTiviDes->LetEnabled(!inattivo);
 }
