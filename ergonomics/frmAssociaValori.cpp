@@ -3,12 +3,12 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
 #include "exposure/cVibrazioniLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 
@@ -96,23 +96,18 @@ frmAssociaValori::frmAssociaValori(QWidget* parent) : QDialog(parent)
 
     Frame0 = new QFrame(this);
     Frame0->setObjectName(QStringLiteral("Frame0"));
-    cmdSelTutti = new QPushButton(QStringLiteral("Seleziona tutti"), Frame0);
-    cmdSelTutti->setObjectName(QStringLiteral("cmdSelTutti"));
-    cmdDeselTutti = new QPushButton(QStringLiteral("Deseleziona tutti"), Frame0);
-    cmdDeselTutti->setObjectName(QStringLiteral("cmdDeselTutti"));
+    cmdSelTutti = FinestraComune::Pulsante(Frame0, "cmdSelTutti", QStringLiteral("Seleziona tutti"));
+    cmdDeselTutti = FinestraComune::Pulsante(Frame0, "cmdDeselTutti", QStringLiteral("Deseleziona tutti"));
     auto* sel = new QHBoxLayout(Frame0);
     sel->setContentsMargins(0, 0, 0, 0);
     sel->addWidget(cmdSelTutti);
     sel->addWidget(cmdDeselTutti);
     sel->addStretch(1);
 
-    cmdConferma = new QPushButton(QStringLiteral("&Conferma"), this);
-    cmdConferma->setObjectName(QStringLiteral("cmdConferma"));
+    cmdConferma = FinestraComune::Pulsante(this, "cmdConferma", QStringLiteral("&Conferma"));
     cmdConferma->setToolTip(QStringLiteral("Conferma"));
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"));
     cmdAnnulla->setToolTip(QStringLiteral("Annulla"));
-    for (QPushButton* b : {cmdSelTutti, cmdDeselTutti, cmdConferma, cmdAnnulla}) b->setAutoDefault(false);
 
     auto* bottoni = new QHBoxLayout;
     bottoni->addWidget(Frame0, 1);
@@ -137,9 +132,7 @@ void frmAssociaValori::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     lavoratore_ = std::make_unique<cLavoratori>();
     rumore_ = std::make_unique<cSorgRumoriLavoratori>();
     vibrazione_ = std::make_unique<cVibrazioniLavoratori>();
@@ -159,8 +152,7 @@ void frmAssociaValori::done(int r)
 {
     if (!posizioneSalvata_) {
         posizioneSalvata_ = true;
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
+        FinestraComune::SalvaPosizione(this);
     }
     QDialog::done(r);
 }

@@ -6,10 +6,10 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cMMCLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 
@@ -77,11 +77,8 @@ frmDupRumoLav::frmDupRumoLav(QWidget* parent) : QDialog(parent)
     campi->addWidget(lblAmbi, 2, 1);
     campi->setColumnStretch(1, 1);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    for (QPushButton* b : {cmdOk, cmdAnnulla}) b->setAutoDefault(false);
+    cmdOk = FinestraComune::Pulsante(this, "cmdOk", QStringLiteral("OK"));
+    cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("Annulla"));
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch(1);
     bottoni->addWidget(cmdOk);
@@ -109,9 +106,7 @@ bool frmDupRumoLav::Form_Activate()
     mmc_ = std::make_unique<cMMCLavoratori>();
     // A missing worker is told by the worker record itself.
     if (!lavoratore_->Leggi(N(LavoId), 1)) return false;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     cmdOk->setEnabled(false);
     DefaultCampiKey();
     aperta_ = Grid->isEnabled();
@@ -129,8 +124,7 @@ void frmDupRumoLav::done(int r)
 {
     if (!posizioneSalvata_ && attivata_) {
         posizioneSalvata_ = true;
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
+        FinestraComune::SalvaPosizione(this);
     }
     QDialog::done(r);
 }

@@ -6,12 +6,11 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC_Interno.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
@@ -34,14 +33,6 @@
 namespace ui = platform::ui;
 
 namespace ValMMC {
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 99, 0, 1, formato, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
 
 usrText* Campo(const QString& nome, QWidget* padre)
 {
@@ -124,12 +115,8 @@ frmValMMC::frmValMMC(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(CreaSnook(), QStringLiteral("Metodo Snook e Ciriello"));
     SSTab1->addTab(CreaOcra(), QStringLiteral("Metodo OCRA"));
 
-    cmdRegistra = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setProperty("CausesValidation", false);
     auto* piede = new QHBoxLayout;
     piede->addStretch();
@@ -161,9 +148,7 @@ void frmValMMC::Form_Load()
     avviata_ = true;
     lavoratore_ = std::make_unique<cLavoratori>();
     mmc_ = std::make_unique<cMMCLavoratori>();
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     SetCampi();
 
     const int modulo = ModuloCorrente;
@@ -311,8 +296,7 @@ void frmValMMC::Form_Unload()
 {
     if (scaricata_) return;
     scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraComune::SalvaPosizione(this);
 }
 
 void frmValMMC::closeEvent(QCloseEvent* e)

@@ -7,11 +7,11 @@
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -142,12 +142,8 @@ frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
     lp->addWidget(GridLapv, 1);
     lp->addLayout(totale);
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"));
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"));
     cmdUscita->setProperty("CausesValidation", false);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
@@ -182,9 +178,7 @@ void frmValVdt::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     lavoratore_ = std::make_unique<cLavoratori>();
     postazione_ = std::make_unique<cPostazioniVDT>();
     collegamento_ = std::make_unique<cPostazioniVdt_Lavoratori>();
@@ -336,8 +330,7 @@ void frmValVdt::reject()
 void frmValVdt::done(int r)
 {
     if (!posizioneSalvata_) {
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
+        FinestraComune::SalvaPosizione(this);
         posizioneSalvata_ = true;
     }
     QDialog::done(r);

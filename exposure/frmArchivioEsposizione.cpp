@@ -6,7 +6,6 @@
 #include "core/ModelloRecordset.h"
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
-#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
 #include <QCloseEvent>
@@ -20,31 +19,6 @@
 #include <QTimer>
 
 namespace ArchivioEsposizione {
-
-QPushButton* Bottone(QWidget* padre, const char* nome, const QString& testo, int icona)
-{
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(padre->style()->standardIcon(QStyle::StandardPixmap(icona)));
-    b->setAutoDefault(false);
-    return b;
-}
-
-usrText* Campo(QWidget* padre, const QString& nome)
-{
-    auto* t = new usrText(padre);
-    t->setObjectName(nome);
-    return t;
-}
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,
-             const QString& suggerimento)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, allineamento, 0, 1, formato, 0, decimali, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), suggerimento,
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), suggerimento);
-}
 
 void Mostra(QDialog* finestra, const QString& tipoChiamata)
 {
@@ -94,10 +68,11 @@ ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
 template <class Finestra>
 QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggerimentoImporta)
 {
-    cmdNuovo = Bottone(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
-    cmdElimina = Bottone(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
-    cmdAnnulla = Bottone(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
-    cmdSalva = Bottone(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    using FinestraComune::Pulsante;
+    cmdNuovo = Pulsante(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
+    cmdElimina = Pulsante(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
+    cmdAnnulla = Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
+    cmdSalva = Pulsante(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
     pulsanti->addStretch();
@@ -107,7 +82,7 @@ QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggeriment
     cmdAnnulla->setProperty("CausesValidation", false);
     QObject::connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
     if (!suggerimentoImporta.isEmpty()) {
-        cmdImporta = Bottone(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
+        cmdImporta = Pulsante(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
         cmdImporta->setToolTip(suggerimentoImporta);
         cmdImporta->setVisible(false);
         pulsanti->addWidget(cmdImporta);
@@ -122,9 +97,7 @@ bool FinestraArchivio<Finestra>::IniziaCaricamento()
     if (caricata_) return false;
     caricata_ = true;
     importato_ = false;
-    if (QWidget* m = FinestraPrincipale::Finestra()) this->setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     if (cmdImporta && TipoChiamata == QLatin1String("G")) cmdImporta->setVisible(true);
     return true;
 }
@@ -282,8 +255,7 @@ void FinestraArchivio<Finestra>::Form_Unload()
     if (scaricata_ || !caricata_) return;
     scaricata_ = true;
     if (rilasciaAllaChiusura_) RilasciaRecord();
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraComune::SalvaPosizione(this);
     if (TipoChiamata == QLatin1String("M")) RiapriModuli();
     if (!importato_) Consegna(0);
 }

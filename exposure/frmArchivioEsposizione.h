@@ -1,8 +1,11 @@
 #pragma once
-// What the archive windows of the exposure subsystem share: the grid above
-// the detail, the button row, the life of the record on screen (new, read
+// What the archive windows of the exposure subsystem share (their fields
+// are set up with forms/FinestraComune.h): the grid above the detail, the
+// button row, the life of the record on screen (new, read
 // from the grid, saved, deleted, released), how they are shown ("M" from the
 // main menu, a window of its own; "G" a modal picker) and closed.
+#include "forms/FinestraComune.h"
+
 #include <QString>
 
 class QCloseEvent;
@@ -19,11 +22,9 @@ class usrText;
 
 namespace ArchivioEsposizione {
 
-QPushButton* Bottone(QWidget* padre, const char* nome, const QString& testo, int icona);
-usrText* Campo(QWidget* padre, const QString& nome);
-// modTextEditBox::ImpostaCampo with the defaults of these windows.
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
-             const QString& suggerimento = QString());
+using FinestraComune::Campo;
+using FinestraComune::Imposta;
+
 // Shows a loaded archive window: modal for "G", otherwise not modal, above
 // the main window.
 void Mostra(QDialog* finestra, const QString& tipoChiamata);

@@ -6,10 +6,10 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QCheckBox>
@@ -55,16 +55,10 @@ frmValVibrazioni::frmValVibrazioni(QWidget* parent) : QDialog(parent)
     fraSorg = static_cast<QFrame*>(CreaSorgenti());
     SSTab->widget(0)->layout()->addWidget(fraSorg);
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdRegistra->setToolTip(QStringLiteral("Registra"));
-    cmdRegistra->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setToolTip(QStringLiteral("Uscita"));
-    cmdUscita->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    cmdUscita->setAutoDefault(false);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(cmdRegistra);
@@ -122,9 +116,7 @@ void frmValVibrazioni::Form_Load()
     lavoratore_ = std::make_unique<cLavoratori>();
     sorgente_ = std::make_unique<cSorgVibra>();
     link_ = std::make_unique<cVibrazioniLavoratori>();
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     // Steps that fail are skipped: the window always opens.
     try {
         schedaPrecedente_ = 0;
@@ -265,8 +257,7 @@ void frmValVibrazioni::Form_Unload()
 {
     if (scaricata_) return;
     scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraComune::SalvaPosizione(this);
 }
 
 void frmValVibrazioni::closeEvent(QCloseEvent* e)
