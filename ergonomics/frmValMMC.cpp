@@ -5,7 +5,6 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC_Interno.h"
@@ -22,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -269,19 +267,11 @@ void frmValMMC::cmdUscita_Click() { close(); }
 
 void frmValMMC::cmdCopiaLav_Click()
 {
-    const QString nome = QStringLiteral("frmDupRumoLav");
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(QStringLiteral("La copia della valutazione da un altro lavoratore non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmDupRumoLav"),
+            {{"TipoDuplicazione", 5}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
+            QStringLiteral("La copia della valutazione da un altro lavoratore non è disponibile.")))
         return;
-    }
-    w->setProperty("TipoDuplicazione", 5);
-    w->setProperty("LavoId", qlonglong(LavoId));
-    w->setProperty("DittaCod", qlonglong(DittaCod));
-    if (auto mostra = RegistroFinestre::ModoMostra(nome)) mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-    if (w) w->deleteLater();
     SettaValori();
 }
 

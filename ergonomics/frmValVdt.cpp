@@ -6,7 +6,6 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/cPostazioniVDT.h"
@@ -22,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -255,26 +253,9 @@ void frmValVdt::AggiungiPostazione()
     SettaGrigliaLapv();
 }
 
-bool frmValVdt::ApriPerNome(const QString& nome, std::initializer_list<std::pair<const char*, QVariant>> membri,
-                            const QString& nonDisponibile)
-{
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, windowTitle());
-        return false;
-    }
-    for (const auto& [membro, valore] : membri) w->setProperty(membro, valore);
-    if (auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    if (w) w->deleteLater();
-    return true;
-}
-
 void frmValVdt::cmdInsMultiplo_Click()
 {
-    ApriPerNome(QStringLiteral("frmAssociaValori"),
+    FinestraComune::ApriPerNome(this, QStringLiteral("frmAssociaValori"),
                 {{"TipoAssociazione", 4}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(LavoId)}},
                 QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
     SettaGrigliaLapv();
@@ -282,7 +263,7 @@ void frmValVdt::cmdInsMultiplo_Click()
 
 void frmValVdt::cmdCopiaLav_Click()
 {
-    if (!ApriPerNome(QStringLiteral("frmDupRumoLav"),
+    if (!FinestraComune::ApriPerNome(this, QStringLiteral("frmDupRumoLav"),
                      {{"TipoDuplicazione", 4}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
                      QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
         return;

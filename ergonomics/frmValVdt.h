@@ -85,9 +85,6 @@ protected:
 private:
     // The question before leaving with a total or class not stored.
     bool PuoChiudere();
-    // Opens a window of another subsystem by name, modally, with its members set.
-    bool ApriPerNome(const QString& nome, std::initializer_list<std::pair<const char*, QVariant>> membri,
-                     const QString& nonDisponibile);
     // Grid column that shows a field, -1 when none.
     int ColonnaCampo(const QString& campo) const;
     qint32 LapvIdRiga(int riga) const;

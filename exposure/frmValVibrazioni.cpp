@@ -5,7 +5,6 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -207,42 +205,25 @@ void frmValVibrazioni::cmdRegistra_Click()
 
 void frmValVibrazioni::cmdUscita_Click() { close(); }
 
-bool frmValVibrazioni::ApriDialogo(const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta)
-{
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) return false;
-    for (const auto& [p, v] : proprieta) w->setProperty(p, v);
-    if (auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    if (w) w->deleteLater();
-    return true;
-}
-
 void frmValVibrazioni::cmdInsMultiplo_Click()
 {
-    if (!ApriDialogo(QStringLiteral("frmAssociaValori"), {{"TipoAssociazione", 3},
-                                                          {"TipoAw", TipoAw},
-                                                          {"DittaCod", qlonglong(DittaCod)},
-                                                          {"LavoId", qlonglong(lavoratore_->LavoId)}})) {
-        ui::MsgBox(QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmAssociaValori"),
+            {{"TipoAssociazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
+             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile.")))
         return;
-    }
     SettaGrigliaLavi(TipoAw);
 }
 
 void frmValVibrazioni::cmdCopiaLav_Click()
 {
-    if (!ApriDialogo(QStringLiteral("frmDupRumoLav"), {{"TipoDuplicazione", 3},
-                                                       {"TipoAw", TipoAw},
-                                                       {"DittaCod", qlonglong(DittaCod)},
-                                                       {"LavoId", qlonglong(lavoratore_->LavoId)}})) {
-        ui::MsgBox(QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmDupRumoLav"),
+            {{"TipoDuplicazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
+             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile.")))
         return;
-    }
     SettaValori();
 }
 

@@ -102,8 +102,6 @@ private:
     // Whether the window may close: asks when the factors were not saved.
     bool PuoChiudere();
     void Form_Unload();
-    // Opens another window by name with its properties; false when it is not there.
-    bool ApriDialogo(const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta);
 
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cSorgVibra> sorgente_;

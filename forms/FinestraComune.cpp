@@ -1,10 +1,14 @@
 #include "forms/FinestraComune.h"
 
 #include "core/FinestraPrincipale.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -42,6 +46,24 @@ usrText* Campo(QWidget* padre, const QString& nome)
     auto* t = new usrText(padre);
     t->setObjectName(nome);
     return t;
+}
+
+bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
+                 const QString& nonDisponibile)
+{
+    namespace ui = platform::ui;
+    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
+    if (!w) {
+        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, sopra->windowTitle());
+        return false;
+    }
+    for (const auto& [membro, valore] : proprieta) w->setProperty(membro, valore);
+    if (auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else if (auto* d = qobject_cast<QDialog*>(w.data()))
+        d->exec();
+    if (w) w->deleteLater();
+    return true;
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

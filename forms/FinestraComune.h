@@ -1,7 +1,10 @@
 #pragma once
 // What windows do alike on opening and closing, and the small pieces their
 // set-up repeats: a push button, an input field and its usual set-up.
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <utility>
 
 class QPushButton;
 class QWidget;
@@ -19,6 +22,13 @@ void Apri(QWidget* finestra);
 // pixmap, none when negative.
 QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona = -1);
 usrText* Campo(QWidget* padre, const QString& nome);
+
+// Opens the window registered as `nome` (another subsystem's) with its
+// members `proprieta` set, shown as its registration shows it (a dialog
+// without a show step modally), and lets it go afterwards. When no window is
+// registered by that name, tells `nonDisponibile` and gives false.
+bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
+                 const QString& nonDisponibile);
 // modTextEditBox::ImpostaCampo with its defaults but for these.
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
              const QString& suggerimento = QString());
