@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using modFunzioni::Px;
 
@@ -58,6 +59,19 @@ void Esegui(const QString& sql)
 {
     TestoSQL = sql;
     ConnessioneDati->Execute(TestoSQL);
+}
+
+// The rows of a list; none, after telling the error, when the read fails.
+std::optional<platform::db::Recordset> Leggi(const QString& sql)
+{
+    if (!ConnessioneDati) return std::nullopt;
+    TestoSQL = sql;
+    try {
+        return ConnessioneDati->Execute(TestoSQL);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -185,15 +199,9 @@ void frmAssociaValori::CaricaElenco()
     default:
         return;
     }
-    if (!ConnessioneDati) return;
-    TestoSQL = sql;
-    platform::db::Recordset rs;
-    try {
-        rs = ConnessioneDati->Execute(TestoSQL);
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
+    std::optional<platform::db::Recordset> letto = Leggi(sql);
+    if (!letto) return;
+    platform::db::Recordset& rs = *letto;
     if (rs.Eof()) return;
     spuntaInCorso_ = true;
     modFunzioni::RiempiListView(LvElenco, rs, 0);
@@ -250,15 +258,9 @@ void frmAssociaValori::SpuntaAssociati()
     default:
         return;
     }
-    if (!ConnessioneDati) return;
-    TestoSQL = sql;
-    platform::db::Recordset rs;
-    try {
-        rs = ConnessioneDati->Execute(TestoSQL);
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
+    std::optional<platform::db::Recordset> letto = Leggi(sql);
+    if (!letto) return;
+    platform::db::Recordset& rs = *letto;
     spuntaInCorso_ = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString chiave = modFunzioni::NullAStringa(rs.Fields(colonna));

@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -207,12 +206,9 @@ void frmDupRumoLav::Grid_RowColChange()
 
 bool frmDupRumoLav::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            MostraLavoratore();
-            return true;
-        }
+    if (o == Grid && FinestraComune::Invio(e)) {
+        MostraLavoratore();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
@@ -239,12 +238,9 @@ void FinestraArchivio<Finestra>::cmdImporta_Click()
 template <class Finestra>
 bool FinestraArchivio<Finestra>::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            SelezionaRiga();
-            return true;
-        }
+    if (o == Grid && FinestraComune::Invio(e)) {
+        SelezionaRiga();
+        return true;
     }
     return Finestra::eventFilter(o, e);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -30,6 +31,13 @@ void Apri(QWidget* finestra)
 {
     if (QWidget* m = FinestraPrincipale::Finestra()) finestra->setWindowIcon(m->windowIcon());
     LeggiPosizione(finestra);
+}
+
+bool Invio(const QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<const QKeyEvent*>(evento)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
 QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona)

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <utility>
 
+class QEvent;
 class QPushButton;
 class QWidget;
 class usrText;
@@ -17,6 +18,9 @@ void LeggiPosizione(QWidget* finestra);
 void SalvaPosizione(QWidget* finestra);
 // Opening: the main window's icon and the stored position.
 void Apri(QWidget* finestra);
+
+// A key press of Enter, on the main keyboard or the keypad.
+bool Invio(const QEvent* evento);
 
 // A button that never becomes the default one; `icona` a QStyle standard
 // pixmap, none when negative.

@@ -4,6 +4,7 @@
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/ModSicurCant_interno.h"
 #include "forms/frmSceltaGriglia.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -108,13 +108,6 @@ int RigaCorrente(QTableView* griglia)
     return i.isValid() ? i.row() : 0;
 }
 
-bool Invio(QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(evento)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 } // namespace
 
 DefinizioneScelta DefinizioneFinestraScelta(const QString& nome)
@@ -195,7 +188,7 @@ void FinestraElenco::resizeEvent(QResizeEvent* e)
 
 bool FinestraElenco::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == Grid && Invio(evento)) {
+    if (oggetto == Grid && FinestraComune::Invio(evento)) {
         ScegliRiga();
         return true;
     }
