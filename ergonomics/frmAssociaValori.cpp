@@ -76,7 +76,7 @@ std::optional<platform::db::Recordset> Leggi(const QString& sql)
 
 } // namespace
 
-frmAssociaValori::frmAssociaValori(QWidget* parent) : QDialog(parent)
+frmAssociaValori::frmAssociaValori(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmAssociaValori"));
     setWindowTitle(QStringLiteral("Assegnazione multipla"));
@@ -160,15 +160,6 @@ void frmAssociaValori::showEvent(QShowEvent* e)
 {
     Form_Load();
     QDialog::showEvent(e);
-}
-
-void frmAssociaValori::done(int r)
-{
-    if (!posizioneSalvata_) {
-        posizioneSalvata_ = true;
-        FinestraComune::SalvaPosizione(this);
-    }
-    QDialog::done(r);
 }
 
 QString frmAssociaValori::Sistema() const { return DuplicaValutazioni::SistemaVibrazioni(TipoAw); }

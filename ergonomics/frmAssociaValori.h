@@ -6,6 +6,8 @@
 // window registry); afterwards it reloads what it shows of the worker.
 // A confirm replaces the worker's links of that kind by the ticked items in
 // one transaction; for substances it also stores the worker's overall class.
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -20,7 +22,7 @@ class cPostazioniVdt_Lavoratori;
 class cSorgRumoriLavoratori;
 class cVibrazioniLavoratori;
 
-class frmAssociaValori : public QDialog {
+class frmAssociaValori : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint16 TipoAssociazione MEMBER TipoAssociazione)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -62,7 +64,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     void CaricaElenco();
@@ -90,7 +91,6 @@ private:
     std::unique_ptr<cPostazioniVdt_Lavoratori> postazione_;
     bool caricata_ = false;
     bool spuntaInCorso_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 QWidget* CreaFrmAssociaValori();

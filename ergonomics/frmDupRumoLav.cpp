@@ -40,7 +40,7 @@ QLabel* Valore(const QString& nome, QWidget* padre)
 
 } // namespace
 
-frmDupRumoLav::frmDupRumoLav(QWidget* parent) : QDialog(parent)
+frmDupRumoLav::frmDupRumoLav(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmDupRumoLav"));
     setWindowTitle(QStringLiteral("Copia dati da lavoratore"));
@@ -117,15 +117,6 @@ void frmDupRumoLav::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Shown without the registry's step: close at once when nothing is offered.
     if (!Form_Activate()) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-void frmDupRumoLav::done(int r)
-{
-    if (!posizioneSalvata_ && attivata_) {
-        posizioneSalvata_ = true;
-        FinestraComune::SalvaPosizione(this);
-    }
-    QDialog::done(r);
 }
 
 void frmDupRumoLav::DefaultCampiKey()

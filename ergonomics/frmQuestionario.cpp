@@ -61,7 +61,7 @@ QString frmQuestionario::Domanda(int i)
     return domande[i - 1];
 }
 
-frmQuestionario::frmQuestionario(QWidget* parent) : QDialog(parent)
+frmQuestionario::frmQuestionario(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmQuestionario"));
     setWindowTitle(QStringLiteral("Gestione del questionario \"Stress da lavoro correlato\" "));
@@ -266,14 +266,5 @@ void frmQuestionario::cmdRegistra_Click()
 }
 
 void frmQuestionario::cmdUscita_Click() { reject(); }
-
-void frmQuestionario::done(int r)
-{
-    if (!posizioneSalvata_) {
-        FinestraComune::SalvaPosizione(this);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
-}
 
 QWidget* CreaFrmQuestionario() { return new frmQuestionario; }

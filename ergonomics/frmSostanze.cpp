@@ -53,7 +53,7 @@ QComboBox* Combo(const char* nome, Lista lista, QWidget* padre)
 
 } // namespace
 
-frmSostanze::frmSostanze(QWidget* parent) : QDialog(parent)
+frmSostanze::frmSostanze(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmSostanze"));
     setWindowTitle(QStringLiteral("Sostanze / preparati"));
@@ -372,14 +372,5 @@ void frmSostanze::CaricaSostanza()
 }
 
 void frmSostanze::cmdAnnulla_Click() { reject(); }
-
-void frmSostanze::done(int r)
-{
-    if (!posizioneSalvata_) {
-        FinestraComune::SalvaPosizione(this);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
-}
 
 QWidget* CreaFrmSostanze() { return new frmSostanze; }

@@ -7,6 +7,8 @@
 // parameters (Sostanze_IndGrav) together or not at all.
 #include "ergonomics/CalcoliSostanze.h"
 
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -23,7 +25,7 @@ class QTreeWidgetItem;
 class cSostanze;
 class usrText;
 
-class frmSostanze : public QDialog {
+class frmSostanze : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
     Q_PROPERTY(qint32 SostId MEMBER SostId)
@@ -104,7 +106,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     QWidget* CreaValutazione();
@@ -118,7 +119,6 @@ private:
 
     std::unique_ptr<cSostanze> sostanza_;
     bool caricata_ = false;
-    bool posizioneSalvata_ = false;
     // True while the load ticks stored parameters: those ticks set the mark
     // themselves.
     bool spuntaDaCaricamento_ = false;

@@ -53,7 +53,7 @@ void Colora(QLabel* l, long colore)
 // The grid's delegate for the hours column (frmValVdt_Griglia.cpp).
 QAbstractItemDelegate* CreaDelegatoOreVdt(frmValVdt* finestra);
 
-frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
+frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmValVdt"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione rischio VDT"));
@@ -306,15 +306,6 @@ void frmValVdt::reject()
     // The close box and Escape come here too.
     if (!PuoChiudere()) return;
     QDialog::reject();
-}
-
-void frmValVdt::done(int r)
-{
-    if (!posizioneSalvata_) {
-        FinestraComune::SalvaPosizione(this);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
 }
 
 QWidget* CreaFrmValVdt() { return new frmValVdt; }

@@ -4,6 +4,8 @@
 // class it gives. The company window sets LavoId and DittaCod and shows it
 // modally. Link rows are stored at every change; the worker's total and
 // class only by "&Registra" (AggiornaLavoratore).
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <QVariant>
 #include <array>
@@ -20,7 +22,7 @@ class cPostazioniVDT;
 class cPostazioniVdt_Lavoratori;
 class usrText;
 
-class frmValVdt : public QDialog {
+class frmValVdt : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -80,7 +82,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     // The question before leaving with a total or class not stored.
@@ -93,7 +94,6 @@ private:
     std::unique_ptr<cPostazioniVDT> postazione_;
     std::unique_ptr<cPostazioniVdt_Lavoratori> collegamento_;
     bool caricata_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 // The factory the company window opens "frmValVdt" with.
