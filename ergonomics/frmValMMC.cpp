@@ -73,7 +73,7 @@ QString TestoNumero(double v) { return platform::regional::NumeroATesto(v); }
 
 using namespace ValMMC;
 
-frmValMMC::frmValMMC(QWidget* parent) : QDialog(parent)
+frmValMMC::frmValMMC(QWidget* parent) : DialogoConModifiche(parent)
 {
     setObjectName(QStringLiteral("frmValMMC"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione del Rischio MMC"));
@@ -280,31 +280,6 @@ bool frmValMMC::PuoChiudere()
     if (!modificato_) return true;
     return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
-}
-
-void frmValMMC::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    FinestraComune::SalvaPosizione(this);
-}
-
-void frmValMMC::closeEvent(QCloseEvent* e)
-{
-    if (!scaricata_ && !PuoChiudere()) {
-        e->ignore();
-        return;
-    }
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmValMMC::reject()
-{
-    // Escape closes as the close box does, asking first.
-    if (!scaricata_ && !PuoChiudere()) return;
-    Form_Unload();
-    QDialog::reject();
 }
 
 bool frmValMMC::eventFilter(QObject* o, QEvent* e)

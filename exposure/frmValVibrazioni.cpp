@@ -25,7 +25,7 @@
 
 namespace ui = platform::ui;
 
-frmValVibrazioni::frmValVibrazioni(QWidget* parent) : QDialog(parent)
+frmValVibrazioni::frmValVibrazioni(QWidget* parent) : DialogoConModifiche(parent)
 {
     setObjectName(QStringLiteral("frmValVibrazioni"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione sorgenti di vibrazioni"));
@@ -232,31 +232,6 @@ bool frmValVibrazioni::PuoChiudere()
     if (!ModificheInterazione) return true;
     return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate alla scheda 'Interazione altri fattori?"),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
-}
-
-void frmValVibrazioni::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    FinestraComune::SalvaPosizione(this);
-}
-
-void frmValVibrazioni::closeEvent(QCloseEvent* e)
-{
-    if (!scaricata_ && !PuoChiudere()) {
-        e->ignore();
-        return;
-    }
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmValVibrazioni::reject()
-{
-    // Escape closes as the close box does, asking first.
-    if (!scaricata_ && !PuoChiudere()) return;
-    Form_Unload();
-    QDialog::reject();
 }
 
 QWidget* CreaFrmValVibrazioni() { return new frmValVibrazioni; }

@@ -1,6 +1,7 @@
 #pragma once
-// A dialog window that stores its position once when it is done with
-// (confirmed, cancelled or closed), for the next opening.
+// Dialog windows that store their position for the next opening: once
+// when done with (confirmed, cancelled or closed), or once on closing after
+// asking about changes not stored.
 #include <QDialog>
 
 class DialogoFinestra : public QDialog {
@@ -15,4 +16,23 @@ protected:
 
 private:
     bool posizioneSalvata_ = false;
+};
+
+// An evaluation window: the close box, Escape and Uscita ask first while
+// there are changes not stored, and a refusal keeps the window open.
+class DialogoConModifiche : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    void reject() override;
+
+protected:
+    // The answer to the question on changes (true when there are none).
+    virtual bool PuoChiudere() = 0;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Unload();
+
+    bool scaricata_ = false;
 };
