@@ -156,12 +156,6 @@ void frmAssociaValori::Form_Load()
     SpuntaAssociati();
 }
 
-void frmAssociaValori::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 QString frmAssociaValori::Sistema() const { return DuplicaValutazioni::SistemaVibrazioni(TipoAw); }
 
 void frmAssociaValori::CaricaElenco()

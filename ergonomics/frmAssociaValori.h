@@ -42,7 +42,7 @@ public:
 
     // Icon, position, records, the list and the ticks of the worker's links.
     // Runs once: by the registry's show step, or when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
 
     QFrame* fraLav;
     QLabel* lblFieldLabel;
@@ -63,7 +63,6 @@ public slots:
     void LvElenco_ItemCheck(QTreeWidgetItem* item, int colonna);
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void CaricaElenco();

@@ -150,12 +150,6 @@ frmQuestionario::frmQuestionario(QWidget* parent) : DialogoFinestra(parent)
 
 frmQuestionario::~frmQuestionario() = default;
 
-void frmQuestionario::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmQuestionario::Form_Load()
 {
     if (caricata_) return;

@@ -37,7 +37,7 @@ public:
 
     // Position, record object, every answer "Si", fields, then the stored
     // questionnaire. Runs once, when the window is first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     Q_INVOKABLE void SetCampi();
 
     usrText* txtMansione;
@@ -56,7 +56,6 @@ public slots:
     void cmdUscita_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void CaricaQuestionario();

@@ -249,12 +249,6 @@ QComboBox* frmSostanze::ListaDi(Lista lista) const
 
 frmSostanze::~frmSostanze() = default;
 
-void frmSostanze::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmSostanze::Form_Load()
 {
     if (caricata_) return;

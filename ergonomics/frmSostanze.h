@@ -40,7 +40,7 @@ public:
 
     // Icon, position, record object, tab 0, fields, the severity list, then
     // the stored substance. Runs once, at the latest when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     Q_INVOKABLE void SetCampi();
     void CaricaParametriGravita();
     void CaricaSostanza();
@@ -105,7 +105,6 @@ signals:
                           const QString& indiceRischio, const QString& classe);
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     QWidget* CreaValutazione();

@@ -166,12 +166,6 @@ frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
 
 frmValVdt::~frmValVdt() = default;
 
-void frmValVdt::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmValVdt::Form_Load()
 {
     if (caricata_) return;

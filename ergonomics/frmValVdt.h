@@ -36,7 +36,7 @@ public:
 
     // Icon, position, record objects, then SettaValori. Runs once, at the
     // latest when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     // Reads the worker and fills the window.
     Q_INVOKABLE void SettaValori();
     // Reloads the grid and sets the buttons.
@@ -81,7 +81,6 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     // The question before leaving with a total or class not stored.

@@ -4,6 +4,12 @@
 
 #include <QCloseEvent>
 
+void DialogoFinestra::showEvent(QShowEvent* e)
+{
+    Form_Load();
+    QDialog::showEvent(e);
+}
+
 void DialogoFinestra::done(int r)
 {
     if (!posizioneSalvata_ && PosizioneDaSalvare()) {

@@ -1,16 +1,19 @@
 #pragma once
 // Dialog windows that store their position for the next opening: once
-// when done with (confirmed, cancelled or closed), or once on closing after
-// asking about changes not stored.
+// when done with (confirmed, cancelled or closed), loading on their first
+// show; or once on closing after asking about changes not stored.
 #include <QDialog>
 
 class DialogoFinestra : public QDialog {
 public:
     using QDialog::QDialog;
 
+    // The loading, once, when the window is first shown (unless called before).
+    virtual void Form_Load() {}
     void done(int r) override;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     // False while there is no position of the window's own to store.
     virtual bool PosizioneDaSalvare() const { return true; }
 
