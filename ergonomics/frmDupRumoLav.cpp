@@ -46,11 +46,7 @@ frmDupRumoLav::frmDupRumoLav(QWidget* parent) : DialogoFinestra(parent)
     setWindowTitle(QStringLiteral("Copia dati da lavoratore"));
     setModal(true);
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid = FinestraComune::GrigliaScelta(this, QStringLiteral("Grid"));
     auto* modello = new ModelloRecordset(Grid);
     modello->ImpostaColonne({QStringLiteral("LavoId"), QStringLiteral("LavoRaso"), QStringLiteral("AmbiDes")},
                             {QStringLiteral("Codice"), QStringLiteral("Nome e Cognome"), QStringLiteral("Ambiente")});

@@ -108,10 +108,7 @@ frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
                              QStringLiteral("Tempo di esposizione       (ore/settimana)")});
     GridLapv->setModel(modello);
     GridLapv->setItemDelegate(CreaDelegatoOreVdt(this));
-    GridLapv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLapv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    GridLapv->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    FinestraComune::GrigliaModificabile(GridLapv);
     GridLapv->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLapv->setColumnWidth(0, 70);
     GridLapv->setColumnWidth(2, 260);

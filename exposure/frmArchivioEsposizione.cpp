@@ -52,11 +52,7 @@ void MostraNellArea(QWidget* finestra)
 template <class Finestra>
 ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
 {
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid = FinestraComune::GrigliaScelta(this, QStringLiteral("Grid"));
     auto* modello = new ModelloRecordset(Grid);
     Grid->setModel(modello);
     Grid->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 
 namespace FinestraComune {
 
@@ -54,6 +55,24 @@ usrText* Campo(QWidget* padre, const QString& nome)
     auto* t = new usrText(padre);
     t->setObjectName(nome);
     return t;
+}
+
+QTableView* GrigliaScelta(QWidget* padre, const QString& nome)
+{
+    auto* g = new QTableView(padre);
+    g->setObjectName(nome);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void GrigliaModificabile(QTableView* griglia)
+{
+    griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    griglia->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
 }
 
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,

@@ -8,6 +8,7 @@
 
 class QEvent;
 class QPushButton;
+class QTableView;
 class QWidget;
 class usrText;
 
@@ -26,6 +27,11 @@ bool Invio(const QEvent* evento);
 // pixmap, none when negative.
 QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona = -1);
 usrText* Campo(QWidget* padre, const QString& nome);
+// A grid to pick a row from: whole rows, one at a time, nothing edited.
+QTableView* GrigliaScelta(QWidget* padre, const QString& nome);
+// A grid of links edited in place: whole rows, several at a time, a cell
+// edited by a double click or by typing.
+void GrigliaModificabile(QTableView* griglia);
 
 // Opens the window registered as `nome` (another subsystem's) with its
 // members `proprieta` set, shown as its registration shows it (a dialog

@@ -29,11 +29,7 @@ ColonnaScelta Col(const char* caption, const char* campo, ColonnaScelta::Genere 
 
 QTableView* NuovaGriglia(QWidget* parent, const QString& nome)
 {
-    auto* g = new QTableView(parent);
-    g->setObjectName(nome);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers); // every column locked
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableView* g = FinestraComune::GrigliaScelta(parent, nome); // every column locked
     g->horizontalHeader()->setSectionsClickable(true);
     g->horizontalHeader()->setHighlightSections(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
