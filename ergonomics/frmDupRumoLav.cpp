@@ -74,10 +74,7 @@ frmDupRumoLav::frmDupRumoLav(QWidget* parent) : DialogoFinestra(parent)
 
     cmdOk = FinestraComune::Pulsante(this, "cmdOk", QStringLiteral("OK"));
     cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("Annulla"));
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch(1);
-    bottoni->addWidget(cmdOk);
-    bottoni->addWidget(cmdAnnulla);
+    QHBoxLayout* bottoni = FinestraComune::RigaPulsanti({cmdOk, cmdAnnulla});
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(Grid, 1);

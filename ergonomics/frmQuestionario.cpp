@@ -133,10 +133,7 @@ frmQuestionario::frmQuestionario(QWidget* parent) : DialogoFinestra(parent)
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"));
     // Leaving never waits for a field's check.
     cmdUscita->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);

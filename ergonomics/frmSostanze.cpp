@@ -78,10 +78,7 @@ frmSostanze::frmSostanze(QWidget* parent) : DialogoFinestra(parent)
     cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"));
     // Leaving never waits for a field's check.
     cmdAnnulla->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdAnnulla);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdAnnulla});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);

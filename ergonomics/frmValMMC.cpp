@@ -116,10 +116,7 @@ frmValMMC::frmValMMC(QWidget* parent) : DialogoConModifiche(parent)
     cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setProperty("CausesValidation", false);
-    auto* piede = new QHBoxLayout;
-    piede->addStretch();
-    piede->addWidget(cmdRegistra);
-    piede->addWidget(cmdUscita);
+    QHBoxLayout* piede = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);

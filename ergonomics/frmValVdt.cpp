@@ -140,10 +140,7 @@ frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
     cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"));
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"));
     cmdUscita->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLavoratore);

@@ -103,10 +103,7 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
 
     cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLav);

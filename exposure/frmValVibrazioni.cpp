@@ -57,10 +57,7 @@ frmValVibrazioni::frmValVibrazioni(QWidget* parent) : DialogoConModifiche(parent
     cmdRegistra->setToolTip(QStringLiteral("Registra"));
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setToolTip(QStringLiteral("Uscita"));
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLav);

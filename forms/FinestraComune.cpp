@@ -8,6 +8,7 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +49,14 @@ QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, in
     if (icona >= 0) b->setIcon(padre->style()->standardIcon(QStyle::StandardPixmap(icona)));
     b->setAutoDefault(false);
     return b;
+}
+
+QHBoxLayout* RigaPulsanti(std::initializer_list<QPushButton*> pulsanti)
+{
+    auto* riga = new QHBoxLayout;
+    riga->addStretch();
+    for (QPushButton* b : pulsanti) riga->addWidget(b);
+    return riga;
 }
 
 usrText* Campo(QWidget* padre, const QString& nome)

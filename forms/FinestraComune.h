@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 #include <utility>
 
 class QEvent;
+class QHBoxLayout;
 class QPushButton;
 class QTableView;
 class QWidget;
@@ -26,6 +28,8 @@ bool Invio(const QEvent* evento);
 // A button that never becomes the default one; `icona` a QStyle standard
 // pixmap, none when negative.
 QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona = -1);
+// The row of the window's closing buttons, at its right end.
+QHBoxLayout* RigaPulsanti(std::initializer_list<QPushButton*> pulsanti);
 usrText* Campo(QWidget* padre, const QString& nome);
 // A grid to pick a row from: whole rows, one at a time, nothing edited.
 QTableView* GrigliaScelta(QWidget* padre, const QString& nome);
