@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <type_traits>
 
 namespace ArchivioEsposizione {
 
@@ -257,6 +258,13 @@ void FinestraArchivio<Finestra>::closeEvent(QCloseEvent* e)
 {
     Form_Unload();
     Finestra::closeEvent(e);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::reject()
+{
+    Form_Unload();
+    if constexpr (std::is_base_of_v<QDialog, Finestra>) Finestra::reject();
 }
 
 template class FinestraArchivio<QWidget>;

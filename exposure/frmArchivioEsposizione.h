@@ -104,6 +104,9 @@ protected:
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Escape in a dialog window unloads it as the close box does (this
+    // overrides QDialog::reject; a QWidget window has none to override).
+    void reject();
 
     usrText* txtChiave = nullptr;      // the hidden key field
     bool riattivaDopoErrore_ = false;  // after a failed operation the controls are set again
@@ -112,5 +115,16 @@ protected:
     bool scaricata_ = false;
     bool importato_ = false;
 };
+
+// The show step of a dialog archive window: loaded, then shown as its
+// TipoChiamata says.
+template <class F>
+void MostraDialogo(QWidget* w)
+{
+    auto* f = qobject_cast<F*>(w);
+    if (!f) return;
+    f->Form_Load();
+    Mostra(f, f->TipoChiamata);
+}
 
 } // namespace ArchivioEsposizione

@@ -378,18 +378,6 @@ void frmSorgVibra::cmdLook_MouseDown(int Index)
     }
 }
 
-void frmSorgVibra::reject()
-{
-    Form_Unload();
-    QDialog::reject();
-}
-
 QWidget* CreaFrmSorgVibra() { return new frmSorgVibra; }
 
-void MostraFrmSorgVibra(QWidget* w)
-{
-    auto* f = qobject_cast<frmSorgVibra*>(w);
-    if (!f) return;
-    f->Form_Load();
-    Mostra(f, f->TipoChiamata);
-}
+void MostraFrmSorgVibra(QWidget* w) { MostraDialogo<frmSorgVibra>(w); }

@@ -62,7 +62,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;
     cRecord* Record() override { return sovi_.get(); }
     usrText* CampoFocus() override { return txtSoviDes; }
     void PulisciCampi() override;

@@ -238,18 +238,6 @@ void frmStrumentiMisura::cmdLook_MouseDown(int)
     Carica();
 }
 
-void frmStrumentiMisura::reject()
-{
-    Form_Unload();
-    QDialog::reject();
-}
-
 QWidget* CreaFrmStrumentiMisura() { return new frmStrumentiMisura; }
 
-void MostraFrmStrumentiMisura(QWidget* w)
-{
-    auto* f = qobject_cast<frmStrumentiMisura*>(w);
-    if (!f) return;
-    f->Form_Load();
-    Mostra(f, f->TipoChiamata);
-}
+void MostraFrmStrumentiMisura(QWidget* w) { MostraDialogo<frmStrumentiMisura>(w); }

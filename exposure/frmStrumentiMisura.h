@@ -55,7 +55,6 @@ public slots:
     void cmdLook_MouseDown(int Index);
 
 protected:
-    void reject() override;
     cRecord* Record() override { return stru_.get(); }
     usrText* CampoFocus() override;
     void PulisciCampi() override;
