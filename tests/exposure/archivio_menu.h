@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of an archive window opened as the user opens it: the main window
 // shown, the entry of "Archivi di base" chosen, the window a child of the
-// main window's area.
+// main window's area; and the check that closing an archive window opened
+// from the menu slides the module pane open again.
 #include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
 #include "tests/exposure/esposizione.h"
@@ -14,6 +15,18 @@
 #include <QTimer>
 
 namespace tavro::test {
+
+// Closing `finestra`, opened from the menu, slides the module pane open again.
+inline void ChiusuraRiapreIModuli(frmMain& principale, QWidget* finestra)
+{
+    principale.MostraModuli = false;
+    principale.Timer1->stop();
+    finestra->close();
+    EXPECT_TRUE(principale.MostraModuli);
+    EXPECT_TRUE(principale.Timer1->isActive());
+    principale.Timer1->stop();
+    QTest::qWait(0);
+}
 
 template <class F>
 class ArchivioDaMenu : public Esposizione {

@@ -119,13 +119,7 @@ TEST_F(GestDpi, NuovoModificaEdEliminazione)
     EXPECT_EQ(Stato(), QStringLiteral("100010"));
 
     // Closing the child window slides the module pane open again.
-    principale->MostraModuli = false;
-    principale->Timer1->stop();
-    principale->mdiArea->subWindowList().first()->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
 }
 
 TEST_F(GestDpi, DallaValutazioneNonRiapreIlPannello)

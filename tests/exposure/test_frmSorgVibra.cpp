@@ -10,7 +10,7 @@
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
-#include "tests/exposure/esposizione.h"
+#include "tests/exposure/archivio_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,12 +323,7 @@ TEST_F(SorgVibra, DalMenuArchiviERiapreIModuli)
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->isModal());
     EXPECT_FALSE(s->cmdImporta->isVisible());
-    principale->MostraModuli = false;
-    s->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, s);
 }
 
 } // namespace

@@ -108,13 +108,7 @@ TEST_F(TipoVibraTest, NuovaModificaEliminaEChiusura)
     EXPECT_EQ(Stato(), QStringLiteral("1000110"));
 
     // Closing slides the module pane open again.
-    principale->MostraModuli = false;
-    principale->Timer1->stop();
-    principale->mdiArea->subWindowList().first()->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
 }
 
 } // namespace
