@@ -362,62 +362,57 @@ bool frmAssociaValori::RegistraSostanze()
     });
 }
 
-bool frmAssociaValori::Registra(const QString& elimina, const std::function<bool(qint32)>& inserisci)
+bool frmAssociaValori::Registra(const QString& elimina, cRecord& riga, const std::function<void(qint32)>& valori)
 {
     return InTransazione([&] {
         Esegui(elimina);
-        for (QTreeWidgetItem* voce : RigheSpuntate())
-            if (!inserisci(ChiaveRiga(voce))) return false;
+        for (QTreeWidgetItem* voce : RigheSpuntate()) {
+            riga.Pulisci();
+            valori(ChiaveRiga(voce));
+            riga.Inserisci();
+            if (riga.StatoOper() != ModClassi::statoOk) return false;
+        }
         return true;
     });
 }
 
 bool frmAssociaValori::RegistraRumori()
 {
+    cSorgRumoriLavoratori& r = *rumore_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Rumori Where SolaDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And SolaLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cSorgRumoriLavoratori& r = *rumore_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.SolaDittaCod = DittaCod;
                         r.SolaLavoId = LavoId;
                         r.SolaSoruId = chiave;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 
 bool frmAssociaValori::RegistraVibrazioni()
 {
     const QString sistema = Sistema();
+    cVibrazioniLavoratori& r = *vibrazione_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Vibrazioni Where LaviDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And LaviRifAw = '") + modFunzioni::ApiciSQL(sistema) +
                         QStringLiteral("' And LaviLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cVibrazioniLavoratori& r = *vibrazione_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.LaviDittaCod = DittaCod;
                         r.LaviLavoId = LavoId;
                         r.LaviSoviId = chiave;
                         r.LaviRifAw = sistema;
                         r.LaviCostante = 1.0;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 
 bool frmAssociaValori::RegistraPostazioni()
 {
+    cPostazioniVdt_Lavoratori& r = *postazione_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Postazioni_VDT Where LapvDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And LapvLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cPostazioniVdt_Lavoratori& r = *postazione_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.LapvDittaCod = DittaCod;
                         r.LapvLavoId = LavoId;
                         r.LapvVdtId = chiave;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 

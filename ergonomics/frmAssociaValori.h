@@ -18,6 +18,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cLavoratori;
+class cRecord;
 class cPostazioniVdt_Lavoratori;
 class cSorgRumoriLavoratori;
 class cVibrazioniLavoratori;
@@ -75,9 +76,9 @@ private:
     bool RegistraRumori();
     bool RegistraVibrazioni();
     bool RegistraPostazioni();
-    // The delete of the kind and one insert per ticked row, in one
-    // transaction; `inserisci` answers false when an insert failed.
-    bool Registra(const QString& elimina, const std::function<bool(qint32 chiave)>& inserisci);
+    // The delete of the kind and one insert of `riga` per ticked row, its
+    // values set by `valori`, in one transaction; a failed insert keeps nothing.
+    bool Registra(const QString& elimina, cRecord& riga, const std::function<void(qint32 chiave)>& valori);
     // The key of a row: its last column, as a number.
     qint32 ChiaveRiga(const QTreeWidgetItem* item) const;
     QList<QTreeWidgetItem*> RigheSpuntate() const;
