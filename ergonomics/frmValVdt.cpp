@@ -169,10 +169,10 @@ void frmValVdt::Form_Load()
     postazione_ = std::make_unique<cPostazioniVDT>();
     collegamento_ = std::make_unique<cPostazioniVdt_Lavoratori>();
     // The workstation comes from the list only: the field shows its id.
-    modTextEditBox::ImpostaCampo(*txtVdtId, 10, 0, 0, 99, 0, 1, 0, 0, 0, true, true,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
+    modTextEditBox::Campo idVdt;
+    idVdt.lunghezzaMax = 10;
+    idVdt.bloccato = true;
+    modTextEditBox::ImpostaCampo(*txtVdtId, idVdt);
     SettaValori();
 }
 
