@@ -1,9 +1,9 @@
 #pragma once
 // What the archive windows of the exposure subsystem share (their fields
 // are set up with forms/FinestraComune.h): the grid above the detail, the
-// button row, the life of the record on screen (new, read
-// from the grid, saved, deleted, released), how they are shown ("M" from the
-// main menu, a window of its own; "G" a modal picker) and closed.
+// button row, the life of the record on screen (new, read from the grid,
+// saved, deleted, released), how they are shown ("M" from the main menu, a
+// window of its own; "G" a modal picker) and closed.
 #include "forms/FinestraComune.h"
 
 #include <QString>
