@@ -3,45 +3,28 @@
 // floor of the same 50 rows copied by one bare INSERT ... SELECT in SQLite,
 // both in one transaction per copy on the database built from the schema
 // files. Prints the time per copy and the ratio (goal: at most 5).
+#include "bench/bench_comune.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <sqlite3.h>
 #include <string>
+
+using namespace bench;
 
 namespace {
 
 constexpr int Collegamenti = 50;
 constexpr int Copie = 100;
 
-QString& FileDb()
-{
-    static QString f;
-    return f;
-}
-
-void Esegui(sqlite3* db, const char* sql)
-{
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, msg);
-        std::exit(1);
-    }
-}
-
 // Worker 1 with his links; the worker copied by both benchmarks.
 void Prepara(const QString& file)
 {
-    tavro::test::CreaDatabase(file);
-    FileDb() = file;
     platform::db::Connection c;
-    c.Open(file);
+    NuovoDb(c, file, tavro::test::FileSchema());
     c.BeginTrans();
     c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans, LavoLexD1) "
                              "VALUES (7, 3, 'Rossi Mario', 'Saldatore', 84.5)"));
@@ -68,10 +51,7 @@ void CopiaLavoratore(benchmark::State& state)
 
 void InsertSelectNudo(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Esegui(db, "PRAGMA journal_mode=WAL");
-    Esegui(db, "PRAGMA synchronous=FULL");
+    sqlite3* db = ApriNudo();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, SolaTempo2, SolaTempo3, "
@@ -91,18 +71,6 @@ void InsertSelectNudo(benchmark::State& state)
 
 BENCHMARK(CopiaLavoratore)->Unit(benchmark::kMillisecond)->Iterations(Copie)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(InsertSelectNudo)->Unit(benchmark::kMillisecond)->Iterations(Copie)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Keeps each benchmark's median time per copy (of 5 runs: the machine may be busy).
-class Rapporti : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempi;
-};
 
 } // namespace
 

@@ -1,56 +1,26 @@
 // The database layer against bare SQLite calls doing the same work in the
 // same run: reading a 100,000-row table into detached rows, and 10,000
 // single-row inserts in one transaction. Prints layer/bare ratios.
-#include "platform/db/db.h"
+#include "bench/bench_comune.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 using namespace platform::db;
+using namespace bench;
 
 namespace {
 
 constexpr int RigheLettura = 100000;
 constexpr int Inserimenti = 10000;
 
-QString& FileDb()
-{
-    static QString f;
-    return f;
-}
-
-void Esegui(sqlite3* db, const char* sql)
-{
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, msg);
-        std::exit(1);
-    }
-}
-
-// Opened as the layer opens: WAL, synchronous FULL.
-sqlite3* ApriNudo()
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    Esegui(db, "PRAGMA journal_mode=WAL");
-    Esegui(db, "PRAGMA synchronous=FULL");
-    return db;
-}
-
 void Prepara(const QString& file)
 {
-    CostruisciDatabase(file, {});
-    FileDb() = file;
     Connection c;
-    c.Open(file);
+    NuovoDb(c, file, {});
     c.Execute("CREATE TABLE Lettura (Id COUNTER, Des TEXT(50), Num INTEGER, Importo DOUBLE, Data DATETIME, Flag YESNO)");
     c.Execute("CREATE TABLE Scrittura (Id COUNTER, Des TEXT(50), Num INTEGER, Importo DOUBLE)");
     c.BeginTrans();
@@ -196,19 +166,6 @@ BENCHMARK(InserimentiNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(InserimentiTestoStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(InserimentiTestoNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time per iteration (of 5 runs: the machine
-// may be busy) for the ratios.
-class Rapporti : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -220,8 +177,7 @@ int main(int argc, char** argv)
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
     auto rapporto = [&](const char* titolo, const char* strato, const char* nudo) {
-        if (r.tempi.count(strato) && r.tempi.count(nudo) && r.tempi[nudo] > 0)
-            std::printf("%s: strato/sqlite3 = %.2f\n", titolo, r.tempi[strato] / r.tempi[nudo]);
+        if (const double x = r.Rapporto(strato, nudo); x > 0) std::printf("%s: strato/sqlite3 = %.2f\n", titolo, x);
     };
     rapporto("Lettura di 100000 righe in un recordset", "LetturaStrato", "LetturaNuda");
     rapporto("10000 inserimenti in una transazione", "InserimentiStrato", "InserimentiNudi");

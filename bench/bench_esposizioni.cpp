@@ -3,22 +3,20 @@
 // each with 10 noise and 5 vibration links, against the bare floor in the
 // same run: the same link rows read and one update per worker written with
 // SQLite's C API in one transaction. Prints the ratio.
+#include "bench/bench_comune.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "exposure/ModTAVRO.h"
-#include "platform/db/db.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <sqlite3.h>
 #include <string>
 
 using namespace platform::db;
+using namespace bench;
 
 namespace {
 
@@ -27,27 +25,10 @@ constexpr int SorgentiRumore = 10;
 constexpr int SorgentiVibrazioni = 5;
 constexpr qint32 Ditta = 1;
 
-QString& FileDb()
-{
-    static QString f;
-    return f;
-}
-
-void Esegui(sqlite3* db, const char* sql)
-{
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, msg);
-        std::exit(1);
-    }
-}
-
 void Prepara(const QString& file)
 {
-    CostruisciDatabase(file, tavro::test::FileSchema());
-    FileDb() = file;
     Connection c;
-    c.Open(file);
+    NuovoDb(c, file, tavro::test::FileSchema());
     c.BeginTrans();
     c.Execute("INSERT INTO Dispositivi_Attenuazione_Rumore (DpiDes, DpiH, DpiM, DpiL, DpiSNR) VALUES "
               "('Cuffia', 30, 25, 20, 27)");
@@ -108,10 +89,7 @@ void RicalcoloStrato(benchmark::State& state)
 
 void RicalcoloNudo(benchmark::State& state)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Esegui(db, "PRAGMA journal_mode=WAL");
-    Esegui(db, "PRAGMA synchronous=FULL");
+    sqlite3* db = ApriNudo();
     sqlite3_stmt *rumore = nullptr, *vibra = nullptr, *agg = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
@@ -160,18 +138,6 @@ void RicalcoloNudo(benchmark::State& state)
 BENCHMARK(RicalcoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RicalcoloNudo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time per iteration for the ratio.
-class Rapporti : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,9 +149,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (r.tempi.count("RicalcoloStrato") && r.tempi.count("RicalcoloNudo") && r.tempi["RicalcoloNudo"] > 0)
-        std::printf("Ricalcolo esposizioni di %d lavoratori: programma/sqlite3 = %.2f\n", Lavoratori,
-                    r.tempi["RicalcoloStrato"] / r.tempi["RicalcoloNudo"]);
+    if (const double x = r.Rapporto("RicalcoloStrato", "RicalcoloNudo"); x > 0)
+        std::printf("Ricalcolo esposizioni di %d lavoratori: programma/sqlite3 = %.2f\n", Lavoratori, x);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,10 +4,10 @@
 // module chosen in turn, closed; and the tab switches alone. Against both,
 // in the same run, the grid queries of those tabs run on bare SQLite.
 // Prints window/sqlite3.
+#include "bench/bench_comune.h"
 #include "company/frmAziende.h"
 #include "core/Globali.h"
 #include "forms/usrText.h"
-#include "platform/db/db.h"
 #include "tests/support/dialoghi_scriptati.h"
 #include "tests/support/fixture.h"
 
@@ -15,12 +15,11 @@
 #include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
+
+using namespace bench;
 
 namespace {
 
@@ -28,18 +27,10 @@ constexpr int Ditta = 1;
 constexpr int Ambienti = 100, Lavoratori = 1000, Macchine = 50, SorgentiRumore = 100, SorgentiVibrazioni = 100;
 constexpr int Moduli[] = {1, 4, 5, 7, 8};
 
-QString& FileDb()
-{
-    static QString f;
-    return f;
-}
-
 void Prepara(const QString& file)
 {
-    tavro::test::CreaDatabase(file);
-    FileDb() = file;
     platform::db::Connection c;
-    c.Open(file);
+    NuovoDb(c, file, tavro::test::FileSchema());
     // Tables of other subsystems that the tabs read, when the schema lacks them.
     const char* const altre[] = {
         "Sostanze (SostId INTEGER PRIMARY KEY AUTOINCREMENT, SostDittaCod INTEGER, SostDes TEXT(100), "
@@ -197,17 +188,6 @@ BENCHMARK(FinestraAziende)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(SchedeAziende)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(QueryNude)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-class Rapporti : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,12 +203,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (r.tempi.count("FinestraAziende") && r.tempi.count("QueryNude") && r.tempi["QueryNude"] > 0)
-        std::printf("Finestra aziende, 5 moduli, ogni scheda: finestra/sqlite3 = %.2f\n",
-                    r.tempi["FinestraAziende"] / r.tempi["QueryNude"]);
-    if (r.tempi.count("SchedeAziende") && r.tempi.count("QueryNude") && r.tempi["QueryNude"] > 0)
-        std::printf("Solo il passaggio tra le schede: finestra/sqlite3 = %.2f\n",
-                    r.tempi["SchedeAziende"] / r.tempi["QueryNude"]);
+    if (const double x = r.Rapporto("FinestraAziende", "QueryNude"); x > 0)
+        std::printf("Finestra aziende, 5 moduli, ogni scheda: finestra/sqlite3 = %.2f\n", x);
+    if (const double x = r.Rapporto("SchedeAziende", "QueryNude"); x > 0)
+        std::printf("Solo il passaggio tra le schede: finestra/sqlite3 = %.2f\n", x);
     if (!dialoghi.Mostrati().empty()) std::printf("box inattesi: %zu\n", dialoghi.Mostrati().size());
     platform::ui::ImpostaDialoghi(nullptr);
     benchmark::Shutdown();

@@ -3,12 +3,12 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
 #include "exposure/cVibrazioniLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 
@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using modFunzioni::Px;
 
@@ -60,9 +61,22 @@ void Esegui(const QString& sql)
     ConnessioneDati->Execute(TestoSQL);
 }
 
+// The rows of a list; none, after telling the error, when the read fails.
+std::optional<platform::db::Recordset> Leggi(const QString& sql)
+{
+    if (!ConnessioneDati) return std::nullopt;
+    TestoSQL = sql;
+    try {
+        return ConnessioneDati->Execute(TestoSQL);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-frmAssociaValori::frmAssociaValori(QWidget* parent) : QDialog(parent)
+frmAssociaValori::frmAssociaValori(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmAssociaValori"));
     setWindowTitle(QStringLiteral("Assegnazione multipla"));
@@ -96,23 +110,18 @@ frmAssociaValori::frmAssociaValori(QWidget* parent) : QDialog(parent)
 
     Frame0 = new QFrame(this);
     Frame0->setObjectName(QStringLiteral("Frame0"));
-    cmdSelTutti = new QPushButton(QStringLiteral("Seleziona tutti"), Frame0);
-    cmdSelTutti->setObjectName(QStringLiteral("cmdSelTutti"));
-    cmdDeselTutti = new QPushButton(QStringLiteral("Deseleziona tutti"), Frame0);
-    cmdDeselTutti->setObjectName(QStringLiteral("cmdDeselTutti"));
+    cmdSelTutti = FinestraComune::Pulsante(Frame0, "cmdSelTutti", QStringLiteral("Seleziona tutti"));
+    cmdDeselTutti = FinestraComune::Pulsante(Frame0, "cmdDeselTutti", QStringLiteral("Deseleziona tutti"));
     auto* sel = new QHBoxLayout(Frame0);
     sel->setContentsMargins(0, 0, 0, 0);
     sel->addWidget(cmdSelTutti);
     sel->addWidget(cmdDeselTutti);
     sel->addStretch(1);
 
-    cmdConferma = new QPushButton(QStringLiteral("&Conferma"), this);
-    cmdConferma->setObjectName(QStringLiteral("cmdConferma"));
+    cmdConferma = FinestraComune::Pulsante(this, "cmdConferma", QStringLiteral("&Conferma"));
     cmdConferma->setToolTip(QStringLiteral("Conferma"));
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"));
     cmdAnnulla->setToolTip(QStringLiteral("Annulla"));
-    for (QPushButton* b : {cmdSelTutti, cmdDeselTutti, cmdConferma, cmdAnnulla}) b->setAutoDefault(false);
 
     auto* bottoni = new QHBoxLayout;
     bottoni->addWidget(Frame0, 1);
@@ -137,9 +146,7 @@ void frmAssociaValori::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     lavoratore_ = std::make_unique<cLavoratori>();
     rumore_ = std::make_unique<cSorgRumoriLavoratori>();
     vibrazione_ = std::make_unique<cVibrazioniLavoratori>();
@@ -147,22 +154,6 @@ void frmAssociaValori::Form_Load()
     lblValutazione->setVisible(TipoAssociazione == assSostanze);
     CaricaElenco();
     SpuntaAssociati();
-}
-
-void frmAssociaValori::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
-void frmAssociaValori::done(int r)
-{
-    if (!posizioneSalvata_) {
-        posizioneSalvata_ = true;
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
-    }
-    QDialog::done(r);
 }
 
 QString frmAssociaValori::Sistema() const { return DuplicaValutazioni::SistemaVibrazioni(TipoAw); }
@@ -193,15 +184,9 @@ void frmAssociaValori::CaricaElenco()
     default:
         return;
     }
-    if (!ConnessioneDati) return;
-    TestoSQL = sql;
-    platform::db::Recordset rs;
-    try {
-        rs = ConnessioneDati->Execute(TestoSQL);
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
+    std::optional<platform::db::Recordset> letto = Leggi(sql);
+    if (!letto) return;
+    platform::db::Recordset& rs = *letto;
     if (rs.Eof()) return;
     spuntaInCorso_ = true;
     modFunzioni::RiempiListView(LvElenco, rs, 0);
@@ -258,15 +243,9 @@ void frmAssociaValori::SpuntaAssociati()
     default:
         return;
     }
-    if (!ConnessioneDati) return;
-    TestoSQL = sql;
-    platform::db::Recordset rs;
-    try {
-        rs = ConnessioneDati->Execute(TestoSQL);
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
+    std::optional<platform::db::Recordset> letto = Leggi(sql);
+    if (!letto) return;
+    platform::db::Recordset& rs = *letto;
     spuntaInCorso_ = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString chiave = modFunzioni::NullAStringa(rs.Fields(colonna));
@@ -383,62 +362,57 @@ bool frmAssociaValori::RegistraSostanze()
     });
 }
 
-bool frmAssociaValori::Registra(const QString& elimina, const std::function<bool(qint32)>& inserisci)
+bool frmAssociaValori::Registra(const QString& elimina, cRecord& riga, const std::function<void(qint32)>& valori)
 {
     return InTransazione([&] {
         Esegui(elimina);
-        for (QTreeWidgetItem* voce : RigheSpuntate())
-            if (!inserisci(ChiaveRiga(voce))) return false;
+        for (QTreeWidgetItem* voce : RigheSpuntate()) {
+            riga.Pulisci();
+            valori(ChiaveRiga(voce));
+            riga.Inserisci();
+            if (riga.StatoOper() != ModClassi::statoOk) return false;
+        }
         return true;
     });
 }
 
 bool frmAssociaValori::RegistraRumori()
 {
+    cSorgRumoriLavoratori& r = *rumore_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Rumori Where SolaDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And SolaLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cSorgRumoriLavoratori& r = *rumore_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.SolaDittaCod = DittaCod;
                         r.SolaLavoId = LavoId;
                         r.SolaSoruId = chiave;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 
 bool frmAssociaValori::RegistraVibrazioni()
 {
     const QString sistema = Sistema();
+    cVibrazioniLavoratori& r = *vibrazione_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Vibrazioni Where LaviDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And LaviRifAw = '") + modFunzioni::ApiciSQL(sistema) +
                         QStringLiteral("' And LaviLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cVibrazioniLavoratori& r = *vibrazione_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.LaviDittaCod = DittaCod;
                         r.LaviLavoId = LavoId;
                         r.LaviSoviId = chiave;
                         r.LaviRifAw = sistema;
                         r.LaviCostante = 1.0;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 
 bool frmAssociaValori::RegistraPostazioni()
 {
+    cPostazioniVdt_Lavoratori& r = *postazione_;
     return Registra(QStringLiteral("delete * FROM Lavoratori_Postazioni_VDT Where LapvDittaCod = ") + N(DittaCod) +
                         QStringLiteral(" And LapvLavoId = ") + N(LavoId),
-                    [&](qint32 chiave) {
-                        cPostazioniVdt_Lavoratori& r = *postazione_;
-                        r.Pulisci();
+                    r, [&](qint32 chiave) {
                         r.LapvDittaCod = DittaCod;
                         r.LapvLavoId = LavoId;
                         r.LapvVdtId = chiave;
-                        r.Inserisci();
-                        return r.StatoOper() == ModClassi::statoOk;
                     });
 }
 

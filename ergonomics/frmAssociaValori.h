@@ -6,6 +6,8 @@
 // window registry); afterwards it reloads what it shows of the worker.
 // A confirm replaces the worker's links of that kind by the ticked items in
 // one transaction; for substances it also stores the worker's overall class.
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -16,11 +18,12 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cLavoratori;
+class cRecord;
 class cPostazioniVdt_Lavoratori;
 class cSorgRumoriLavoratori;
 class cVibrazioniLavoratori;
 
-class frmAssociaValori : public QDialog {
+class frmAssociaValori : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint16 TipoAssociazione MEMBER TipoAssociazione)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -40,7 +43,7 @@ public:
 
     // Icon, position, records, the list and the ticks of the worker's links.
     // Runs once: by the registry's show step, or when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
 
     QFrame* fraLav;
     QLabel* lblFieldLabel;
@@ -61,8 +64,6 @@ public slots:
     void LvElenco_ItemCheck(QTreeWidgetItem* item, int colonna);
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     void CaricaElenco();
@@ -75,9 +76,9 @@ private:
     bool RegistraRumori();
     bool RegistraVibrazioni();
     bool RegistraPostazioni();
-    // The delete of the kind and one insert per ticked row, in one
-    // transaction; `inserisci` answers false when an insert failed.
-    bool Registra(const QString& elimina, const std::function<bool(qint32 chiave)>& inserisci);
+    // The delete of the kind and one insert of `riga` per ticked row, its
+    // values set by `valori`, in one transaction; a failed insert keeps nothing.
+    bool Registra(const QString& elimina, cRecord& riga, const std::function<void(qint32 chiave)>& valori);
     // The key of a row: its last column, as a number.
     qint32 ChiaveRiga(const QTreeWidgetItem* item) const;
     QList<QTreeWidgetItem*> RigheSpuntate() const;
@@ -90,7 +91,6 @@ private:
     std::unique_ptr<cPostazioniVdt_Lavoratori> postazione_;
     bool caricata_ = false;
     bool spuntaInCorso_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 QWidget* CreaFrmAssociaValori();

@@ -6,17 +6,16 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/DuplicaValutazioni.h"
 #include "ergonomics/cMMCLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -41,17 +40,13 @@ QLabel* Valore(const QString& nome, QWidget* padre)
 
 } // namespace
 
-frmDupRumoLav::frmDupRumoLav(QWidget* parent) : QDialog(parent)
+frmDupRumoLav::frmDupRumoLav(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmDupRumoLav"));
     setWindowTitle(QStringLiteral("Copia dati da lavoratore"));
     setModal(true);
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid = FinestraComune::GrigliaScelta(this, QStringLiteral("Grid"));
     auto* modello = new ModelloRecordset(Grid);
     modello->ImpostaColonne({QStringLiteral("LavoId"), QStringLiteral("LavoRaso"), QStringLiteral("AmbiDes")},
                             {QStringLiteral("Codice"), QStringLiteral("Nome e Cognome"), QStringLiteral("Ambiente")});
@@ -77,15 +72,9 @@ frmDupRumoLav::frmDupRumoLav(QWidget* parent) : QDialog(parent)
     campi->addWidget(lblAmbi, 2, 1);
     campi->setColumnStretch(1, 1);
 
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    for (QPushButton* b : {cmdOk, cmdAnnulla}) b->setAutoDefault(false);
-    auto* bottoni = new QHBoxLayout;
-    bottoni->addStretch(1);
-    bottoni->addWidget(cmdOk);
-    bottoni->addWidget(cmdAnnulla);
+    cmdOk = FinestraComune::Pulsante(this, "cmdOk", QStringLiteral("OK"));
+    cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("Annulla"));
+    QHBoxLayout* bottoni = FinestraComune::RigaPulsanti({cmdOk, cmdAnnulla});
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(Grid, 1);
@@ -109,9 +98,7 @@ bool frmDupRumoLav::Form_Activate()
     mmc_ = std::make_unique<cMMCLavoratori>();
     // A missing worker is told by the worker record itself.
     if (!lavoratore_->Leggi(N(LavoId), 1)) return false;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     cmdOk->setEnabled(false);
     DefaultCampiKey();
     aperta_ = Grid->isEnabled();
@@ -123,16 +110,6 @@ void frmDupRumoLav::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // Shown without the registry's step: close at once when nothing is offered.
     if (!Form_Activate()) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-void frmDupRumoLav::done(int r)
-{
-    if (!posizioneSalvata_ && attivata_) {
-        posizioneSalvata_ = true;
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
-    }
-    QDialog::done(r);
 }
 
 void frmDupRumoLav::DefaultCampiKey()
@@ -213,12 +190,9 @@ void frmDupRumoLav::Grid_RowColChange()
 
 bool frmDupRumoLav::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            MostraLavoratore();
-            return true;
-        }
+    if (o == Grid && FinestraComune::Invio(e)) {
+        MostraLavoratore();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }

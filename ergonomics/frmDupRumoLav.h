@@ -5,6 +5,8 @@
 // handling of the current module). The caller sets the properties, shows it
 // modally ("frmDupRumoLav" in the window registry) and, when it closes,
 // reloads its own data. The copy runs in one transaction.
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -16,7 +18,7 @@ class cAmbienti;
 class cLavoratori;
 class cMMCLavoratori;
 
-class frmDupRumoLav : public QDialog {
+class frmDupRumoLav : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(int TipoDuplicazione MEMBER TipoDuplicazione)
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
@@ -54,8 +56,9 @@ public slots:
     void Grid_RowColChange();
 
 protected:
+    // A window that never opened on its worker has no position to store.
+    bool PosizioneDaSalvare() const override { return attivata_; }
     void showEvent(QShowEvent* e) override;
-    void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -69,7 +72,6 @@ private:
     std::unique_ptr<cMMCLavoratori> mmc_;
     bool attivata_ = false;
     bool aperta_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 QWidget* CreaFrmDupRumoLav();

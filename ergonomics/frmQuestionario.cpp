@@ -4,8 +4,8 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/ModTAVRO_Stress.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
@@ -26,14 +26,6 @@ namespace {
 constexpr int LarghezzaRisposta = 34;
 // Width of the question texts: the window stays within 1024 x 768.
 constexpr int LarghezzaDomanda = 780;
-
-void Imposta(usrText& campo, int lunghezza, int gesData)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 99, 0, 1, 0, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
 
 } // namespace
 
@@ -69,7 +61,7 @@ QString frmQuestionario::Domanda(int i)
     return domande[i - 1];
 }
 
-frmQuestionario::frmQuestionario(QWidget* parent) : QDialog(parent)
+frmQuestionario::frmQuestionario(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmQuestionario"));
     setWindowTitle(QStringLiteral("Gestione del questionario \"Stress da lavoro correlato\" "));
@@ -137,18 +129,11 @@ frmQuestionario::frmQuestionario(QWidget* parent) : QDialog(parent)
         domande->addWidget(numeroFine, i, 3);
     }
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"));
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"));
     // Leaving never waits for a field's check.
     cmdUscita->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);
@@ -162,18 +147,11 @@ frmQuestionario::frmQuestionario(QWidget* parent) : QDialog(parent)
 
 frmQuestionario::~frmQuestionario() = default;
 
-void frmQuestionario::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmQuestionario::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::LeggiPosizione(this);
     questionario_ = std::make_unique<cQuestionari>();
     for (int i = 1; i <= NumeroDomande; ++i) optSi[size_t(i)]->setChecked(true);
     SetCampi();
@@ -182,8 +160,8 @@ void frmQuestionario::Form_Load()
 
 void frmQuestionario::SetCampi()
 {
-    Imposta(*txtMansione, 100, 0);
-    Imposta(*txtData, 0, 11);
+    FinestraComune::Imposta(*txtMansione, 100, 0);
+    FinestraComune::Imposta(*txtData, 0, 11);
 }
 
 void frmQuestionario::CaricaQuestionario()
@@ -279,15 +257,5 @@ void frmQuestionario::cmdRegistra_Click()
 }
 
 void frmQuestionario::cmdUscita_Click() { reject(); }
-
-void frmQuestionario::done(int r)
-{
-    if (!posizioneSalvata_) {
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
-}
 
 QWidget* CreaFrmQuestionario() { return new frmQuestionario; }

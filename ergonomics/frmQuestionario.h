@@ -5,6 +5,8 @@
 // The save stores the questionnaire and recounts its group in one transaction.
 #include "ergonomics/cQuestionari.h"
 
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -15,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 class usrText;
 
-class frmQuestionario : public QDialog {
+class frmQuestionario : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint32 QuestId MEMBER QuestId)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -35,7 +37,7 @@ public:
 
     // Position, record object, every answer "Si", fields, then the stored
     // questionnaire. Runs once, when the window is first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     Q_INVOKABLE void SetCampi();
 
     usrText* txtMansione;
@@ -54,8 +56,6 @@ public slots:
     void cmdUscita_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     void CaricaQuestionario();
@@ -67,7 +67,6 @@ private:
 
     std::unique_ptr<cQuestionari> questionario_;
     bool caricata_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 // The factory the stress window opens "frmQuestionario" with.

@@ -3,10 +3,9 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cSostanze.h"
-#include "forms/modTextEditBox.h"
+#include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
@@ -54,7 +53,7 @@ QComboBox* Combo(const char* nome, Lista lista, QWidget* padre)
 
 } // namespace
 
-frmSostanze::frmSostanze(QWidget* parent) : QDialog(parent)
+frmSostanze::frmSostanze(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmSostanze"));
     setWindowTitle(QStringLiteral("Sostanze / preparati"));
@@ -75,18 +74,11 @@ frmSostanze::frmSostanze(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(CreaFrequenza(), QStringLiteral("&Frequenza d'uso"));
     SSTab1->addTab(CreaLivelli(), QStringLiteral("&Livelli di esposizione"));
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    cmdAnnulla->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"));
+    cmdAnnulla = FinestraComune::Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"));
     // Leaving never waits for a field's check.
     cmdAnnulla->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdAnnulla);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdAnnulla});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);
@@ -254,19 +246,11 @@ QComboBox* frmSostanze::ListaDi(Lista lista) const
 
 frmSostanze::~frmSostanze() = default;
 
-void frmSostanze::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmSostanze::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     sostanza_ = std::make_unique<cSostanze>();
     SSTab1->setCurrentIndex(0);
     SetCampi();
@@ -279,11 +263,7 @@ void frmSostanze::Form_Load()
 void frmSostanze::SetCampi()
 {
     for (usrText* t : {txtSostDes, txtProduttore, txtAttivitaAss})
-        modTextEditBox::ImpostaCampo(*t, 100, 0, 0, 99, 0, 1, 0, 0, 0, true, false,
-                                     modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra,
-                                     QString(), 0, QString(), QString(), false, QString(), true, 0, 0, QString(),
-                                     QString(), QString(), 0, QString(), nullptr, false, false, 9999, QString(),
-                                     QString());
+        FinestraComune::Imposta(*t, 100, 0);
 }
 
 void frmSostanze::CaricaParametriGravita()
@@ -383,15 +363,5 @@ void frmSostanze::CaricaSostanza()
 }
 
 void frmSostanze::cmdAnnulla_Click() { reject(); }
-
-void frmSostanze::done(int r)
-{
-    if (!posizioneSalvata_) {
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
-}
 
 QWidget* CreaFrmSostanze() { return new frmSostanze; }

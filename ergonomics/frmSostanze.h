@@ -7,6 +7,8 @@
 // parameters (Sostanze_IndGrav) together or not at all.
 #include "ergonomics/CalcoliSostanze.h"
 
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -23,7 +25,7 @@ class QTreeWidgetItem;
 class cSostanze;
 class usrText;
 
-class frmSostanze : public QDialog {
+class frmSostanze : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
     Q_PROPERTY(qint32 SostId MEMBER SostId)
@@ -38,7 +40,7 @@ public:
 
     // Icon, position, record object, tab 0, fields, the severity list, then
     // the stored substance. Runs once, at the latest when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     Q_INVOKABLE void SetCampi();
     void CaricaParametriGravita();
     void CaricaSostanza();
@@ -103,8 +105,6 @@ signals:
                           const QString& indiceRischio, const QString& classe);
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     QWidget* CreaValutazione();
@@ -118,7 +118,6 @@ private:
 
     std::unique_ptr<cSostanze> sostanza_;
     bool caricata_ = false;
-    bool posizioneSalvata_ = false;
     // True while the load ticks stored parameters: those ticks set the mark
     // themselves.
     bool spuntaDaCaricamento_ = false;

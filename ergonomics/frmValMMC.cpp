@@ -5,13 +5,11 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC_Interno.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
@@ -23,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -34,14 +31,6 @@
 namespace ui = platform::ui;
 
 namespace ValMMC {
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, 99, 0, 1, formato, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
 
 usrText* Campo(const QString& nome, QWidget* padre)
 {
@@ -84,7 +73,7 @@ QString TestoNumero(double v) { return platform::regional::NumeroATesto(v); }
 
 using namespace ValMMC;
 
-frmValMMC::frmValMMC(QWidget* parent) : QDialog(parent)
+frmValMMC::frmValMMC(QWidget* parent) : DialogoConModifiche(parent)
 {
     setObjectName(QStringLiteral("frmValMMC"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione del Rischio MMC"));
@@ -124,17 +113,10 @@ frmValMMC::frmValMMC(QWidget* parent) : QDialog(parent)
     SSTab1->addTab(CreaSnook(), QStringLiteral("Metodo Snook e Ciriello"));
     SSTab1->addTab(CreaOcra(), QStringLiteral("Metodo OCRA"));
 
-    cmdRegistra = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setProperty("CausesValidation", false);
-    auto* piede = new QHBoxLayout;
-    piede->addStretch();
-    piede->addWidget(cmdRegistra);
-    piede->addWidget(cmdUscita);
+    QHBoxLayout* piede = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addLayout(testa);
@@ -161,9 +143,7 @@ void frmValMMC::Form_Load()
     avviata_ = true;
     lavoratore_ = std::make_unique<cLavoratori>();
     mmc_ = std::make_unique<cMMCLavoratori>();
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     SetCampi();
 
     const int modulo = ModuloCorrente;
@@ -284,19 +264,11 @@ void frmValMMC::cmdUscita_Click() { close(); }
 
 void frmValMMC::cmdCopiaLav_Click()
 {
-    const QString nome = QStringLiteral("frmDupRumoLav");
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(QStringLiteral("La copia della valutazione da un altro lavoratore non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmDupRumoLav"),
+            {{"TipoDuplicazione", 5}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
+            QStringLiteral("La copia della valutazione da un altro lavoratore non è disponibile.")))
         return;
-    }
-    w->setProperty("TipoDuplicazione", 5);
-    w->setProperty("LavoId", qlonglong(LavoId));
-    w->setProperty("DittaCod", qlonglong(DittaCod));
-    if (auto mostra = RegistroFinestre::ModoMostra(nome)) mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-    if (w) w->deleteLater();
     SettaValori();
 }
 
@@ -305,32 +277,6 @@ bool frmValMMC::PuoChiudere()
     if (!modificato_) return true;
     return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
-}
-
-void frmValMMC::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-}
-
-void frmValMMC::closeEvent(QCloseEvent* e)
-{
-    if (!scaricata_ && !PuoChiudere()) {
-        e->ignore();
-        return;
-    }
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmValMMC::reject()
-{
-    // Escape closes as the close box does, asking first.
-    if (!scaricata_ && !PuoChiudere()) return;
-    Form_Unload();
-    QDialog::reject();
 }
 
 bool frmValMMC::eventFilter(QObject* o, QEvent* e)

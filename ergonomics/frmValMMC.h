@@ -5,6 +5,8 @@
 // company window sets LavoId and DittaCod and shows it modally.
 #include "ergonomics/CalcoliMMC.h"
 
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -22,7 +24,7 @@ class cLavoratori;
 class cMMCLavoratori;
 class usrText;
 
-class frmValMMC : public QDialog {
+class frmValMMC : public DialogoConModifiche {
     Q_OBJECT
     Q_PROPERTY(long LavoId MEMBER LavoId)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -153,8 +155,8 @@ public slots:
     void cboDurataLavori_Click();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    // Whether the window may close: asks when an entry was not saved.
+    bool PuoChiudere() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -175,15 +177,11 @@ private:
     // Ticks an option without the user's click (0 ticks nothing).
     void Spunta(CalcoliMMC::Famiglia famiglia, int Index);
     void Sgancia(QRadioButton* o);
-    // Whether the window may close: asks when an entry was not saved.
-    bool PuoChiudere();
-    void Form_Unload();
 
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cMMCLavoratori> mmc_;
     CalcoliMMC::ScelteOcra scelte_{};
     bool caricato_ = false;
     bool modificato_ = false;
-    bool scaricata_ = false;
     bool avviata_ = false;
 };

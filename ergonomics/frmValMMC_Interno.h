@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the files of the manual-handling window.
+#include "forms/FinestraComune.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ class usrText;
 namespace ValMMC {
 
 // Field set-up with the window's defaults (empty tip, not mandatory).
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato);
+using FinestraComune::Imposta;
 usrText* Campo(const QString& nome, QWidget* padre);
 // A sunken result label whose background carries a colour.
 QLabel* Risultato(const QString& nome, QWidget* padre, int larghezza);

@@ -6,12 +6,11 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -22,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -55,7 +53,7 @@ void Colora(QLabel* l, long colore)
 // The grid's delegate for the hours column (frmValVdt_Griglia.cpp).
 QAbstractItemDelegate* CreaDelegatoOreVdt(frmValVdt* finestra);
 
-frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
+frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmValVdt"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione rischio VDT"));
@@ -110,10 +108,7 @@ frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
                              QStringLiteral("Tempo di esposizione       (ore/settimana)")});
     GridLapv->setModel(modello);
     GridLapv->setItemDelegate(CreaDelegatoOreVdt(this));
-    GridLapv->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLapv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    GridLapv->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    FinestraComune::GrigliaModificabile(GridLapv);
     GridLapv->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLapv->setColumnWidth(0, 70);
     GridLapv->setColumnWidth(2, 260);
@@ -142,17 +137,10 @@ frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
     lp->addWidget(GridLapv, 1);
     lp->addLayout(totale);
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setAutoDefault(false);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"));
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"));
     cmdUscita->setProperty("CausesValidation", false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLavoratore);
@@ -172,27 +160,19 @@ frmValVdt::frmValVdt(QWidget* parent) : QDialog(parent)
 
 frmValVdt::~frmValVdt() = default;
 
-void frmValVdt::showEvent(QShowEvent* e)
-{
-    Form_Load();
-    QDialog::showEvent(e);
-}
-
 void frmValVdt::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     lavoratore_ = std::make_unique<cLavoratori>();
     postazione_ = std::make_unique<cPostazioniVDT>();
     collegamento_ = std::make_unique<cPostazioniVdt_Lavoratori>();
     // The workstation comes from the list only: the field shows its id.
-    modTextEditBox::ImpostaCampo(*txtVdtId, 10, 0, 0, 99, 0, 1, 0, 0, 0, true, true,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
+    modTextEditBox::Campo idVdt;
+    idVdt.lunghezzaMax = 10;
+    idVdt.bloccato = true;
+    modTextEditBox::ImpostaCampo(*txtVdtId, idVdt);
     SettaValori();
 }
 
@@ -261,26 +241,9 @@ void frmValVdt::AggiungiPostazione()
     SettaGrigliaLapv();
 }
 
-bool frmValVdt::ApriPerNome(const QString& nome, std::initializer_list<std::pair<const char*, QVariant>> membri,
-                            const QString& nonDisponibile)
-{
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, windowTitle());
-        return false;
-    }
-    for (const auto& [membro, valore] : membri) w->setProperty(membro, valore);
-    if (auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    if (w) w->deleteLater();
-    return true;
-}
-
 void frmValVdt::cmdInsMultiplo_Click()
 {
-    ApriPerNome(QStringLiteral("frmAssociaValori"),
+    FinestraComune::ApriPerNome(this, QStringLiteral("frmAssociaValori"),
                 {{"TipoAssociazione", 4}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(LavoId)}},
                 QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
     SettaGrigliaLapv();
@@ -288,7 +251,7 @@ void frmValVdt::cmdInsMultiplo_Click()
 
 void frmValVdt::cmdCopiaLav_Click()
 {
-    if (!ApriPerNome(QStringLiteral("frmDupRumoLav"),
+    if (!FinestraComune::ApriPerNome(this, QStringLiteral("frmDupRumoLav"),
                      {{"TipoDuplicazione", 4}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
                      QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
         return;
@@ -331,16 +294,6 @@ void frmValVdt::reject()
     // The close box and Escape come here too.
     if (!PuoChiudere()) return;
     QDialog::reject();
-}
-
-void frmValVdt::done(int r)
-{
-    if (!posizioneSalvata_) {
-        QString chiave;
-        modFunzioni::SalvaPosizioneForm(this, chiave);
-        posizioneSalvata_ = true;
-    }
-    QDialog::done(r);
 }
 
 QWidget* CreaFrmValVdt() { return new frmValVdt; }

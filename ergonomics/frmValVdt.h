@@ -4,6 +4,8 @@
 // class it gives. The company window sets LavoId and DittaCod and shows it
 // modally. Link rows are stored at every change; the worker's total and
 // class only by "&Registra" (AggiornaLavoratore).
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <QVariant>
 #include <array>
@@ -20,7 +22,7 @@ class cPostazioniVDT;
 class cPostazioniVdt_Lavoratori;
 class usrText;
 
-class frmValVdt : public QDialog {
+class frmValVdt : public DialogoFinestra {
     Q_OBJECT
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -34,7 +36,7 @@ public:
 
     // Icon, position, record objects, then SettaValori. Runs once, at the
     // latest when first shown.
-    Q_INVOKABLE void Form_Load();
+    Q_INVOKABLE void Form_Load() override;
     // Reads the worker and fills the window.
     Q_INVOKABLE void SettaValori();
     // Reloads the grid and sets the buttons.
@@ -79,15 +81,10 @@ public slots:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
 
 private:
     // The question before leaving with a total or class not stored.
     bool PuoChiudere();
-    // Opens a window of another subsystem by name, modally, with its members set.
-    bool ApriPerNome(const QString& nome, std::initializer_list<std::pair<const char*, QVariant>> membri,
-                     const QString& nonDisponibile);
     // Grid column that shows a field, -1 when none.
     int ColonnaCampo(const QString& campo) const;
     qint32 LapvIdRiga(int riga) const;
@@ -96,7 +93,6 @@ private:
     std::unique_ptr<cPostazioniVDT> postazione_;
     std::unique_ptr<cPostazioniVdt_Lavoratori> collegamento_;
     bool caricata_ = false;
-    bool posizioneSalvata_ = false;
 };
 
 // The factory the company window opens "frmValVdt" with.

@@ -1,40 +1,24 @@
 #include "exposure/frmArchivioEsposizione.h"
 
+#include "core/Globali.h"
 #include "core/FinestraPrincipale.h"
-#include "forms/modTextEditBox.h"
+#include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
+#include "core/cRecord.h"
+#include "core/modFunzioni.h"
 #include "forms/usrText.h"
 
+#include <QCloseEvent>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
+#include <type_traits>
 
 namespace ArchivioEsposizione {
-
-QPushButton* Bottone(QWidget* padre, const char* nome, const QString& testo, int icona)
-{
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(padre->style()->standardIcon(QStyle::StandardPixmap(icona)));
-    b->setAutoDefault(false);
-    return b;
-}
-
-usrText* Campo(QWidget* padre, const QString& nome)
-{
-    auto* t = new usrText(padre);
-    t->setObjectName(nome);
-    return t;
-}
-
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,
-             const QString& suggerimento)
-{
-    modTextEditBox::ImpostaCampo(campo, lunghezza, gesData, 0, allineamento, 0, 1, formato, 0, decimali, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), suggerimento,
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), suggerimento);
-}
 
 void Mostra(QDialog* finestra, const QString& tipoChiamata)
 {
@@ -53,5 +37,237 @@ void RiapriModuli()
 {
     FinestraPrincipale::RiapriModuli();
 }
+
+void NellAreaFigli(QWidget* finestra)
+{
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !finestra->parentWidget())
+        area->addSubWindow(finestra);
+}
+
+void MostraNellArea(QWidget* finestra)
+{
+    modFunzioni::Cornice(finestra)->show();
+    finestra->show();
+}
+
+template <class Finestra>
+ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
+{
+    Grid = FinestraComune::GrigliaScelta(this, QStringLiteral("Grid"));
+    auto* modello = new ModelloRecordset(Grid);
+    Grid->setModel(modello);
+    Grid->installEventFilter(this);
+    QObject::connect(Grid, &QTableView::doubleClicked, this, [this] { Grid_DblClick(); });
+    return modello;
+}
+
+template <class Finestra>
+QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggerimentoImporta)
+{
+    using FinestraComune::Pulsante;
+    cmdNuovo = Pulsante(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
+    cmdElimina = Pulsante(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
+    cmdAnnulla = Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
+    cmdSalva = Pulsante(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    QObject::connect(cmdNuovo, &QPushButton::clicked, this, [this] { cmdNuovo_Click(); });
+    QObject::connect(cmdSalva, &QPushButton::clicked, this, [this] { cmdSalva_Click(); });
+    QObject::connect(cmdElimina, &QPushButton::clicked, this, [this] { cmdElimina_Click(); });
+    cmdAnnulla->setProperty("CausesValidation", false);
+    QObject::connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
+    if (!suggerimentoImporta.isEmpty()) {
+        cmdImporta = Pulsante(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
+        cmdImporta->setToolTip(suggerimentoImporta);
+        cmdImporta->setVisible(false);
+        pulsanti->addWidget(cmdImporta);
+        QObject::connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
+    }
+    return pulsanti;
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::IniziaCaricamento()
+{
+    if (caricata_) return false;
+    caricata_ = true;
+    importato_ = false;
+    FinestraComune::Apri(this);
+    if (cmdImporta && TipoChiamata == QLatin1String("G")) cmdImporta->setVisible(true);
+    return true;
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::AbilitaPulsanti()
+{
+    const int tipo = Record()->TipoOper;
+    const bool inattivo = tipo == ModClassi::tipoNessuna;
+    cmdSalva->setEnabled(!inattivo);
+    cmdAnnulla->setEnabled(!inattivo);
+    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
+    cmdNuovo->setEnabled(inattivo);
+    Grid->setEnabled(inattivo);
+    return inattivo;
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Ripristina()
+{
+    Aggiorna_Griglia();
+    PulisciCampi();
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::DopoLettura()
+{
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Carica()
+{
+    Record()->LeggiNuovo(txtChiave->text(), NomeUtente, 1, 1);
+    RecordInCampi();
+    DopoLettura();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::SelezionaRiga()
+{
+    const QModelIndex i = Grid->currentIndex();
+    if (!i.isValid()) return;
+    const QVariant codice = Grid->model()->index(i.row(), 0).data();
+    txtChiave->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
+    Carica();
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::Registra()
+{
+    if (!ControllaDati()) return false;
+    CampiInRecord();
+    cRecord* r = Record();
+    if (r->TipoOper == ModClassi::tipoTrovato) {
+        r->Aggiorna(txtChiave->text(), NomeUtente);
+    } else {
+        r->Inserisci();
+        if (r->StatoOper() == ModClassi::statoOk) DopoInserimento();
+    }
+    return true;
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::DopoOperazione()
+{
+    if (Record()->Riuscita()) {
+        Ripristina();
+        return;
+    }
+    Aggiorna_Griglia();
+    if (riattivaDopoErrore_) OnOffControlliForm(); // the reload enables a grid with rows; the row stays loaded
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::PosizionaFocus()
+{
+    const int tipo = Record()->TipoOper;
+    if (tipo == ModClassi::tipoNuovo || tipo == ModClassi::tipoTrovato) CampoFocus()->SetFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::RilasciaRecord()
+{
+    cRecord* r = Record();
+    if (r && r->TipoOper == ModClassi::tipoTrovato) r->Sblocca(txtChiave->text(), NomeUtente);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdNuovo_Click()
+{
+    Record()->TipoOper = ModClassi::tipoNuovo;
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdSalva_Click()
+{
+    if (Registra()) DopoOperazione();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdElimina_Click()
+{
+    if (!PuoEliminare()) return;
+    Record()->EliminaRecord(txtChiave->text(), NomeUtente, 1);
+    DopoOperazione();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdAnnulla_Click()
+{
+    RilasciaRecord();
+    PulisciCampi();
+    OnOffControlliForm();
+    PosizionaFocus();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::cmdImporta_Click()
+{
+    if (!Registra()) return;
+    // Only a row that was really stored is handed back; after a failed save
+    // (already reported) the user's values stay on screen.
+    if (Record()->StatoOper() != ModClassi::statoOk) {
+        DopoOperazione();
+        return;
+    }
+    Consegna(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtChiave->text())));
+    importato_ = true;
+    this->close();
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Grid && FinestraComune::Invio(e)) {
+        SelezionaRiga();
+        return true;
+    }
+    return Finestra::eventFilter(o, e);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::Form_Unload()
+{
+    if (scaricata_ || !caricata_) return;
+    scaricata_ = true;
+    if (rilasciaAllaChiusura_) RilasciaRecord();
+    FinestraComune::SalvaPosizione(this);
+    if (TipoChiamata == QLatin1String("M")) RiapriModuli();
+    if (!importato_) Consegna(0);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::closeEvent(QCloseEvent* e)
+{
+    Form_Unload();
+    Finestra::closeEvent(e);
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::reject()
+{
+    Form_Unload();
+    if constexpr (std::is_base_of_v<QDialog, Finestra>) Finestra::reject();
+}
+
+template class FinestraArchivio<QWidget>;
+template class FinestraArchivio<QDialog>;
 
 } // namespace ArchivioEsposizione

@@ -1,25 +1,130 @@
 #pragma once
-// What the archive windows of the exposure subsystem share: their buttons,
-// the field set-up in its usual form, and how they are shown ("M" from the
-// main menu, a window of its own; "G" a modal picker) and closed.
+// What the archive windows of the exposure subsystem share (their fields
+// are set up with forms/FinestraComune.h): the grid above the detail, the
+// button row, the life of the record on screen (new, read from the grid,
+// saved, deleted, released), how they are shown ("M" from the main menu, a
+// window of its own; "G" a modal picker) and closed.
+#include "forms/FinestraComune.h"
+
 #include <QString>
 
+class QCloseEvent;
 class QDialog;
+class QEvent;
+class QHBoxLayout;
+class QObject;
 class QPushButton;
+class QTableView;
 class QWidget;
+class ModelloRecordset;
+class cRecord;
 class usrText;
 
 namespace ArchivioEsposizione {
 
-QPushButton* Bottone(QWidget* padre, const char* nome, const QString& testo, int icona);
-usrText* Campo(QWidget* padre, const QString& nome);
-// modTextEditBox::ImpostaCampo with the defaults of these windows.
-void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
-             const QString& suggerimento = QString());
+using FinestraComune::Campo;
+using FinestraComune::Imposta;
+
 // Shows a loaded archive window: modal for "G", otherwise not modal, above
 // the main window.
 void Mostra(QDialog* finestra, const QString& tipoChiamata);
 // A window opened from the main menu slides the module pane open again.
 void RiapriModuli();
+// A child window of the main window's area (when it has none yet), and its
+// frame and itself shown there.
+void NellAreaFigli(QWidget* finestra);
+void MostraNellArea(QWidget* finestra);
+
+// One archive window: a table of one record class, a grid of its rows and
+// the detail of the row on screen. `Finestra` is QWidget (a child of the
+// main window's area) or QDialog (a window of its own, modal as a picker).
+// The window builds its own fields and fills in the hooks below.
+template <class Finestra>
+class FinestraArchivio : public Finestra {
+public:
+    QString TipoChiamata;
+    QTableView* Grid = nullptr;
+    QPushButton* cmdNuovo = nullptr;
+    QPushButton* cmdElimina = nullptr;
+    QPushButton* cmdAnnulla = nullptr;
+    QPushButton* cmdSalva = nullptr;
+    QPushButton* cmdImporta = nullptr; // only in a picker's windows
+
+    virtual void OnOffControlliForm() = 0;
+    virtual void Aggiorna_Griglia() = 0;
+
+    void cmdNuovo_Click();
+    void cmdSalva_Click();
+    void cmdElimina_Click();
+    void cmdAnnulla_Click();
+    // Saves the row on screen and hands its key back to the caller.
+    void cmdImporta_Click();
+    void Grid_DblClick() { SelezionaRiga(); }
+
+protected:
+    explicit FinestraArchivio(QWidget* parent) : Finestra(parent) {}
+
+    // The hooks.
+    virtual cRecord* Record() = 0; // none before Form_Load
+    virtual usrText* CampoFocus() = 0;
+    virtual void PulisciCampi() = 0;
+    virtual bool ControllaDati() = 0;
+    virtual void CampiInRecord() = 0;
+    virtual void RecordInCampi() = 0;
+    // After a row was read: the controls' state and the focus.
+    virtual void DopoLettura();
+    // A refusal is told to the user here.
+    virtual bool PuoEliminare() { return true; }
+    // A new row stored: its key, for Importa.
+    virtual void DopoInserimento() {}
+    // The key handed back: the stored row's on Importa, 0 when the window
+    // closed any other way.
+    virtual void Consegna(long) {}
+
+    // The grid (key in column 0) with Enter and a double click reading the row.
+    ModelloRecordset* CreaGriglia();
+    // Nuovo, Elimina, Annulla, Registra, then Importa (hidden until "G")
+    // when it has a tooltip.
+    QHBoxLayout* CreaPulsanti(const QString& suggerimentoImporta = QString());
+    // The button row and the grid by the row on screen: Nuovo and the grid
+    // while there is none, Registra and Annulla while there is one, Elimina
+    // for a stored one. True when there is none.
+    bool AbilitaPulsanti();
+    // Form_Load's common start: false when already loaded.
+    bool IniziaCaricamento();
+
+    void Ripristina();
+    void Carica();
+    void SelezionaRiga();
+    bool Registra();
+    void DopoOperazione();
+    void PosizionaFocus();
+    void RilasciaRecord();
+    void Form_Unload();
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Escape in a dialog window unloads it as the close box does (this
+    // overrides QDialog::reject; a QWidget window has none to override).
+    void reject();
+
+    usrText* txtChiave = nullptr;      // the hidden key field
+    bool riattivaDopoErrore_ = false;  // after a failed operation the controls are set again
+    bool rilasciaAllaChiusura_ = true; // closing releases the row on screen
+    bool caricata_ = false;
+    bool scaricata_ = false;
+    bool importato_ = false;
+};
+
+// The show step of a dialog archive window: loaded, then shown as its
+// TipoChiamata says.
+template <class F>
+void MostraDialogo(QWidget* w)
+{
+    auto* f = qobject_cast<F*>(w);
+    if (!f) return;
+    f->Form_Load();
+    Mostra(f, f->TipoChiamata);
+}
 
 } // namespace ArchivioEsposizione

@@ -5,32 +5,27 @@
 // main window that slides the module pane open again when it closes; from
 // the noise evaluation window (TipoChiamata "G") a modal window.
 #include "exposure/cDispositiviAttRumore.h"
+#include "exposure/frmArchivioEsposizione.h"
 
 #include <QWidget>
 #include <memory>
 
 class QFrame;
-class QPushButton;
-class QTableView;
-class usrText;
 
-class frmGestDpi : public QWidget {
+class frmGestDpi : public ArchivioEsposizione::FinestraArchivio<QWidget> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
 public:
     explicit frmGestDpi(QWidget* parent = nullptr);
     ~frmGestDpi() override;
 
-    QString TipoChiamata;
-
     // Opening: icon, position, record object, fields, idle state.
     Q_INVOKABLE void Form_Load();
 
     Q_INVOKABLE void SetCampi();
-    Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void Aggiorna_Griglia();
+    Q_INVOKABLE void OnOffControlliForm() override;
+    Q_INVOKABLE void Aggiorna_Griglia() override;
 
-    QTableView* Grid;
     QFrame* fraDett;
     usrText* txtDpiId;
     usrText* txtDes;
@@ -38,37 +33,20 @@ public:
     usrText* txtDpiM;
     usrText* txtDpiL;
     usrText* txtDpiSNR;
-    QPushButton* cmdNuovo;
-    QPushButton* cmdElimina;
-    QPushButton* cmdAnnulla;
-    QPushButton* cmdSalva;
 
     cDispositiviAttRumore& Dispositivo() { return *dpi_; }
 
-public slots:
-    void cmdNuovo_Click();
-    void cmdSalva_Click();
-    void cmdElimina_Click();
-    void cmdAnnulla_Click();
-    void Grid_DblClick();
-
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    cRecord* Record() override { return dpi_.get(); }
+    usrText* CampoFocus() override { return txtDes; }
+    void PulisciCampi() override;
+    bool ControllaDati() override;
+    void CampiInRecord() override;
+    void RecordInCampi() override;
+    bool PuoEliminare() override;
 
 private:
-    void Form_Unload();
-    void Ripristina();
-    void PulisciCampi();
-    bool ControllaDati();
-    void SelezionaRiga();
-    void DopoOperazione();
-    void PosizionaFocus();
-    void RilasciaRecord();
-
     std::unique_ptr<cDispositiviAttRumore> dpi_;
-    bool caricata_ = false;
-    bool scaricata_ = false;
 };
 
 QWidget* CreaFrmGestDpi();

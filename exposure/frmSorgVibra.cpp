@@ -3,7 +3,6 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/ModTAVRO.h"
 #include "exposure/frmArchivioEsposizione.h"
@@ -14,13 +13,11 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -43,26 +40,19 @@ QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QL
 
 } // namespace
 
-frmSorgVibra::frmSorgVibra(QWidget* parent) : QDialog(parent)
+frmSorgVibra::frmSorgVibra(QWidget* parent) : FinestraArchivio<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmSorgVibra"));
     setWindowTitle(QStringLiteral("Sorgenti di vibrazione"));
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ModelloRecordset* modello = CreaGriglia();
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->horizontalHeader()->setDefaultSectionSize(120);
-    auto* modello = new ModelloRecordset(Grid);
     modello->ImpostaColonne({QStringLiteral("SoviId"), QStringLiteral("TiviDes"), QStringLiteral("SoviDes"),
                              QStringLiteral("SoviAwMb"), QStringLiteral("SoviAwCi")},
                             {QStringLiteral("Codice"), QStringLiteral("Tipologia"), QStringLiteral("Marca - modello"),
                              QStringLiteral("A(w)sum"), QStringLiteral("A(w)max")});
-    Grid->setModel(modello);
     Grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    Grid->installEventFilter(this);
 
     auto nuovoElenco = [this](QWidget* padre, int k) {
         auto* b = new PulsanteElenco(padre);
@@ -76,6 +66,7 @@ frmSorgVibra::frmSorgVibra(QWidget* parent) : QDialog(parent)
     // The source lookup works while nothing is on screen, so it lies outside the detail frame.
     txtSoviId = Campo(this, QStringLiteral("txtSoviId"));
     txtSoviId->setVisible(false);
+    txtChiave = txtSoviId;
     cmdLook[0] = nuovoElenco(this, 0);
 
     fraDett = new QFrame(this);
@@ -149,49 +140,25 @@ frmSorgVibra::frmSorgVibra(QWidget* parent) : QDialog(parent)
         connect(txtAw[k], &usrText::RiValidate, this, [this, i](bool&) { OnOffValAw(i); });
     }
 
-    cmdNuovo = Bottone(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
-    cmdElimina = Bottone(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
-    cmdAnnulla = Bottone(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
-    cmdSalva = Bottone(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
-    cmdImporta = Bottone(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
-    cmdImporta->setToolTip(QStringLiteral("Importa"));
-    cmdImporta->setVisible(false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(cmdLook[0]);
-    for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdImporta);
+    QHBoxLayout* pulsanti = CreaPulsanti(QStringLiteral("Importa"));
+    pulsanti->insertWidget(0, cmdLook[0]);
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(Grid, 1);
     principale->addWidget(fraDett);
     principale->addLayout(pulsanti);
     resize(780, 640);
-
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmSorgVibra::cmdNuovo_Click);
-    connect(cmdSalva, &QPushButton::clicked, this, &frmSorgVibra::cmdSalva_Click);
-    connect(cmdElimina, &QPushButton::clicked, this, &frmSorgVibra::cmdElimina_Click);
-    cmdAnnulla->setProperty("CausesValidation", false);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmSorgVibra::cmdAnnulla_Click);
-    connect(cmdImporta, &QPushButton::clicked, this, &frmSorgVibra::cmdImporta_Click);
-    connect(Grid, &QTableView::doubleClicked, this, &frmSorgVibra::Grid_DblClick);
 }
 
 frmSorgVibra::~frmSorgVibra() = default;
 
 void frmSorgVibra::Form_Load()
 {
-    if (caricata_) return;
-    caricata_ = true;
-    importato_ = false;
+    if (!IniziaCaricamento()) return;
     attivata_ = false;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
     sovi_ = std::make_unique<cSorgVibra>();
     tipo_ = std::make_unique<cTipoSorgVibra>();
     if (TipoChiamata == QLatin1String("M")) DittaCod = 0;
-    if (TipoChiamata == QLatin1String("G")) cmdImporta->setVisible(true);
     SetCampi();
     Ripristina();
 }
@@ -209,7 +176,7 @@ void frmSorgVibra::Form_Activate()
 {
     if (TipoChiamata == QLatin1String("G") && SoviId != 0) {
         txtSoviId->LetText(QString::number(SoviId));
-        CaricaSorgente();
+        Carica();
     }
 }
 
@@ -226,13 +193,7 @@ void frmSorgVibra::SetCampi()
 
 void frmSorgVibra::OnOffControlliForm()
 {
-    const int tipo = sovi_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     cmdLook[0]->setEnabled(inattivo);
     cmdLook[1]->setEnabled(true);
     fraDett->setEnabled(!inattivo);
@@ -283,14 +244,6 @@ void frmSorgVibra::OnOffFrameSovi(int i)
     cboAw[k]->setEnabled(on);
     for (usrText* t : {txtAwx[k], txtAwy[k], txtAwz[k], txtAw[k], txtAbP[k], txtDesVal[k]}) t->LetEnabled(on);
     for (QLabel* l : {lblProvAw[k], lblAwx[k], lblAwy[k], lblAwz[k], lblAw[k], lblDesVal[k]}) l->setEnabled(on);
-}
-
-void frmSorgVibra::Ripristina()
-{
-    Aggiorna_Griglia();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
 }
 
 void frmSorgVibra::PulisciCampi()
@@ -374,16 +327,8 @@ void frmSorgVibra::MostraTipologia()
     }
 }
 
-bool frmSorgVibra::LeggiSorgente()
+void frmSorgVibra::DopoLettura()
 {
-    const bool trovata = sovi_->LeggiNuovo(txtSoviId->text(), NomeUtente, 1, 1);
-    RecordInCampi();
-    return trovata;
-}
-
-void frmSorgVibra::CaricaSorgente()
-{
-    LeggiSorgente();
     OnOffControlliForm();
     for (int i = 0; i <= 1; ++i) {
         if (chkSovi[size_t(i)]->isChecked())
@@ -396,48 +341,9 @@ void frmSorgVibra::CaricaSorgente()
     PosizionaFocus();
 }
 
-void frmSorgVibra::SelezionaRiga()
-{
-    const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid()) return;
-    const QVariant codice = Grid->model()->index(i.row(), 0).data();
-    txtSoviId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
-    CaricaSorgente();
-}
+void frmSorgVibra::DopoInserimento() { txtSoviId->LetText(QString::number(sovi_->SoviId)); }
 
-bool frmSorgVibra::Registra()
-{
-    if (!ControllaDati()) return false;
-    CampiInRecord();
-    if (sovi_->TipoOper == ModClassi::tipoTrovato) {
-        sovi_->Aggiorna(txtSoviId->text(), NomeUtente);
-    } else {
-        sovi_->Inserisci();
-        if (sovi_->StatoOper() == ModClassi::statoOk) txtSoviId->LetText(QString::number(sovi_->SoviId));
-    }
-    return true;
-}
-
-void frmSorgVibra::DopoOperazione()
-{
-    const int stato = sovi_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo) {
-        Aggiorna_Griglia();
-        PosizionaFocus();
-    } else {
-        Ripristina();
-    }
-}
-
-void frmSorgVibra::PosizionaFocus()
-{
-    if (sovi_->TipoOper == ModClassi::tipoNuovo || sovi_->TipoOper == ModClassi::tipoTrovato) txtSoviDes->SetFocus();
-}
-
-void frmSorgVibra::RilasciaRecord()
-{
-    if (sovi_ && sovi_->TipoOper == ModClassi::tipoTrovato) sovi_->Sblocca(txtSoviId->text(), NomeUtente);
-}
+void frmSorgVibra::Consegna(long chiave) { SoviId = chiave; }
 
 void frmSorgVibra::CalcolaAw(const QString& awx, const QString& awy, const QString& awz, int i)
 {
@@ -449,37 +355,16 @@ void frmSorgVibra::CalcolaAw(const QString& awx, const QString& awy, const QStri
     txtAw[size_t(i)]->LetEnabled(x == 0 && y == 0 && z == 0);
 }
 
-void frmSorgVibra::cmdNuovo_Click()
-{
-    sovi_->TipoOper = ModClassi::tipoNuovo;
-    OnOffControlliForm();
-    PosizionaFocus();
-}
-
-void frmSorgVibra::cmdSalva_Click()
-{
-    if (Registra()) DopoOperazione();
-}
-
-void frmSorgVibra::cmdElimina_Click()
+bool frmSorgVibra::PuoEliminare()
 {
     // A source that workers use stays: their exposures are computed from it.
     const QString chiave = QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtSoviId->text())));
     if (ModClassi::HaRighe(QStringLiteral("Select LaviId from Lavoratori_Vibrazioni Where LaviSoviId = ") + chiave)) {
         ui::MsgBox(QStringLiteral("La sorgente di vibrazioni è associata a dei lavoratori: non può essere eliminata."),
                    ui::vbOKOnly | ui::vbExclamation, windowTitle());
-        return;
+        return false;
     }
-    sovi_->EliminaRecord(txtSoviId->text(), NomeUtente, 1);
-    DopoOperazione();
-}
-
-void frmSorgVibra::cmdAnnulla_Click()
-{
-    RilasciaRecord();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
+    return true;
 }
 
 void frmSorgVibra::cmdLook_MouseDown(int Index)
@@ -487,69 +372,12 @@ void frmSorgVibra::cmdLook_MouseDown(int Index)
     if (Index == 0) {
         // Only the owner's sources (with a company, the library's too).
         const QString chiavi = QStringLiteral("T;") + QString::number(DittaCod);
-        if (ModClassi::CercaConLookUp(sovi_->NomeTabella(), txtSoviId, chiavi, 0, 0, nullptr)) CaricaSorgente();
+        if (ModClassi::CercaConLookUp(sovi_->NomeTabella(), txtSoviId, chiavi, 0, 0, nullptr)) Carica();
     } else {
         if (ModClassi::CercaConLookUp(tipo_->NomeTabella(), txtTiviId, QString(), 0, 0, nullptr)) MostraTipologia();
     }
 }
 
-void frmSorgVibra::cmdImporta_Click()
-{
-    if (!Registra()) return;
-    // Only a source that was really stored is handed back; after a failed
-    // save (already reported) the user's values stay on screen.
-    if (sovi_->StatoOper() != ModClassi::statoOk) {
-        DopoOperazione();
-        return;
-    }
-    SoviId = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtSoviId->text()));
-    importato_ = true;
-    close();
-}
-
-void frmSorgVibra::Grid_DblClick() { SelezionaRiga(); }
-
-bool frmSorgVibra::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            SelezionaRiga();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void frmSorgVibra::Form_Unload()
-{
-    if (scaricata_ || !caricata_) return;
-    scaricata_ = true;
-    RilasciaRecord();
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (TipoChiamata == QLatin1String("M")) RiapriModuli();
-    if (!importato_) SoviId = 0;
-}
-
-void frmSorgVibra::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmSorgVibra::reject()
-{
-    Form_Unload();
-    QDialog::reject();
-}
-
 QWidget* CreaFrmSorgVibra() { return new frmSorgVibra; }
 
-void MostraFrmSorgVibra(QWidget* w)
-{
-    auto* f = qobject_cast<frmSorgVibra*>(w);
-    if (!f) return;
-    f->Form_Load();
-    Mostra(f, f->TipoChiamata);
-}
+void MostraFrmSorgVibra(QWidget* w) { MostraDialogo<frmSorgVibra>(w); }

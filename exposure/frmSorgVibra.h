@@ -8,6 +8,8 @@
 #include "exposure/cSorgVibra.h"
 #include "exposure/cTipoSorgVibra.h"
 
+#include "exposure/frmArchivioEsposizione.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -17,11 +19,8 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
-class QTableView;
-class usrText;
 
-class frmSorgVibra : public QDialog {
+class frmSorgVibra : public ArchivioEsposizione::FinestraArchivio<QDialog> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -31,21 +30,19 @@ public:
     explicit frmSorgVibra(QWidget* parent = nullptr);
     ~frmSorgVibra() override;
 
-    QString TipoChiamata;
     long DittaCod = 0;
     long SoviId = 0;
 
     // Icon, position, record objects, owner, fields, idle state.
     void Form_Load();
     Q_INVOKABLE void SetCampi();
-    Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void Aggiorna_Griglia();
+    Q_INVOKABLE void OnOffControlliForm() override;
+    Q_INVOKABLE void Aggiorna_Griglia() override;
     Q_INVOKABLE void OnOffValAw(int i);
     Q_INVOKABLE void OnOffFrameSovi(int i);
 
     cSorgVibra& Sorgente() { return *sovi_; }
 
-    QTableView* Grid;
     QFrame* fraDett;
     usrText* txtSoviId;
     usrText* txtSoviDes;
@@ -59,51 +56,32 @@ public:
     std::array<usrText*, 2> txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{}, txtDesVal{};
     std::array<QLabel*, 2> lblAwx{}, lblAwy{}, lblAwz{}, lblDesVal{};
     std::array<QLabel*, 4> lblAw{}; // 0, 1 the total values; 2, 3 "AbP"
-    QPushButton* cmdNuovo;
-    QPushButton* cmdElimina;
-    QPushButton* cmdAnnulla;
-    QPushButton* cmdSalva;
-    QPushButton* cmdImporta;
 
 public slots:
-    void cmdNuovo_Click();
-    void cmdSalva_Click();
-    void cmdElimina_Click();
-    void cmdAnnulla_Click();
     void cmdLook_MouseDown(int Index);
-    void cmdImporta_Click();
-    void Grid_DblClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    cRecord* Record() override { return sovi_.get(); }
+    usrText* CampoFocus() override { return txtSoviDes; }
+    void PulisciCampi() override;
+    bool ControllaDati() override;
+    void CampiInRecord() override;
+    void RecordInCampi() override;
+    void DopoInserimento() override;
+    void Consegna(long chiave) override;
+    bool PuoEliminare() override;
+
+    void DopoLettura() override;
 
 private:
     void Form_Activate();
-    void Form_Unload();
-    void Ripristina();
-    void PulisciCampi();
-    bool ControllaDati();
-    void CampiInRecord();
-    void RecordInCampi();
     void MostraTipologia();
-    bool LeggiSorgente();
-    void CaricaSorgente();
-    void SelezionaRiga();
-    bool Registra();
-    void DopoOperazione();
-    void PosizionaFocus();
-    void RilasciaRecord();
     void CalcolaAw(const QString& awx, const QString& awy, const QString& awz, int i);
 
     std::unique_ptr<cSorgVibra> sovi_;
     std::unique_ptr<cTipoSorgVibra> tipo_;
-    bool caricata_ = false;
     bool attivata_ = false;
-    bool scaricata_ = false;
-    bool importato_ = false;
 };
 
 QWidget* CreaFrmSorgVibra();

@@ -3,7 +3,6 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/frmArchivioEsposizione.h"
 #include "forms/TestoMessaggio.h"
@@ -12,12 +11,10 @@
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -35,22 +32,17 @@ const char* const TitoliStrumenti[] = {"Fonometro", "Microfono", "Calibratore", 
 
 } // namespace
 
-frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : QDialog(parent)
+frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : FinestraArchivio<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmStrumentiMisura"));
     setWindowTitle(QStringLiteral(" Strumenti di Misura - Rumori "));
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CreaGriglia();
     Grid->horizontalHeader()->setStretchLastSection(true);
-    Grid->setModel(new ModelloRecordset(Grid));
-    Grid->installEventFilter(this);
 
     txtStruId = Campo(this, QStringLiteral("txtStruId"));
     txtStruId->setVisible(false);
+    txtChiave = txtStruId;
 
     for (int i = 0; i < 6; ++i) {
         auto* f = new QGroupBox(QString::fromUtf8(TitoliStrumenti[i]), this);
@@ -89,17 +81,7 @@ frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : QDialog(parent)
     ge->addWidget(txtErrStru);
     ge->addStretch();
 
-    cmdNuovo = Bottone(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
-    cmdElimina = Bottone(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
-    cmdAnnulla = Bottone(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
-    cmdSalva = Bottone(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
-    cmdImporta = Bottone(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
-    cmdImporta->setToolTip(QStringLiteral("Importa strumento di misura nell'azienda"));
-    cmdImporta->setVisible(false);
-    auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdImporta);
+    QHBoxLayout* pulsanti = CreaPulsanti(QStringLiteral("Importa strumento di misura nell'azienda"));
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(Grid, 1);
@@ -108,14 +90,6 @@ frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : QDialog(parent)
     principale->addLayout(dettagli);
     principale->addLayout(pulsanti);
     resize(760, 640);
-
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmStrumentiMisura::cmdNuovo_Click);
-    connect(cmdSalva, &QPushButton::clicked, this, &frmStrumentiMisura::cmdSalva_Click);
-    connect(cmdElimina, &QPushButton::clicked, this, &frmStrumentiMisura::cmdElimina_Click);
-    cmdAnnulla->setProperty("CausesValidation", false);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmStrumentiMisura::cmdAnnulla_Click);
-    connect(cmdImporta, &QPushButton::clicked, this, &frmStrumentiMisura::cmdImporta_Click);
-    connect(Grid, &QTableView::doubleClicked, this, &frmStrumentiMisura::Grid_DblClick);
 }
 
 frmStrumentiMisura::~frmStrumentiMisura() = default;
@@ -124,16 +98,10 @@ bool frmStrumentiMisura::Vibrazioni() const { return TipoStrumento == QLatin1Str
 
 void frmStrumentiMisura::Form_Load()
 {
-    if (caricata_) return;
-    caricata_ = true;
+    if (!IniziaCaricamento()) return;
     StrumentoId = 0;
-    importato_ = false;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
     stru_ = std::make_unique<cStrumentiMisura>();
     ImpostaTipo();
-    if (TipoChiamata == QLatin1String("G")) cmdImporta->setVisible(true);
     SetCampi();
     Ripristina();
 }
@@ -185,13 +153,7 @@ void frmStrumentiMisura::SetCampi()
 
 void frmStrumentiMisura::OnOffControlliForm()
 {
-    const int tipo = stru_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     fraStrumento[2]->setEnabled(!inattivo);
     if (Vibrazioni()) {
         for (int i : {3, 4, 5}) fraStrumento[size_t(i)]->setEnabled(!inattivo);
@@ -209,14 +171,6 @@ void frmStrumentiMisura::Aggiorna_Griglia()
     TestoSQL = QStringLiteral("Select * from ") + stru_->NomeTabella() + QStringLiteral(" Where StruTipo = '") +
                modFunzioni::ApiciSQL(TipoStrumento) + QStringLiteral("' Order by StruId ");
     ModClassi::CaricaGriglia(Grid, TestoSQL, stru_->TipoOper);
-}
-
-void frmStrumentiMisura::Ripristina()
-{
-    Aggiorna_Griglia();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
 }
 
 void frmStrumentiMisura::PulisciCampi()
@@ -266,89 +220,11 @@ void frmStrumentiMisura::RecordInCampi()
     txtErrStru->LetText(platform::regional::NumeroATesto(stru_->StruErrore));
 }
 
-bool frmStrumentiMisura::LeggiStrumento()
-{
-    const bool trovato = stru_->LeggiNuovo(txtStruId->text(), NomeUtente, 1, 1);
-    RecordInCampi();
-    return trovato;
-}
+void frmStrumentiMisura::DopoInserimento() { txtStruId->LetText(QString::number(stru_->StruId)); }
 
-void frmStrumentiMisura::CaricaStrumento()
-{
-    LeggiStrumento();
-    OnOffControlliForm();
-    PosizionaFocus();
-}
+void frmStrumentiMisura::Consegna(long chiave) { StrumentoId = chiave; }
 
-void frmStrumentiMisura::SelezionaRiga()
-{
-    const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid()) return;
-    const QVariant codice = Grid->model()->index(i.row(), 0).data();
-    txtStruId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
-    CaricaStrumento();
-}
-
-bool frmStrumentiMisura::Registra()
-{
-    if (!ControllaDati()) return false;
-    CampiInRecord();
-    if (stru_->TipoOper == ModClassi::tipoTrovato) {
-        stru_->Aggiorna(txtStruId->text(), NomeUtente);
-    } else {
-        stru_->Inserisci();
-        if (stru_->StatoOper() == ModClassi::statoOk) txtStruId->LetText(QString::number(stru_->StruId));
-    }
-    return true;
-}
-
-void frmStrumentiMisura::DopoOperazione()
-{
-    const int stato = stru_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo) {
-        Aggiorna_Griglia();
-        PosizionaFocus();
-    } else {
-        Ripristina();
-    }
-}
-
-void frmStrumentiMisura::PosizionaFocus()
-{
-    if (stru_->TipoOper == ModClassi::tipoNuovo || stru_->TipoOper == ModClassi::tipoTrovato)
-        (Vibrazioni() ? txtMarca[3] : txtMarca[0])->SetFocus();
-}
-
-void frmStrumentiMisura::RilasciaRecord()
-{
-    if (stru_ && stru_->TipoOper == ModClassi::tipoTrovato) stru_->Sblocca(txtStruId->text(), NomeUtente);
-}
-
-void frmStrumentiMisura::cmdNuovo_Click()
-{
-    stru_->TipoOper = ModClassi::tipoNuovo;
-    OnOffControlliForm();
-    PosizionaFocus();
-}
-
-void frmStrumentiMisura::cmdSalva_Click()
-{
-    if (Registra()) DopoOperazione();
-}
-
-void frmStrumentiMisura::cmdElimina_Click()
-{
-    stru_->EliminaRecord(txtStruId->text(), NomeUtente, 1);
-    DopoOperazione();
-}
-
-void frmStrumentiMisura::cmdAnnulla_Click()
-{
-    RilasciaRecord();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
-}
+usrText* frmStrumentiMisura::CampoFocus() { return Vibrazioni() ? txtMarca[3] : txtMarca[0]; }
 
 void frmStrumentiMisura::cmdLook_MouseDown(int)
 {
@@ -359,66 +235,9 @@ void frmStrumentiMisura::cmdLook_MouseDown(int)
     txtStruId->LetText(prima);
     RilasciaRecord();
     txtStruId->LetText(scelta);
-    CaricaStrumento();
-}
-
-void frmStrumentiMisura::cmdImporta_Click()
-{
-    if (!Registra()) return;
-    // Only a set that was really stored is handed back; after a failed save
-    // (already reported) the user's values stay on screen.
-    if (stru_->StatoOper() != ModClassi::statoOk) {
-        DopoOperazione();
-        return;
-    }
-    StrumentoId = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtStruId->text()));
-    importato_ = true;
-    close();
-}
-
-void frmStrumentiMisura::Grid_DblClick() { SelezionaRiga(); }
-
-bool frmStrumentiMisura::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            SelezionaRiga();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void frmStrumentiMisura::Form_Unload()
-{
-    if (scaricata_ || !caricata_) return;
-    scaricata_ = true;
-    RilasciaRecord();
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (TipoChiamata == QLatin1String("M")) RiapriModuli();
-    if (!importato_) StrumentoId = 0;
-}
-
-void frmStrumentiMisura::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmStrumentiMisura::reject()
-{
-    Form_Unload();
-    QDialog::reject();
+    Carica();
 }
 
 QWidget* CreaFrmStrumentiMisura() { return new frmStrumentiMisura; }
 
-void MostraFrmStrumentiMisura(QWidget* w)
-{
-    auto* f = qobject_cast<frmStrumentiMisura*>(w);
-    if (!f) return;
-    f->Form_Load();
-    Mostra(f, f->TipoChiamata);
-}
+void MostraFrmStrumentiMisura(QWidget* w) { MostraDialogo<frmStrumentiMisura>(w); }

@@ -6,6 +6,8 @@
 // in StrumentoId, 0 when the window closed any other way.
 #include "exposure/cStrumentiMisura.h"
 
+#include "exposure/frmArchivioEsposizione.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -13,11 +15,8 @@
 class PulsanteElenco;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QTableView;
-class usrText;
 
-class frmStrumentiMisura : public QDialog {
+class frmStrumentiMisura : public ArchivioEsposizione::FinestraArchivio<QDialog> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(QString TipoStrumento MEMBER TipoStrumento)
@@ -27,20 +26,18 @@ public:
     explicit frmStrumentiMisura(QWidget* parent = nullptr);
     ~frmStrumentiMisura() override;
 
-    QString TipoChiamata;
     QString TipoStrumento;
     long StrumentoId = 0;
 
     // Icon, position, record object, layout of the kind, fields, idle state.
     void Form_Load();
     Q_INVOKABLE void SetCampi();
-    Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void Aggiorna_Griglia();
+    Q_INVOKABLE void OnOffControlliForm() override;
+    Q_INVOKABLE void Aggiorna_Griglia() override;
 
     cStrumentiMisura& Strumento() { return *stru_; }
     bool Importato() const { return importato_; }
 
-    QTableView* Grid;
     usrText* txtStruId;
     // By instrument: 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
@@ -53,47 +50,25 @@ public:
     std::array<PulsanteElenco*, 2> cmdLook{};
     QGroupBox* fraErrStru;
     usrText* txtErrStru;
-    QPushButton* cmdNuovo;
-    QPushButton* cmdElimina;
-    QPushButton* cmdAnnulla;
-    QPushButton* cmdSalva;
-    QPushButton* cmdImporta;
 
 public slots:
-    void cmdNuovo_Click();
-    void cmdSalva_Click();
-    void cmdElimina_Click();
-    void cmdAnnulla_Click();
     void cmdLook_MouseDown(int Index);
-    void cmdImporta_Click();
-    void Grid_DblClick();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    cRecord* Record() override { return stru_.get(); }
+    usrText* CampoFocus() override;
+    void PulisciCampi() override;
+    bool ControllaDati() override;
+    void CampiInRecord() override;
+    void RecordInCampi() override;
+    void DopoInserimento() override;
+    void Consegna(long chiave) override;
 
 private:
     bool Vibrazioni() const;
     void ImpostaTipo();
-    void Form_Unload();
-    void Ripristina();
-    void PulisciCampi();
-    bool ControllaDati();
-    void CampiInRecord();
-    void RecordInCampi();
-    bool LeggiStrumento();
-    void CaricaStrumento();
-    void SelezionaRiga();
-    bool Registra();
-    void DopoOperazione();
-    void PosizionaFocus();
-    void RilasciaRecord();
 
     std::unique_ptr<cStrumentiMisura> stru_;
-    bool caricata_ = false;
-    bool scaricata_ = false;
-    bool importato_ = false;
 };
 
 QWidget* CreaFrmStrumentiMisura();

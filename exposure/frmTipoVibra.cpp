@@ -3,64 +3,52 @@
 #include "core/Globali.h"
 #include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
-#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QCloseEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui = platform::ui;
+using namespace ArchivioEsposizione;
 
 namespace {
 
-constexpr int AllineamentoPreset = 99;
 constexpr int Larghezza = 520;
 constexpr int Altezza = 420;
 
 } // namespace
 
-frmTipoVibra::frmTipoVibra(QWidget* parent) : QWidget(parent)
+frmTipoVibra::frmTipoVibra(QWidget* parent) : FinestraArchivio<QWidget>(parent)
 {
     setObjectName(QStringLiteral("frmTipoVibra"));
     setWindowTitle(QStringLiteral("Tipologie sorgenti di vibrazione"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Always opened from the main menu; closing leaves the row's lock as it is.
+    TipoChiamata = QStringLiteral("M");
+    rilasciaAllaChiusura_ = false;
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ModelloRecordset* modello = CreaGriglia();
     Grid->horizontalHeader()->setStretchLastSection(true);
-    auto* modello = new ModelloRecordset(Grid);
     modello->ImpostaColonne({QStringLiteral("TiviId"), QStringLiteral("TiviDes")},
                             {QStringLiteral("Codice"), QStringLiteral("Descrizione")});
-    Grid->setModel(modello);
-    Grid->installEventFilter(this);
 
     fraDett = new QFrame(this);
     fraDett->setObjectName(QStringLiteral("fraDett"));
     fraDett->setFrameShape(QFrame::StyledPanel);
-    txtTiviId = new usrText(fraDett);
-    txtTiviId->setObjectName(QStringLiteral("txtTiviId"));
+    txtTiviId = Campo(fraDett, QStringLiteral("txtTiviId"));
     txtTiviId->setVisible(false);
-    txtTiviDes = new usrText(fraDett);
-    txtTiviDes->setObjectName(QStringLiteral("txtTiviDes"));
+    txtChiave = txtTiviId;
+    txtTiviDes = Campo(fraDett, QStringLiteral("txtTiviDes"));
     txtTiviDes->setMinimumWidth(330);
     cmdLook[0] = new PulsanteElenco(fraDett);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
@@ -74,23 +62,7 @@ frmTipoVibra::frmTipoVibra(QWidget* parent) : QWidget(parent)
     dett->addWidget(cmdLook[0]);
     dett->addWidget(txtTiviId);
 
-    auto bottone = [this](const char* nome, const char* testo, QStyle::StandardPixmap icona) {
-        auto* b = new QPushButton(QString::fromUtf8(testo), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(style()->standardIcon(icona));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdNuovo = bottone("cmdNuovo", "&Nuovo", QStyle::SP_FileIcon);
-    cmdElimina = bottone("cmdElimina", "&Elimina", QStyle::SP_TrashIcon);
-    cmdAnnulla = bottone("cmdAnnulla", "&Annulla", QStyle::SP_DialogCancelButton);
-    cmdSalva = bottone("cmdSalva", "&Registra", QStyle::SP_DialogSaveButton);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(cmdNuovo);
-    pulsanti->addWidget(cmdElimina);
-    pulsanti->addWidget(cmdAnnulla);
-    pulsanti->addWidget(cmdSalva);
-    pulsanti->addStretch();
+    QHBoxLayout* pulsanti = CreaPulsanti();
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(Grid, 1);
@@ -99,48 +71,25 @@ frmTipoVibra::frmTipoVibra(QWidget* parent) : QWidget(parent)
     setMinimumSize(Larghezza, Altezza);
     resize(Larghezza, Altezza);
 
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmTipoVibra::cmdNuovo_Click);
-    connect(cmdSalva, &QPushButton::clicked, this, &frmTipoVibra::cmdSalva_Click);
-    connect(cmdElimina, &QPushButton::clicked, this, &frmTipoVibra::cmdElimina_Click);
-    cmdAnnulla->setProperty("CausesValidation", false);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmTipoVibra::cmdAnnulla_Click);
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(0); });
-    connect(Grid, &QTableView::doubleClicked, this, &frmTipoVibra::Grid_DblClick);
 }
 
 frmTipoVibra::~frmTipoVibra() = default;
 
 void frmTipoVibra::Form_Load()
 {
-    if (caricata_) return;
-    caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    if (!IniziaCaricamento()) return;
     tipo_ = std::make_unique<cTipoSorgVibra>();
     SetCampi();
-    modFunzioni::Cornice(this)->show();
-    show();
+    MostraNellArea(this);
     Ripristina();
 }
 
-void frmTipoVibra::SetCampi()
-{
-    modTextEditBox::ImpostaCampo(*txtTiviDes, 50, 0, 0, AllineamentoPreset, 0, 1, 0, 0, 0, true, false,
-                                 modTextEditBox::ColoreSfondoFinestra, modTextEditBox::ColoreTestoFinestra, QString(),
-                                 0, QString(), QString(), false, QString(), true, 0, 0, QString(), QString(),
-                                 QString(), 0, QString(), nullptr, false, false, 9999, QString(), QString());
-}
+void frmTipoVibra::SetCampi() { Imposta(*txtTiviDes, 50, 0); }
 
 void frmTipoVibra::OnOffControlliForm()
 {
-    const int tipo = tipo_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdSalva->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(!inattivo);
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    cmdNuovo->setEnabled(inattivo);
-    Grid->setEnabled(inattivo);
+    const bool inattivo = AbilitaPulsanti();
     cmdLook[0]->setEnabled(inattivo);
     txtTiviDes->LetEnabled(!inattivo);
 }
@@ -149,14 +98,6 @@ void frmTipoVibra::Aggiorna_Griglia()
 {
     TestoSQL = QStringLiteral("Select * from ") + tipo_->NomeTabella() + QStringLiteral(" Order by TiviId ");
     ModClassi::CaricaGriglia(Grid, TestoSQL, tipo_->TipoOper);
-}
-
-void frmTipoVibra::Ripristina()
-{
-    Aggiorna_Griglia();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
 }
 
 void frmTipoVibra::PulisciCampi()
@@ -186,114 +127,9 @@ void frmTipoVibra::RecordInCampi()
     txtTiviDes->LetText(tipo_->TiviDes);
 }
 
-bool frmTipoVibra::LeggiTipologia()
-{
-    const bool trovata = tipo_->LeggiNuovo(txtTiviId->text(), NomeUtente, 1, 1);
-    RecordInCampi();
-    return trovata;
-}
-
-void frmTipoVibra::CaricaTipologia()
-{
-    LeggiTipologia();
-    OnOffControlliForm();
-    PosizionaFocus();
-}
-
-void frmTipoVibra::SelezionaRiga()
-{
-    const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid()) return;
-    const QVariant codice = Grid->model()->index(i.row(), 0).data();
-    txtTiviId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
-    CaricaTipologia();
-}
-
-void frmTipoVibra::DopoOperazione()
-{
-    const int stato = tipo_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo) {
-        Aggiorna_Griglia();
-        PosizionaFocus();
-    } else {
-        Ripristina();
-    }
-}
-
-void frmTipoVibra::PosizionaFocus()
-{
-    if (tipo_->TipoOper == ModClassi::tipoNuovo || tipo_->TipoOper == ModClassi::tipoTrovato) txtTiviDes->SetFocus();
-}
-
-void frmTipoVibra::RilasciaRecord()
-{
-    if (tipo_ && tipo_->TipoOper == ModClassi::tipoTrovato) tipo_->Sblocca(txtTiviId->text(), NomeUtente);
-}
-
-void frmTipoVibra::cmdNuovo_Click()
-{
-    tipo_->TipoOper = ModClassi::tipoNuovo;
-    OnOffControlliForm();
-    PosizionaFocus();
-}
-
-void frmTipoVibra::cmdSalva_Click()
-{
-    if (!ControllaDati()) return;
-    CampiInRecord();
-    if (tipo_->TipoOper == ModClassi::tipoTrovato)
-        tipo_->Aggiorna(txtTiviId->text(), NomeUtente);
-    else
-        tipo_->Inserisci();
-    DopoOperazione();
-}
-
-void frmTipoVibra::cmdElimina_Click()
-{
-    tipo_->EliminaRecord(txtTiviId->text(), NomeUtente, 1);
-    DopoOperazione();
-}
-
-void frmTipoVibra::cmdAnnulla_Click()
-{
-    RilasciaRecord();
-    PulisciCampi();
-    OnOffControlliForm();
-    PosizionaFocus();
-}
-
 void frmTipoVibra::cmdLook_MouseDown(int)
 {
-    if (ModClassi::CercaConLookUp(tipo_->NomeTabella(), txtTiviId, QString(), 0, 0, nullptr)) CaricaTipologia();
-}
-
-void frmTipoVibra::Grid_DblClick() { SelezionaRiga(); }
-
-bool frmTipoVibra::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            SelezionaRiga();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void frmTipoVibra::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-    FinestraPrincipale::RiapriModuli();
-}
-
-void frmTipoVibra::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QWidget::closeEvent(e);
+    if (ModClassi::CercaConLookUp(tipo_->NomeTabella(), txtTiviId, QString(), 0, 0, nullptr)) Carica();
 }
 
 QWidget* CreaFrmTipoVibra() { return new frmTipoVibra; }
@@ -302,6 +138,6 @@ void MostraFrmTipoVibra(QWidget* w)
 {
     auto* f = qobject_cast<frmTipoVibra*>(w);
     if (!f) return;
-    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
+    NellAreaFigli(f);
     f->Form_Load();
 }

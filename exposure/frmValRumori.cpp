@@ -8,12 +8,12 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/cOpzioni.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/cDispositiviAttRumore.h"
 #include "exposure/cSorgRumori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
 #include "exposure/frmGestDpi.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -101,17 +101,9 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
     SSTab->addTab(tab1, QStringLiteral("Interazione altri fattori"));
     SSTab->addTab(tab2, QStringLiteral("DPI-u"));
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
-    cmdRegistra->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
-    cmdUscita->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    for (QPushButton* b : {cmdRegistra, cmdUscita}) b->setAutoDefault(false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLav);
@@ -173,19 +165,14 @@ void frmValRumori::CostruisciTab1(QWidget* pagina)
 void frmValRumori::ImpostaCampi()
 {
     for (usrText* c : {txtSoruId, txtDpiId})
-        modTextEditBox::ImpostaCampo(*c, 9, 2, 0, 99, 0, 1, 1, 0, 0, true, false, modTextEditBox::ColoreSfondoFinestra,
-                                     modTextEditBox::ColoreTestoFinestra, QString(), 0, QString(), QString(), false,
-                                     QString(), true, 0, 0, QString(), QString(), QString(), 0, QString(), nullptr,
-                                     false, false, 9999, QString(), QString());
+        FinestraComune::Imposta(*c, 9, modTextEditBox::PresetCifra, modTextEditBox::FormatoInteroZero);
 }
 
 void frmValRumori::Form_Load()
 {
     if (caricata_) return;
     caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     SSTab->setCurrentIndex(0);
     ImpostaCampi();
     InstallaVisualizzazione();
@@ -421,8 +408,7 @@ void frmValRumori::Form_Unload()
 {
     if (scaricata_) return;
     scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraComune::SalvaPosizione(this);
     RimuoviVisualizzazione();
 }
 

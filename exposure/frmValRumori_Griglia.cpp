@@ -13,6 +13,7 @@
 #include "exposure/cSorgRumori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
 #include "exposure/frmGestDpi.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -134,10 +135,7 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
     GridSola = new QTableView(pagina);
     GridSola->setObjectName(QStringLiteral("GridSola"));
     GridSola->setToolTip(QStringLiteral("Inserire il tempo di esposizione in minuti"));
-    GridSola->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridSola->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    GridSola->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    FinestraComune::GrigliaModificabile(GridSola);
     auto* modello = new ModelloSola(GridSola);
     QStringList campi{QStringLiteral("SolaId"), QStringLiteral("SoruDes"), QStringLiteral("SoruLeq"),
                       QStringLiteral("SoruEleq"), QStringLiteral("SoruEA1"), QStringLiteral("SoruLpeak")};

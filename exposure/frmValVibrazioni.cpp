@@ -5,11 +5,10 @@
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
-#include "core/FinestraPrincipale.h"
 #include "core/modFunzioni.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QCheckBox>
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -27,7 +25,7 @@
 
 namespace ui = platform::ui;
 
-frmValVibrazioni::frmValVibrazioni(QWidget* parent) : QDialog(parent)
+frmValVibrazioni::frmValVibrazioni(QWidget* parent) : DialogoConModifiche(parent)
 {
     setObjectName(QStringLiteral("frmValVibrazioni"));
     setWindowTitle(QStringLiteral("Gestione scheda valutazione sorgenti di vibrazioni"));
@@ -55,20 +53,11 @@ frmValVibrazioni::frmValVibrazioni(QWidget* parent) : QDialog(parent)
     fraSorg = static_cast<QFrame*>(CreaSorgenti());
     SSTab->widget(0)->layout()->addWidget(fraSorg);
 
-    cmdRegistra = new QPushButton(QStringLiteral("&Registra"), this);
-    cmdRegistra->setObjectName(QStringLiteral("cmdRegistra"));
+    cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdRegistra->setToolTip(QStringLiteral("Registra"));
-    cmdRegistra->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdRegistra->setAutoDefault(false);
-    cmdUscita = new QPushButton(QStringLiteral("&Uscita"), this);
-    cmdUscita->setObjectName(QStringLiteral("cmdUscita"));
+    cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
     cmdUscita->setToolTip(QStringLiteral("Uscita"));
-    cmdUscita->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    cmdUscita->setAutoDefault(false);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdRegistra);
-    pulsanti->addWidget(cmdUscita);
+    QHBoxLayout* pulsanti = FinestraComune::RigaPulsanti({cmdRegistra, cmdUscita});
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(fraLav);
@@ -122,9 +111,7 @@ void frmValVibrazioni::Form_Load()
     lavoratore_ = std::make_unique<cLavoratori>();
     sorgente_ = std::make_unique<cSorgVibra>();
     link_ = std::make_unique<cVibrazioniLavoratori>();
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    FinestraComune::Apri(this);
     // Steps that fail are skipped: the window always opens.
     try {
         schedaPrecedente_ = 0;
@@ -215,42 +202,25 @@ void frmValVibrazioni::cmdRegistra_Click()
 
 void frmValVibrazioni::cmdUscita_Click() { close(); }
 
-bool frmValVibrazioni::ApriDialogo(const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta)
-{
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) return false;
-    for (const auto& [p, v] : proprieta) w->setProperty(p, v);
-    if (auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    if (w) w->deleteLater();
-    return true;
-}
-
 void frmValVibrazioni::cmdInsMultiplo_Click()
 {
-    if (!ApriDialogo(QStringLiteral("frmAssociaValori"), {{"TipoAssociazione", 3},
-                                                          {"TipoAw", TipoAw},
-                                                          {"DittaCod", qlonglong(DittaCod)},
-                                                          {"LavoId", qlonglong(lavoratore_->LavoId)}})) {
-        ui::MsgBox(QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmAssociaValori"),
+            {{"TipoAssociazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
+             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile.")))
         return;
-    }
     SettaGrigliaLavi(TipoAw);
 }
 
 void frmValVibrazioni::cmdCopiaLav_Click()
 {
-    if (!ApriDialogo(QStringLiteral("frmDupRumoLav"), {{"TipoDuplicazione", 3},
-                                                       {"TipoAw", TipoAw},
-                                                       {"DittaCod", qlonglong(DittaCod)},
-                                                       {"LavoId", qlonglong(lavoratore_->LavoId)}})) {
-        ui::MsgBox(QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+    if (!FinestraComune::ApriPerNome(
+            this, QStringLiteral("frmDupRumoLav"),
+            {{"TipoDuplicazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
+             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile.")))
         return;
-    }
     SettaValori();
 }
 
@@ -259,32 +229,6 @@ bool frmValVibrazioni::PuoChiudere()
     if (!ModificheInterazione) return true;
     return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate alla scheda 'Interazione altri fattori?"),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
-}
-
-void frmValVibrazioni::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-}
-
-void frmValVibrazioni::closeEvent(QCloseEvent* e)
-{
-    if (!scaricata_ && !PuoChiudere()) {
-        e->ignore();
-        return;
-    }
-    Form_Unload();
-    QDialog::closeEvent(e);
-}
-
-void frmValVibrazioni::reject()
-{
-    // Escape closes as the close box does, asking first.
-    if (!scaricata_ && !PuoChiudere()) return;
-    Form_Unload();
-    QDialog::reject();
 }
 
 QWidget* CreaFrmValVibrazioni() { return new frmValVibrazioni; }

@@ -9,6 +9,8 @@
 // by "&Registra".
 #include "exposure/ModTAVRO.h"
 
+#include "forms/DialogoFinestra.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -27,7 +29,7 @@ class cSorgVibra;
 class cVibrazioniLavoratori;
 class usrText;
 
-class frmValVibrazioni : public QDialog {
+class frmValVibrazioni : public DialogoConModifiche {
     Q_OBJECT
     Q_PROPERTY(long LavoId MEMBER LavoId)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -87,8 +89,8 @@ public slots:
     void SSTab_Click(int PreviousTab);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    // Whether the window may close: asks when the factors were not saved.
+    bool PuoChiudere() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -99,11 +101,6 @@ private:
     void AggiungiSorgente();
     void SegnaModifica();
     void AggiornaPulsantiGriglia();
-    // Whether the window may close: asks when the factors were not saved.
-    bool PuoChiudere();
-    void Form_Unload();
-    // Opens another window by name with its properties; false when it is not there.
-    bool ApriDialogo(const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta);
 
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cSorgVibra> sorgente_;
@@ -113,7 +110,6 @@ private:
     bool ModificheInterazione = false;
     int schedaPrecedente_ = 0;
     bool caricata_ = false;
-    bool scaricata_ = false;
 };
 
 QWidget* CreaFrmValVibrazioni();

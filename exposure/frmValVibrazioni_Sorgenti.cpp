@@ -9,6 +9,7 @@
 #include "core/modFunzioni.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -147,10 +148,7 @@ QWidget* frmValVibrazioni::CreaSorgenti()
 
     GridLavi = new QTableView(fr);
     GridLavi->setObjectName(QStringLiteral("GridLavi"));
-    GridLavi->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridLavi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    GridLavi->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    FinestraComune::GrigliaModificabile(GridLavi);
     auto* modello = new ModelloLavi(GridLavi);
     modello->ImpostaColonne(
         {QStringLiteral("LaviId"), QStringLiteral("TiviDes"), QStringLiteral("SoviDes"), QStringLiteral("DesTipoMb"),

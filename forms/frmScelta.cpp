@@ -4,6 +4,7 @@
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/ModSicurCant_interno.h"
 #include "forms/frmSceltaGriglia.h"
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -29,11 +29,7 @@ ColonnaScelta Col(const char* caption, const char* campo, ColonnaScelta::Genere 
 
 QTableView* NuovaGriglia(QWidget* parent, const QString& nome)
 {
-    auto* g = new QTableView(parent);
-    g->setObjectName(nome);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers); // every column locked
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableView* g = FinestraComune::GrigliaScelta(parent, nome); // every column locked
     g->horizontalHeader()->setSectionsClickable(true);
     g->horizontalHeader()->setHighlightSections(false);
     g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
@@ -106,13 +102,6 @@ int RigaCorrente(QTableView* griglia)
 {
     const QModelIndex i = griglia->currentIndex();
     return i.isValid() ? i.row() : 0;
-}
-
-bool Invio(QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(evento)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
 } // namespace
@@ -195,7 +184,7 @@ void FinestraElenco::resizeEvent(QResizeEvent* e)
 
 bool FinestraElenco::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == Grid && Invio(evento)) {
+    if (oggetto == Grid && FinestraComune::Invio(evento)) {
         ScegliRiga();
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the ergonomics tests: a fresh database open as ConnessioneDati,
-// and a way to make the database refuse a write.
+// a statement run on it, and a way to make the database refuse a write.
 #include "tests/core/dbcore.h"
 
 #include <sqlite3.h>
@@ -12,6 +12,8 @@ namespace tavro::test {
 
 class ErgoTest : public DbCore {
 protected:
+    void Sql(const QString& s) { ConnessioneDati->Execute(s); }
+    void Sql(const char* s) { Sql(QString::fromUtf8(s)); }
     // From now on every `evento` (INSERT, UPDATE, DELETE) on `tabella` fails.
     void Rifiuta(const QString& tabella, const QString& evento)
     {

@@ -48,7 +48,6 @@ protected:
         delete f.data();
         ErgoTest::TearDown();
     }
-    void Sql(const char* s) { ConnessioneDati->Execute(QString::fromUtf8(s)); }
     frmAssociaValori* Apri(qint16 tipo, const QString& tipoAw = QString())
     {
         delete f.data();

@@ -45,7 +45,6 @@ protected:
         ModuloCorrente = 0;
         ErgoTest::TearDown();
     }
-    void Sql(const char* s) { ConnessioneDati->Execute(QString::fromUtf8(s)); }
     frmDupRumoLav* Crea(int tipo, const QString& tipoAw = QString(), qint32 lavoId = Lavoratore)
     {
         delete f.data();

@@ -5,7 +5,7 @@
 #include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "forms/usrText.h"
-#include "tests/core/dbcore.h"
+#include "tests/ergonomics/ergo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,11 +27,11 @@ namespace {
 constexpr long Lavoratore = 7;
 constexpr long Ditta = 3;
 
-class ValMMC : public DbCore {
+class ValMMC : public ErgoTest {
 protected:
     void SetUp() override
     {
-        DbCore::SetUp();
+        ErgoTest::SetUp();
         Sql(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoRaso) VALUES (7, 3, 'Rossi Mario')"));
         Sql(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoRaso) VALUES (8, 3, 'Bianchi Anna')"));
     }
@@ -39,9 +39,8 @@ protected:
     {
         delete f.data();
         ModuloCorrente = 0;
-        DbCore::TearDown();
+        ErgoTest::TearDown();
     }
-    void Sql(const QString& s) { ConnessioneDati->Execute(s); }
     QVariant Campo(const QString& colonna, long lavoId = Lavoratore)
     {
         auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT ") + colonna +

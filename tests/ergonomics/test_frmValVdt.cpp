@@ -48,8 +48,6 @@ protected:
         for (const char* n : {"frmAssociaValori", "frmDupRumoLav"}) RegistroFinestre::Rimuovi(QString::fromLatin1(n));
         ErgoTest::TearDown();
     }
-    void Sql(const QString& s) { ConnessioneDati->Execute(s); }
-    void Sql(const char* s) { Sql(QString::fromUtf8(s)); }
     void Collega(qint32 lavoId, qint32 vdtId, int ore, qint32 ditta = Ditta)
     {
         Sql(QStringLiteral("INSERT INTO Lavoratori_Postazioni_VDT (LapvDittaCod, LapvLavoId, LapvVdtId, LapvTempo) "

@@ -1,7 +1,9 @@
 #pragma once
-// Fixture of the exposure tests: a fresh database open as ConnessioneDati and
-// rows of workers, sources and links written as the windows store them.
+// Fixture of the exposure tests: a fresh database open as ConnessioneDati,
+// rows of workers, sources and links written as the windows store them, and
+// the lookup window put back as it was after each test.
 #include "company/cLavoratori.h"
+#include "core/ModClassi.h"
 #include "tests/core/dbcore.h"
 
 #include <array>
@@ -12,6 +14,17 @@ namespace tavro::test {
 class Esposizione : public DbCore {
 protected:
     static constexpr qint32 Ditta = 1;
+
+    void SetUp() override
+    {
+        DbCore::SetUp();
+        lookUp_ = ModClassi::FinestraLookUp;
+    }
+    void TearDown() override
+    {
+        ModClassi::FinestraLookUp = lookUp_;
+        DbCore::TearDown();
+    }
 
     qint32 Lavoratore(const QString& nome = QStringLiteral("Rossi"))
     {
@@ -67,6 +80,9 @@ protected:
         EXPECT_TRUE(l->Leggi(QString::number(id), 0));
         return l;
     }
+
+private:
+    decltype(ModClassi::FinestraLookUp) lookUp_;
 };
 
 } // namespace tavro::test

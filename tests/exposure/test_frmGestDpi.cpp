@@ -6,7 +6,7 @@
 #include "exposure/frmValRumori.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
-#include "tests/exposure/esposizione.h"
+#include "tests/exposure/archivio_menu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,27 +21,14 @@ namespace ui = platform::ui;
 
 namespace {
 
-class GestDpi : public Esposizione {
+class GestDpi : public ArchivioDaMenu<frmGestDpi> {
 protected:
     void SetUp() override
     {
-        Esposizione::SetUp();
+        ArchivioDaMenu::SetUp();
         RegistraFinestreRumore();
-        principale = std::make_unique<frmMain>();
-        principale->show();
-        // "Archivi di base", entry "Dispositivi di protezione per l'udito".
-        principale->mnuArchivi_Click(5);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !principale->Timer1->isActive(); }, 5000));
-        const auto figlie = principale->mdiArea->subWindowList();
-        if (!figlie.isEmpty()) f = qobject_cast<frmGestDpi*>(figlie.first()->widget());
-    }
-    void TearDown() override
-    {
-        delete f.data();
-        principale.reset();
-        RegistroFinestre::Rimuovi(QStringLiteral("frmValRumori"));
-        RegistroFinestre::Rimuovi(QStringLiteral("frmGestDpi"));
-        Esposizione::TearDown();
+        // Entry "Dispositivi di protezione per l'udito".
+        Apri(5, {QStringLiteral("frmValRumori"), QStringLiteral("frmGestDpi")});
     }
     // Enabled state of Nuovo, Elimina, Annulla, Registra, grid, description.
     QString Stato() const
@@ -69,9 +56,6 @@ protected:
             for (int i = 0; i < 5; ++i) r << rs.Fields(i).toString();
         return r;
     }
-
-    std::unique_ptr<frmMain> principale;
-    QPointer<frmGestDpi> f;
 };
 
 TEST_F(GestDpi, NuovoModificaEdEliminazione)
@@ -135,13 +119,7 @@ TEST_F(GestDpi, NuovoModificaEdEliminazione)
     EXPECT_EQ(Stato(), QStringLiteral("100010"));
 
     // Closing the child window slides the module pane open again.
-    principale->MostraModuli = false;
-    principale->Timer1->stop();
-    principale->mdiArea->subWindowList().first()->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
 }
 
 TEST_F(GestDpi, DallaValutazioneNonRiapreIlPannello)

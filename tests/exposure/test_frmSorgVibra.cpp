@@ -10,7 +10,7 @@
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
-#include "tests/exposure/esposizione.h"
+#include "tests/exposure/archivio_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,13 +30,11 @@ protected:
     void SetUp() override
     {
         Esposizione::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
         ConnessioneDati->Execute(QStringLiteral("INSERT INTO Tipologie_Sorg_Vibra (TiviDes) VALUES ('Utensili')"));
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp;
         Esposizione::TearDown();
     }
     frmSorgVibra* Apri(const char* chiamata, long ditta = 0)
@@ -102,7 +100,6 @@ protected:
     }
 
     QPointer<frmSorgVibra> f;
-    decltype(ModClassi::FinestraLookUp) lookUp;
 };
 
 TEST_F(SorgVibra, ValoreTotaleDagliAssi)
@@ -326,12 +323,7 @@ TEST_F(SorgVibra, DalMenuArchiviERiapreIModuli)
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->isModal());
     EXPECT_FALSE(s->cmdImporta->isVisible());
-    principale->MostraModuli = false;
-    s->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, s);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "exposure/frmTipoVibra.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
-#include "tests/exposure/esposizione.h"
+#include "tests/exposure/archivio_menu.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,27 +19,15 @@ namespace ui = platform::ui;
 
 namespace {
 
-class TipoVibraTest : public Esposizione {
+class TipoVibraTest : public ArchivioDaMenu<frmTipoVibra> {
 protected:
     void SetUp() override
     {
-        Esposizione::SetUp();
+        ArchivioDaMenu::SetUp();
         RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); },
                                    MostraFrmTipoVibra);
-        principale = std::make_unique<frmMain>();
-        principale->show();
-        // Opened from "Archivi di base", entry "Tipologie sorgenti vibrazioni".
-        principale->mnuArchivi_Click(2);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !principale->Timer1->isActive(); }, 5000));
-        const auto figlie = principale->mdiArea->subWindowList();
-        if (!figlie.isEmpty()) f = qobject_cast<frmTipoVibra*>(figlie.first()->widget());
-    }
-    void TearDown() override
-    {
-        delete f.data();
-        principale.reset();
-        RegistroFinestre::Rimuovi(QStringLiteral("frmTipoVibra"));
-        Esposizione::TearDown();
+        // Entry "Tipologie sorgenti vibrazioni".
+        Apri(2, {QStringLiteral("frmTipoVibra")});
     }
     // Enabled state of Nuovo, Elimina, Annulla, Registra, grid, list button, description.
     QString Stato() const
@@ -52,9 +40,6 @@ protected:
         return s;
     }
     QString Descrizione(int riga) const { return f->Grid->model()->index(riga, 1).data().toString(); }
-
-    std::unique_ptr<frmMain> principale;
-    QPointer<frmTipoVibra> f;
 };
 
 TEST_F(TipoVibraTest, NuovaModificaEliminaEChiusura)
@@ -123,13 +108,7 @@ TEST_F(TipoVibraTest, NuovaModificaEliminaEChiusura)
     EXPECT_EQ(Stato(), QStringLiteral("1000110"));
 
     // Closing slides the module pane open again.
-    principale->MostraModuli = false;
-    principale->Timer1->stop();
-    principale->mdiArea->subWindowList().first()->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
 }
 
 } // namespace

@@ -50,7 +50,6 @@ protected:
     void SetUp() override
     {
         Esposizione::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
         RegistraFinestreRumore();
         ConnessioneDati->Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaErrStruRu) "
                                                 "VALUES (1, 'Officine', 0.7)"));
@@ -63,7 +62,6 @@ protected:
             f->setAttribute(Qt::WA_DeleteOnClose, false);
             delete f.data();
         }
-        ModClassi::FinestraLookUp = lookUp;
         RegistroFinestre::Rimuovi(QStringLiteral("frmValRumori"));
         RegistroFinestre::Rimuovi(QStringLiteral("frmGestDpi"));
         Esposizione::TearDown();
@@ -121,7 +119,6 @@ protected:
         t->start();
     }
 
-    decltype(ModClassi::FinestraLookUp) lookUp;
     qint32 lavoratore = 0;
     QPointer<frmValRumori> f;
 };

@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         Esposizione::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
         lavoro = Lavoratore(QStringLiteral("Rossi Mario"));
     }
     void TearDown() override
@@ -38,7 +37,6 @@ protected:
             f->cmdRegistra_Click();
             delete f.data();
         }
-        ModClassi::FinestraLookUp = lookUp;
         RegistroFinestre::Rimuovi(QStringLiteral("frmAssociaValori"));
         Esposizione::TearDown();
     }
@@ -70,7 +68,6 @@ protected:
 
     qint32 lavoro = 0;
     QPointer<frmValVibrazioni> f;
-    decltype(ModClassi::FinestraLookUp) lookUp;
 };
 
 TEST_F(ValVibrazioni, RisultatiEMessaggi)

@@ -6,7 +6,7 @@
 #include "exposure/cStrumentiMisura.h"
 #include "exposure/frmStrumentiMisura.h"
 #include "forms/usrText.h"
-#include "tests/exposure/esposizione.h"
+#include "tests/exposure/archivio_menu.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -235,12 +235,7 @@ TEST_F(Strumenti, DalMenuArchiviERiapreIModuli)
     EXPECT_FALSE(s->isModal());
     EXPECT_EQ(s->TipoStrumento, QStringLiteral("R"));
     EXPECT_FALSE(s->cmdImporta->isVisible());
-    principale->MostraModuli = false;
-    s->close();
-    EXPECT_TRUE(principale->MostraModuli);
-    EXPECT_TRUE(principale->Timer1->isActive());
-    principale->Timer1->stop();
-    QTest::qWait(0);
+    ChiusuraRiapreIModuli(*principale, s);
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// What the benchmarks share: the database file of the run, the bare SQLite
+// floor opened as the layer opens it, and the median time of each benchmark
+// for the ratios printed at the end. A header: every .cpp here is a program.
+#include "platform/db/db.h"
+
+#include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline QString& FileDb()
+{
+    static QString f;
+    return f;
+}
+
+// The run's database built at `file` from `schemi` and opened on `c` for
+// the rows the benchmark needs.
+inline void NuovoDb(platform::db::Connection& c, const QString& file, const QStringList& schemi)
+{
+    platform::db::CostruisciDatabase(file, schemi);
+    FileDb() = file;
+    c.Open(file);
+}
+
+// A statement of the floor; a failure ends the run.
+inline void Esegui(sqlite3* db, const char* sql)
+{
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, msg);
+        std::exit(1);
+    }
+}
+
+// The run's database opened bare as the layer opens it: WAL, synchronous FULL.
+inline sqlite3* ApriNudo()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    Esegui(db, "PRAGMA journal_mode=WAL");
+    Esegui(db, "PRAGMA synchronous=FULL");
+    return db;
+}
+
+// Keeps each benchmark's median time per iteration (of its repetitions: the
+// machine may be busy) for the ratios.
+class Rapporti : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    // strato / nudo, 0 when either is missing.
+    double Rapporto(const std::string& strato, const std::string& nudo) const
+    {
+        const auto s = tempi.find(strato), n = tempi.find(nudo);
+        if (s == tempi.end() || n == tempi.end() || n->second <= 0) return 0;
+        return s->second / n->second;
+    }
+    std::map<std::string, double> tempi;
+};
+
+} // namespace bench

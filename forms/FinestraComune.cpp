@@ -1,0 +1,119 @@
+#include "forms/FinestraComune.h"
+
+#include "core/FinestraPrincipale.h"
+#include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+
+namespace FinestraComune {
+
+void LeggiPosizione(QWidget* finestra)
+{
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(finestra, chiave);
+}
+
+void SalvaPosizione(QWidget* finestra)
+{
+    QString chiave;
+    modFunzioni::SalvaPosizioneForm(finestra, chiave);
+}
+
+void Apri(QWidget* finestra)
+{
+    if (QWidget* m = FinestraPrincipale::Finestra()) finestra->setWindowIcon(m->windowIcon());
+    LeggiPosizione(finestra);
+}
+
+bool Invio(const QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<const QKeyEvent*>(evento)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona)
+{
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (icona >= 0) b->setIcon(padre->style()->standardIcon(QStyle::StandardPixmap(icona)));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QHBoxLayout* RigaPulsanti(std::initializer_list<QPushButton*> pulsanti)
+{
+    auto* riga = new QHBoxLayout;
+    riga->addStretch();
+    for (QPushButton* b : pulsanti) riga->addWidget(b);
+    return riga;
+}
+
+usrText* Campo(QWidget* padre, const QString& nome)
+{
+    auto* t = new usrText(padre);
+    t->setObjectName(nome);
+    return t;
+}
+
+QTableView* GrigliaScelta(QWidget* padre, const QString& nome)
+{
+    auto* g = new QTableView(padre);
+    g->setObjectName(nome);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void GrigliaModificabile(QTableView* griglia)
+{
+    griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    griglia->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
+                 const QString& nonDisponibile)
+{
+    namespace ui = platform::ui;
+    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
+    if (!w) {
+        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, sopra->windowTitle());
+        return false;
+    }
+    for (const auto& [membro, valore] : proprieta) w->setProperty(membro, valore);
+    if (auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else if (auto* d = qobject_cast<QDialog*>(w.data()))
+        d->exec();
+    if (w) w->deleteLater();
+    return true;
+}
+
+void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,
+             const QString& suggerimento)
+{
+    modTextEditBox::Campo c;
+    c.lunghezzaMax = lunghezza;
+    c.gesData = gesData;
+    c.allineamento = allineamento;
+    c.formato = formato;
+    c.decimali = decimali;
+    c.suggerimento = suggerimento;
+    c.primoSuggerimento = suggerimento;
+    modTextEditBox::ImpostaCampo(campo, c);
+}
+
+} // namespace FinestraComune

@@ -1,0 +1,50 @@
+#pragma once
+// What windows do alike on opening and closing, and the small pieces their
+// set-up repeats: a push button, an input field and its usual set-up.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+class QEvent;
+class QHBoxLayout;
+class QPushButton;
+class QTableView;
+class QWidget;
+class usrText;
+
+namespace FinestraComune {
+
+// The position stored for the window, read back and saved.
+void LeggiPosizione(QWidget* finestra);
+void SalvaPosizione(QWidget* finestra);
+// Opening: the main window's icon and the stored position.
+void Apri(QWidget* finestra);
+
+// A key press of Enter, on the main keyboard or the keypad.
+bool Invio(const QEvent* evento);
+
+// A button that never becomes the default one; `icona` a QStyle standard
+// pixmap, none when negative.
+QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, int icona = -1);
+// The row of the window's closing buttons, at its right end.
+QHBoxLayout* RigaPulsanti(std::initializer_list<QPushButton*> pulsanti);
+usrText* Campo(QWidget* padre, const QString& nome);
+// A grid to pick a row from: whole rows, one at a time, nothing edited.
+QTableView* GrigliaScelta(QWidget* padre, const QString& nome);
+// A grid of links edited in place: whole rows, several at a time, a cell
+// edited by a double click or by typing.
+void GrigliaModificabile(QTableView* griglia);
+
+// Opens the window registered as `nome` (another subsystem's) with its
+// members `proprieta` set, shown as its registration shows it (a dialog
+// without a show step modally), and lets it go afterwards. When no window is
+// registered by that name, tells `nonDisponibile` and gives false.
+bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
+                 const QString& nonDisponibile);
+// modTextEditBox::ImpostaCampo with its defaults but for these.
+void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
+             const QString& suggerimento = QString());
+
+} // namespace FinestraComune
