@@ -1,9 +1,9 @@
 #include "app/GiroFinestre.h"
 
 #include "app/FrmOpzioni.h"
-#include "core/ModClassi.h"
 #include "app/frmMain.h"
 #include "app/frmUtenti.h"
+#include "core/ModClassi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,8 +82,12 @@ private:
         if (!dentro) ++fuori_;
         Riga(QStringLiteral("%1 %2 \"%3\" %4,%5 %6x%7 in %8x%9: %10")
                  .arg(dove, nome, w->windowTitle())
-                 .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                 .arg(area.width()).arg(area.height())
+                 .arg(g.x())
+                 .arg(g.y())
+                 .arg(g.width())
+                 .arg(g.height())
+                 .arg(area.width())
+                 .arg(area.height())
                  .arg(dentro ? QStringLiteral("dentro lo schermo") : QStringLiteral("FUORI DALLO SCHERMO")));
         Foto(nome);
     }

@@ -1,12 +1,12 @@
 #include "app/RegistraFinestre.h"
 
 #include "app/FrmOpzioni.h"
+#include "company/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
+#include "ergonomics/RegistraFinestre.h"
+#include "exposure/RegistraFinestre.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
-#include "company/RegistraFinestre.h"
-#include "exposure/RegistraFinestre.h"
-#include "ergonomics/RegistraFinestre.h"
 
 namespace app {
 

@@ -32,10 +32,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -79,14 +79,35 @@ constexpr VoceModulo Moduli[] = {
 };
 
 const char* const VociArchivi[] = {
-    "Strumenti di misura vibrazioni", "Sorgenti di vibrazioni", "Tipologie sorgenti vibrazioni", "-",
-    "Strumenti di misura rumori", "Dispositivi di protezione per l'udito", "-", "Attività di cantiere",
-    "Schede rischio attività", "Schede grafici", "Costi della sicurezza", "Compatibilità interferenze",
-    "Misure di prevenzione interferenze", "-", "Fattori di rischio", "Fattori di rischio da interferenze", "-",
+    "Strumenti di misura vibrazioni",
+    "Sorgenti di vibrazioni",
+    "Tipologie sorgenti vibrazioni",
+    "-",
+    "Strumenti di misura rumori",
+    "Dispositivi di protezione per l'udito",
+    "-",
+    "Attività di cantiere",
+    "Schede rischio attività",
+    "Schede grafici",
+    "Costi della sicurezza",
+    "Compatibilità interferenze",
+    "Misure di prevenzione interferenze",
+    "-",
+    "Fattori di rischio",
+    "Fattori di rischio da interferenze",
+    "-",
     "Comuni italiani",
 };
 const char* const VociStrumenti[] = {
-    "Opzioni", "-", "Copia azienda", "-", "Copia Cantieri", "-", "Percorso database", "Backup database", "-",
+    "Opzioni",
+    "-",
+    "Copia azienda",
+    "-",
+    "Copia Cantieri",
+    "-",
+    "Percorso database",
+    "Backup database",
+    "-",
     "Imposta stampante predefinita",
 };
 
@@ -120,9 +141,23 @@ QString Testo(const char* s) { return QString::fromUtf8(s); }
 QString FinestraModulo(int modulo)
 {
     switch (modulo) {
-    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 19: case 20:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 19:
+    case 20:
         return QStringLiteral("frmAziende");
-    case 2: case 10: case 11: case 12: case 13: case 14: return QStringLiteral("frmCantieri");
+    case 2:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14: return QStringLiteral("frmCantieri");
     case 22: return QStringLiteral("frmStress");
     default: return QString();
     }
@@ -438,15 +473,11 @@ void frmMain::CercaProgrammiSistema()
     programmiCercati_ = true;
     // The desktop's own editor, calculator and date and time settings.
     const std::vector<CandidatoSistema> editori = {
-        {"gnome-text-editor", {}}, {"gedit", {}}, {"kate", {}}, {"kwrite", {}}, {"mousepad", {}},
-        {"pluma", {}}, {"xed", {}}, {"featherpad", {}}, {"leafpad", {}}, {"geany", {}}};
+        {"gnome-text-editor", {}}, {"gedit", {}}, {"kate", {}}, {"kwrite", {}}, {"mousepad", {}}, {"pluma", {}}, {"xed", {}}, {"featherpad", {}}, {"leafpad", {}}, {"geany", {}}};
     const std::vector<CandidatoSistema> calcolatrici = {
-        {"gnome-calculator", {}}, {"kcalc", {}}, {"galculator", {}}, {"mate-calc", {}},
-        {"qalculate-gtk", {}}, {"xcalc", {}}};
+        {"gnome-calculator", {}}, {"kcalc", {}}, {"galculator", {}}, {"mate-calc", {}}, {"qalculate-gtk", {}}, {"xcalc", {}}};
     const std::vector<CandidatoSistema> dataora = {
-        {"gnome-control-center", {QStringLiteral("datetime")}}, {"kcmshell6", {QStringLiteral("kcm_clock")}},
-        {"kcmshell5", {QStringLiteral("clock")}}, {"systemsettings", {QStringLiteral("kcm_clock")}},
-        {"time-admin", {}}};
+        {"gnome-control-center", {QStringLiteral("datetime")}}, {"kcmshell6", {QStringLiteral("kcm_clock")}}, {"kcmshell5", {QStringLiteral("clock")}}, {"systemsettings", {QStringLiteral("kcm_clock")}}, {"time-admin", {}}};
     const std::vector<CandidatoSistema>* elenchi[] = {&editori, &calcolatrici, &dataora};
     for (int k = 0; k < 3; ++k) {
         for (const CandidatoSistema& c : *elenchi[k]) {

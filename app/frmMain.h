@@ -80,8 +80,8 @@ public:
     std::array<QLabel*, 22> lblSel{};
     QTimer* Timer1 = nullptr;
     QStatusBar* sbMain = nullptr;
-    std::array<QLabel*, 2> sbPannelli{};      // panels 1 and 2
-    QVector<QPixmap> ImageList1;              // pictures 1..5 (0 unused)
+    std::array<QLabel*, 2> sbPannelli{}; // panels 1 and 2
+    QVector<QPixmap> ImageList1;         // pictures 1..5 (0 unused)
 
     QMenu* Archivi = nullptr;
     QMenu* Strumenti = nullptr;

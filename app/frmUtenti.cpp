@@ -117,7 +117,8 @@ frmUtenti::frmUtenti(QWidget* parent) : QWidget(parent)
     connect(cmdElimina, &QPushButton::clicked, this, &frmUtenti::cmdElimina_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmUtenti::cmdAnnulla_Click);
     connect(txtUtenCod, &usrText::RiValidate, this, &frmUtenti::txtUtenCod_RiValidate, Qt::DirectConnection);
-    connect(txtConfPwd, &usrText::RiValidate, this, [this](bool&) { txtConfPwd_Validate(); }, Qt::DirectConnection);
+    connect(
+        txtConfPwd, &usrText::RiValidate, this, [this](bool&) { txtConfPwd_Validate(); }, Qt::DirectConnection);
     connect(Grid, &QTableView::doubleClicked, this, &frmUtenti::ScegliDaGriglia);
 
     // Load.

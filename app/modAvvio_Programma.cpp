@@ -34,7 +34,6 @@ void AvvioProgramma()
     CaricaOpzioni();
 }
 
-
 void CaricaOpzioni()
 {
     cOpzioni opzioni;

@@ -116,7 +116,8 @@ void RicalcoloNudo(benchmark::State& state)
             while (sqlite3_step(vibra) == SQLITE_ROW) {
                 const bool m = sqlite3_column_text(vibra, 0)[0] == 'M';
                 const double v = sqlite3_column_double(vibra, 1) * sqlite3_column_double(vibra, 2) *
-                                 sqlite3_column_double(vibra, m ? 3 : 4) + sqlite3_column_double(vibra, m ? 5 : 6);
+                                     sqlite3_column_double(vibra, m ? 3 : 4) +
+                                 sqlite3_column_double(vibra, m ? 5 : 6);
                 (m ? mb : ci) += v;
             }
             sqlite3_reset(vibra);

@@ -84,14 +84,17 @@ std::vector<std::string> QueryModulo(int m)
     if (m == 5)
         q.push_back("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi  FROM SorgentiVibrazioni LEFT JOIN "
                     "Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
-                    " Where SoviDittaCod = " + d + " Order by SoviId ");
+                    " Where SoviDittaCod = " +
+                    d + " Order by SoviId ");
     if (m == 1) {
         q.push_back("Select AttrId,AttrDes, IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
                     "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerificheper]='S','Si',"
                     "IIf([AttrVerificheper]='N','No',IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                    " FROM Attrezzature_Macchinari Where AttrDittaCod = " + d + " Order by AttrId ");
+                    " FROM Attrezzature_Macchinari Where AttrDittaCod = " +
+                    d + " Order by AttrId ");
         q.push_back("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, SostClasseRischio "
-                    " FROM Sostanze Where SostDittaCod = " + d + " Order by SostId ");
+                    " FROM Sostanze Where SostDittaCod = " +
+                    d + " Order by SostId ");
     }
     if (m == 7) q.push_back("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = " + d +
                             " Order by VdtId ");
@@ -102,7 +105,8 @@ std::vector<std::string> QueryModulo(int m)
                 "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
                 "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
                 "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
-                " Where LavoDittaCod = " + d + filtro + " Order by LavoId ");
+                " Where LavoDittaCod = " +
+                d + filtro + " Order by LavoId ");
     q.push_back("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = " + d + filtro);
     if (m == 8) q.push_back(ambienti); // tab 10
     return q;

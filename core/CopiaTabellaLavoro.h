@@ -31,7 +31,11 @@ void CopiaTabellaLavoro(platform::db::Connection& cn, const QString& tabella, co
                         const std::function<bool(const platform::Errore&)>& ignora = {});
 
 // Numbers of the steps, as PassoTabellaLavoro receives them.
-enum PassoCopia : int { passoCrea = 1, passoProprietario, passoChiave, passoInserisci, passoElimina };
+enum PassoCopia : int { passoCrea = 1,
+                        passoProprietario,
+                        passoChiave,
+                        passoInserisci,
+                        passoElimina };
 // Called before each step with its number and statement (tests throw from it
 // to make that step fail); unset in the program.
 inline std::function<void(int passo, const QString& sql)> PassoTabellaLavoro;

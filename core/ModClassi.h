@@ -17,9 +17,15 @@ class QWidget;
 namespace ModClassi {
 
 // Kind of the last data operation (TipoOperazione).
-enum TipoOperazione : int { tipoNessuna = 0, tipoNuovo = 1, tipoTrovato = 2, tipoCancellato = 3 };
+enum TipoOperazione : int { tipoNessuna = 0,
+                            tipoNuovo = 1,
+                            tipoTrovato = 2,
+                            tipoCancellato = 3 };
 // Outcome of the last data operation (StatoOperazione).
-enum StatoOperazione : int { statoOk = 0, statoErrore = 1, statoNo = 2, statoNonTrovato = 3 };
+enum StatoOperazione : int { statoOk = 0,
+                             statoErrore = 1,
+                             statoNo = 2,
+                             statoNonTrovato = 3 };
 // The message flag of a read (Leggi, LeggiNuovo, LeggiChiave): 1 shows the
 // "not found" notice or asks to create the row; 0 stays silent (a new row is
 // then taken as confirmed).
@@ -30,7 +36,9 @@ inline constexpr int ConMessaggio = 1;
 inline constexpr int SenzaBlocco = 0;
 inline constexpr int ConBlocco = 1;
 // Operation kinds of MessaggioOperazione.
-enum : int { OpLettura = 1, OpLetturaNuovo = 2, OpCancellazione = 3 };
+enum : int { OpLettura = 1,
+             OpLetturaNuovo = 2,
+             OpCancellazione = 3 };
 
 // The program's connection, open; error 3704 (platform/errori.h) when it is
 // not. The one check of every caller that needs the connection.

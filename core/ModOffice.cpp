@@ -21,13 +21,11 @@ std::vector<Candidato> Candidati(long applicazione)
     switch (applicazione) {
     case Access: return {{"lobase", {}}, {"libreoffice", {QStringLiteral("--base")}}};
     case Excel:
-        return {{"localc", {}}, {"libreoffice", {QStringLiteral("--calc")}}, {"gnumeric", {}},
-                {"calligrasheets", {}}};
+        return {{"localc", {}}, {"libreoffice", {QStringLiteral("--calc")}}, {"gnumeric", {}}, {"calligrasheets", {}}};
     case Outlook: return {{"thunderbird", {}}, {"evolution", {}}, {"kmail", {}}};
     case Powerpoint: return {{"loimpress", {}}, {"libreoffice", {QStringLiteral("--impress")}}};
     case Word:
-        return {{"lowriter", {}}, {"libreoffice", {QStringLiteral("--writer")}}, {"abiword", {}},
-                {"calligrawords", {}}};
+        return {{"lowriter", {}}, {"libreoffice", {QStringLiteral("--writer")}}, {"abiword", {}}, {"calligrawords", {}}};
     case FrontPage: return {{"libreoffice", {QStringLiteral("--web")}}, {"bluegriffon", {}}};
     default: return {};
     }
@@ -65,8 +63,7 @@ ComandoOffice PercorsoApplicazioneOffice(long applicazione)
         if (!p.isEmpty()) return ComandoOffice{p, c.argomenti};
     }
     const QString nome = NomeAutomazione(applicazione);
-    platform::ui::MsgBox(QStringLiteral("L'applicazione Microsoft ") + nome.section('.', 0, 0)
-                             + QStringLiteral(" non risulta installata sul PC."),
+    platform::ui::MsgBox(QStringLiteral("L'applicazione Microsoft ") + nome.section('.', 0, 0) + QStringLiteral(" non risulta installata sul PC."),
                          platform::ui::vbExclamation);
     return ComandoOffice{};
 }

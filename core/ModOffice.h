@@ -10,7 +10,12 @@ namespace ModOffice {
 // 1 database, 2 spreadsheet, 3 mail, 4 presentation, 5 word processor,
 // 6 web editor.
 enum ApplicazioneOffice : long {
-    Access = 1, Excel = 2, Outlook = 3, Powerpoint = 4, Word = 5, FrontPage = 6,
+    Access = 1,
+    Excel = 2,
+    Outlook = 3,
+    Powerpoint = 4,
+    Word = 5,
+    FrontPage = 6,
 };
 
 struct ComandoOffice {

@@ -59,8 +59,12 @@ QVariant ModelloRecordset::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) return modFunzioni::NullAStringa(rs_.Valore(index.row(), c));
     if (role == Qt::TextAlignmentRole) {
         switch (rs_.FieldInfo(c).Type) {
-        case platform::db::adChar: case platform::db::adVarChar: case platform::db::adVarWChar:
-        case platform::db::adWChar: case platform::db::adLongVarChar: case platform::db::adLongVarWChar:
+        case platform::db::adChar:
+        case platform::db::adVarChar:
+        case platform::db::adVarWChar:
+        case platform::db::adWChar:
+        case platform::db::adLongVarChar:
+        case platform::db::adLongVarWChar:
         case platform::db::adBSTR:
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         default:

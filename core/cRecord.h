@@ -56,13 +56,15 @@ private:
 class cRecord {
 public:
     struct Testi {
-        QString nonTrovato;  // Leggi with ModClassi::ConMessaggio
-        QString creazione;   // LeggiNuovo with ModClassi::ConMessaggio
+        QString nonTrovato;    // Leggi with ModClassi::ConMessaggio
+        QString creazione;     // LeggiNuovo with ModClassi::ConMessaggio
         QString cancellazione; // EliminaRecord with confirmation flag 1
     };
     // How a numeric key is numbered: by the program, or by the database
     // (left out of the insert), and then possibly read back after it.
-    enum class AutoNumero { No, Si, Rileggi };
+    enum class AutoNumero { No,
+                            Si,
+                            Rileggi };
 
     virtual ~cRecord() = default;
     cRecord(const cRecord&) = delete;
@@ -107,7 +109,11 @@ protected:
     // Column list, in the table's column order. Text and date properties are
     // QString (a date as regional short text); whole numbers qint32, qint16
     // or quint8 (flags); decimals double; yes/no bool.
-    enum class Tipo { Testo, Data, Intero, Decimale, SiNo };
+    enum class Tipo { Testo,
+                      Data,
+                      Intero,
+                      Decimale,
+                      SiNo };
     void Colonna(QString& p, const char* nome, Tipo tipo = Tipo::Testo);
     void Colonna(qint32& p, const char* nome);
     void Colonna(qint16& p, const char* nome);
@@ -134,7 +140,7 @@ protected:
         }
     }
 
-    void Chiave(QString& p, const char* nome);                       // text key
+    void Chiave(QString& p, const char* nome);                               // text key
     void Chiave(qint32& p, const char* nome, AutoNumero a = AutoNumero::No); // numeric key
     // A numeric key held in a text property: read as its leading number,
     // never loaded from the row.
@@ -174,7 +180,10 @@ protected:
     static void CaricaColonna(const Col& c, const QVariant& v);
 
 private:
-    enum class TipoChiave { Nessuna, Testo, Numero, NumeroTesto };
+    enum class TipoChiave { Nessuna,
+                            Testo,
+                            Numero,
+                            NumeroTesto };
     bool LeggiModo(int modo, const QString& chiave, const QString& utente, int messaggio, const QString& testo, int blocco);
     bool Connesso();
     bool Ammessi();

@@ -32,11 +32,7 @@ QString Stringa(const QString& password)
     const QString gruppo = DirDati + DataBase.left(qMax(0, int(DataBase.size()) - 3));
     const QString utente = platform::settings::GetSetting(RadiceImpostazioni, SezioneDati,
                                                           QStringLiteral("UtenteGruppo"), QStringLiteral("Ruvel"));
-    return QStringLiteral("Provider=MSDataShape.1;") + QStringLiteral("Persist Security Info=False;")
-        + QStringLiteral("Mode=ReadWrite;") + QStringLiteral("Data Source=") + percorso + QStringLiteral(";")
-        + QStringLiteral("Data Provider=MICROSOFT.JET.OLEDB.4.0;") + QStringLiteral("Jet OLEDB:System database=")
-        + gruppo + QStringLiteral("MDW;") + QStringLiteral("User ID=") + utente + QStringLiteral(";")
-        + QStringLiteral("Password=") + password + QStringLiteral(";");
+    return QStringLiteral("Provider=MSDataShape.1;") + QStringLiteral("Persist Security Info=False;") + QStringLiteral("Mode=ReadWrite;") + QStringLiteral("Data Source=") + percorso + QStringLiteral(";") + QStringLiteral("Data Provider=MICROSOFT.JET.OLEDB.4.0;") + QStringLiteral("Jet OLEDB:System database=") + gruppo + QStringLiteral("MDW;") + QStringLiteral("User ID=") + utente + QStringLiteral(";") + QStringLiteral("Password=") + password + QStringLiteral(";");
 }
 
 // The stored value of a data setting; when it is blank, `predefinito` is

@@ -18,10 +18,8 @@ using namespace platform::ui;
 // The user is offered the settings remover, then the program ends in every case.
 [[noreturn]] void ErroreConnessione(long numero, const QString& descrizione)
 {
-    const QString testo = QStringLiteral("Errore ") + QString::number(numero)
-        + QStringLiteral(" durante la connessione alla base dati.") + '\n' + descrizione + '\n' + '\n'
-        + QStringLiteral("Si consiglia di effettuare la pulizia delle impostazioni iniziali. "
-                         "Procedere adesso con la pulizia?");
+    const QString testo = QStringLiteral("Errore ") + QString::number(numero) + QStringLiteral(" durante la connessione alla base dati.") + '\n' + descrizione + '\n' + '\n' + QStringLiteral("Si consiglia di effettuare la pulizia delle impostazioni iniziali. "
+                                                                                                                                                                                              "Procedere adesso con la pulizia?");
     if (MsgBox(testo, vbCritical | vbYesNo | vbDefaultButton1) == vbYes) {
         const QString reset = modAvvio::CartellaProgramma() + QStringLiteral("/Tavroreset");
         if (modFunzioni::EsisteFile(reset))

@@ -9,11 +9,6 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +16,12 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
+#include <string>
 
 namespace modFunzioni {
 
@@ -36,10 +36,20 @@ const QDate DataZero(1899, 12, 30);
 bool ENumero(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Char: case QMetaType::UChar:
-    case QMetaType::SChar: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Bool:
         return true;
     default:
         return false;
@@ -432,12 +442,27 @@ void RiempiListView(QTreeWidget* lista, platform::db::Recordset& rs, long limite
         const InfoCampo& f = rs.FieldInfo(i);
         Qt::Alignment a;
         switch (f.Type) {
-        case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDate:
-        case adBoolean: case adDecimal: case adNumeric: case 139 /* adVarNumeric */: case adTinyInt:
-        case adBigInt: case adDBTimeStamp:
+        case adSmallInt:
+        case adInteger:
+        case adSingle:
+        case adDouble:
+        case adCurrency:
+        case adDate:
+        case adBoolean:
+        case adDecimal:
+        case adNumeric:
+        case 139 /* adVarNumeric */:
+        case adTinyInt:
+        case adBigInt:
+        case adDBTimeStamp:
             a = Qt::AlignRight;
             break;
-        case adBSTR: case adVariant: case adChar: case adVarChar: case adVarWChar: case adWChar:
+        case adBSTR:
+        case adVariant:
+        case adChar:
+        case adVarChar:
+        case adVarWChar:
+        case adWChar:
             a = Qt::AlignLeft;
             break;
         default:

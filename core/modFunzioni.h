@@ -28,7 +28,8 @@ double ValoreVal(const QVariant& valore);
 // significant digits, so 0.125 is a half and 2.675 is not below one): a
 // value the program "rounds" goes half to even (0.125 to 0.12, 136.5 to
 // 136), a display format rounds half away from zero (12.25 to 12.3).
-enum class Meta { Pari, LontanoDaZero };
+enum class Meta { Pari,
+                  LontanoDaZero };
 // Digits of |valore| rounded to `decimali` places: the whole part without
 // leading zeros ("" for 0) and exactly `decimali` fraction digits.
 void CifreArrotondate(double valore, int decimali, Meta meta, QString& intere, QString& frazione);

@@ -101,7 +101,8 @@ double FattoreAngolo(double a)
 
 QString ColonnaFrequenza(double altezza, double minuti)
 {
-    const char* durata = minuti > 120 ? "480" : minuti > 60 ? "120" : "60";
+    const char* durata = minuti > 120 ? "480" : minuti > 60 ? "120"
+                                                            : "60";
     if (altezza >= 75) return QStringLiteral("DulaFatt%1Magg75").arg(QLatin1String(durata));
     return minuti > 120 ? QStringLiteral("DulaFatt480min75") : QStringLiteral("DulaFatt%1Min75").arg(QLatin1String(durata));
 }
@@ -151,7 +152,8 @@ QStringList Lista(std::initializer_list<const char*> voci)
 
 QString LetteraAzione(int pagina)
 {
-    return pagina == 1 ? QStringLiteral("S") : pagina == 2 ? QStringLiteral("T") : QStringLiteral("P");
+    return pagina == 1 ? QStringLiteral("S") : pagina == 2 ? QStringLiteral("T")
+                                                           : QStringLiteral("P");
 }
 
 QStringList VociSessoMani(int pagina)
@@ -263,9 +265,13 @@ Blocco BloccoDi(Famiglia f, int opzione)
     switch (f) {
     case Famiglia::Recupero: return Recupero;
     case Famiglia::Frequenza: return Frequenza;
-    case Famiglia::Forza: return opzione <= 4 ? ForzaA : opzione <= 8 ? ForzaB : ForzaC;
+    case Famiglia::Forza: return opzione <= 4 ? ForzaA : opzione <= 8 ? ForzaB
+                                                                      : ForzaC;
     case Famiglia::Postura:
-        return opzione <= 4 ? PosturaA : opzione <= 7 ? PosturaB : opzione <= 10 ? PosturaC : opzione <= 13 ? PosturaD : PosturaE;
+        return opzione <= 4 ? PosturaA : opzione <= 7 ? PosturaB
+                                     : opzione <= 10  ? PosturaC
+                                     : opzione <= 13  ? PosturaD
+                                                      : PosturaE;
     case Famiglia::Complementari: return opzione <= 6 ? ComplementareA : ComplementareB;
     }
     return Recupero;

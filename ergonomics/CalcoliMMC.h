@@ -44,8 +44,7 @@ struct VoceMassa {
     const char* testo;
     int massa;
 };
-inline constexpr std::array<VoceMassa, 4> MasseRiferimento{{
-    {"Maschi > 18 anni", 25}, {"Maschi 15-18 anni", 15}, {"Femmine > 18 anni", 15}, {"Femmine 15-18 anni", 10}}};
+inline constexpr std::array<VoceMassa, 4> MasseRiferimento{{{"Maschi > 18 anni", 25}, {"Maschi 15-18 anni", 15}, {"Femmine > 18 anni", 15}, {"Femmine 15-18 anni", 10}}};
 struct VoceGiudizio {
     const char* testo;
     const char* fattore;
@@ -94,12 +93,26 @@ double IndiceSnook(double applicato, double raccomandato);
 
 // The twelve blocks, numbered as the stored choices (1..12).
 enum Blocco {
-    Recupero = 1, Frequenza, ForzaA, ForzaB, ForzaC,
-    PosturaA, PosturaB, PosturaC, PosturaD, PosturaE, ComplementareA, ComplementareB
+    Recupero = 1,
+    Frequenza,
+    ForzaA,
+    ForzaB,
+    ForzaC,
+    PosturaA,
+    PosturaB,
+    PosturaC,
+    PosturaD,
+    PosturaE,
+    ComplementareA,
+    ComplementareB
 };
 constexpr int NumeroBlocchi = 12;
 // Option families of the check list and their option numbers.
-enum class Famiglia { Recupero, Frequenza, Forza, Postura, Complementari };
+enum class Famiglia { Recupero,
+                      Frequenza,
+                      Forza,
+                      Postura,
+                      Complementari };
 int NumeroOpzioni(Famiglia f);
 // The block an option number belongs to.
 Blocco BloccoDi(Famiglia f, int opzione);

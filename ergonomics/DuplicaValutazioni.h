@@ -11,12 +11,15 @@ class cMMCLavoratori;
 namespace DuplicaValutazioni {
 
 // Kinds of copy (TipoDuplicazione).
-enum TipoDuplicazione : int { dupRumore = 2, dupVibrazioni = 3, dupVdt = 4, dupMMC = 5 };
+enum TipoDuplicazione : int { dupRumore = 2,
+                              dupVibrazioni = 3,
+                              dupVdt = 4,
+                              dupMMC = 5 };
 
 // Colours of the class text.
-constexpr long ColoreBasso = 0xC000;       // green
-constexpr long ColoreNonBasso = 0xFF0000;  // blue
-constexpr long ColoreCancerogeno = 0xFF;   // red
+constexpr long ColoreBasso = 0xC000;      // green
+constexpr long ColoreNonBasso = 0xFF0000; // blue
+constexpr long ColoreCancerogeno = 0xFF;  // red
 
 // The class of the ticked substances, from their classes in list order:
 // "Cancerogeno" over "Non Basso" over "Basso"; empty when none of them has

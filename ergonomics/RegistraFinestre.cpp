@@ -28,11 +28,14 @@ void CaricaEMostra(QWidget* w)
 void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
-    RegistroFinestre::Registra(QStringLiteral("frmValMMC"), [] { return new frmValMMC; }, CaricaEMostra<frmValMMC>);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmValMMC"), [] { return new frmValMMC; }, CaricaEMostra<frmValMMC>);
     RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), CreaFrmAssociaValori, MostraFrmAssociaValori);
     RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
-    RegistroFinestre::Registra(QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
-    RegistroFinestre::Registra(QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
     RegistroFinestre::Registra(QStringLiteral("frmStress"), CreaFrmStress, MostraFrmStress);
 }
 

@@ -31,7 +31,10 @@ class frmAssociaValori : public DialogoFinestra {
     Q_PROPERTY(QString TipoAw MEMBER TipoAw)
 
 public:
-    enum : qint16 { assSostanze = 1, assRumori = 2, assVibrazioni = 3, assPostazioni = 4 };
+    enum : qint16 { assSostanze = 1,
+                    assRumori = 2,
+                    assVibrazioni = 3,
+                    assPostazioni = 4 };
 
     explicit frmAssociaValori(QWidget* parent = nullptr);
     ~frmAssociaValori() override;
@@ -64,7 +67,6 @@ public slots:
     void LvElenco_ItemCheck(QTreeWidgetItem* item, int colonna);
 
 protected:
-
 private:
     void CaricaElenco();
     void SpuntaAssociati();

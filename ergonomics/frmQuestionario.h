@@ -56,7 +56,6 @@ public slots:
     void cmdUscita_Click();
 
 protected:
-
 private:
     void CaricaQuestionario();
     bool ControllaRisposte();

@@ -105,7 +105,6 @@ signals:
                           const QString& indiceRischio, const QString& classe);
 
 protected:
-
 private:
     QWidget* CreaValutazione();
     QWidget* CreaGravita();

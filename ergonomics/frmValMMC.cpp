@@ -150,7 +150,8 @@ void frmValMMC::Form_Load()
     SSTab1->setTabVisible(0, modulo == 6);
     SSTab1->setTabVisible(1, modulo == 19);
     SSTab1->setTabVisible(2, modulo == 20);
-    SSTab1->setCurrentIndex(modulo == 19 ? 1 : modulo == 20 ? 2 : 0);
+    SSTab1->setCurrentIndex(modulo == 19 ? 1 : modulo == 20 ? 2
+                                                            : 0);
     if (modulo == 20) {
         PreparaOcra();
         lblTitoloIndice->setText(QStringLiteral("Risultato Check List"));

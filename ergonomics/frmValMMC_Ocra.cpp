@@ -52,9 +52,18 @@ const char* const TestiFrequenza[] = {
     "Frequenze elevatissime (70 e più azioni al minuto); non sono possibili interruzioni",
 };
 const char* const TestiForza[] = {
-    "2 secondi ogni 10 minuti", "1% del tempo", "5% del tempo", "oltre il 10% del tempo",
-    "2 secondi ogni 10 minuti", "1% del tempo", "5% del tempo", "oltre il 10% del tempo",
-    "1/3 del tempo", "Circa metà del tempo", "Più della metà del tempo", "Pressoché tutto il tempo",
+    "2 secondi ogni 10 minuti",
+    "1% del tempo",
+    "5% del tempo",
+    "oltre il 10% del tempo",
+    "2 secondi ogni 10 minuti",
+    "1% del tempo",
+    "5% del tempo",
+    "oltre il 10% del tempo",
+    "1/3 del tempo",
+    "Circa metà del tempo",
+    "Più della metà del tempo",
+    "Pressoché tutto il tempo",
 };
 const char* const TestiPostura[] = {
     "Il braccio o le braccia non sono appoggiati sul piano di lavoro ma sono un po' sollevati per più di metà "

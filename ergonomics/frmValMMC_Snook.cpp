@@ -76,10 +76,12 @@ QWidget* frmValMMC::CreaSnook()
             h->addWidget(racc);
             h->addWidget(ind);
             v->addLayout(h);
-            connect(txtFiApplicata[i], &usrText::RiValidate, this, [this, k](bool&) { CalcolaSnook(k); },
-                    Qt::DirectConnection);
-            connect(txtFmApplicata[i], &usrText::RiValidate, this, [this, k](bool&) { CalcolaSnook(k); },
-                    Qt::DirectConnection);
+            connect(
+                txtFiApplicata[i], &usrText::RiValidate, this, [this, k](bool&) { CalcolaSnook(k); },
+                Qt::DirectConnection);
+            connect(
+                txtFmApplicata[i], &usrText::RiValidate, this, [this, k](bool&) { CalcolaSnook(k); },
+                Qt::DirectConnection);
         } else {
             txtPesoTrasportato = Campo(QStringLiteral("txtPesoTrasportato"), fra);
             txtPesoTrasportato->setFixedWidth(80);
@@ -91,8 +93,9 @@ QWidget* frmValMMC::CreaSnook()
             v->addWidget(lblPesoRaccomandato, 0, Qt::AlignLeft);
             v->addWidget(new QLabel(QStringLiteral("Peso trasportato"), fra));
             v->addWidget(lblPesoIndRischio, 0, Qt::AlignLeft);
-            connect(txtPesoTrasportato, &usrText::RiValidate, this, [this](bool&) { CalcolaSnook(3); },
-                    Qt::DirectConnection);
+            connect(
+                txtPesoTrasportato, &usrText::RiValidate, this, [this](bool&) { CalcolaSnook(3); },
+                Qt::DirectConnection);
         }
         v->addStretch();
         colonne->addWidget(fra);

@@ -4,8 +4,8 @@
 
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/cPostazioniVDT.h"
@@ -244,16 +244,16 @@ void frmValVdt::AggiungiPostazione()
 void frmValVdt::cmdInsMultiplo_Click()
 {
     FinestraComune::ApriPerNome(this, QStringLiteral("frmAssociaValori"),
-                {{"TipoAssociazione", 4}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(LavoId)}},
-                QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
+                                {{"TipoAssociazione", 4}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(LavoId)}},
+                                QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
     SettaGrigliaLapv();
 }
 
 void frmValVdt::cmdCopiaLav_Click()
 {
     if (!FinestraComune::ApriPerNome(this, QStringLiteral("frmDupRumoLav"),
-                     {{"TipoDuplicazione", 4}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
-                     QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
+                                     {{"TipoDuplicazione", 4}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
+                                     QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
         return;
     SettaValori();
 }

@@ -81,7 +81,6 @@ public slots:
     void reject() override;
 
 protected:
-
 private:
     // The question before leaving with a total or class not stored.
     bool PuoChiudere();

@@ -1,8 +1,8 @@
 // The display-screen window: the workstation grid, its hours column and the
 // delete of selected rows.
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
 #include "ergonomics/frmValVdt.h"

@@ -52,13 +52,13 @@ double ErroreStrumentale(double u);
 
 // Results of the level computation over a worker's noise links.
 struct EsposizioneRumore {
-    std::array<qint16, 7> minuti{};  // day totals (0 when out of range)
-    std::array<long, 7> totali{};    // day totals as summed, for display
-    std::array<double, 7> lex{};     // day levels
-    std::array<double, 7> elex{};    // day uncertainties
-    std::array<double, 7> ecamp{};   // day sampling uncertainties
-    double piccoMax = 0;             // highest peak, unrounded
-    double lexw = 0, elexw = 0;      // weekly level and uncertainty
+    std::array<qint16, 7> minuti{}; // day totals (0 when out of range)
+    std::array<long, 7> totali{};   // day totals as summed, for display
+    std::array<double, 7> lex{};    // day levels
+    std::array<double, 7> elex{};   // day uncertainties
+    std::array<double, 7> ecamp{};  // day sampling uncertainties
+    double piccoMax = 0;            // highest peak, unrounded
+    double lexw = 0, elexw = 0;     // weekly level and uncertainty
 };
 
 // Computes and stores the worker's noise exposure (daily: day 1 only,
@@ -79,9 +79,9 @@ inline std::function<void(bool giornaliera, const EsposizioneRumore& e)> MostraR
 // --------------------------------------------------------------- vibration
 
 struct EsposizioneVibrazioni {
-    double a8 = 0;      // A(8), two decimals
-    double abp = 0;     // highest short-period value of the sources in use
-    long minuti = 0;    // total minutes per day
+    double a8 = 0;   // A(8), two decimals
+    double abp = 0;  // highest short-period value of the sources in use
+    long minuti = 0; // total minutes per day
 };
 // The exposure of one worker for one system ("M" hand-arm, any other text
 // the whole body) from his stored links.

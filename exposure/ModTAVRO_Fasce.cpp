@@ -48,7 +48,8 @@ QString FasciaVibrazioni(double a8, double abp, const SoglieVibrazioni& s)
     a8 = Decimale(a8);
     abp = Decimale(abp);
     if (a8 == 0 && abp == 0) return QString();
-    const char perA8 = a8 < s.azione ? 'A' : a8 <= s.limite ? 'B' : 'C';
+    const char perA8 = a8 < s.azione ? 'A' : a8 <= s.limite ? 'B'
+                                                            : 'C';
     const char perAbp = abp >= s.limiteBreve ? 'C' : 'A';
     return QString(QChar::fromLatin1(std::max(perA8, perAbp)));
 }
@@ -83,9 +84,16 @@ QString FormattaValore(QVariant& valore, long formato)
     switch (valore.typeId()) {
     case QMetaType::QString: numero = platform::regional::TestoANumero(valore.toString()); break;
     case QMetaType::Bool: numero = valore.toBool() ? -1.0 : 0.0; break;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
         numero = valore.toDouble();
         break;
     default: break;

@@ -11,13 +11,17 @@ namespace exposure {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
     RegistraFinestreRumore();
-    RegistroFinestre::Registra(QStringLiteral("frmSorgVibra"), [] { return CreaFrmSorgVibra(); }, MostraFrmSorgVibra);
-    RegistroFinestre::Registra(QStringLiteral("frmStrumentiMisura"), [] { return CreaFrmStrumentiMisura(); },
-                               MostraFrmStrumentiMisura);
-    RegistroFinestre::Registra(QStringLiteral("frmValVibrazioni"), [] { return CreaFrmValVibrazioni(); },
-                               MostraFrmValVibrazioni);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmSorgVibra"), [] { return CreaFrmSorgVibra(); }, MostraFrmSorgVibra);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmStrumentiMisura"), [] { return CreaFrmStrumentiMisura(); },
+        MostraFrmStrumentiMisura);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmValVibrazioni"), [] { return CreaFrmValVibrazioni(); },
+        MostraFrmValVibrazioni);
 }
 
 } // namespace exposure

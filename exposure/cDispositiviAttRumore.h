@@ -12,7 +12,7 @@ public:
     qint32 DpiId = 0;
     QString DpiDes;
     double DpiH = 0;
-    double DpiM = 0;   // subtracted from the worker's peak
+    double DpiM = 0; // subtracted from the worker's peak
     double DpiL = 0;
     double DpiSNR = 0; // reduces the levels under the protector
 

@@ -12,7 +12,7 @@ public:
     qint32 LaviDittaCod = 0;
     qint32 LaviLavoId = 0;
     qint32 LaviSoviId = 0;
-    QString LaviRifAw;     // "M" hand-arm, "C" whole body
+    QString LaviRifAw; // "M" hand-arm, "C" whole body
     qint16 LaviTempo = 0;
     double LaviCostante = 0;
 

@@ -1,7 +1,7 @@
 #include "exposure/frmArchivioEsposizione.h"
 
-#include "core/Globali.h"
 #include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/cRecord.h"

@@ -1,8 +1,8 @@
 #include "exposure/frmGestDpi.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmSceltaGriglia.h"
@@ -16,8 +16,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -65,8 +65,7 @@ frmGestDpi::frmGestDpi(QWidget* parent) : FinestraArchivio<QWidget>(parent)
     auto* dett = new QGridLayout(fraDett);
     dett->addWidget(new QLabel(QStringLiteral("Descrizione"), fraDett), 0, 0);
     dett->addWidget(txtDes, 0, 1, 1, 8);
-    const std::pair<const char*, usrText*> valori[] = {{"H", txtDpiH}, {"M", txtDpiM}, {"L", txtDpiL},
-                                                       {"SNR", txtDpiSNR}};
+    const std::pair<const char*, usrText*> valori[] = {{"H", txtDpiH}, {"M", txtDpiM}, {"L", txtDpiL}, {"SNR", txtDpiSNR}};
     int colonna = 0;
     for (const auto& [etichetta, c] : valori) {
         dett->addWidget(new QLabel(QString::fromLatin1(etichetta), fraDett), 1, colonna++, Qt::AlignRight);

@@ -1,8 +1,8 @@
 #include "exposure/frmSorgVibra.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "exposure/ModTAVRO.h"
 #include "exposure/frmArchivioEsposizione.h"

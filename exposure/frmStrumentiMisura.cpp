@@ -1,8 +1,8 @@
 #include "exposure/frmStrumentiMisura.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "exposure/frmArchivioEsposizione.h"
 #include "forms/TestoMessaggio.h"
@@ -27,8 +27,8 @@ using namespace ArchivioEsposizione;
 namespace {
 
 const char* const TitoliStrumenti[] = {"Fonometro", "Microfono", "Calibratore", "Vibrometro",
-                                        "Accelerometro per vibrazioni Mano-Braccio ",
-                                        "Accelerometro per vibrazioni Corpo Intero"};
+                                       "Accelerometro per vibrazioni Mano-Braccio ",
+                                       "Accelerometro per vibrazioni Corpo Intero"};
 
 } // namespace
 

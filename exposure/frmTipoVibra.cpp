@@ -1,8 +1,8 @@
 #include "exposure/frmTipoVibra.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"

@@ -447,6 +447,8 @@ void MostraFrmValRumori(QWidget* w)
 
 void RegistraFinestreRumore()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmValRumori"), [] { return CreaFrmValRumori(); }, MostraFrmValRumori);
-    RegistroFinestre::Registra(QStringLiteral("frmGestDpi"), [] { return CreaFrmGestDpi(); }, MostraFrmGestDpi);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmValRumori"), [] { return CreaFrmValRumori(); }, MostraFrmValRumori);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmGestDpi"), [] { return CreaFrmGestDpi(); }, MostraFrmGestDpi);
 }

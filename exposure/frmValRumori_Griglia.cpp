@@ -5,8 +5,8 @@
 
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "exposure/cDispositiviAttRumore.h"
@@ -99,7 +99,9 @@ protected:
         if (e->type() != QEvent::KeyPress) return DelegatoFormati::eventFilter(o, e);
         auto* k = static_cast<QKeyEvent*>(e);
         switch (k->key()) {
-        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab: {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab: {
             // A refused value keeps the cell in editing.
             bool cancel = false;
             const QModelIndex i = f_->GridSola->currentIndex();
@@ -112,8 +114,13 @@ protected:
             emit const_cast<DelegatoMinuti*>(this)->closeEditor(editor, QAbstractItemDelegate::NoHint);
             return true;
         }
-        case Qt::Key_Backspace: case Qt::Key_Escape: case Qt::Key_Delete: case Qt::Key_Left: case Qt::Key_Right:
-        case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Backspace:
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
             return DelegatoFormati::eventFilter(o, e);
         default:
             break;

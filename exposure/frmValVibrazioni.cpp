@@ -206,8 +206,7 @@ void frmValVibrazioni::cmdInsMultiplo_Click()
 {
     if (!FinestraComune::ApriPerNome(
             this, QStringLiteral("frmAssociaValori"),
-            {{"TipoAssociazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
-             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            {{"TipoAssociazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(lavoratore_->LavoId)}},
             QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile.")))
         return;
     SettaGrigliaLavi(TipoAw);
@@ -217,8 +216,7 @@ void frmValVibrazioni::cmdCopiaLav_Click()
 {
     if (!FinestraComune::ApriPerNome(
             this, QStringLiteral("frmDupRumoLav"),
-            {{"TipoDuplicazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)},
-             {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            {{"TipoDuplicazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(lavoratore_->LavoId)}},
             QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile.")))
         return;
     SettaValori();

@@ -4,8 +4,8 @@
 
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
@@ -56,8 +56,12 @@ public:
         if (ruolo != Qt::DisplayRole || v.toString().isEmpty()) return v;
         const char* formato = nullptr;
         switch (i.column()) {
-        case 0: case ColTempo: formato = "0"; break;
-        case 4: case 5: case 7: case 8: formato = "0.00"; break;
+        case 0:
+        case ColTempo: formato = "0"; break;
+        case 4:
+        case 5:
+        case 7:
+        case 8: formato = "0.00"; break;
         case ColK: formato = "0.0"; break;
         default: return v;
         }
@@ -403,7 +407,7 @@ void frmValVibrazioni::cmdEliminaSovi_Click()
     for (qint64 id : chiavi) {
         try {
             ConnessioneDati->Execute(QStringLiteral("Delete * From ") + link_->NomeTabella() +
-                                         QStringLiteral(" Where LaviId = ") + QString::number(id));
+                                     QStringLiteral(" Where LaviId = ") + QString::number(id));
         } catch (const platform::Errore& e) {
             ModClassi::AvvisoErrore(e);
             break;

@@ -133,7 +133,8 @@ QString CarattereIsbn10(const QString& testo)
     int s = 0;
     for (int j = 1; j <= 9; ++j) s += Cifra(nove, j) * (11 - j);
     const int c = 11 - s % 11;
-    const QString controllo = c == 10 ? QStringLiteral("X") : c == 11 ? QStringLiteral("0") : QString::number(c);
+    const QString controllo = c == 10 ? QStringLiteral("X") : c == 11 ? QStringLiteral("0")
+                                                                      : QString::number(c);
     return nove + controllo;
 }
 

@@ -74,7 +74,9 @@ public:
     void KillDoc();
 
 private:
-    enum class Allinea { Sinistra, Destra, Centro };
+    enum class Allinea { Sinistra,
+                         Destra,
+                         Centro };
     void StampaTesto(Allinea a, float XPos, float YPos, QString& Testo, float Rientro, int16_t WidthMax);
     void StampaImmagine(float StartX, float StartY, const QImage& immagine, float Height, float Width);
     void CalcolaMargini();

@@ -104,7 +104,10 @@ QList<QWidget*> Controlli(QWidget* finestra)
     for (QWidget* w : finestra->findChildren<QWidget*>()) {
         bool interno = false;
         for (QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
-            if (Composto(p)) { interno = true; break; }
+            if (Composto(p)) {
+                interno = true;
+                break;
+            }
         if (!interno) out << w;
     }
     return out;

@@ -36,8 +36,8 @@
 #include "platform/db/db.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -48,9 +48,16 @@ class QWidget;
 namespace ModSicurCant {
 
 // FlagOper, the edit state of a framework window.
-enum : int { OperChiave = 0, OperNuovo = 1, OperMostrato = 2, OperEliminazione = 3 };
+enum : int { OperChiave = 0,
+             OperNuovo = 1,
+             OperMostrato = 2,
+             OperEliminazione = 3 };
 // Operations of RegistraRecord, the indices of the cmdOper buttons.
-enum : int { OpRegistra = 0, OpAnnulla = 1, OpElimina = 2, OpNessuna = 3, OpNuovo = 4 };
+enum : int { OpRegistra = 0,
+             OpAnnulla = 1,
+             OpElimina = 2,
+             OpNessuna = 3,
+             OpNuovo = 4 };
 
 // Shared recordsets. A recordset that is not IsOpen() counts as released.
 inline platform::db::Recordset RecordsetForm;
@@ -198,8 +205,8 @@ int TipoFormatoColonna(int tipo, const QString& formato);
 struct ColonnaGriglia {
     QString Caption;
     QString DataField;
-    int FormatType = 0;  // 0 general, 1 custom, 4 check box, 5 yes/no
-    QString Format;      // number or date format of a custom column
+    int FormatType = 0;   // 0 general, 1 custom, 4 check box, 5 yes/no
+    QString Format;       // number or date format of a custom column
     int DividerStyle = 0; // 6: the column cannot be searched
 };
 void ImpostaColonneGriglia(QTableView* griglia, const QList<ColonnaGriglia>& colonne);

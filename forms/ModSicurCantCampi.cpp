@@ -30,11 +30,13 @@ constexpr long ColoreRosso = 255;
 
 // One entry of SetObj.
 struct Voce {
-    enum Genere { Controllo, Esterno, Passo } genere = Controllo;
-    QString testo;  // the entry as written
-    QString nome;   // control (array) name, or the key between the braces
+    enum Genere { Controllo,
+                  Esterno,
+                  Passo } genere = Controllo;
+    QString testo; // the entry as written
+    QString nome;  // control (array) name, or the key between the braces
     int indice = -1;
-    QString passo;  // text between the square brackets
+    QString passo; // text between the square brackets
 };
 
 Voce Analizza(const QString& voce)
@@ -154,11 +156,16 @@ std::optional<QVariant> Leggi(QWidget* finestra, const Voce& voce, QWidget* w)
         auto* u = static_cast<usrText*>(w);
         QString testo = u->text();
         switch (u->DataType()) {
-        case 0: case 1: case 2: case 3: case 4:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
             return QVariant(testo);
         case 5:
             return QVariant(Val(testo));
-        case 6: case 9:
+        case 6:
+        case 9:
             return QVariant(ValoreNumerico(testo));
         case 7: {
             if (Val(testo) == 0) return QVariant();

@@ -81,7 +81,10 @@ QString Confronto(const QString& operatore)
     return ammessi.contains(operatore) ? operatore : QString();
 }
 
-enum class Famiglia { Testo, SiNo, Data, Numero };
+enum class Famiglia { Testo,
+                      SiNo,
+                      Data,
+                      Numero };
 
 // The value as a literal of its family; no value when it does not read.
 std::optional<QString> Letterale(Famiglia f, const QString& valore)
@@ -155,11 +158,18 @@ QString CondizioneRicerca(const QString& campo, int tipo, const QString& formato
     switch (TipoFormato(tipo, formato)) {
     case 0:
         return CondizioneTesto(campo, operatore, valore);
-    case 4: case 5:
+    case 4:
+    case 5:
         return CondizioneSiNo(campo, operatore);
     case 10:
         return CondizioneValore(campo, Famiglia::Data, operatore, valore);
-    case 11: case 13: case 14: case 15: case 16: case 17: case 18:
+    case 11:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
         return CondizioneValore(campo, Famiglia::Numero, operatore, valore);
     default:
         if (operatore == QLatin1String("Compreso")) return Compreso(campo, Famiglia::Testo, valore);
@@ -178,18 +188,26 @@ ColonnaGriglia ColonnaDaCampo(const db::InfoCampo& info)
     c.Caption = info.Name;
     c.DataField = info.Name;
     switch (info.Type) {
-    case db::adDate: case db::adDBTimeStamp:
+    case db::adDate:
+    case db::adDBTimeStamp:
         c.FormatType = 1;
         c.Format = QStringLiteral("dd/mm/yyyy");
         break;
     case db::adBoolean:
         c.FormatType = 5;
         break;
-    case db::adSmallInt: case db::adInteger: case db::adTinyInt: case db::adBigInt:
+    case db::adSmallInt:
+    case db::adInteger:
+    case db::adTinyInt:
+    case db::adBigInt:
         c.FormatType = 1;
         c.Format = QStringLiteral("0");
         break;
-    case db::adSingle: case db::adDouble: case db::adCurrency: case db::adDecimal: case db::adNumeric:
+    case db::adSingle:
+    case db::adDouble:
+    case db::adCurrency:
+    case db::adDecimal:
+    case db::adNumeric:
         c.FormatType = 1;
         c.Format = QStringLiteral("0.00");
         break;
@@ -318,13 +336,34 @@ void RiempiOperatori(QWidget* finestra)
         valore->setVisible(true); // hidden by a previous column of no kind
         switch (TipoFormatoColonna(c.FormatType, c.Format)) {
         case 0:
-            operatori << "Inizia  Con" << "Termina Con" << "Contiene" << "=" << ">" << ">=" << "<" << "<=";
+            operatori << "Inizia  Con"
+                      << "Termina Con"
+                      << "Contiene"
+                      << "="
+                      << ">"
+                      << ">="
+                      << "<"
+                      << "<=";
             break;
-        case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-            operatori << "=" << ">" << ">=" << "<" << "<=";
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+            operatori << "="
+                      << ">"
+                      << ">="
+                      << "<"
+                      << "<=";
             break;
-        case 4: case 5:
-            operatori << "Si" << "No" << "Tutti";
+        case 4:
+        case 5:
+            operatori << "Si"
+                      << "No"
+                      << "Tutti";
             break;
         default:
             valore->setVisible(false);

@@ -220,7 +220,8 @@ QString DescrizioneCodice(QWidget*, const QString& tabella, const QString& codic
 
 bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText* campo, const QString& codice)
 {
-    const QString testo = !codice.isEmpty() ? codice : campo ? campo->text() : QString();
+    const QString testo = !codice.isEmpty() ? codice : campo ? campo->text()
+                                                             : QString();
     const QString sql = DescrizioneCodice(finestra, tabella, testo);
     TestoSQL = sql;
     if (sql.isEmpty()) return false;

@@ -15,12 +15,21 @@ class QWidget;
 namespace ModSicurCant {
 
 namespace interno {
-enum class Tipo { Etichetta, Testo, TestoRicco, Utente, Spunta, Opzione, Combo, Griglia, Pulsante, Altro };
+enum class Tipo { Etichetta,
+                  Testo,
+                  TestoRicco,
+                  Utente,
+                  Spunta,
+                  Opzione,
+                  Combo,
+                  Griglia,
+                  Pulsante,
+                  Altro };
 Tipo TipoDi(const QWidget* w);
 // The window's controls in collection order, without the parts of controls.
 QList<QWidget*> Controlli(QWidget* finestra);
 QWidget* ControlloRichiesto(QObject* finestra, const QString& nome); // throws 730
-[[noreturn]] void TipoNonCorrispondente();                        // throws 13
+[[noreturn]] void TipoNonCorrispondente();                           // throws 13
 std::optional<QMetaMethod> Membro(const QObject* finestra, const char* firma);
 void ControlliTestata(QObject* finestra, bool attivo);
 QString Didascalia(const QWidget* finestra);

@@ -82,18 +82,13 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
 
     if (tabella == QLatin1String("Aziende")) {
         e.Titolo = QStringLiteral("Elenco Aziende");
-        c.Colonne({{"DittaCod", "Codice"}, {"DittaRaso", "Ragione sociale"}, {"DittaInd", "Indirizzo"},
-                   {"DittaCitta", "Città"}});
+        c.Colonne({{"DittaCod", "Codice"}, {"DittaRaso", "Ragione sociale"}, {"DittaInd", "Indirizzo"}, {"DittaCitta", "Città"}});
     } else if (tabella == QLatin1String("Cantieri")) {
         e.Titolo = QStringLiteral("Elenco Cantieri");
         if (ModuloCorrente == 2)
-            c.Colonne({{"CantCod", "Codice"}, {"CantRaso", "Denominazione"}, {"CantInd", "Indirizzo"},
-                       {"CantCitta", "Città"}, {"CantDataIniLavDuvri", "Data Inizio Lavori"},
-                       {"CantDataFineLavDuvri", "Data Fine Lavori"}});
+            c.Colonne({{"CantCod", "Codice"}, {"CantRaso", "Denominazione"}, {"CantInd", "Indirizzo"}, {"CantCitta", "Città"}, {"CantDataIniLavDuvri", "Data Inizio Lavori"}, {"CantDataFineLavDuvri", "Data Fine Lavori"}});
         else
-            c.Colonne({{"CantCod", "Codice"}, {"CantRaso", "Denominazione"}, {"CantInd", "Indirizzo"},
-                       {"CantCitta", "Città"}, {"CantDataIniLav", "Data Inizio Lavori"},
-                       {"CantDataFineLav", "Data Fine Lavori"}});
+            c.Colonne({{"CantCod", "Codice"}, {"CantRaso", "Denominazione"}, {"CantInd", "Indirizzo"}, {"CantCitta", "Città"}, {"CantDataIniLav", "Data Inizio Lavori"}, {"CantDataFineLav", "Data Fine Lavori"}});
         c.Formato(4, "dd/MM/yyyy", 2);
         c.Formato(5, "dd/MM/yyyy", 2);
     } else if (tabella == QLatin1String("Strumenti")) {
@@ -101,11 +96,9 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
         e.Titolo = fonometro ? QStringLiteral("Elenco Strumenti - Fonometri ")
                              : QStringLiteral("Elenco Strumenti - Vibrometro ");
         if (fonometro)
-            c.Colonne({{"StruId", "Codice"}, {"StruFonoMarca", "Marca"}, {"StruFonoModello", "Modello"},
-                       {"StruFonoMatricola", "Matricola"}, {"StruFonoDataTara", "Data taratura"}});
+            c.Colonne({{"StruId", "Codice"}, {"StruFonoMarca", "Marca"}, {"StruFonoModello", "Modello"}, {"StruFonoMatricola", "Matricola"}, {"StruFonoDataTara", "Data taratura"}});
         else
-            c.Colonne({{"StruId", "Codice"}, {"StruVibroMarca", "Marca"}, {"StruVibroModello", "Modello"},
-                       {"StruVibroMatricola", "Matricola"}, {"StruVibroDataTara", "Data taratura"}});
+            c.Colonne({{"StruId", "Codice"}, {"StruVibroMarca", "Marca"}, {"StruVibroModello", "Modello"}, {"StruVibroMatricola", "Matricola"}, {"StruVibroDataTara", "Data taratura"}});
         if (ModuloCorrente == 4) {
             ColonnaLookUp errore;
             errore.Campo = QStringLiteral("StruErrore");
@@ -126,8 +119,7 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
         c.Colonne({{"TiviId", "Codice"}, {"TiviDes", "Descrizione"}});
     } else if (tabella == QLatin1String("SorgentiVibrazioni")) {
         e.Titolo = QStringLiteral("Elenco Sorgenti di vibrazioni ");
-        c.Colonne({{"SoviId", "Codice"}, {"TiviDes", "Tipologia"}, {"SoviDes", "Marca - Modello"},
-                   {"SoviAwMb", "A(w)sum"}, {"SoviAwCi", "A(w)max"}, {"SoviAbpMb", "Abp MB"}, {"SoviAbpCi", "Abp CI"}});
+        c.Colonne({{"SoviId", "Codice"}, {"TiviDes", "Tipologia"}, {"SoviDes", "Marca - Modello"}, {"SoviAwMb", "A(w)sum"}, {"SoviAwCi", "A(w)max"}, {"SoviAbpMb", "Abp MB"}, {"SoviAbpCi", "Abp CI"}});
         c.Nascosta(0);
         for (int i = 3; i <= 6; ++i) c.Formato(i, "#0.00;-;-", 2);
         e.Statement = QStringLiteral("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi ") +
@@ -148,14 +140,12 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
         }
     } else if (tabella == QLatin1String("Dispositivi_Attenuazione_Rumore")) {
         e.Titolo = QStringLiteral("Elenco dispositivi di protezione per l'udito ");
-        c.Colonne({{"DpiId", "Codice"}, {"DpiDes", "Descrizione"}, {"DpiH", "   H   "}, {"DpiM", "   M   "},
-                   {"DpiL", "   L   "}, {"DpiSNR", "  SNR  "}});
+        c.Colonne({{"DpiId", "Codice"}, {"DpiDes", "Descrizione"}, {"DpiH", "   H   "}, {"DpiM", "   M   "}, {"DpiL", "   L   "}, {"DpiSNR", "  SNR  "}});
         c.Nascosta(0);
         for (int i = 2; i <= 5; ++i) c.Formato(i, "#0.0;-;-", 2);
     } else if (tabella == QLatin1String("SorgentiRumore")) {
         e.Titolo = QStringLiteral("Elenco Sorgenti di rumore ");
-        c.Colonne({{"SoruId", "Codice"}, {"SoruDes", "Descrizione"}, {"SoruLeq", "Leq"}, {"SoruELeq", "Eleq"},
-                   {"SoruLpeak", "Lpeak"}});
+        c.Colonne({{"SoruId", "Codice"}, {"SoruDes", "Descrizione"}, {"SoruLeq", "Leq"}, {"SoruELeq", "Eleq"}, {"SoruLpeak", "Lpeak"}});
         c.Nascosta(0);
         for (int i = 2; i <= 4; ++i) c.Formato(i, "#0.00;-;-", 2);
         if (conChiavi) e.Filtro = QStringLiteral(" Where SoruDittaCod = ") + Numero(k0);
@@ -173,8 +163,7 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
                        Numero(k1) + QStringLiteral(" And MippInd = ") + Numero(k2);
     } else if (tabella == QLatin1String("Comuni")) {
         e.Titolo = QStringLiteral("Elenco Comuni");
-        c.Colonne({{"ComuCod", "Codice"}, {"ComuDes", "Comune"}, {"ComuProv", "Prov."}, {"ComuPreTel", "Prefisso"},
-                   {"ComuCap", "Cap"}, {"RegiDes", "Regione"}});
+        c.Colonne({{"ComuCod", "Codice"}, {"ComuDes", "Comune"}, {"ComuProv", "Prov."}, {"ComuPreTel", "Prefisso"}, {"ComuCap", "Cap"}, {"RegiDes", "Regione"}});
         // The code is text ("A001"): searched and handed back as text.
         e.Colonne[0].TipoFormato = 0;
         e.Colonne[0].Formato.clear();
@@ -204,8 +193,7 @@ ElencoLookUp DefinisciElencoLookup(const QString& tabella, const QString& multiK
         }
     } else if (tabella == QLatin1String("Fattori_Interferenze")) {
         e.Titolo = QStringLiteral("Elenco Fattori di rischio da interferenze");
-        c.Colonne({{"FainId", "Codice"}, {"FainFattore", "Fattore di rischio"},
-                   {"FainMisure", "Misure per eliminare / ridurre rischio"}, {"FainCosto", "Costi"}});
+        c.Colonne({{"FainId", "Codice"}, {"FainFattore", "Fattore di rischio"}, {"FainMisure", "Misure per eliminare / ridurre rischio"}, {"FainCosto", "Costi"}});
         c.Nascosta(0);
         c.Formato(3, "#,##0.00  ;0  ;0  ", 1);
         e.Filtro = QStringLiteral(" Where FainCantCod = 0");

@@ -7,8 +7,8 @@
 namespace ModTAVRO {
 
 struct ColonnaLookUp {
-    QString Campo;        // column of the rows read; the grid column is bound to it
-    QString Intestazione; // header and entry of the search-column list
+    QString Campo;         // column of the rows read; the grid column is bound to it
+    QString Intestazione;  // header and entry of the search-column list
     short TipoFormato = 0; // 0 general, 1 custom
     QString Formato;
     short Allineamento = 0; // 0 left, 1 right, 2 centre

@@ -7,7 +7,8 @@ namespace forms {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
 }
 
 } // namespace forms

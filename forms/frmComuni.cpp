@@ -189,7 +189,7 @@ frmComuni::frmComuni(QWidget* parent) : QWidget(parent)
 
     // Code, description, postal code, province, region, prefix, buttons.
     QWidget* ordine[] = {txtComuCod->txtEDIT(), txtDes->txtEDIT(), txtCap->txtEDIT(), txtProv->txtEDIT(),
-                         cmbRegione,            txtPreTel->txtEDIT(), cmdSalva,         cmdAnnulla,
+                         cmbRegione, txtPreTel->txtEDIT(), cmdSalva, cmdAnnulla,
                          cmdElimina};
     for (size_t i = 1; i < std::size(ordine); ++i) setTabOrder(ordine[i - 1], ordine[i]);
 

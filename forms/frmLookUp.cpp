@@ -233,11 +233,13 @@ void frmLookUp::LeggiImpostazioni()
     namespace st = platform::settings;
     bool ok = false;
     const int campo = st::GetSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Campo"),
-                                     QStringLiteral("0")).toInt(&ok);
+                                     QStringLiteral("0"))
+                          .toInt(&ok);
     // A remembered position that this list does not have is ignored.
     if (ok && campo >= 0 && campo < cboCampi->count()) cboCampi->setCurrentIndex(campo);
     const int criterio = st::GetSetting(Applicazione(), QStringLiteral("Indici"), QStringLiteral("Criterio"),
-                                        QStringLiteral("0")).toInt(&ok);
+                                        QStringLiteral("0"))
+                             .toInt(&ok);
     if (ok && criterio >= 0 && criterio < cboCriteri->count()) cboCriteri->setCurrentIndex(criterio);
 }
 
@@ -270,7 +272,7 @@ void frmLookUp::Cerca()
     QString sql = base;
     if (!condizione.isEmpty()) {
         const QString giunto = base.toUpper().contains(QLatin1String("WHERE")) ? QStringLiteral(" And ")
-                                                                              : QStringLiteral(" WHERE ");
+                                                                               : QStringLiteral(" WHERE ");
         const qsizetype ordine = base.lastIndexOf(QLatin1String(" Order by "), -1, Qt::CaseInsensitive);
         if (ordine >= 0)
             sql = base.left(ordine) + giunto + condizione + base.mid(ordine);
@@ -330,7 +332,7 @@ void frmLookUp::Grid_HeadClick(int k)
     modello_->ImpostaRecordset(rs);
     NascondiColonne();
     Grid->horizontalHeader()->setSortIndicator(k, direzione_ == QLatin1String("ASC") ? Qt::AscendingOrder
-                                                                                    : Qt::DescendingOrder);
+                                                                                     : Qt::DescendingOrder);
     Grid->horizontalHeader()->setSortIndicatorShown(true);
     if (modello_->rowCount() > 0) Grid->setCurrentIndex(modello_->index(0, 0));
 }

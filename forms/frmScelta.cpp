@@ -137,8 +137,8 @@ DefinizioneScelta DefinizioneFinestraScelta(const QString& nome)
     } else if (nome == QLatin1String("frmHCantieri")) {
         d.Titolo = QStringLiteral("Elenco cantieri");
         d.Sorgente = QStringLiteral("Cantieri");
-        d.Colonne = {Col("Cod.", "CantCod", C::Numero),      Col("Denominazione", "CantRaso"),
-                     Col("Indirizzo", "CantInd"),            Col("Città", "CantCitta"),
+        d.Colonne = {Col("Cod.", "CantCod", C::Numero), Col("Denominazione", "CantRaso"),
+                     Col("Indirizzo", "CantInd"), Col("Città", "CantCitta"),
                      Col("Data inizio lavori", "CantDataIniLav", C::Data),
                      Col("Data fine lavori", "CantDataFineLav", C::Data)};
     } else if (nome == QLatin1String("frmHSchedeAttivita")) {
@@ -153,8 +153,8 @@ DefinizioneScelta DefinizioneFinestraScelta(const QString& nome)
         d.Elenco = QStringLiteral("Comuni LEFT JOIN Regioni ON Comuni.ComuReg = Regioni.RegiCod");
         d.Larghezza = 7995;
         d.ChiaveTesto = true;
-        d.Colonne = {Col("Codice", "ComuCod"),    Col("Descrizione", "ComuDes"), Col("Prov.", "ComuProv"),
-                     Col("Prefisso", "ComuPreTel"), Col("C.A.P.", "ComuCap"),     Col("Regione", "RegiDes")};
+        d.Colonne = {Col("Codice", "ComuCod"), Col("Descrizione", "ComuDes"), Col("Prov.", "ComuProv"),
+                     Col("Prefisso", "ComuPreTel"), Col("C.A.P.", "ComuCap"), Col("Regione", "RegiDes")};
     } else {
         d.Nome.clear();
         return d;

@@ -15,16 +15,18 @@ class QToolButton;
 struct ColonnaScelta {
     QString Caption;
     QString DataField;
-    enum Genere { Testo, Numero, Data } Tipo = Testo;
+    enum Genere { Testo,
+                  Numero,
+                  Data } Tipo = Testo;
     bool Nascosta = false;
     QString Formato; // display format of a number ("0" when empty)
 };
 
 struct DefinizioneScelta {
-    QString Nome;      // window name, also the settings key
+    QString Nome; // window name, also the settings key
     QString Titolo;
-    QString Sorgente;  // the table whose row is read on a choice
-    QString Elenco;    // what the grid reads (the source, or the source joined)
+    QString Sorgente; // the table whose row is read on a choice
+    QString Elenco;   // what the grid reads (the source, or the source joined)
     long Altezza = 6645;
     long Larghezza = 11500;
     QList<ColonnaScelta> Colonne; // column 0 is the key

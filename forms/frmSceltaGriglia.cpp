@@ -21,8 +21,14 @@ QString FormattaValore(const QVariant& valore, short tipo, const QString& format
         if (modTextEditBox::TipoDelModello(modello) == modTextEditBox::TipoModello::Data)
             return modTextEditBox::FormattaData(valore.toDate().startOfDay(), modello);
         break;
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Long:
         if (modTextEditBox::TipoDelModello(modello) == modTextEditBox::TipoModello::Numero)
             return modTextEditBox::FormattaNumero(valore.toDouble(), modello);
         break;

@@ -10,23 +10,23 @@ class usrText;
 namespace modTextEditBox {
 
 // Presets of a field (GesData): the kind of value it takes.
-inline constexpr int PresetTesto = 0;             // free text
-inline constexpr int PresetCodice = 1;            // upper (or lower) case code
-inline constexpr int PresetCifra = 2;             // whole number of one digit
-inline constexpr int PresetCodiceFiscale = 3;     // tax code or VAT number
+inline constexpr int PresetTesto = 0;         // free text
+inline constexpr int PresetCodice = 1;        // upper (or lower) case code
+inline constexpr int PresetCifra = 2;         // whole number of one digit
+inline constexpr int PresetCodiceFiscale = 3; // tax code or VAT number
 inline constexpr int PresetPartitaIva = 4;
-inline constexpr int PresetIntero = 5;            // whole number
-inline constexpr int PresetInteroBis = 6;         // whole number, as 5
+inline constexpr int PresetIntero = 5;    // whole number
+inline constexpr int PresetInteroBis = 6; // whole number, as 5
 inline constexpr int PresetEan13 = 7;
 inline constexpr int PresetIsbn10 = 8;
-inline constexpr int PresetDataOggi = 9;          // date, today when empty
-inline constexpr int PresetOraAdesso = 10;        // time, now when empty
+inline constexpr int PresetDataOggi = 9;   // date, today when empty
+inline constexpr int PresetOraAdesso = 10; // time, now when empty
 inline constexpr int PresetData = 11;
 inline constexpr int PresetOra = 12;
 inline constexpr int PresetPassword = 13;
-inline constexpr int PresetDecimale = 14;         // signed decimal
+inline constexpr int PresetDecimale = 14; // signed decimal
 inline constexpr int PresetSolaLettura = 15;
-inline constexpr int PresetTestoEan = 16;         // text; EAN-13 in 10 characters
+inline constexpr int PresetTestoEan = 16; // text; EAN-13 in 10 characters
 inline constexpr int PresetLettere = 17;
 inline constexpr int PresetCifre = 18;
 inline constexpr int PresetDecimaleVirgola = 19;

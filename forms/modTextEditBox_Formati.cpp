@@ -42,7 +42,12 @@ QStringList Sezioni(const QString& modello)
     return out;
 }
 
-enum class Tipo { Zero, Cancelletto, Punto, Virgola, Letterale, Percento };
+enum class Tipo { Zero,
+                  Cancelletto,
+                  Punto,
+                  Virgola,
+                  Letterale,
+                  Percento };
 struct Elemento {
     Tipo tipo;
     QString testo; // literal text
@@ -102,7 +107,10 @@ QString SezioneNumero(double valore, const QString& sezione, bool& tuttoZero)
     std::vector<Elemento> el = ElementiNumero(sezione);
     int punto = -1;
     for (int i = 0; i < int(el.size()); ++i)
-        if (el[i].tipo == Tipo::Punto) { punto = i; break; }
+        if (el[i].tipo == Tipo::Punto) {
+            punto = i;
+            break;
+        }
     const int fineIntera = punto < 0 ? int(el.size()) : punto;
 
     // Integer placeholders, grouping and scaling commas.
@@ -118,7 +126,10 @@ QString SezioneNumero(double valore, const QString& sezione, bool& tuttoZero)
     }
     int obbligatorie = 0;
     for (int k = 0; k < int(posInt.size()); ++k)
-        if (el[posInt[k]].tipo == Tipo::Zero) { obbligatorie = int(posInt.size()) - k; break; }
+        if (el[posInt[k]].tipo == Tipo::Zero) {
+            obbligatorie = int(posInt.size()) - k;
+            break;
+        }
     std::vector<int> posFraz;
     for (int i = fineIntera + 1; i < int(el.size()); ++i)
         if (Segnaposto(el[i])) posFraz.push_back(i);
@@ -194,7 +205,10 @@ TipoModello TipoDelModello(const QString& modello)
     bool numero = false, data = false, testo = false;
     for (int i = 0; i < modello.size(); ++i) {
         const QChar c = modello.at(i);
-        if (c == '\\') { ++i; continue; }
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
         if (c == '"') {
             const int f = modello.indexOf('"', i + 1);
             i = f < 0 ? modello.size() : f;
@@ -248,8 +262,14 @@ QString FormattaData(const QDateTime& valore, const QString& modello)
             i = fine;
             continue;
         }
-        if (c == '/') { out += reg::SeparatoreData(); continue; }
-        if (c == ':') { out += reg::SeparatoreOra(); continue; }
+        if (c == '/') {
+            out += reg::SeparatoreData();
+            continue;
+        }
+        if (c == ':') {
+            out += reg::SeparatoreOra();
+            continue;
+        }
         const QChar l = c.toLower();
         if (!Lettera(c, "dmyhns")) {
             out += c;
@@ -291,7 +311,11 @@ QString FormattaStringa(const QString& valore, const QString& modello)
 {
     const QString sezione = Sezioni(modello).value(0);
     // Placeholders and literals in order; case marks apply to the whole text.
-    struct P { bool segnaposto; bool spazio; QString letterale; };
+    struct P {
+        bool segnaposto;
+        bool spazio;
+        QString letterale;
+    };
     std::vector<P> el;
     bool maiuscole = false, minuscole = false, daSinistra = false;
     for (int i = 0; i < sezione.size(); ++i) {
@@ -305,12 +329,17 @@ QString FormattaStringa(const QString& valore, const QString& modello)
             i = fine;
         } else if (c == '@') el.push_back({true, true, {}});
         else if (c == '&') el.push_back({true, false, {}});
-        else if (c == '>') { maiuscole = true; minuscole = false; }
-        else if (c == '<') { minuscole = true; maiuscole = false; }
-        else if (c == '!') daSinistra = true;
+        else if (c == '>') {
+            maiuscole = true;
+            minuscole = false;
+        } else if (c == '<') {
+            minuscole = true;
+            maiuscole = false;
+        } else if (c == '!') daSinistra = true;
         else el.push_back({false, false, QString(c)});
     }
-    QString t = maiuscole ? valore.toUpper() : minuscole ? valore.toLower() : valore;
+    QString t = maiuscole ? valore.toUpper() : minuscole ? valore.toLower()
+                                                         : valore;
     std::vector<int> pos;
     for (int i = 0; i < int(el.size()); ++i)
         if (el[i].segnaposto) pos.push_back(i);

@@ -8,8 +8,8 @@ namespace modTextEditBox {
 
 // Regional separators as read once per run by LeggiSeparatoriRegionali.
 inline QString SeparatoreDecimale;
-inline QString SeparatoreData;  // empty when the regional date has none
-inline QString SeparatoreOra;   // empty when the regional time has none
+inline QString SeparatoreData; // empty when the regional date has none
+inline QString SeparatoreOra;  // empty when the regional time has none
 // Decimals of display format 7; the options load sets it to 1.
 inline quint8 DecimaliFormato = 1;
 // Whether the separators have been read in this run.
@@ -32,11 +32,11 @@ inline constexpr int FormatoDecimali = 7;        // "#,##0." and DecimaliFormato
 inline constexpr int FormatoQuattroDecimali = 8; // "######.####"
 inline constexpr int FormatoQuattroDecimaliZero = 9;
 inline constexpr int FormatoMigliaiaQuattro = 10;
-inline constexpr int FormatoData = 11;           // "dd/mm/yyyy"
-inline constexpr int FormatoOra = 12;            // "hh:mm"
-inline constexpr int FormatoImporto = 13;        // "#,##0.00;-#,##0.00;#;#"
-inline constexpr int FormatoSetteCifre = 14;     // "0000000;..."
-inline constexpr int FormatoNessuno = 15;        // no format
+inline constexpr int FormatoData = 11;       // "dd/mm/yyyy"
+inline constexpr int FormatoOra = 12;        // "hh:mm"
+inline constexpr int FormatoImporto = 13;    // "#,##0.00;-#,##0.00;#;#"
+inline constexpr int FormatoSetteCifre = 14; // "0000000;..."
+inline constexpr int FormatoNessuno = 15;    // no format
 
 void LeggiSeparatoriRegionali();
 QString FormatoDato(int numero);
@@ -52,7 +52,9 @@ QString FormattaData(const QDateTime& valore, const QString& modello);
 QString FormattaStringa(const QString& valore, const QString& modello);
 
 // Kind of pattern, judged from its placeholders.
-enum class TipoModello { Numero, Data, Testo };
+enum class TipoModello { Numero,
+                         Data,
+                         Testo };
 TipoModello TipoDelModello(const QString& modello);
 
 } // namespace modTextEditBox

@@ -43,8 +43,10 @@ double ValoreConPunto(const QString& testo)
     for (; i < testo.size(); ++i) {
         const QChar c = testo.at(i);
         if (CifraAscii(c)) n += c;
-        else if (c == '.' && !punto) { punto = true; n += c; }
-        else break;
+        else if (c == '.' && !punto) {
+            punto = true;
+            n += c;
+        } else break;
     }
     // An exponent written as E+nn, as the default bounds are.
     if (i < testo.size() && (testo.at(i) == 'E' || testo.at(i) == 'e')) {
@@ -68,10 +70,16 @@ bool CorrispondeMaschera(const QString& testo, const QString& maschera)
         else if (c == '#') re += QStringLiteral("[0-9]");
         else if (c == '[') {
             const int f = maschera.indexOf(']', i + 1);
-            if (f < 0) { re += QRegularExpression::escape(maschera.mid(i)); break; }
+            if (f < 0) {
+                re += QRegularExpression::escape(maschera.mid(i));
+                break;
+            }
             QString lista = maschera.mid(i + 1, f - i - 1);
             QString cl = QStringLiteral("[");
-            if (lista.startsWith('!')) { cl += '^'; lista.remove(0, 1); }
+            if (lista.startsWith('!')) {
+                cl += '^';
+                lista.remove(0, 1);
+            }
             for (int k = 0; k < lista.size(); ++k) {
                 if (lista.at(k) == '-' && k > 0 && k + 1 < lista.size()) cl += '-';
                 else cl += QRegularExpression::escape(QString(lista.at(k)));
@@ -154,7 +162,10 @@ protected:
                 auto* finestra = static_cast<QWindow*>(o);
                 QWidget* alto = nullptr;
                 for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->windowHandle() == finestra) { alto = w; break; }
+                    if (w->windowHandle() == finestra) {
+                        alto = w;
+                        break;
+                    }
                 if (!alto) break;
                 bersaglio = alto->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
                 if (!bersaglio) bersaglio = alto;
@@ -209,7 +220,7 @@ private:
         return filtro;
     }
 
-    QPointer<QObject> m_ingoia;      // its next release is swallowed too
+    QPointer<QObject> m_ingoia; // its next release is swallowed too
     bool m_ingoiaPressione = false;
 };
 
@@ -270,7 +281,7 @@ void usrText::SetFocus() { m_txtEDIT->setFocus(Qt::OtherFocusReason); }
 void usrText::LetAlignment(short v)
 {
     m_alignment = v;
-    m_txtEDIT->setAlignment(v == 1 ? (Qt::AlignRight | Qt::AlignVCenter)
+    m_txtEDIT->setAlignment(v == 1   ? (Qt::AlignRight | Qt::AlignVCenter)
                             : v == 2 ? (Qt::AlignHCenter | Qt::AlignVCenter)
                                      : (Qt::AlignLeft | Qt::AlignVCenter));
 }

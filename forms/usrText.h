@@ -160,6 +160,7 @@ signals:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+
 public:
     QSize sizeHint() const override;
     // A control whose dynamic property "CausesValidation" is false (a cancel
@@ -168,7 +169,6 @@ public:
     static bool CausaValidazione(const QWidget* w);
 
 private:
-
     friend class FiltroUscitaCampi;
     bool TastoPremuto(QKeyEvent* e);
     void IncollaFiltrato(const QString& testo);
@@ -210,8 +210,8 @@ private:
     QString m_Tabella;
     short m_Index = 0;
 
-    QString m_rifiuto; // why the last validation refused the value, "" for a host's refusal
-    bool m_inValidazione = false;  // a validation run is under way
+    QString m_rifiuto;                // why the last validation refused the value, "" for a host's refusal
+    bool m_inValidazione = false;     // a validation run is under way
     bool m_uscitaConvalidata = false; // the focus leaves after a passed validation
     bool m_inTroncamento = false;
     bool m_riprendendo = false; // taking the focus back after a refusal

@@ -44,9 +44,9 @@ struct Preparata {
     bool conRowid = false; // first column is the hidden rowid
     bool dml = false;
     bool insert = false;
-    QString tabella;       // INSERT target or the one table read
-    long righe = 0;        // rows of the last read, to size the next one
-    int autonumero = -1;   // INSERT: the target has an autonumber (-1 not yet known)
+    QString tabella;     // INSERT target or the one table read
+    long righe = 0;      // rows of the last read, to size the next one
+    int autonumero = -1; // INSERT: the target has an autonumber (-1 not yet known)
     Disposizione colonne;
 };
 
@@ -273,7 +273,10 @@ Modo ModoDi(int tipo)
     switch (tipo) {
     case adBoolean: return Modo::SiNo;
     case adDate: return Modo::Data;
-    case adDouble: case adSingle: case adCurrency: case adNumeric: return Modo::Reale;
+    case adDouble:
+    case adSingle:
+    case adCurrency:
+    case adNumeric: return Modo::Reale;
     case adBigInt: return Modo::Lungo;
     case adEmpty: return Modo::Dedotto;
     default: return Modo::Generale;
@@ -397,10 +400,22 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Dis
             const QVariant& v = d->Cella(r, i);
             if (v.isNull()) continue;
             switch (v.typeId()) {
-            case QMetaType::Int: c.Type = adInteger; c.DefinedSize = 4; break;
-            case QMetaType::LongLong: c.Type = adBigInt; c.DefinedSize = 8; break;
-            case QMetaType::Double: c.Type = adDouble; c.DefinedSize = 8; break;
-            case QMetaType::QDateTime: c.Type = adDate; c.DefinedSize = 8; break;
+            case QMetaType::Int:
+                c.Type = adInteger;
+                c.DefinedSize = 4;
+                break;
+            case QMetaType::LongLong:
+                c.Type = adBigInt;
+                c.DefinedSize = 8;
+                break;
+            case QMetaType::Double:
+                c.Type = adDouble;
+                c.DefinedSize = 8;
+                break;
+            case QMetaType::QDateTime:
+                c.Type = adDate;
+                c.DefinedSize = 8;
+                break;
             case QMetaType::QByteArray: c.Type = adLongVarBinary; break;
             default: c.Type = adVarWChar; c.DefinedSize = 255;
             }

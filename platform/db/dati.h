@@ -18,11 +18,11 @@ struct Recordset::Dati {
     QVector<char> primo;        // per field: it is the first of its name
     int ncol = 0;
     long nrighe = 0;
-    QVector<QVariant> valori;   // row after row
-    QVector<qint64> rowid;      // one per row when the rows come from one table
-    QVector<char> cancellata;   // sized when a row is deleted
-    int versione = 0;           // bumped by every change of the rows
-    QString tabella;            // editable when set (and rowid filled)
+    QVector<QVariant> valori; // row after row
+    QVector<qint64> rowid;    // one per row when the rows come from one table
+    QVector<char> cancellata; // sized when a row is deleted
+    int versione = 0;         // bumped by every change of the rows
+    QString tabella;          // editable when set (and rowid filled)
     QSharedPointer<Collegamento> collegamento;
 
     const QVariant& Cella(long riga, int col) const { return valori[static_cast<qsizetype>(riga) * ncol + col]; }
@@ -48,9 +48,9 @@ struct Condizione {
 };
 
 struct Recordset::Vista {
-    bool tutte = true;   // every row in read order (no filter, sort or deletion)
-    QVector<int> righe;  // visible rows otherwise
-    long pos = 0;        // index in the visible rows; -1 BOF, Count() EOF
+    bool tutte = true;  // every row in read order (no filter, sort or deletion)
+    QVector<int> righe; // visible rows otherwise
+    long pos = 0;       // index in the visible rows; -1 BOF, Count() EOF
     bool suCancellata = false;
     QString filtro, ordine;
     QVector<QVector<Condizione>> condizioni; // OR of ANDs

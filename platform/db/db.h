@@ -47,16 +47,36 @@ constexpr long ErrTransazione = 3034;               // commit/rollback without B
 
 // Field types, with the ADO type codes the program tests for.
 enum TipoCampo : int {
-    adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
-    adBoolean = 11, adVariant = 12, adDecimal = 14, adTinyInt = 16, adBigInt = 20, adGUID = 72,
-    adBinary = 128, adChar = 129, adWChar = 130, adNumeric = 131, adDBTimeStamp = 135, adBSTR = 8,
-    adVarChar = 200, adLongVarChar = 201, adVarWChar = 202, adLongVarWChar = 203, adLongVarBinary = 205,
+    adEmpty = 0,
+    adSmallInt = 2,
+    adInteger = 3,
+    adSingle = 4,
+    adDouble = 5,
+    adCurrency = 6,
+    adDate = 7,
+    adBoolean = 11,
+    adVariant = 12,
+    adDecimal = 14,
+    adTinyInt = 16,
+    adBigInt = 20,
+    adGUID = 72,
+    adBinary = 128,
+    adChar = 129,
+    adWChar = 130,
+    adNumeric = 131,
+    adDBTimeStamp = 135,
+    adBSTR = 8,
+    adVarChar = 200,
+    adLongVarChar = 201,
+    adVarWChar = 202,
+    adLongVarWChar = 203,
+    adLongVarBinary = 205,
 };
 
 struct InfoCampo {
     QString Name;
-    int Type = adVarWChar;  // from the declared type of the column
-    int DefinedSize = 0;    // characters for texts, bytes for numbers
+    int Type = adVarWChar; // from the declared type of the column
+    int DefinedSize = 0;   // characters for texts, bytes for numbers
 };
 
 class Connection;
@@ -68,15 +88,15 @@ class Recordset {
 public:
     Recordset();
 
-    bool Eof() const;  // EOF is a C macro
+    bool Eof() const; // EOF is a C macro
     bool Bof() const;
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    long RecordCount() const;             // rows visible through the filter
-    long AbsolutePosition() const;        // 1-based, 0 when on EOF/BOF
-    void SetAbsolutePosition(long pos);   // the bookmark of the program
+    long RecordCount() const;           // rows visible through the filter
+    long AbsolutePosition() const;      // 1-based, 0 when on EOF/BOF
+    void SetAbsolutePosition(long pos); // the bookmark of the program
 
     int FieldCount() const;
     const InfoCampo& FieldInfo(int i) const;

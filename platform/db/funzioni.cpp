@@ -60,7 +60,9 @@ struct Utf8 {
     {
         const unsigned char c = *p++;
         if (c < 0x80) return c;
-        int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2
+                            : c >= 0xC0   ? 1
+                                          : 0;
         char32_t v = c & (0x3F >> n);
         while (n-- > 0 && p < fine && (*p & 0xC0) == 0x80) v = (v << 6) | (*p++ & 0x3F);
         return v;
@@ -114,7 +116,11 @@ int CollazioneNoCase(void*, int na, const void* a, int nb, const void* b)
 // Jet's wildcards (* ? # [a-z] [!x]) and ADO's (% _), case ignored.
 struct Modello {
     struct Elem {
-        enum Tipo { Carattere, Qualsiasi, Uno, Cifra, Classe } tipo = Carattere;
+        enum Tipo { Carattere,
+                    Qualsiasi,
+                    Uno,
+                    Cifra,
+                    Classe } tipo = Carattere;
         char32_t c = 0;
         bool negata = false;
         std::vector<std::pair<char32_t, char32_t>> intervalli;
@@ -145,8 +151,14 @@ struct Modello {
                     e.c = '[';
                 } else {
                     size_t k = i + 1;
-                    if (k < j && cp[k] == '!') { e.negata = true; ++k; }
-                    if (k == j && !e.negata) { i = j; continue; } // "[]" matches nothing, as in Jet
+                    if (k < j && cp[k] == '!') {
+                        e.negata = true;
+                        ++k;
+                    }
+                    if (k == j && !e.negata) {
+                        i = j;
+                        continue;
+                    } // "[]" matches nothing, as in Jet
                     e.tipo = Elem::Classe;
                     for (; k < j; ++k) {
                         if (k + 2 < j && cp[k + 1] == '-') {
@@ -172,7 +184,10 @@ struct Modello {
         case Elem::Classe: {
             bool dentro = false;
             for (const auto& [a, b] : e.intervalli)
-                if (c >= a && c <= b) { dentro = true; break; }
+                if (c >= a && c <= b) {
+                    dentro = true;
+                    break;
+                }
             return dentro != e.negata;
         }
         default: return false;
@@ -475,8 +490,8 @@ void FunzioneFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     // the named number formats hold date letters ("Standard", "Percent")
     static const QStringList nomiNumerici = {QStringLiteral("general number"), QStringLiteral("fixed"),
-                                             QStringLiteral("standard"),       QStringLiteral("percent"),
-                                             QStringLiteral("yes/no"),         QStringLiteral("true/false"),
+                                             QStringLiteral("standard"), QStringLiteral("percent"),
+                                             QStringLiteral("yes/no"), QStringLiteral("true/false"),
                                              QStringLiteral("on/off")};
     const bool formatoData = !nomiNumerici.contains(fl) &&
                              (fl.contains(QLatin1String("date")) || fl.contains(QLatin1String("time")) ||
@@ -518,10 +533,10 @@ void FunzioneFormat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // ---------------------------------------------------------- Jet functions
 
 #define ARGS sqlite3_context *ctx, [[maybe_unused]] int argc, [[maybe_unused]] sqlite3_value **argv
-#define NULL_IN(i)                              \
-    if (Nullo(argv[i])) {                       \
-        sqlite3_result_null(ctx);               \
-        return;                                 \
+#define NULL_IN(i)                \
+    if (Nullo(argv[i])) {         \
+        sqlite3_result_null(ctx); \
+        return;                   \
     }
 
 void fVal(ARGS)
@@ -711,7 +726,8 @@ void fSgn(ARGS)
 {
     NULL_IN(0);
     const double x = sqlite3_value_double(argv[0]);
-    sqlite3_result_int(ctx, x > 0 ? 1 : x < 0 ? -1 : 0);
+    sqlite3_result_int(ctx, x > 0 ? 1 : x < 0 ? -1
+                                              : 0);
 }
 void fNow(ARGS)
 {
@@ -757,12 +773,12 @@ QDateTime AggiungiUtc(const QString& intervallo, qint64 n, const QDateTime& d)
     // Beyond these counts any result leaves Jet's years: they also keep the
     // products below from overflowing.
     const qint64 limite = i == QLatin1String("yyyy") ? 10000
-                        : i == QLatin1String("q")    ? 40000
-                        : i == QLatin1String("m")    ? 120000
-                        : i == QLatin1String("ww")   ? 530000
-                        : i == QLatin1String("h")    ? 88000000LL
-                        : i == QLatin1String("n")    ? 5300000000LL
-                        : i == QLatin1String("s")    ? 320000000000LL
+                          : i == QLatin1String("q")  ? 40000
+                          : i == QLatin1String("m")  ? 120000
+                          : i == QLatin1String("ww") ? 530000
+                          : i == QLatin1String("h")  ? 88000000LL
+                          : i == QLatin1String("n")  ? 5300000000LL
+                          : i == QLatin1String("s")  ? 320000000000LL
                                                      : 3700000;
     if (n < -limite || n > limite) return {};
     if (i == QLatin1String("yyyy")) return d.addYears(static_cast<int>(n));
@@ -842,8 +858,7 @@ void fDatePart(ARGS)
         const int primo = argc > 2 && !Nullo(argv[2]) ? PrimoGiorno(argv[2]) : 1;
         if (!primo) return ArgomentoNonValido(ctx);
         v = GiornoSettimana(d.date(), primo);
-    }
-    else if (i == QLatin1String("ww")) v = (d.date().dayOfYear() + QDate(d.date().year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
+    } else if (i == QLatin1String("ww")) v = (d.date().dayOfYear() + QDate(d.date().year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
     else if (i == QLatin1String("h")) v = d.time().hour();
     else if (i == QLatin1String("n")) v = d.time().minute();
     else if (i == QLatin1String("s")) v = d.time().second();
@@ -1049,28 +1064,60 @@ void RegistraFunzioni(sqlite3* db, const qint64* identita)
         int flag;
     };
     const F funzioni[] = {
-        {"like", 2, FunzioneLike, det}, {"like", 3, FunzioneLike, det},
-        {"jet_val", 1, fVal, det}, {"jet_nz", 1, fNz, det}, {"jet_nz", 2, fNz, det},
-        {"jet_int", 1, fInt, det}, {"jet_fix", 1, fFix, det}, {"jet_cint", 1, fCIntero<-32768, 32767>, det},
+        {"like", 2, FunzioneLike, det},
+        {"like", 3, FunzioneLike, det},
+        {"jet_val", 1, fVal, det},
+        {"jet_nz", 1, fNz, det},
+        {"jet_nz", 2, fNz, det},
+        {"jet_int", 1, fInt, det},
+        {"jet_fix", 1, fFix, det},
+        {"jet_cint", 1, fCIntero<-32768, 32767>, det},
         {"jet_clng", 1, fCIntero<-2147483648LL, 2147483647LL>, det},
-        {"jet_cdbl", 1, fCDbl, det}, {"jet_csng", 1, fCDbl, det}, {"jet_ccur", 1, fCDbl, det},
-        {"jet_cstr", 1, fCStr, vol}, {"jet_testo", 1, fTestoConcatenato, vol}, {"jet_str", 1, fStr, det}, {"jet_cbool", 1, fCBool, det},
-        {"jet_cdate", 1, fCDate, vol}, {"jet_datevalue", 1, fDateValue, vol}, {"jet_timevalue", 1, fTimeValue, vol},
-        {"jet_len", 1, fLen, det}, {"jet_left", 2, fLeft, det}, {"jet_right", 2, fRight, det},
-        {"jet_mid", 2, fMid, det}, {"jet_mid", 3, fMid, det}, {"jet_ucase", 1, fUCase, det},
-        {"jet_lcase", 1, fLCase, det}, {"jet_trim", 1, fTrim<3>, det}, {"jet_ltrim", 1, fTrim<1>, det},
-        {"jet_rtrim", 1, fTrim<2>, det}, {"jet_space", 1, fSpace, det},
-        {"jet_instr", 2, fInStr, det}, {"jet_instr", 3, fInStr, det}, {"jet_instr", 4, fInStr, det},
-        {"jet_isnull", 1, fIsNull, det}, {"jet_sgn", 1, fSgn, det},
-        {"jet_now", 0, fNow, vol}, {"jet_date", 0, fDate, vol}, {"jet_time", 0, fTime, vol},
-        {"jet_year", 1, fParteData<0>, vol}, {"jet_month", 1, fParteData<1>, vol}, {"jet_day", 1, fParteData<2>, vol},
-        {"jet_hour", 1, fParteData<3>, vol}, {"jet_minute", 1, fParteData<4>, vol},
-        {"jet_second", 1, fParteData<5>, vol}, {"jet_weekday", 1, fParteData<6>, vol},
-        {"jet_weekday", 2, fParteData<6>, vol}, {"jet_dateadd", 3, fDateAdd, vol},
-        {"jet_datediff", 3, fDateDiff, vol}, {"jet_datediff", 4, fDateDiff, vol},
-        {"jet_datepart", 2, fDatePart, vol}, {"jet_datepart", 3, fDatePart, vol},
+        {"jet_cdbl", 1, fCDbl, det},
+        {"jet_csng", 1, fCDbl, det},
+        {"jet_ccur", 1, fCDbl, det},
+        {"jet_cstr", 1, fCStr, vol},
+        {"jet_testo", 1, fTestoConcatenato, vol},
+        {"jet_str", 1, fStr, det},
+        {"jet_cbool", 1, fCBool, det},
+        {"jet_cdate", 1, fCDate, vol},
+        {"jet_datevalue", 1, fDateValue, vol},
+        {"jet_timevalue", 1, fTimeValue, vol},
+        {"jet_len", 1, fLen, det},
+        {"jet_left", 2, fLeft, det},
+        {"jet_right", 2, fRight, det},
+        {"jet_mid", 2, fMid, det},
+        {"jet_mid", 3, fMid, det},
+        {"jet_ucase", 1, fUCase, det},
+        {"jet_lcase", 1, fLCase, det},
+        {"jet_trim", 1, fTrim<3>, det},
+        {"jet_ltrim", 1, fTrim<1>, det},
+        {"jet_rtrim", 1, fTrim<2>, det},
+        {"jet_space", 1, fSpace, det},
+        {"jet_instr", 2, fInStr, det},
+        {"jet_instr", 3, fInStr, det},
+        {"jet_instr", 4, fInStr, det},
+        {"jet_isnull", 1, fIsNull, det},
+        {"jet_sgn", 1, fSgn, det},
+        {"jet_now", 0, fNow, vol},
+        {"jet_date", 0, fDate, vol},
+        {"jet_time", 0, fTime, vol},
+        {"jet_year", 1, fParteData<0>, vol},
+        {"jet_month", 1, fParteData<1>, vol},
+        {"jet_day", 1, fParteData<2>, vol},
+        {"jet_hour", 1, fParteData<3>, vol},
+        {"jet_minute", 1, fParteData<4>, vol},
+        {"jet_second", 1, fParteData<5>, vol},
+        {"jet_weekday", 1, fParteData<6>, vol},
+        {"jet_weekday", 2, fParteData<6>, vol},
+        {"jet_dateadd", 3, fDateAdd, vol},
+        {"jet_datediff", 3, fDateDiff, vol},
+        {"jet_datediff", 4, fDateDiff, vol},
+        {"jet_datepart", 2, fDatePart, vol},
+        {"jet_datepart", 3, fDatePart, vol},
         {"jet_dateserial", 3, fDateSerial, vol},
-        {"jet_format", 1, FunzioneFormat, vol}, {"jet_format", 2, FunzioneFormat, vol},
+        {"jet_format", 1, FunzioneFormat, vol},
+        {"jet_format", 2, FunzioneFormat, vol},
     };
     for (const F& f : funzioni) sqlite3_create_function_v2(db, f.nome, f.n, f.flag, nullptr, f.f, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "jet_identita", 0, SQLITE_UTF8, const_cast<qint64*>(identita), fIdentita, nullptr,

@@ -61,16 +61,20 @@ TipoDichiarato TipoDaDichiarazione(const char* decl);
 
 // The translation with what the connection needs beyond the text.
 struct Traduzione {
-    enum Forma { Normale, SelectInto, InsertSelectTutto, CreaTabella, EliminaColonna };
-    QString sql;          // SQLite text of the statement
+    enum Forma { Normale,
+                 SelectInto,
+                 InsertSelectTutto,
+                 CreaTabella,
+                 EliminaColonna };
+    QString sql; // SQLite text of the statement
     Forma forma = Normale;
-    QString tabella;      // target table (SELECT INTO, INSERT, CREATE, ALTER)
-    QString sorgente;     // SELECT INTO: the SELECT; INSERT ... SELECT *: the source table
-    QString resto;        // INSERT ... SELECT * FROM w <resto>
-    QString colonna;      // ALTER TABLE ... DROP COLUMN
+    QString tabella;             // target table (SELECT INTO, INSERT, CREATE, ALTER)
+    QString sorgente;            // SELECT INTO: the SELECT; INSERT ... SELECT *: the source table
+    QString resto;               // INSERT ... SELECT * FROM w <resto>
+    QString colonna;             // ALTER TABLE ... DROP COLUMN
     bool tabellaSingola = false; // a plain SELECT on one table (editable)
     QString tabellaSelect;       // that table
-    bool dml = false;     // INSERT, UPDATE, DELETE
+    bool dml = false;            // INSERT, UPDATE, DELETE
     bool insert = false;
 };
 Traduzione TraduciInterno(const QString& jet);

@@ -20,8 +20,16 @@ namespace {
 bool Numerico(int tipo)
 {
     switch (tipo) {
-    case adSmallInt: case adInteger: case adSingle: case adDouble: case adCurrency: case adDecimal: case adTinyInt:
-    case adBigInt: case adNumeric: case adBoolean:
+    case adSmallInt:
+    case adInteger:
+    case adSingle:
+    case adDouble:
+    case adCurrency:
+    case adDecimal:
+    case adTinyInt:
+    case adBigInt:
+    case adNumeric:
+    case adBoolean:
         return true;
     default:
         return false;
@@ -57,7 +65,11 @@ QVariant Letterale(const QString& f, int& i, const QString& tutto)
         while (true) {
             if (i >= f.size()) throw Errore(ErrGenerico, QStringLiteral("Filtro non valido (valore non chiuso): ") + tutto);
             if (f[i] == c) {
-                if (c != '#' && i + 1 < f.size() && f[i + 1] == c) { v += c; i += 2; continue; }
+                if (c != '#' && i + 1 < f.size() && f[i + 1] == c) {
+                    v += c;
+                    i += 2;
+                    continue;
+                }
                 ++i;
                 break;
             }
@@ -131,8 +143,14 @@ static void Allinea(const Recordset::Dati& d, Recordset::Vista& v)
             for (const auto& gruppo : v.condizioni) {
                 bool tutti = true;
                 for (const Condizione& c : gruppo)
-                    if (!Soddisfa(d.Cella(r, c.col), c, d.campi[c.col].Type)) { tutti = false; break; }
-                if (tutti) { ok = true; break; }
+                    if (!Soddisfa(d.Cella(r, c.col), c, d.campi[c.col].Type)) {
+                        tutti = false;
+                        break;
+                    }
+                if (tutti) {
+                    ok = true;
+                    break;
+                }
             }
             if (ok) v.righe.push_back(r);
         }
@@ -146,19 +164,31 @@ static void Allinea(const Recordset::Dati& d, Recordset::Vista& v)
             });
     }
     const long count = v.tutte ? d.nrighe : v.righe.size();
-    if (eraEof) { v.pos = count; return; }
-    if (corrente < 0) { v.pos = std::min(v.pos, count); return; }
-    if (v.tutte) { v.pos = corrente; return; }
+    if (eraEof) {
+        v.pos = count;
+        return;
+    }
+    if (corrente < 0) {
+        v.pos = std::min(v.pos, count);
+        return;
+    }
+    if (v.tutte) {
+        v.pos = corrente;
+        return;
+    }
     const int idx = v.righe.indexOf(corrente);
-    if (idx >= 0) { v.pos = idx; return; }
+    if (idx >= 0) {
+        v.pos = idx;
+        return;
+    }
     // the current row is gone: stand on the next one in read order
     long p = 0;
     while (p < count && v.righe[p] < corrente) ++p;
     v.pos = v.chiavi.isEmpty() ? p : std::min(v.pos, count);
 }
 
-#define DATI_O_CHIUSO                     \
-    if (!d_) Chiuso();                    \
+#define DATI_O_CHIUSO  \
+    if (!d_) Chiuso(); \
     Allinea(*d_, *v_)
 
 namespace {
@@ -194,7 +224,10 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     DATI_O_CHIUSO;
-    if (v_->suCancellata) { v_->suCancellata = false; return; }
+    if (v_->suCancellata) {
+        v_->suCancellata = false;
+        return;
+    }
     if (v_->pos >= Conta(*d_, *v_))
         throw Errore(ErrNessunRecordCorrente, QStringLiteral("Nessun record corrente: il recordset è alla fine (EOF)"));
     ++v_->pos;
@@ -303,7 +336,10 @@ void Recordset::SetFilter(const QString& filtro)
             while (i < f.size() && f[i].isSpace()) ++i;
             QString op;
             for (const char* o : {"<>", "<=", ">=", "=", "<", ">"})
-                if (f.mid(i, static_cast<int>(strlen(o))) == QLatin1String(o)) { op = QLatin1String(o); break; }
+                if (f.mid(i, static_cast<int>(strlen(o))) == QLatin1String(o)) {
+                    op = QLatin1String(o);
+                    break;
+                }
             if (op.isEmpty() && f.mid(i, 4).compare(QLatin1String("LIKE"), Qt::CaseInsensitive) == 0) op = QStringLiteral("LIKE");
             if (op.isEmpty()) throw Errore(ErrGenerico, QStringLiteral("Filtro non valido (operatore mancante): ") + filtro);
             i += op.size();
@@ -360,8 +396,10 @@ void Recordset::SetSort(const QString& ordine)
     for (const QString& parte : ordine.split(',', Qt::SkipEmptyParts)) {
         QString p = parte.trimmed();
         bool disc = false;
-        if (p.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) { disc = true; p.chop(5); }
-        else if (p.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive)) p.chop(4);
+        if (p.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) {
+            disc = true;
+            p.chop(5);
+        } else if (p.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive)) p.chop(4);
         const int col = IndiceCampo(p.trimmed());
         if (col < 0) throw Errore(ErrCampoInesistente, QStringLiteral("Ordinamento non valido: campo \"%1\" inesistente").arg(p.trimmed()));
         chiavi.push_back({col, disc});

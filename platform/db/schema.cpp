@@ -58,12 +58,16 @@ QStringList RigaCsv(const QString& riga)
         const QChar c = riga.at(i);
         if (virgolette) {
             if (c == '"') {
-                if (i + 1 < riga.size() && riga.at(i + 1) == '"') { cur += '"'; ++i; }
-                else virgolette = false;
+                if (i + 1 < riga.size() && riga.at(i + 1) == '"') {
+                    cur += '"';
+                    ++i;
+                } else virgolette = false;
             } else cur += c;
         } else if (c == '"') virgolette = true;
-        else if (c == ',') { out << cur; cur.clear(); }
-        else cur += c;
+        else if (c == ',') {
+            out << cur;
+            cur.clear();
+        } else cur += c;
     }
     out << cur;
     return out;
@@ -150,14 +154,16 @@ void InstallaNormalizzazioneSiNo(sqlite3* db)
             const QString nome = QStringLiteral("sino_%1_%2").arg(t, col);
             const QString tab = NomeSql(t), c = QStringLiteral("NEW.") + NomeSql(col);
             const QString corpo = QStringLiteral(
-                "WHEN %2 IS NULL OR %2 NOT IN (0, -1) BEGIN UPDATE %1 SET %3 = "
-                "CASE WHEN %2 IS NULL OR %2 = 0 OR upper(%2) IN ('FALSE','NO','0') THEN 0 ELSE -1 END "
-                "WHERE rowid = NEW.rowid; END")
+                                      "WHEN %2 IS NULL OR %2 NOT IN (0, -1) BEGIN UPDATE %1 SET %3 = "
+                                      "CASE WHEN %2 IS NULL OR %2 = 0 OR upper(%2) IN ('FALSE','NO','0') THEN 0 ELSE -1 END "
+                                      "WHERE rowid = NEW.rowid; END")
                                       .arg(tab, c, NomeSql(col));
             EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 FOR EACH ROW ")
-                              .arg(NomeSql(nome + QStringLiteral("_i")), tab) + corpo);
+                                  .arg(NomeSql(nome + QStringLiteral("_i")), tab) +
+                              corpo);
             EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON %2 FOR EACH ROW ")
-                              .arg(NomeSql(nome + QStringLiteral("_u")), tab, NomeSql(col)) + corpo);
+                                  .arg(NomeSql(nome + QStringLiteral("_u")), tab, NomeSql(col)) +
+                              corpo);
         }
     }
 }

@@ -15,7 +15,13 @@ namespace platform::db {
 namespace {
 
 struct Tok {
-    enum Tipo { Spazio, Parola, Nome, Stringa, Numero, Data, Simbolo };
+    enum Tipo { Spazio,
+                Parola,
+                Nome,
+                Stringa,
+                Numero,
+                Data,
+                Simbolo };
     Tipo tipo;
     QString testo;
 };
@@ -57,7 +63,10 @@ std::vector<Tok> Tokenizza(const QString& s)
             while (i < n) {
                 const QChar d = s.at(i);
                 if (d == c) {
-                    if (i + 1 < n && s.at(i + 1) == c) { i += 2; continue; }
+                    if (i + 1 < n && s.at(i + 1) == c) {
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     chiuso = true;
                     break;
@@ -337,7 +346,10 @@ void DefinizioniColonne(std::vector<Tok>& v, size_t k, bool unaSola)
     for (size_t i = k; i < v.size(); ++i) {
         Tok& t = v[i];
         if (t.tipo == Tok::Spazio) continue;
-        if (S(t, "(")) { ++prof; continue; }
+        if (S(t, "(")) {
+            ++prof;
+            continue;
+        }
         if (S(t, ")")) {
             if (prof == 0) {
                 i += chiudiDef(i);
@@ -506,12 +518,12 @@ Traduzione TraduciTesto(const QString& jet)
             } else if (E(t, "Mod") && !chiamata) {
                 t = Tok{Tok::Simbolo, QStringLiteral("%")};
             } else if (chiamata && !(prima >= 0 && (E(v[static_cast<size_t>(prima)], "TABLE") ||
-                                                     E(v[static_cast<size_t>(prima)], "INTO") ||
-                                                     E(v[static_cast<size_t>(prima)], "FROM") ||
-                                                     E(v[static_cast<size_t>(prima)], "JOIN") ||
-                                                     E(v[static_cast<size_t>(prima)], "UPDATE") ||
-                                                     E(v[static_cast<size_t>(prima)], "EXISTS") ||
-                                                     E(v[static_cast<size_t>(prima)], "REFERENCES")))) {
+                                                    E(v[static_cast<size_t>(prima)], "INTO") ||
+                                                    E(v[static_cast<size_t>(prima)], "FROM") ||
+                                                    E(v[static_cast<size_t>(prima)], "JOIN") ||
+                                                    E(v[static_cast<size_t>(prima)], "UPDATE") ||
+                                                    E(v[static_cast<size_t>(prima)], "EXISTS") ||
+                                                    E(v[static_cast<size_t>(prima)], "REFERENCES")))) {
                 // a table named like a function ("CREATE TABLE Date (...)") stays
                 QString nome = t.testo.toLower();
                 if (nome.endsWith('$')) nome.chop(1);
@@ -533,8 +545,14 @@ Traduzione TraduciTesto(const QString& jet)
         int p = 0;
         for (size_t i = 0; i < v.size(); ++i) {
             if (v[i].tipo == Tok::Spazio || v[i].testo.isEmpty()) continue;
-            if (S(v[i], "(")) { if (p++ == 0) sig.push_back(i); continue; }
-            if (S(v[i], ")")) { if (--p == 0) sig.push_back(i); continue; }
+            if (S(v[i], "(")) {
+                if (p++ == 0) sig.push_back(i);
+                continue;
+            }
+            if (S(v[i], ")")) {
+                if (--p == 0) sig.push_back(i);
+                continue;
+            }
             if (p == 0) sig.push_back(i);
         }
     }

@@ -33,9 +33,18 @@ struct Carta {
 };
 // Printer-setting paper codes that have a Qt page size.
 constexpr Carta kCarte[] = {
-    {1, QPageSize::Letter}, {3, QPageSize::Tabloid}, {4, QPageSize::Ledger}, {5, QPageSize::Legal},
-    {7, QPageSize::Executive}, {8, QPageSize::A3}, {9, QPageSize::A4}, {11, QPageSize::A5},
-    {12, QPageSize::JisB4}, {13, QPageSize::JisB5}, {20, QPageSize::Envelope10}, {27, QPageSize::EnvelopeDL},
+    {1, QPageSize::Letter},
+    {3, QPageSize::Tabloid},
+    {4, QPageSize::Ledger},
+    {5, QPageSize::Legal},
+    {7, QPageSize::Executive},
+    {8, QPageSize::A3},
+    {9, QPageSize::A4},
+    {11, QPageSize::A5},
+    {12, QPageSize::JisB4},
+    {13, QPageSize::JisB5},
+    {20, QPageSize::Envelope10},
+    {27, QPageSize::EnvelopeDL},
     {66, QPageSize::A2},
 };
 constexpr int kCartaUtente = 256;
@@ -131,7 +140,12 @@ int Stampante::ScaleMode() const { return d->scala; }
 void Stampante::ScaleMode(int unita)
 {
     switch (unita) {
-    case vbTwips: case vbPoints: case vbPixels: case vbInches: case vbMillimeters: case vbCentimeters: break;
+    case vbTwips:
+    case vbPoints:
+    case vbPixels:
+    case vbInches:
+    case vbMillimeters:
+    case vbCentimeters: break;
     default: ValoreNonValido();
     }
     d->scala = unita;

@@ -24,13 +24,25 @@ namespace platform::printer {
 QPrinter& StampanteSistema();
 
 // ScaleMode units.
-enum : int { vbTwips = 1, vbPoints = 2, vbPixels = 3, vbInches = 5, vbMillimeters = 6, vbCentimeters = 7 };
+enum : int { vbTwips = 1,
+             vbPoints = 2,
+             vbPixels = 3,
+             vbInches = 5,
+             vbMillimeters = 6,
+             vbCentimeters = 7 };
 // FillStyle: 0 solid, 1 transparent, 2..7 hatches.
-enum : int { vbFSSolid = 0, vbFSTransparent = 1 };
+enum : int { vbFSSolid = 0,
+             vbFSTransparent = 1 };
 // Device-capability indexes of GetDeviceCaps.
 enum : int {
-    HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88, LOGPIXELSY = 90,
-    PHYSICALWIDTH = 110, PHYSICALHEIGHT = 111, PHYSICALOFFSETX = 112, PHYSICALOFFSETY = 113,
+    HORZRES = 8,
+    VERTRES = 10,
+    LOGPIXELSX = 88,
+    LOGPIXELSY = 90,
+    PHYSICALWIDTH = 110,
+    PHYSICALHEIGHT = 111,
+    PHYSICALOFFSETX = 112,
+    PHYSICALOFFSETY = 113,
 };
 
 class Stampante {

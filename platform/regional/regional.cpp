@@ -116,10 +116,24 @@ std::optional<QDateTime> TestoAData(const QString& testo)
     const QString f = FormatoDataBreve();
     int a = m.captured(1).toInt(), b = m.captured(2).toInt(), c = m.captured(3).toInt();
     int g, mm, y;
-    if (m.captured(1).size() > 2) { y = a; mm = b; g = c; }            // ISO order
-    else if (f.startsWith("MM")) { mm = a; g = b; y = c; }
-    else if (f.startsWith("yyyy")) { y = a; mm = b; g = c; }
-    else { g = a; mm = b; y = c; }
+    if (m.captured(1).size() > 2) {
+        y = a;
+        mm = b;
+        g = c;
+    } // ISO order
+    else if (f.startsWith("MM")) {
+        mm = a;
+        g = b;
+        y = c;
+    } else if (f.startsWith("yyyy")) {
+        y = a;
+        mm = b;
+        g = c;
+    } else {
+        g = a;
+        mm = b;
+        y = c;
+    }
     if (m.captured(1).size() <= 2 && m.captured(3).size() <= 2) y = AnnoQuattroCifre(y);
     else if (m.captured(1).size() > 2) y = AnnoQuattroCifre(y);
     QDate d(y, mm, g);

@@ -11,10 +11,10 @@
 
 namespace platform::regional {
 
-QChar SeparatoreDecimale();   // ',' in Italian settings
-QChar SeparatoreMigliaia();   // '.' in Italian settings
-QChar SeparatoreData();       // '/' in Italian settings
-QChar SeparatoreOra();        // ':'
+QChar SeparatoreDecimale(); // ',' in Italian settings
+QChar SeparatoreMigliaia(); // '.' in Italian settings
+QChar SeparatoreData();     // '/' in Italian settings
+QChar SeparatoreOra();      // ':'
 
 // Short date and time patterns of the locale, normalised to four-digit
 // years and two-digit days and months ("dd/MM/yyyy", "HH:mm:ss").

@@ -32,7 +32,10 @@ public:
         case vbInformation: box.setIcon(QMessageBox::Information); break;
         default: break;
         }
-        struct B { QMessageBox::StandardButton b; int r; };
+        struct B {
+            QMessageBox::StandardButton b;
+            int r;
+        };
         std::vector<B> bottoni;
         switch (flags & 0x7) {
         case vbOKCancel: bottoni = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
@@ -49,7 +52,8 @@ public:
         QMessageBox::StandardButtons set;
         for (const auto& b : bottoni) set |= b.b;
         box.setStandardButtons(set);
-        size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1 : 0;
+        size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1
+                                                                                 : 0;
         if (def < bottoni.size()) box.setDefaultButton(bottoni[def].b);
         const int scelto = box.exec();
         for (const auto& b : bottoni)

@@ -14,20 +14,36 @@ namespace platform::ui {
 
 // Message box flags and answers, with the program's own values.
 enum : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
 };
-enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum : int { vbOK = 1,
+             vbCancel = 2,
+             vbAbort = 3,
+             vbRetry = 4,
+             vbIgnore = 5,
+             vbYes = 6,
+             vbNo = 7 };
 
 // Title used when a box gives none of its own.
 inline const QString TitoloApplicazione = QStringLiteral("Tavro");
 
 struct RichiestaFile {
     QString titolo;
-    QString filtro;        // "Descrizione (*.mdb)|*.mdb|..." as the program writes it
-    QString cartella;      // initial folder, may be empty
-    QString nomeFile;      // proposed name, may be empty
+    QString filtro;   // "Descrizione (*.mdb)|*.mdb|..." as the program writes it
+    QString cartella; // initial folder, may be empty
+    QString nomeFile; // proposed name, may be empty
     int flags = 0;
 };
 

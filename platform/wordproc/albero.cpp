@@ -9,13 +9,30 @@ namespace platform::wordproc::interno {
 namespace {
 
 const char* const NonContenuto[] = {
-    "w:pPr", "w:bookmarkStart", "w:bookmarkEnd", "w:proofErr", "w:commentRangeStart", "w:commentRangeEnd",
-    "w:permStart", "w:permEnd", "w:moveFromRangeStart", "w:moveFromRangeEnd", "w:moveToRangeStart",
+    "w:pPr",
+    "w:bookmarkStart",
+    "w:bookmarkEnd",
+    "w:proofErr",
+    "w:commentRangeStart",
+    "w:commentRangeEnd",
+    "w:permStart",
+    "w:permEnd",
+    "w:moveFromRangeStart",
+    "w:moveFromRangeEnd",
+    "w:moveToRangeStart",
     "w:moveToRangeEnd",
 };
 
 const char* const Contenitori[] = {
-    "w:hyperlink", "w:smartTag", "w:ins", "w:sdt", "w:sdtContent", "w:customXml", "w:fldSimple", "w:dir", "w:bdo",
+    "w:hyperlink",
+    "w:smartTag",
+    "w:ins",
+    "w:sdt",
+    "w:sdtContent",
+    "w:customXml",
+    "w:fldSimple",
+    "w:dir",
+    "w:bdo",
 };
 
 bool UnoDi(Nodo n, const char* const* nomi, size_t quanti)

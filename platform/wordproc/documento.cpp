@@ -56,9 +56,8 @@ void FldChars(Nodo n, std::vector<Nodo>& out)
     }
 }
 
-
 struct CampoComplesso {
-    Nodo inizio;   // the w:fldChar begin
+    Nodo inizio; // the w:fldChar begin
     QString codice;
 };
 
@@ -145,7 +144,6 @@ std::string ParteDiTipo(Doc& d, const char* tipo)
             return RisolviTarget(d.parteMain, r.attribute("Target").value());
     return {};
 }
-
 
 DocPtr Accesso(const Document& d)
 {
@@ -707,7 +705,7 @@ void SvuotaCella(Doc& d, Nodo tc, const QString& testo)
     for (Nodo c = tc.first_child(); c && c != p;) {
         Nodo succ = c.next_sibling();
         if (E(c, "w:bookmarkStart") || E(c, "w:bookmarkEnd"))
-            p.insert_move_before(c, PrimoFiglioDopoPPr(p) ? PrimoFiglioDopoPPr(p) : Nodo()) ;
+            p.insert_move_before(c, PrimoFiglioDopoPPr(p) ? PrimoFiglioDopoPPr(p) : Nodo());
         c = succ;
     }
     InserisciTesto(d, {p, modello}, testo, modello ? modello.child("w:rPr") : Nodo());
@@ -1205,7 +1203,7 @@ int InterruzioniPagina(Nodo p)
 {
     int n = 0;
     if (Nodo pb = p.child("w:pPr").child("w:pageBreakBefore"); pb && std::string(pb.attribute("w:val").value()) != "0" &&
-                                                             std::string(pb.attribute("w:val").value()) != "false")
+                                                               std::string(pb.attribute("w:val").value()) != "false")
         ++n;
     struct W : pugi::xml_tree_walker {
         int* n;

@@ -51,7 +51,7 @@ struct ScrittoreStringa : pugi::xml_writer {
 constexpr unsigned OpzioniParse = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
 
 // Relationship files.
-std::string ParteRelazioni(const std::string& parte);          // word/document.xml -> word/_rels/document.xml.rels
+std::string ParteRelazioni(const std::string& parte); // word/document.xml -> word/_rels/document.xml.rels
 std::string RisolviTarget(const std::string& parte, const std::string& target);
 void AssicuraContentType(Pacchetto& p, const std::string& parte, const std::string& tipo);
 std::string ContentType(Pacchetto& p, const std::string& parte);
@@ -75,8 +75,8 @@ struct App;
 struct Doc {
     App* app = nullptr;
     bool chiuso = false;
-    QString percorso;  // current full name (SaveAs changes it)
-    QString origine;   // file it was opened from
+    QString percorso; // current full name (SaveAs changes it)
+    QString origine;  // file it was opened from
     bool solaLettura = false;
 
     Pacchetto pkg;
@@ -138,11 +138,11 @@ pugi::xml_document* AssicuraParte(Doc& d, const char* tipo, const char* nome, co
 
 // The layer's clipboard: a fragment of blocks with what it refers to.
 struct Frammento {
-    pugi::xml_document blocchi;      // <f> with w:p / w:tbl children
-    pugi::xml_document stili;        // <s> with w:style copies
-    pugi::xml_document numerazione;  // <n> with w:abstractNum and w:num copies
+    pugi::xml_document blocchi;                                  // <f> with w:p / w:tbl children
+    pugi::xml_document stili;                                    // <s> with w:style copies
+    pugi::xml_document numerazione;                              // <n> with w:abstractNum and w:num copies
     std::vector<std::pair<std::string, std::string>> namespaces; // root xmlns of the source
-    std::string ignorabili;          // mc:Ignorable of the source
+    std::string ignorabili;                                      // mc:Ignorable of the source
     struct Rel {
         std::string id, tipo, target;
         bool esterna = false;
@@ -152,7 +152,7 @@ struct Frammento {
 };
 
 struct App {
-    std::vector<DocPtr> documenti;       // in opening order
+    std::vector<DocPtr> documenti;          // in opening order
     std::vector<interno::Doc*> attivazioni; // most recent last
     std::unique_ptr<Frammento> appunti;
     Doc* Attivo() const;
@@ -163,28 +163,28 @@ struct App {
 
 // ---- tree helpers ----------------------------------------------------------
 
-bool E(Nodo n, const char* nome);               // element named
-bool EContenuto(Nodo n);                        // a child of a paragraph that may hold text
-bool HaTesto(Nodo n);                           // it does hold some
+bool E(Nodo n, const char* nome); // element named
+bool EContenuto(Nodo n);          // a child of a paragraph that may hold text
+bool HaTesto(Nodo n);             // it does hold some
 QString TestoParagrafo(Nodo p);
-bool InizioParagrafo(const Punto& pt);          // nothing of content before the point
-Nodo PrimoParagrafo(Nodo blocco);               // first paragraph in or at a block
+bool InizioParagrafo(const Punto& pt); // nothing of content before the point
+Nodo PrimoParagrafo(Nodo blocco);      // first paragraph in or at a block
 Nodo UltimoParagrafo(Nodo blocco);
-Nodo ParagrafoPrecedente(Nodo p);               // in reading order, or null
+Nodo ParagrafoPrecedente(Nodo p); // in reading order, or null
 Nodo ParagrafoSuccessivo(Nodo p);
-Nodo ElementoSuccessivo(Nodo n);                // next element sibling, or null
+Nodo ElementoSuccessivo(Nodo n);                  // next element sibling, or null
 QString TestoTra(const Punto& a, const Punto& b); // paragraphs joined by CR
 Nodo PrimoFiglioDopoPPr(Nodo p);
 Punto InizioDi(Nodo p);
-Nodo SpezzaParagrafo(Nodo p, Nodo prima);       // returns the new paragraph after p
-Nodo SpezzaRun(Nodo t, int offset);             // returns the run after the split point
+Nodo SpezzaParagrafo(Nodo p, Nodo prima);          // returns the new paragraph after p
+Nodo SpezzaRun(Nodo t, int offset);                // returns the run after the split point
 Nodo NuovoRun(Nodo prima, Nodo par, Nodo modello); // empty run with modello's rPr
 Nodo RPrDiRiferimento(const Punto& pt);
 void ImpostaTesto(Nodo t, const QString& testo);
-QString Pulisci(const QString& testo);          // drops characters XML cannot hold
-QStringList Righe(const QString& testo);        // split at CR LF, CR, LF
+QString Pulisci(const QString& testo);   // drops characters XML cannot hold
+QStringList Righe(const QString& testo); // split at CR LF, CR, LF
 Nodo FiglioOrdinato(Nodo padre, const char* nome, const std::vector<const char*>& dopo);
-void RimuoviIdParagrafo(Nodo radice);           // w14:paraId/textId of copies
+void RimuoviIdParagrafo(Nodo radice); // w14:paraId/textId of copies
 // A copy of a row beside it, cells emptied keeping their first paragraph's
 // and run's format; never a header row, never part of a vertical merge.
 Nodo ClonaRiga(Nodo tr, bool dopo);
@@ -198,12 +198,12 @@ Nodo SpostaFigli(Nodo da, Nodo a, const char* tranne);
 Nodo RunTesto(Nodo par, const QString& testo);
 Nodo RunCampo(Nodo par, const char* tipo, bool sporco = false);
 Nodo RunCodice(Nodo par, const QString& codice);
-void Ricolloca(Doc& d, Nodo rimosso);           // moves selection points out of a node about to go
+void Ricolloca(Doc& d, Nodo rimosso); // moves selection points out of a node about to go
 // Inserts text at a point (formatting of the run before it, or of modello);
 // returns the point after it.
 Punto InserisciTesto(Doc& d, Punto pt, const QString& testo, Nodo modello = Nodo());
-void Normalizza(Doc& d);                        // points follow nodes moved by splits
-void RimuoviNodo(Doc& d, Nodo n);               // bookmarks inside kept at the same place
+void Normalizza(Doc& d);          // points follow nodes moved by splits
+void RimuoviNodo(Doc& d, Nodo n); // bookmarks inside kept at the same place
 
 // Loading: the file as named, or a file of that name in another case;
 // empty when missing.

@@ -55,8 +55,7 @@ struct Compilatore {
     std::string IdStile(const QString& nome)
     {
         static const std::map<std::string, std::string> standard = {
-            {"normal", "Normal"}, {"title", "Title"}, {"heading 1", "Heading1"}, {"heading 2", "Heading2"},
-            {"heading 3", "Heading3"}, {"header", "Header"}, {"list paragraph", "ListParagraph"}};
+            {"normal", "Normal"}, {"title", "Title"}, {"heading 1", "Heading1"}, {"heading 2", "Heading2"}, {"heading 3", "Heading3"}, {"header", "Header"}, {"list paragraph", "ListParagraph"}};
         std::string chiave = Minuscolo(nome);
         if (auto it = standard.find(chiave); it != standard.end())
             return it->second;
@@ -369,7 +368,8 @@ void CompilaModello(const QString& testo, const QString& fileDocx)
     Pacchetto p;
     p.Aggiungi("[Content_Types].xml", ContentTypes);
     p.Aggiungi("_rels/.rels", std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Relationships xmlns=")") + NsRel + R"("><Relationship Id="rId1" Type=")" + RelBase +
+<Relationships xmlns=")") + NsRel +
+                                  R"("><Relationship Id="rId1" Type=")" + RelBase +
                                   R"(officeDocument" Target="word/document.xml"/></Relationships>)");
     p.Aggiungi("word/document.xml", Serializza(c.doc));
     p.Aggiungi("word/styles.xml", c.Stili());
@@ -377,7 +377,8 @@ void CompilaModello(const QString& testo, const QString& fileDocx)
     p.Aggiungi("word/numbering.xml", Numbering);
     p.Aggiungi("word/header1.xml", Serializza(c.hdr));
     std::string rels = std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Relationships xmlns=")") + NsRel + R"(">)";
+<Relationships xmlns=")") +
+                       NsRel + R"(">)";
     rels += std::string(R"(<Relationship Id="rId1" Type=")") + RelBase + R"(styles" Target="styles.xml"/>)";
     rels += std::string(R"(<Relationship Id="rId2" Type=")") + RelBase + R"(settings" Target="settings.xml"/>)";
     rels += std::string(R"(<Relationship Id="rId3" Type=")") + RelBase + R"(numbering" Target="numbering.xml"/>)";

@@ -42,7 +42,7 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
         auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
         if (!r)
             Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 non si legge (%2).")
-                                            .arg(Q(nome.c_str()), Q(r.description())));
+                                           .arg(Q(nome.c_str()), Q(r.description())));
         // The layer walks trees recursively: a part nested beyond any real
         // document is refused rather than risking the stack.
         struct Profondita : pugi::xml_tree_walker {
@@ -52,7 +52,7 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
         dom->traverse(p);
         if (p.troppa)
             Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 è annidata troppo.")
-                                            .arg(Q(nome.c_str())));
+                                           .arg(Q(nome.c_str())));
         it->second.dom = std::move(dom);
         it->second.dati.clear();
         it->second.dati.shrink_to_fit();

@@ -27,28 +27,40 @@ struct xml_node_struct;
 namespace platform::wordproc {
 
 // Error numbers, as the word processor numbers them.
-constexpr long ErrNomeFileNonValido = 4160;   // a document that is not open
-constexpr long ErrComandoNonRiuscito = 4198;  // an operation that cannot be done
-constexpr long ErrAppuntiVuoti = 4605;        // Paste with nothing cut
-constexpr long ErrFileInesistente = 5174;     // Open/InsertFile of a missing file
-constexpr long ErrFileDanneggiato = 5792;     // not a DOCX package, or damaged
-constexpr long ErrStileInesistente = 5834;    // Style of a name the document lacks
-constexpr long ErrMembroInesistente = 5941;   // table, row, cell, bookmark, contents
+constexpr long ErrNomeFileNonValido = 4160;  // a document that is not open
+constexpr long ErrComandoNonRiuscito = 4198; // an operation that cannot be done
+constexpr long ErrAppuntiVuoti = 4605;       // Paste with nothing cut
+constexpr long ErrFileInesistente = 5174;    // Open/InsertFile of a missing file
+constexpr long ErrFileDanneggiato = 5792;    // not a DOCX package, or damaged
+constexpr long ErrStileInesistente = 5834;   // Style of a name the document lacks
+constexpr long ErrMembroInesistente = 5941;  // table, row, cell, bookmark, contents
 
 // Constants of the object model.
-enum WdFindWrap : int { wdFindStop = 0, wdFindContinue = 1, wdFindAsk = 2 };
-enum WdReplace : int { wdReplaceNone = 0, wdReplaceOne = 1, wdReplaceAll = 2 };
-enum WdUnits : int { wdCharacter = 1, wdParagraph = 4, wdLine = 5 };
-enum WdMovementType : int { wdMove = 0, wdExtend = 1 };
-enum WdSeekView : int { wdSeekMainDocument = 0, wdSeekCurrentPageHeader = 9, wdSeekCurrentPageFooter = 10 };
-enum WdSaveOptions : int { wdDoNotSaveChanges = 0, wdSaveChanges = -1, wdPromptToSaveChanges = -2 };
-enum WdBreakType : int { wdLineBreak = 6, wdPageBreak = 7 };
+enum WdFindWrap : int { wdFindStop = 0,
+                        wdFindContinue = 1,
+                        wdFindAsk = 2 };
+enum WdReplace : int { wdReplaceNone = 0,
+                       wdReplaceOne = 1,
+                       wdReplaceAll = 2 };
+enum WdUnits : int { wdCharacter = 1,
+                     wdParagraph = 4,
+                     wdLine = 5 };
+enum WdMovementType : int { wdMove = 0,
+                            wdExtend = 1 };
+enum WdSeekView : int { wdSeekMainDocument = 0,
+                        wdSeekCurrentPageHeader = 9,
+                        wdSeekCurrentPageFooter = 10 };
+enum WdSaveOptions : int { wdDoNotSaveChanges = 0,
+                           wdSaveChanges = -1,
+                           wdPromptToSaveChanges = -2 };
+enum WdBreakType : int { wdLineBreak = 6,
+                         wdPageBreak = 7 };
 
 class Document;
 namespace interno {
 struct Doc;
 struct App;
-}
+} // namespace interno
 using DocPtr = std::shared_ptr<interno::Doc>;
 namespace interno {
 DocPtr Accesso(const Document& d); // for the layer's own tools
@@ -94,7 +106,9 @@ private:
     friend class Document;
     friend class Bookmark;
     friend class Cell;
-    enum class Tipo { Documento, Segnalibro, Cella };
+    enum class Tipo { Documento,
+                      Segnalibro,
+                      Cella };
     Range(DocPtr d, Tipo t, QString nome = {}, int tab = 0, int riga = 0, int col = 0)
         : d_(std::move(d)), tipo_(t), nome_(std::move(nome)), tab_(tab), riga_(riga), col_(col) {}
     DocPtr d_;
@@ -353,8 +367,8 @@ private:
 
 class Document {
 public:
-    QString Name() const;      // file name without folder
-    QString FullName() const;  // full path
+    QString Name() const;     // file name without folder
+    QString FullName() const; // full path
     bool ReadOnly() const;
     void Activate();
     // Closes the document; it is never saved on close (SaveChanges other

@@ -10,8 +10,8 @@
 
 #include <QComboBox>
 #include <QScreen>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -99,7 +99,8 @@ protected:
     QString Password(const QString& cod)
     {
         return ConnessioneDati->Execute(QStringLiteral("SELECT UtenPwd FROM Utenti WHERE UtenCod = ?"), {cod})
-            .Fields(0).toString();
+            .Fields(0)
+            .toString();
     }
 };
 

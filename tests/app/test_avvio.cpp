@@ -28,9 +28,7 @@ QString Impostazione(const QString& chiave) { return GetSetting(Radice, Sezione,
 
 QString StringaAttesa(const QString& cartella, const QString& nome, const QString& gruppo, const QString& password)
 {
-    return QStringLiteral("Provider=MSDataShape.1;Persist Security Info=False;Mode=ReadWrite;Data Source=")
-        + cartella + nome + QStringLiteral(";Data Provider=MICROSOFT.JET.OLEDB.4.0;Jet OLEDB:System database=")
-        + cartella + gruppo + QStringLiteral("MDW;User ID=Ruvel;Password=") + password + QStringLiteral(";");
+    return QStringLiteral("Provider=MSDataShape.1;Persist Security Info=False;Mode=ReadWrite;Data Source=") + cartella + nome + QStringLiteral(";Data Provider=MICROSOFT.JET.OLEDB.4.0;Jet OLEDB:System database=") + cartella + gruppo + QStringLiteral("MDW;User ID=Ruvel;Password=") + password + QStringLiteral(";");
 }
 
 class Avvio : public AvvioBase {
@@ -106,8 +104,7 @@ TEST_F(Avvio, ValoriMemorizzatiBlankECartellaSenzaBarra)
     dialoghi.RispondiFile(std::nullopt);
     EXPECT_FALSE(Avvia());
     ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
-    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Impossibile trovare il Database ") + prog
-                                                + QStringLiteral("/DatiTavro.Mdb"));
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Impossibile trovare il Database ") + prog + QStringLiteral("/DatiTavro.Mdb"));
 }
 
 TEST_F(Avvio, DatabaseMancanteSiSceglieUnAltroFile)

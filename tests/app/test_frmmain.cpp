@@ -1,3 +1,4 @@
+#include "app/TraduzioniQt.h"
 #include "app/frmInformazioni.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -5,7 +6,6 @@
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
-#include "app/TraduzioniQt.h"
 #include "platform/settings/settings.h"
 #include "tests/app/supporto_avvio.h"
 
@@ -18,8 +18,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -52,7 +52,10 @@ protected:
         QObject::connect(main.get(), &frmMain::FinestraAperta, [this](QWidget* w) { aperte << w; });
     }
     // Waits for the running animation to end.
-    bool Attendi() { return QTest::qWaitFor([this] { return !main->Timer1->isActive(); }, 5000); }
+    bool Attendi()
+    {
+        return QTest::qWaitFor([this] { return !main->Timer1->isActive(); }, 5000);
+    }
     QList<QMdiSubWindow*> Figlie() const { return main->mdiArea->subWindowList(); }
 
     std::unique_ptr<frmMain> main;
@@ -194,15 +197,24 @@ TEST_F(FinestraPrincipale, TabellaDelMenuArchivi)
         bool figlia;
     };
     const Caso casi[] = {
-        {0, "frmStrumentiMisura", "M", "V", false}, {1, "frmSorgVibra", "M", nullptr, false},
-        {2, "frmTipoVibra", nullptr, nullptr, true}, {3, nullptr, nullptr, nullptr, false},
-        {4, "frmStrumentiMisura", "M", "R", false}, {5, "frmGestDpi", "M", nullptr, true},
-        {6, nullptr, nullptr, nullptr, false}, {7, "frmAttivita", "M", nullptr, false},
-        {8, "frmAnagSchedeAttivita", "M", nullptr, false}, {9, "frmAnagSchedeGrafici", "M", nullptr, false},
-        {10, "frmAnagCostiSicurezza", "M", nullptr, false}, {11, "frmAnagCompatibilita", "M", nullptr, false},
-        {12, "frmAnagMisurePrev", "M", nullptr, false}, {13, nullptr, nullptr, nullptr, false},
-        {14, "frmFattoriRischio", "M", nullptr, false}, {15, "frmFattoriInterferenze", "M", nullptr, false},
-        {16, nullptr, nullptr, nullptr, false}, {17, "frmComuni", nullptr, nullptr, true},
+        {0, "frmStrumentiMisura", "M", "V", false},
+        {1, "frmSorgVibra", "M", nullptr, false},
+        {2, "frmTipoVibra", nullptr, nullptr, true},
+        {3, nullptr, nullptr, nullptr, false},
+        {4, "frmStrumentiMisura", "M", "R", false},
+        {5, "frmGestDpi", "M", nullptr, true},
+        {6, nullptr, nullptr, nullptr, false},
+        {7, "frmAttivita", "M", nullptr, false},
+        {8, "frmAnagSchedeAttivita", "M", nullptr, false},
+        {9, "frmAnagSchedeGrafici", "M", nullptr, false},
+        {10, "frmAnagCostiSicurezza", "M", nullptr, false},
+        {11, "frmAnagCompatibilita", "M", nullptr, false},
+        {12, "frmAnagMisurePrev", "M", nullptr, false},
+        {13, nullptr, nullptr, nullptr, false},
+        {14, "frmFattoriRischio", "M", nullptr, false},
+        {15, "frmFattoriInterferenze", "M", nullptr, false},
+        {16, nullptr, nullptr, nullptr, false},
+        {17, "frmComuni", nullptr, nullptr, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.indice);
@@ -376,8 +388,7 @@ TEST_F(FinestraPrincipale, PagineDiRiferimento)
         QFile f(QString::fromLocal8Bit(dist) + QStringLiteral("/Bin/Modulistica Normativa/") + c.relativo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         const QString html = QString::fromUtf8(f.readAll());
-        EXPECT_TRUE(html.contains(QStringLiteral("<title>") + ModClassi::TitoloModulo(c.modulo).trimmed()
-                                  + QStringLiteral("</title>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<title>") + ModClassi::TitoloModulo(c.modulo).trimmed() + QStringLiteral("</title>")));
     }
 }
 

@@ -185,13 +185,13 @@ TEST_F(AziendeTest, ControllaDati)
     struct Caso {
         const char* nome;
         std::vector<std::pair<const char*, const char*>> slot; // description, date
-        const char* messaggio; // nullptr: valid
+        const char* messaggio;                                 // nullptr: valid
     };
     const char* errati = "Dati revisioni errati o incongruenti";
     const char* date = "Date incongruenti";
     const std::vector<Caso> casi = {
         {"Ditta", {{"Emissione", "01/01/2024"}, {"Rev 1", "01/01/2024"}}, nullptr}, // equal dates pass
-        {"   ", {}, nullptr},                                                      // blanks are a name
+        {"   ", {}, nullptr},                                                       // blanks are a name
         {"", {}, "Ragione sociale mancante."},
         {"Ditta", {{"  ", "01/01/2024"}}, errati},
         {"Ditta", {{"Emissione", ""}}, errati},

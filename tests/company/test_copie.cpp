@@ -83,9 +83,11 @@ protected:
         for (int lavo : {1, 2}) {
             Esegui(QStringLiteral("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES (7, %1, 11), (7, %1, 12)").arg(lavo));
             Esegui(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, SolaTempo7) "
-                                  "VALUES (7, %1, 21, 60, 0), (7, %1, 22, 30, 15), (7, %1, 23, 0, 480)").arg(lavo));
+                                  "VALUES (7, %1, 21, 60, 0), (7, %1, 22, 30, 15), (7, %1, 23, 0, 480)")
+                       .arg(lavo));
             Esegui(QStringLiteral("INSERT INTO Lavoratori_Vibrazioni (LaviDittaCod, LaviLavoId, LaviSoviId, LaviRifAw, LaviTempo, "
-                                  "LaviCostante) VALUES (7, %1, 31, 'M', 90, 1.5)").arg(lavo));
+                                  "LaviCostante) VALUES (7, %1, 31, 'M', 90, 1.5)")
+                       .arg(lavo));
         }
     }
 };
@@ -258,7 +260,8 @@ TEST_F(CopieTest, AmbienteConIFattoriDiRischioEMacchinario)
     ASSERT_EQ(nuova, 2);
     for (int t : {0, 4, 4})
         Esegui(QStringLiteral("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo, FariFattore, FariDpi) "
-                              "VALUES (7, 1, %1, 'Caduta dall''alto, l''operatore', 'Casco')").arg(t));
+                              "VALUES (7, 1, %1, 'Caduta dall''alto, l''operatore', 'Casco')")
+                   .arg(t));
     a.Copia(QString(), nuova);
     ASSERT_EQ(nuova, 3);
     EXPECT_EQ(a.AmbiId, 1);
@@ -300,7 +303,8 @@ protected:
         // Library: three factors of type 4, two of type 5; a company's own factor besides.
         for (int t : {4, 4, 5, 4, 5})
             Esegui(QStringLiteral("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo, FariFattore, FariMisure) "
-                                  "VALUES (0, 0, %1, 'Fattore %1', 'Misure d''uso')").arg(t));
+                                  "VALUES (0, 0, %1, 'Fattore %1', 'Misure d''uso')")
+                       .arg(t));
         Esegui(QStringLiteral("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo, FariFattore) VALUES (12, 0, 4, 'Proprio')"));
     }
     QStringList Libreria()

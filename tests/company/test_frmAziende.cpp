@@ -1,8 +1,8 @@
 // The company window's frame: its shape per module, its states, the tab
 // change and its opening and closing.
+#include "app/frmMain.h"
 #include "company/cAziende.h"
 #include "core/RegistroFinestre.h"
-#include "app/frmMain.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/frmaziende_fixture.h"
@@ -47,22 +47,15 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
     };
     const Caso casi[] = {
         {1, " Valutazione del rischio Master", {0, 1, 3, 6, 7, 9, 11}, {0, 1, 2, 4, 5}, "", ""},
-        {3, " Valutazione del rischio chimico", {0, 1, 3, 7, 9, 10, 11}, {0, 1, 2, 3},
-         "Valutazione Esposizione Rischio Chimico", ""},
-        {4, " Valutazione del rischio rumore", {0, 1, 2, 3, 4, 9, 10, 11}, {0, 1, 2, 6, 7},
-         "Dati Esposizione Rischio Rumore", "R"},
-        {5, " Valutazione del rischio vibrazioni", {0, 1, 2, 3, 5, 9, 10, 11}, {0, 1, 2, 8, 9, 18, 19},
-         "Dati Esposizione Rischio Vibrazioni", "V"},
-        {6, " Valutazione del rischio mov. manuale carichi - NIOSH", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 10, 11},
-         "Valutazione Rischio MMC", ""},
-        {7, " Valutazione del rischio all'esposizione a videoterminali", {0, 1, 3, 8, 9, 11}, {0, 1, 2, 16, 17},
-         "Valutazione Rischio VDT", ""},
+        {3, " Valutazione del rischio chimico", {0, 1, 3, 7, 9, 10, 11}, {0, 1, 2, 3}, "Valutazione Esposizione Rischio Chimico", ""},
+        {4, " Valutazione del rischio rumore", {0, 1, 2, 3, 4, 9, 10, 11}, {0, 1, 2, 6, 7}, "Dati Esposizione Rischio Rumore", "R"},
+        {5, " Valutazione del rischio vibrazioni", {0, 1, 2, 3, 5, 9, 10, 11}, {0, 1, 2, 8, 9, 18, 19}, "Dati Esposizione Rischio Vibrazioni", "V"},
+        {6, " Valutazione del rischio mov. manuale carichi - NIOSH", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 10, 11}, "Valutazione Rischio MMC", ""},
+        {7, " Valutazione del rischio all'esposizione a videoterminali", {0, 1, 3, 8, 9, 11}, {0, 1, 2, 16, 17}, "Valutazione Rischio VDT", ""},
         {8, " Valutazione del rischio incendio", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 4, 5}, "", ""},
         {9, "Piano di gestione delle emergenze", {0, 1, 3, 9, 11}, {0, 1, 2, 4, 5}, "", ""},
-        {19, " Valutazione del rischio mov. manuale carichi - SNOOK-CIRIELLO", {0, 1, 3, 9, 10, 11},
-         {0, 1, 2, 12, 13}, "Valutazione Rischio MMC", ""},
-        {20, " Valutazione del rischio mov. manuale carichi - OCRA", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 14, 15},
-         "Valutazione Rischio MMC", ""},
+        {19, " Valutazione del rischio mov. manuale carichi - SNOOK-CIRIELLO", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 12, 13}, "Valutazione Rischio MMC", ""},
+        {20, " Valutazione del rischio mov. manuale carichi - OCRA", {0, 1, 3, 9, 10, 11}, {0, 1, 2, 14, 15}, "Valutazione Rischio MMC", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.modulo);
@@ -169,7 +162,7 @@ TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
     NuovaAzienda(5, QStringLiteral("Rossi Srl"));
     Sql(QStringLiteral("INSERT INTO Ambienti (AmbiDittaCod, AmbiDes) VALUES (5, 'Officina')"));
     auto comandi = [this] {
-        return QList<bool>{f->cmdNuovo->isEnabled(),  f->cmdSalva->isEnabled(),     f->cmdAnnulla->isEnabled(),
+        return QList<bool>{f->cmdNuovo->isEnabled(), f->cmdSalva->isEnabled(), f->cmdAnnulla->isEnabled(),
                            f->cmdElimina->isEnabled(), f->cmdGeneraDoc->isEnabled(), f->fraCodice->isEnabled(),
                            f->fraDett1->isEnabled()};
     };
@@ -337,8 +330,9 @@ TEST_F(FinestraAziendeTest, DocumentoNonAncoraDisponibileLoDice)
 
     // A registered document window gets the window's own company object.
     QPointer<QWidget> doc;
-    RegistroFinestre::Registra(QStringLiteral("frmGeneraDocTavro"), [&doc] { return doc = new QWidget; },
-                               [](QWidget*) {});
+    RegistroFinestre::Registra(
+        QStringLiteral("frmGeneraDocTavro"), [&doc] { return doc = new QWidget; },
+        [](QWidget*) {});
     f->cmdGeneraDoc->click();
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
     ASSERT_TRUE(doc);

@@ -35,14 +35,25 @@ protected:
     QList<long> RigheDi(int ditta)
     {
         const std::pair<const char*, const char*> tabelle[] = {
-            {"Aziende", "DittaCod"}, {"Ambienti", "AmbiDittaCod"}, {"Attrezzature_Macchinari", "AttrDittaCod"},
-            {"Sostanze", "SostDittaCod"}, {"Lavoratori_Tavro", "LavoDittaCod"}, {"MisurePrevenzione", "MiprDittaCod"},
-            {"Fattori_Rischio", "FariDittaCod"}, {"Revisioni_Tavro", "ReviDittaCod"},
-            {"SorgentiRumore", "SoruDittaCod"}, {"Lavoratori_Rumori", "SolaDittaCod"},
-            {"SorgentiVibrazioni", "SoviDittaCod"}, {"Lavoratori_Vibrazioni", "LaviDittaCod"},
-            {"Postazioni_VDT", "VdtDittaCod"}, {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
-            {"Lavoratori_MMC", "LammDittaCod"}, {"Lavoratori_Sostanze", "LasoDittaCod"},
-            {"Sostanze_IndGrav", "SoigDittaCod"}, {"Gruppi_Stress", "GrupDittaCod"}, {"Questionari", "QuestDittaCod"},
+            {"Aziende", "DittaCod"},
+            {"Ambienti", "AmbiDittaCod"},
+            {"Attrezzature_Macchinari", "AttrDittaCod"},
+            {"Sostanze", "SostDittaCod"},
+            {"Lavoratori_Tavro", "LavoDittaCod"},
+            {"MisurePrevenzione", "MiprDittaCod"},
+            {"Fattori_Rischio", "FariDittaCod"},
+            {"Revisioni_Tavro", "ReviDittaCod"},
+            {"SorgentiRumore", "SoruDittaCod"},
+            {"Lavoratori_Rumori", "SolaDittaCod"},
+            {"SorgentiVibrazioni", "SoviDittaCod"},
+            {"Lavoratori_Vibrazioni", "LaviDittaCod"},
+            {"Postazioni_VDT", "VdtDittaCod"},
+            {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
+            {"Lavoratori_MMC", "LammDittaCod"},
+            {"Lavoratori_Sostanze", "LasoDittaCod"},
+            {"Sostanze_IndGrav", "SoigDittaCod"},
+            {"Gruppi_Stress", "GrupDittaCod"},
+            {"Questionari", "QuestDittaCod"},
         };
         QList<long> out;
         for (const auto& [t, c] : tabelle)
@@ -55,12 +66,22 @@ protected:
     {
         NuovaAzienda(ditta, QStringLiteral("Ditta %1").arg(ditta));
         const char* const righe[] = {
-            "Ambienti (AmbiDittaCod)", "Attrezzature_Macchinari (AttrDittaCod)", "Sostanze (SostDittaCod)",
-            "Lavoratori_Tavro (LavoDittaCod)", "MisurePrevenzione (MiprDittaCod)", "Fattori_Rischio (FariDittaCod)",
-            "SorgentiRumore (SoruDittaCod)", "Lavoratori_Rumori (SolaDittaCod)", "SorgentiVibrazioni (SoviDittaCod)",
-            "Lavoratori_Vibrazioni (LaviDittaCod)", "Postazioni_VDT (VdtDittaCod)",
-            "Lavoratori_Postazioni_VDT (LapvDittaCod)", "Sostanze_IndGrav (SoigDittaCod)",
-            "Lavoratori_Sostanze (LasoDittaCod)", "Gruppi_Stress (GrupDittaCod)", "Questionari (QuestDittaCod)",
+            "Ambienti (AmbiDittaCod)",
+            "Attrezzature_Macchinari (AttrDittaCod)",
+            "Sostanze (SostDittaCod)",
+            "Lavoratori_Tavro (LavoDittaCod)",
+            "MisurePrevenzione (MiprDittaCod)",
+            "Fattori_Rischio (FariDittaCod)",
+            "SorgentiRumore (SoruDittaCod)",
+            "Lavoratori_Rumori (SolaDittaCod)",
+            "SorgentiVibrazioni (SoviDittaCod)",
+            "Lavoratori_Vibrazioni (LaviDittaCod)",
+            "Postazioni_VDT (VdtDittaCod)",
+            "Lavoratori_Postazioni_VDT (LapvDittaCod)",
+            "Sostanze_IndGrav (SoigDittaCod)",
+            "Lavoratori_Sostanze (LasoDittaCod)",
+            "Gruppi_Stress (GrupDittaCod)",
+            "Questionari (QuestDittaCod)",
         };
         for (const char* r : righe)
             Sql(QStringLiteral("INSERT INTO ") + QString::fromLatin1(r) + QStringLiteral(" VALUES (%1)").arg(ditta));

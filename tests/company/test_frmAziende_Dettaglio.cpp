@@ -98,8 +98,14 @@ TEST_F(Dettaglio, LivelloRischioIncendioDalleTreScelte)
         const char* atteso;
     };
     const Caso casi[] = {
-        {1, 1, 1, "Basso"}, {1, 1, 3, "Medio"}, {3, 3, 2, "Elevato"}, {3, 3, 3, "Elevato"},
-        {3, 0, 0, "Basso"}, {1, 0, 0, "prima"}, {2, 2, 3, "Medio"}, {0, 0, 0, "prima"},
+        {1, 1, 1, "Basso"},
+        {1, 1, 3, "Medio"},
+        {3, 3, 2, "Elevato"},
+        {3, 3, 3, "Elevato"},
+        {3, 0, 0, "Basso"},
+        {1, 0, 0, "prima"},
+        {2, 2, 3, "Medio"},
+        {0, 0, 0, "prima"},
     };
     for (const Caso& c : casi) {
         f->cboInfiamma->setCurrentIndex(-1);
@@ -403,8 +409,7 @@ TEST_F(Dettaglio, ValutazionePerModuloApreLaSuaFinestra)
         int modulo;
         const char* finestra;
     };
-    const Caso casi[] = {{3, "frmAssociaValori"}, {5, "frmValVibrazioni"}, {6, "frmValMMC"},
-                         {19, "frmValMMC"},       {20, "frmValMMC"},       {7, "frmValVdt"}};
+    const Caso casi[] = {{3, "frmAssociaValori"}, {5, "frmValVibrazioni"}, {6, "frmValMMC"}, {19, "frmValMMC"}, {20, "frmValMMC"}, {7, "frmValVdt"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
         Sql(QStringLiteral("DELETE FROM Aziende"));

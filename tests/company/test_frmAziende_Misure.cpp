@@ -1,8 +1,8 @@
 // The measures tab of the company window: the risk summaries that enable
 // the entries, the entries with their pages, the autosave of the texts and
 // the library of general texts.
-#include "company/cAziende.h"
 #include "company/RegistraFinestre.h"
+#include "company/cAziende.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
@@ -104,7 +104,7 @@ TEST_F(MisureAziendaTest, IRiepiloghiAbilitanoLeVociPresentiTraILavoratori)
     struct Caso {
         const char* nome;
         int modulo;
-        std::vector<std::pair<QString, QString>> lavoratori; // columns, values (company 1)
+        std::vector<std::pair<QString, QString>> lavoratori;        // columns, values (company 1)
         std::vector<std::tuple<int, const char*, const char*>> mmc; // company, Niosh, Snook
         QList<int> presenti;
         int voce;

@@ -59,10 +59,10 @@ TEST_F(SorgentiAzienda, StatisticheDelleMisureMentreVengonoAccettate)
 {
     struct Caso {
         const char* nome;
-        double errore;          // the company's instrument error
+        double errore;           // the company's instrument error
         const char* memorizzate; // the source's stored M1..M3, Leq, E(Leq)
-        const char* digitate;   // typed into M1, M2, ... ("" leaves a field alone)
-        const char* picco;      // typed into Lpeak first ("" none)
+        const char* digitate;    // typed into M1, M2, ... ("" leaves a field alone)
+        const char* picco;       // typed into Lpeak first ("" none)
         const char* leq;
         const char* eleq;
     };

@@ -12,14 +12,14 @@
 #include "tests/core/dbcore.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
-#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace tavro::test;
 namespace ui = platform::ui;

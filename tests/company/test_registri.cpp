@@ -27,8 +27,16 @@ bool Errore9(F&& f)
 TEST(Ambienti, IndLivRischio)
 {
     const std::pair<const char*, int> casi[] = {
-        {"1 - A basso tasso di infiammabilità", 0}, {"2 - Favorita", 1}, {"3 - Notevole", 2}, {"3", 2},
-        {"", -1}, {"Medio", -1}, {" 1 - Scarsa", -1}, {"0 - x", -1}, {"4 - x", -1}, {"9", -1},
+        {"1 - A basso tasso di infiammabilità", 0},
+        {"2 - Favorita", 1},
+        {"3 - Notevole", 2},
+        {"3", 2},
+        {"", -1},
+        {"Medio", -1},
+        {" 1 - Scarsa", -1},
+        {"0 - x", -1},
+        {"4 - x", -1},
+        {"9", -1},
     };
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(cAmbienti::IndLivRischio(QString::fromUtf8(testo)), atteso) << testo;
 }

@@ -10,17 +10,20 @@ namespace ui = platform::ui;
 
 namespace {
 
-enum class Op { Leggi, LeggiNuovo, Elimina, Aggiorna };
+enum class Op { Leggi,
+                LeggiNuovo,
+                Elimina,
+                Aggiorna };
 
 struct Caso {
     const char* nome;
-    bool esiste;   // the row is there before the operation
+    bool esiste; // the row is there before the operation
     Op op;
     int flag;
-    int risposta;  // 0: no box expected
+    int risposta; // 0: no box expected
     const char* box;
     int tipo, stato;
-    bool rimane;   // the row is there afterwards
+    bool rimane; // the row is there afterwards
 };
 
 class ModClassiTest : public DbCore {};
@@ -145,8 +148,7 @@ TEST_F(ModClassiTest, VirgolaInPuntoEHaRighe)
     const struct {
         QVariant valore;
         const char* atteso;
-    } casi[] = {{QString(), ""}, {QVariant(), ""}, {0, "0"}, {QStringLiteral("12,5"), "12.5"}, {12.5, "12.5"},
-                {3, "3"}, {-0.25, "-0.25"}};
+    } casi[] = {{QString(), ""}, {QVariant(), ""}, {0, "0"}, {QStringLiteral("12,5"), "12.5"}, {12.5, "12.5"}, {3, "3"}, {-0.25, "-0.25"}};
     for (const auto& c : casi) EXPECT_EQ(ModClassi::VirgolaInPunto(c.valore), QString::fromLatin1(c.atteso));
     EXPECT_FALSE(ModClassi::HaRighe(QString()));
     EXPECT_TRUE(ModClassi::HaRighe(QStringLiteral("SELECT * FROM Regioni")));

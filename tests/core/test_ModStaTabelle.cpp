@@ -26,15 +26,16 @@ TEST_F(ModStaTabelleTest, IdGiaCollegatiAlSubappaltatore)
     Esegui(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod) VALUES (30, 51)"));
     const char* link[] = {
         "1, 10, 50, 7, 0", "1, 10, 50, 3, 0", "1, 10, 50, 12, 0",
-        "1, 10, 50, 99, 0",  // worker deleted meanwhile
-        "1, 11, 50, 20, 0",  // another principal
-        "1, 10, 50, 30, 0",  // a worker of another company
-        "2, 10, 50, 20, 0",  // another site
-        "1, 10, 50, 0, 5",   // an equipment row
+        "1, 10, 50, 99, 0", // worker deleted meanwhile
+        "1, 11, 50, 20, 0", // another principal
+        "1, 10, 50, 30, 0", // a worker of another company
+        "2, 10, 50, 20, 0", // another site
+        "1, 10, 50, 0, 5",  // an equipment row
     };
     for (const char* v : link)
         Esegui(QStringLiteral("INSERT INTO Rel_Lavo_Attr (RelaCodCant, RelaImprPrinc, RelaImprSub, RelaLavoId, RelaAttrId) "
-                              "VALUES (%1)").arg(QString::fromLatin1(v)));
+                              "VALUES (%1)")
+                   .arg(QString::fromLatin1(v)));
     Esegui(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrId, AttrDittaCod) VALUES (5, 50)"));
 
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 10, 50), QStringLiteral("3,7,12"));

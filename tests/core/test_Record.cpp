@@ -98,7 +98,7 @@ TEST_F(RecordTest, ComuniAndataERitornoConValoriOstili)
     // No other row was touched.
     QStringList dopo = Righe();
     dopo.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("'0|")) || r.startsWith(QStringLiteral("[1|")) ||
-                                       r.startsWith(QStringLiteral("O2|")) || r.startsWith(QStringLiteral("?3|")); });
+                                                r.startsWith(QStringLiteral("O2|")) || r.startsWith(QStringLiteral("?3|")); });
     EXPECT_EQ(dopo, fotografia);
 
     cComuni d;

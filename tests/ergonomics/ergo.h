@@ -3,8 +3,8 @@
 // a statement run on it, and a way to make the database refuse a write.
 #include "tests/core/dbcore.h"
 
-#include <sqlite3.h>
 #include <ostream>
+#include <sqlite3.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -24,14 +24,14 @@ TEST_F(RigheRiferimento, FattoreFrequenzaPerNumeroEDurata)
         double gesti, altezza, minuti;
         std::optional<double> atteso;
     } casi[] = {
-        {0, 80, 60, 0.0},      // no lifts: no lookup
-        {0.2, 80, 60, 1.00},   // fractional key matched as a number
-        {9, 75, 60, 0.52},     // 75 cm counts as "75 or more"
-        {9, 74, 480, 0.00},    // under 75 cm, over 2 hours
+        {0, 80, 60, 0.0},    // no lifts: no lookup
+        {0.2, 80, 60, 1.00}, // fractional key matched as a number
+        {9, 75, 60, 0.52},   // 75 cm counts as "75 or more"
+        {9, 74, 480, 0.00},  // under 75 cm, over 2 hours
         {9, 80, 121, 0.15},
         {9, 80, 120, 0.30},
         {9, 80, 61, 0.30},
-        {16, 80, 30, 0.00},    // the "> 15" row
+        {16, 80, 30, 0.00},          // the "> 15" row
         {2.5, 80, 60, std::nullopt}, // not a key
     };
     for (const auto& c : casi) {

@@ -210,7 +210,10 @@ TEST_F(MMCTest, IndiciFuoriIntervalloDannoErrore9)
 TEST_F(MMCTest, DurataArrotondataAlPariEForzeRaccomandate)
 {
     cMMCLavoratori m;
-    struct Caso { double scritto; double letto; };
+    struct Caso {
+        double scritto;
+        double letto;
+    };
     for (const Caso& c : {Caso{2.5, 2}, Caso{3.5, 4}, Caso{2.4, 2}, Caso{-0.5, 0}, Caso{7, 7}}) {
         m.LammOcraDurataLavori = c.scritto;
         EXPECT_EQ(double(m.LammOcraDurataLavori), c.letto) << c.scritto;

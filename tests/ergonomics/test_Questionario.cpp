@@ -82,8 +82,7 @@ TEST_F(QuestionarioTest, NuovoQuestionarioSalvatoEGruppoRicontato)
               QStringLiteral(" Il tuo ambinte di lavoro è privo di una forte o continua rumorosità?"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblDomanda(19)"))->text(),
               QStringLiteral(" Il tuo stipendio è adeguato all'attività svolta? "));
-    EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("lblDomanda(16)"))->text().contains(
-        QStringLiteral("il tuo   titolo di studio? ")));
+    EXPECT_TRUE(f->findChild<QLabel*>(QStringLiteral("lblDomanda(16)"))->text().contains(QStringLiteral("il tuo   titolo di studio? ")));
     for (int i = 1; i <= 19; ++i) EXPECT_TRUE(f->optSi[size_t(i)]->isChecked()) << i;
     EXPECT_EQ(f->txtData->text(), QString());
     EXPECT_EQ(f->txtMansione->MaxLength(), 100);

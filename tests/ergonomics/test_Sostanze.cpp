@@ -33,7 +33,7 @@ TEST_F(SostanzeTest, LivelloDiEsposizioneDerivato)
         {{1, 1, -3, 0, -1, 0}, 0, 0, 0.5}, // a sum not above 0
         {{2, 3, 1, 1, 0, 1}, 0, 0, 8},
         {{0, 0, 0, 0, 0, 0}, 0, 0, 0.5},
-        {{2, 3, 1, 1, 0, 1}, 1, 3, 3},   // measured: the factors do not count
+        {{2, 3, 1, 1, 0, 1}, 1, 3, 3}, // measured: the factors do not count
         {{2, 3, 1, 1, 0, 1}, 1, 0, 0.5},
     };
     for (const Caso& c : casi) {

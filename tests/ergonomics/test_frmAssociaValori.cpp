@@ -190,12 +190,9 @@ TEST_F(AssociaValori, SorgentiEPostazioniSostituisconoICollegamentiDelTipo)
         const char* spunta;
         const char *tabella, *chiave, *lavoro, *altro, *dopo, *azzerati;
     } casi[] = {
-        {frmAssociaValori::assRumori, "", {"Pressa", "Tornio", "Sega"}, {"Pressa"}, "Sega", "Lavoratori_Rumori",
-         "SolaSoruId", "SolaLavoId", "", "1,3", "SolaTempo1 + SolaTempo7"},
-        {frmAssociaValori::assVibrazioni, "M", {"Trapano", "Muletto"}, {"Trapano"}, "Muletto", "Lavoratori_Vibrazioni",
-         "LaviSoviId", "LaviLavoId", "AND LaviRifAw = 'M'", "1,2", "LaviTempo + LaviCostante - 1"},
-        {frmAssociaValori::assPostazioni, "", {"Ufficio 1", "Ufficio 2"}, {"Ufficio 2"}, "Ufficio 1",
-         "Lavoratori_Postazioni_VDT", "LapvVdtId", "LapvLavoId", "", "1,2", "LapvTempo"},
+        {frmAssociaValori::assRumori, "", {"Pressa", "Tornio", "Sega"}, {"Pressa"}, "Sega", "Lavoratori_Rumori", "SolaSoruId", "SolaLavoId", "", "1,3", "SolaTempo1 + SolaTempo7"},
+        {frmAssociaValori::assVibrazioni, "M", {"Trapano", "Muletto"}, {"Trapano"}, "Muletto", "Lavoratori_Vibrazioni", "LaviSoviId", "LaviLavoId", "AND LaviRifAw = 'M'", "1,2", "LaviTempo + LaviCostante - 1"},
+        {frmAssociaValori::assPostazioni, "", {"Ufficio 1", "Ufficio 2"}, {"Ufficio 2"}, "Ufficio 1", "Lavoratori_Postazioni_VDT", "LapvVdtId", "LapvLavoId", "", "1,2", "LapvTempo"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tabella);

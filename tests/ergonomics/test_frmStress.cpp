@@ -242,8 +242,9 @@ TEST_F(StressAzienda, GeneraDocConsegnaLAziendaAllaFinestraDelDocumento)
     EXPECT_EQ(Testi().last(), QStringLiteral("La generazione del documento non è ancora disponibile."));
 
     QPointer<QWidget> documento;
-    Registra(QStringLiteral("frmGeneraDocTavro"), [] { return new QWidget; },
-             [&documento](QWidget* w) { documento = w; });
+    Registra(
+        QStringLiteral("frmGeneraDocTavro"), [] { return new QWidget; },
+        [&documento](QWidget* w) { documento = w; });
     f->cmdGeneraDoc->click();
     ASSERT_TRUE(documento);
     EXPECT_EQ(documento->property("cAzie").value<void*>(), static_cast<void*>(&f->Azienda()));

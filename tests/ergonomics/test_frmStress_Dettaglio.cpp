@@ -51,7 +51,7 @@ protected:
         return n;
     }
     static constexpr const char* Legami[] = {"Lavoratori_Rumori", "Lavoratori_Vibrazioni", "Lavoratori_Sostanze",
-                                            "Lavoratori_MMC", "Lavoratori_Postazioni_VDT"};
+                                             "Lavoratori_MMC", "Lavoratori_Postazioni_VDT"};
 };
 
 TEST_F(StressDettaglio, AmbienteNuovoModificatoEObbligatorio)

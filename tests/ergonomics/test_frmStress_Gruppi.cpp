@@ -147,11 +147,12 @@ TEST_F(StressGruppi, IlQuestionarioSiApreNellaSuaFinestraPerIlGruppoScelto)
     Questionario(secondo, 4);
     QVariantList membri;
     // Stands in for the questionnaire window: stores one questionnaire.
-    Registra(QStringLiteral("frmQuestionario"), [] { return new QWidget; },
-             [this, &membri](QWidget* w) {
-                 membri = {w->property("DittaCod"), w->property("GrupId"), w->property("QuestId")};
-                 Questionario(w->property("GrupId").toInt(), 10);
-             });
+    Registra(
+        QStringLiteral("frmQuestionario"), [] { return new QWidget; },
+        [this, &membri](QWidget* w) {
+            membri = {w->property("DittaCod"), w->property("GrupId"), w->property("QuestId")};
+            Questionario(w->property("GrupId").toInt(), 10);
+        });
     Scheda(frmStress::SchedaQuestionari);
     Riga(f->GridGruppi, 1);
     EXPECT_EQ(f->lblGruppo->text(), QStringLiteral("Uffici"));

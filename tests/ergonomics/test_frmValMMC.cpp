@@ -44,7 +44,7 @@ protected:
     QVariant Campo(const QString& colonna, long lavoId = Lavoratore)
     {
         auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT ") + colonna +
-                                           QStringLiteral(" FROM Lavoratori_MMC WHERE LammLavoId = ?"),
+                                               QStringLiteral(" FROM Lavoratori_MMC WHERE LammLavoId = ?"),
                                            QVariantList{qlonglong(lavoId)});
         return rs.Eof() ? QVariant() : rs.Fields(0);
     }
@@ -149,8 +149,7 @@ TEST_F(ValMMC, FrequenzaPerDurataEAltezzaIndiceEAree)
         const char* altezza;
         const char* minuti;
         const char* fattore;
-    } durate[] = {{"80", "60", "0,52"}, {"80", "120", "0,30"}, {"80", "121", "0,15"},
-                  {"75", "121", "0,15"}, {"74", "121", "0,00"}};
+    } durate[] = {{"80", "60", "0,52"}, {"80", "120", "0,30"}, {"80", "121", "0,15"}, {"75", "121", "0,15"}, {"74", "121", "0,00"}};
     for (const auto& d : durate) {
         SCOPED_TRACE(d.minuti);
         ASSERT_TRUE(Scrivi(f->txtAltezza, QString::fromLatin1(d.altezza)));
@@ -545,19 +544,20 @@ TEST_F(ValMMC, CopiaDaAltroLavoratoreRilegge)
                        "LammFattAltezza, LammAreaNiosh) VALUES (8, 3, 3, 120, 0.87, 'Area Rossa')"));
     int tipo = 0;
     long lavo = 0;
-    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), [] { return new QWidget; },
-                               [&](QWidget* w) {
-                                   tipo = w->property("TipoDuplicazione").toInt();
-                                   lavo = long(w->property("LavoId").toLongLong());
-                                   cMMCLavoratori r;
-                                   r.Leggi(QStringLiteral("8"), 0);
-                                   cMMCLavoratori d;
-                                   d.Leggi(QString::number(lavo), 0);
-                                   d.LammSessoEta = r.LammSessoEta;
-                                   d.LammAltezza = r.LammAltezza;
-                                   d.LammFattAltezza = r.LammFattAltezza;
-                                   d.Aggiorna(QString::number(lavo), NomeUtente);
-                               });
+    RegistroFinestre::Registra(
+        QStringLiteral("frmDupRumoLav"), [] { return new QWidget; },
+        [&](QWidget* w) {
+            tipo = w->property("TipoDuplicazione").toInt();
+            lavo = long(w->property("LavoId").toLongLong());
+            cMMCLavoratori r;
+            r.Leggi(QStringLiteral("8"), 0);
+            cMMCLavoratori d;
+            d.Leggi(QString::number(lavo), 0);
+            d.LammSessoEta = r.LammSessoEta;
+            d.LammAltezza = r.LammAltezza;
+            d.LammFattAltezza = r.LammFattAltezza;
+            d.Aggiorna(QString::number(lavo), NomeUtente);
+        });
     f->cmdCopiaLav->click();
     RegistroFinestre::Rimuovi(QStringLiteral("frmDupRumoLav"));
     EXPECT_EQ(tipo, 5);

@@ -2,8 +2,8 @@
 // hours typed in the grid, adding through the list, deleting, the windows
 // of other subsystems opened by name, and the closing question.
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/RegistraFinestre.h"
 #include "ergonomics/frmValVdt.h"
@@ -240,15 +240,15 @@ TEST_F(ValVdt, AssociazioneECopiaApertePerNome)
 {
     // Stand-ins for the windows of the noise and vibration subsystem.
     QVariantList associa, copia;
-    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), [] { return new QDialog; }, [&](QWidget* w) {
+    RegistroFinestre::Registra(
+        QStringLiteral("frmAssociaValori"), [] { return new QDialog; }, [&](QWidget* w) {
         associa = {w->property("TipoAssociazione"), w->property("DittaCod"), w->property("LavoId")};
-        Collega(Lavoratore, 3, 0);
-    });
-    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), [] { return new QDialog; }, [&](QWidget* w) {
+        Collega(Lavoratore, 3, 0); });
+    RegistroFinestre::Registra(
+        QStringLiteral("frmDupRumoLav"), [] { return new QDialog; }, [&](QWidget* w) {
         copia = {w->property("TipoDuplicazione"), w->property("LavoId")};
         Collega(Lavoratore, 1, 30);
-        Sql("UPDATE Lavoratori_Tavro SET LavoTempoVdt = 30, LavoRischioVdt = 'Esposto' WHERE LavoId = 7");
-    });
+        Sql("UPDATE Lavoratori_Tavro SET LavoTempoVdt = 30, LavoRischioVdt = 'Esposto' WHERE LavoId = 7"); });
     Apri();
     f->cmdInsMultiplo->click();
     EXPECT_EQ(associa, (QVariantList{4, Ditta, Lavoratore}));

@@ -1,7 +1,7 @@
 // The hearing-protector archive, opened from the archive menu, offscreen,
 // answered by scripted dialogs.
-#include "core/RegistroFinestre.h"
 #include "app/frmMain.h"
+#include "core/RegistroFinestre.h"
 #include "exposure/frmGestDpi.h"
 #include "exposure/frmValRumori.h"
 #include "forms/frmSceltaGriglia.h"

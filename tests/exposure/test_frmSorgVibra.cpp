@@ -1,10 +1,10 @@
 // The vibration-source library window, offscreen, as library from the main
 // menu and as picker of the company window; lookups answered by script.
+#include "app/frmMain.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "app/frmMain.h"
-#include "exposure/RegistraFinestre.h"
 #include "exposure/ModTAVRO.h"
+#include "exposure/RegistraFinestre.h"
 #include "exposure/frmSorgVibra.h"
 #include "forms/ModTAVRO_Lookup.h"
 #include "forms/frmComuni.h"
@@ -113,7 +113,7 @@ TEST_F(SorgVibra, ValoreTotaleDagliAssi)
         {2, 3, 6, 0, 7.0, "7,00"},
         {0.5, 0.4, 0.6, 1, 0.7, "0,70"},
         {0.2, 0.3, 0.9, 1, 0.9, "0,90"},
-        {0.2, 0.6, 0.3, 1, 0.84, "0,80"},  // 1.4·y, shown and stored with one decimal
+        {0.2, 0.6, 0.3, 1, 0.84, "0,80"}, // 1.4·y, shown and stored with one decimal
         {3, 4, 0, 0, 0, "---"},           // any axis at 0: no total
         {1, 1, 1, 0, 1.73, "1,70"},
     };

@@ -1,6 +1,6 @@
 // The vibration-source type window, offscreen, answered by scripted dialogs.
-#include "core/RegistroFinestre.h"
 #include "app/frmMain.h"
+#include "core/RegistroFinestre.h"
 #include "exposure/frmTipoVibra.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -24,8 +24,9 @@ protected:
     void SetUp() override
     {
         ArchivioDaMenu::SetUp();
-        RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); },
-                                   MostraFrmTipoVibra);
+        RegistroFinestre::Registra(
+            QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); },
+            MostraFrmTipoVibra);
         // Entry "Tipologie sorgenti vibrazioni".
         Apri(2, {QStringLiteral("frmTipoVibra")});
     }

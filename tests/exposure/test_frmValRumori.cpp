@@ -2,9 +2,9 @@
 // dialogs and lookups scripted.
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
 #include "exposure/frmGestDpi.h"
 #include "exposure/frmValRumori.h"
-#include "core/modFunzioni.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -419,9 +419,7 @@ TEST_F(ValRumori, ValutazioniDellaProtezione)
     const struct {
         double livello;
         const char* testo;
-    } livelli[] = {{69.9, "Iperprotezione"}, {70, "Accettabile"}, {74.9, "Accettabile"}, {75, "Buona"},
-                   {79.9, "Buona"},          {80, "Accettabile"}, {84.9, "Accettabile"}, {85, "Insufficiente"},
-                   {84.1 + 0.8, "Accettabile"}};
+    } livelli[] = {{69.9, "Iperprotezione"}, {70, "Accettabile"}, {74.9, "Accettabile"}, {75, "Buona"}, {79.9, "Buona"}, {80, "Accettabile"}, {84.9, "Accettabile"}, {85, "Insufficiente"}, {84.1 + 0.8, "Accettabile"}};
     for (const auto& c : livelli)
         EXPECT_EQ(frmValRumori::ValutaProtezione(c.livello), QString::fromLatin1(c.testo)) << c.livello;
     EXPECT_EQ(frmValRumori::ValutaProtezionePicco(modFunzioni::Intero<qint32>(138.5)), QStringLiteral("Accettabile"));

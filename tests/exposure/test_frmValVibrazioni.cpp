@@ -78,7 +78,7 @@ TEST_F(ValVibrazioni, RisultatiEMessaggi)
         const char* sistema;
         int minuti;
         double k;
-        const char* a8, *tempo, *abpTesto, *messaggio, *messaggioAbp;
+        const char *a8, *tempo, *abpTesto, *messaggio, *messaggioAbp;
         long colore;
         double a8Registrato, abpRegistrato;
     } casi[] = {
@@ -257,10 +257,10 @@ TEST_F(ValVibrazioni, InserimentoMultiploPerNome)
 {
     const qint32 s = SorgenteVibrazioni(4, 0);
     QVariantList viste;
-    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), [] { return new QWidget; }, [&](QWidget* w) {
+    RegistroFinestre::Registra(
+        QStringLiteral("frmAssociaValori"), [] { return new QWidget; }, [&](QWidget* w) {
         viste = {w->property("TipoAssociazione"), w->property("TipoAw"), w->property("DittaCod"), w->property("LavoId")};
-        CollegaVibrazioni(lavoro, s, "M", 0);
-    });
+        CollegaVibrazioni(lavoro, s, "M", 0); });
     Apri();
     f->cmdInsMultiplo->click();
     ASSERT_EQ(viste.size(), 4);

@@ -1,7 +1,7 @@
 // The measuring-instrument sets: the record class and the archive window,
 // offscreen, as archive from the main menu and as picker of the company window.
-#include "core/RegistroFinestre.h"
 #include "app/frmMain.h"
+#include "core/RegistroFinestre.h"
 #include "exposure/RegistraFinestre.h"
 #include "exposure/cStrumentiMisura.h"
 #include "exposure/frmStrumentiMisura.h"

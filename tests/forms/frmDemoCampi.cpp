@@ -10,10 +10,26 @@
 QString frmDemoCampi::Descrizione(int preset)
 {
     static const char* const testi[20] = {
-        "Testo libero", "Codice", "Numero intero (1 cifra)", "Codice fiscale o partita IVA", "Partita IVA",
-        "Numero intero", "Numero intero", "Codice EAN-13", "Codice ISBN-10", "Data (oggi)", "Ora (adesso)",
-        "Data", "Ora", "Password", "Decimale con segno", "Sola lettura", "Testo, EAN-13 in 10 caratteri",
-        "Lettere", "Cifre", "Decimale con virgola",
+        "Testo libero",
+        "Codice",
+        "Numero intero (1 cifra)",
+        "Codice fiscale o partita IVA",
+        "Partita IVA",
+        "Numero intero",
+        "Numero intero",
+        "Codice EAN-13",
+        "Codice ISBN-10",
+        "Data (oggi)",
+        "Ora (adesso)",
+        "Data",
+        "Ora",
+        "Password",
+        "Decimale con segno",
+        "Sola lettura",
+        "Testo, EAN-13 in 10 caratteri",
+        "Lettere",
+        "Cifre",
+        "Decimale con virgola",
     };
     return QString::fromUtf8(testi[preset]);
 }
@@ -63,7 +79,8 @@ void frmDemoCampi::SetCampi()
         c.gesData = n;
         c.bordo = 1;
         c.suggerimento = Descrizione(n);
-        c.collegato = n == 16 ? txtIsbnDaEan : n == 7 ? txtIsbnDaEan7 : nullptr;
+        c.collegato = n == 16 ? txtIsbnDaEan : n == 7 ? txtIsbnDaEan7
+                                                      : nullptr;
         modTextEditBox::ImpostaCampo(*txtCampo[n], c);
     }
 }

@@ -15,11 +15,11 @@ public:
 
     // txtCampo[n] is set up with preset n.
     std::array<usrText*, 20> txtCampo{};
-    usrText* txtIsbnDaEan = nullptr;   // linked field of preset 16
-    usrText* txtIsbnDaEan7 = nullptr;  // linked field of preset 7
-    QLabel* lblEvento = nullptr;       // last event raised by a field
+    usrText* txtIsbnDaEan = nullptr;  // linked field of preset 16
+    usrText* txtIsbnDaEan7 = nullptr; // linked field of preset 7
+    QLabel* lblEvento = nullptr;      // last event raised by a field
     QPushButton* cmdConferma = nullptr;
-    int Premuto = 0;                   // presses of cmdConferma
+    int Premuto = 0; // presses of cmdConferma
 
     static QString Descrizione(int preset);
 

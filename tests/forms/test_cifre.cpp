@@ -32,7 +32,10 @@ protected:
 
 TEST_F(Cifre, CodiceFiscaleConTabelleUfficiali)
 {
-    struct { const char* codice; bool valido; } casi[] = {
+    struct {
+        const char* codice;
+        bool valido;
+    } casi[] = {
         {"RSSMRA80A01H501U", true},
         {"RSSMRA85T10A562S", true},
         {"BNCGNN72M41F205R", true},
@@ -55,8 +58,13 @@ TEST_F(Cifre, CodiceFiscaleConTabelleUfficiali)
 
 TEST_F(Cifre, PartitaIva)
 {
-    struct { const char* numero; bool valido; } casi[] = {
-        {"01234567897", true}, {"12345678903", true}, {"00000000000", true},
+    struct {
+        const char* numero;
+        bool valido;
+    } casi[] = {
+        {"01234567897", true},
+        {"12345678903", true},
+        {"00000000000", true},
         {"01234567890", false}, // wrong check digit
         {"01234567997", false}, // a changed digit
         {"0123456789", false},  // ten digits
@@ -155,8 +163,13 @@ TEST_F(Cifre, Ean13EIsbnCollegato)
 
 TEST_F(Cifre, Isbn10XSoloComeCarattereDiControllo)
 {
-    struct { const char* codice; bool valido; } casi[] = {
-        {"0306406152", true}, {"080442957X", true}, {"080442957x", true},
+    struct {
+        const char* codice;
+        bool valido;
+    } casi[] = {
+        {"0306406152", true},
+        {"080442957X", true},
+        {"080442957x", true},
         {"0306406153", false}, // check changed
         {"0306416152", false}, // a digit changed
         {"030640615", false},  // nine characters

@@ -13,7 +13,11 @@ class Formati : public tavro::test::TestBase {};
 
 TEST_F(Formati, ModelliInItaliano)
 {
-    struct { const char* valore; const char* modello; const char* atteso; } casi[] = {
+    struct {
+        const char* valore;
+        const char* modello;
+        const char* atteso;
+    } casi[] = {
         // The examples of the formats table.
         {"12.5", "#,##0.0", "12,5"},
         {"1234.5", "#,##0.0", "1.234,5"},
@@ -30,13 +34,13 @@ TEST_F(Formati, ModelliInItaliano)
         {"0", "######", ""},
         {"0", "#####0", "0"},
         {"-5", "#####0", "-5"},
-        {"1234567", "######", "1234567"},      // more digits than placeholders
+        {"1234567", "######", "1234567"}, // more digits than placeholders
         {"1234", "###,###", "1.234"},
         {"0", "###,##0", "0"},
-        {"12", "######.##", "12,"},             // "." always writes the separator
+        {"12", "######.##", "12,"}, // "." always writes the separator
         {"12.345", "######.##", "12,35"},
-        {"2.675", "#####0.00", "2,68"},         // halves away from zero, on the decimal value
-        {"-0.001", "#####0.00", "0,00"},        // rounds to zero: no sign
+        {"2.675", "#####0.00", "2,68"},  // halves away from zero, on the decimal value
+        {"-0.001", "#####0.00", "0,00"}, // rounds to zero: no sign
         {"1.5", "0.0#", "1,5"},
         {"1.25", "0.000", "1,250"},
         {"7", "\\N\\. 0", "N. 7"},
@@ -83,9 +87,22 @@ TEST_F(Formati, NumeriEDateDirettamente)
 TEST_F(Formati, TabellaDeiFormati)
 {
     const char* attesi[] = {
-        "######", "#####0", "###,###", "###,##0", "######.##", "#####0.00", "###,###.##", "#,##0.0",
-        "######.####", "#####0.0000", "###,###.####", "dd/mm/yyyy", "hh:mm", "#,##0.00;-#,##0.00;#;#",
-        "0000000;0000000;0000000;0000000", "",
+        "######",
+        "#####0",
+        "###,###",
+        "###,##0",
+        "######.##",
+        "#####0.00",
+        "###,###.##",
+        "#,##0.0",
+        "######.####",
+        "#####0.0000",
+        "###,###.####",
+        "dd/mm/yyyy",
+        "hh:mm",
+        "#,##0.00;-#,##0.00;#;#",
+        "0000000;0000000;0000000;0000000",
+        "",
     };
     for (int n = 0; n < 16; ++n) EXPECT_EQ(FormatoDato(n), attesi[n]) << n;
     EXPECT_EQ(FormatoDato(-1), "");

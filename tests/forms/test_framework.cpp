@@ -600,7 +600,7 @@ TEST_F(FrameworkTest, AvvioPuliziaTabulazioneEPosizione)
     f.setGeometry(QRect(QPoint(60, 40), f.size()));
     fw::SalvaPosizione(&f, false, false);
     EXPECT_EQ(platform::settings::GetSetting(RadiceImpostazioni + QStringLiteral("\\frmProvaAvvio"),
-                                            QStringLiteral("Posizioni"), QStringLiteral("Left")),
+                                             QStringLiteral("Posizioni"), QStringLiteral("Left")),
               QStringLiteral("900"));
 
     // A window without a stored position is centred on its first resize.
@@ -636,8 +636,11 @@ TEST_F(FrameworkTest, ControlliDiDateCampiObbligatoriENumeri)
         bool valido;
     };
     const CasoDate date[] = {
-        {"01/03/2024", "", false}, {"", "01/03/2024", true}, {"01/03/2024", "01/03/2024", true},
-        {"01/03/2024", "29/02/2024", false}, {"", "", true},
+        {"01/03/2024", "", false},
+        {"", "01/03/2024", true},
+        {"01/03/2024", "01/03/2024", true},
+        {"01/03/2024", "29/02/2024", false},
+        {"", "", true},
     };
     for (const CasoDate& c : date) {
         if (!c.valido) dialoghi.Rispondi(vbOK);

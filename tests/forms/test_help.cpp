@@ -93,10 +93,10 @@ TEST_F(Help, UnaSceltaVaAlMembroDisplayDesQuandoLaTabellaDiffersce)
 {
     struct Caso {
         int tipo;
-        const char* tabella;   // Tabella of the calling window
-        const char* scelta;    // description chosen in the list
-        const char* membro;    // what the window receives
-        const char* fuoco;     // control holding the focus afterwards
+        const char* tabella; // Tabella of the calling window
+        const char* scelta;  // description chosen in the list
+        const char* membro;  // what the window receives
+        const char* fuoco;   // control holding the focus afterwards
     };
     const Caso casi[] = {
         // frmStimaCosti: the unit price at position 2; the focus does not move.

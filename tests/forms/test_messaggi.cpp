@@ -6,7 +6,10 @@ namespace {
 
 TEST(Messaggi, CatalogoCompletoByteperByte)
 {
-    struct { int numero; const char* testo; } catalogo[] = {
+    struct {
+        int numero;
+        const char* testo;
+    } catalogo[] = {
         {100, "Campi obbligatori mancanti o valori inseriti incongruenti"},
         {101, "Controllo valori"},
         {102, " inesistente. Confermi la creazione"},
@@ -20,7 +23,12 @@ TEST(Messaggi, CatalogoCompletoByteperByte)
         {133, "Nessuna impresa inserita per il cantiere in gestione. Operazione non consentita."},
         {134, "Non \xc3\xa8 stata definita nessuna impresa principale per il cantiere in gestione. "
               "Operazione non consentita."},
-        {0, ""}, {99, ""}, {103, ""}, {116, ""}, {200, ""}, {-100, ""},
+        {0, ""},
+        {99, ""},
+        {103, ""},
+        {116, ""},
+        {200, ""},
+        {-100, ""},
     };
     for (const auto& m : catalogo)
         EXPECT_EQ(ModSicurCant::TestoMessaggio(m.numero).toUtf8(), QByteArray(m.testo)) << m.numero;

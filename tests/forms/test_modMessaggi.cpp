@@ -21,8 +21,7 @@ TEST_F(OperatoriFiltro, PerTipoDiCampo)
         short allineamento; // left to the preset: numbers right, text left
         bool visibile;
     } casi[] = {
-        {0, "", {"Inizia  Con", "Termina Con", "Contiene", "Diverso da", "=", ">", ">=", "<", "<=", "Compreso"},
-         true, 0, true},
+        {0, "", {"Inizia  Con", "Termina Con", "Contiene", "Diverso da", "=", ">", ">=", "<", "<=", "Compreso"}, true, 0, true},
         {4, "", {"Si", "No", "Tutti"}, false, 0, true},
         {1, "dd/mm/yyyy", {"=", ">", ">=", "<", "<="}, true, 0, true},
         {1, "#,##0", {"=", ">", ">=", "<", "<="}, true, 1, true},

@@ -58,20 +58,13 @@ TEST_F(Scelta, OgniFinestraSiApreConTitoloDimensioniEColonne)
     };
     const Caso casi[] = {
         {"frmHAttivita", "Elenco attività di cantiere", 6645, 6000, {"Codice", "Descrizione attività di cantiere"}, true, 3},
-        {"frmHCostiSicurezza", "Elenco Costi della sicurezza", 6645, 11500,
-         {"Codice", "Descrizione costi della sicurezza", "Imp. unitario"}, true, 2},
-        {"frmHMisurePrev", "Elenco testi misure eliminazione rischi da interferenze ", 6645, 11500, {"Codice", "Testo"},
-         true, 2},
-        {"frmHSchedeGrafici", "Elenco Schede grafici", 6645, 11500,
-         {"Codice", "Descrizione grafico", "Documento da allegare"}, true, 2},
-        {"frmHCompatibilita", "Elenco testi compatibilità interferenze delle attività", 6645, 11500, {"Codice", "Testo"},
-         true, 2},
-        {"frmHCantieri", "Elenco cantieri", 6645, 11500,
-         {"Cod.", "Denominazione", "Indirizzo", "Città", "Data inizio lavori", "Data fine lavori"}, false, 2},
-        {"frmHSchedeAttivita", "Elenco Schede rischio attività", 6645, 11500,
-         {"Codice", "Attività di cantiere", "Descrizione scheda", "Documento allegato"}, true, 3},
-        {"frmHComuni", "Help Comuni", 6645, 7995, {"Codice", "Descrizione", "Prov.", "Prefisso", "C.A.P.", "Regione"},
-         false, -1},
+        {"frmHCostiSicurezza", "Elenco Costi della sicurezza", 6645, 11500, {"Codice", "Descrizione costi della sicurezza", "Imp. unitario"}, true, 2},
+        {"frmHMisurePrev", "Elenco testi misure eliminazione rischi da interferenze ", 6645, 11500, {"Codice", "Testo"}, true, 2},
+        {"frmHSchedeGrafici", "Elenco Schede grafici", 6645, 11500, {"Codice", "Descrizione grafico", "Documento da allegare"}, true, 2},
+        {"frmHCompatibilita", "Elenco testi compatibilità interferenze delle attività", 6645, 11500, {"Codice", "Testo"}, true, 2},
+        {"frmHCantieri", "Elenco cantieri", 6645, 11500, {"Cod.", "Denominazione", "Indirizzo", "Città", "Data inizio lavori", "Data fine lavori"}, false, 2},
+        {"frmHSchedeAttivita", "Elenco Schede rischio attività", 6645, 11500, {"Codice", "Attività di cantiere", "Descrizione scheda", "Documento allegato"}, true, 3},
+        {"frmHComuni", "Help Comuni", 6645, 7995, {"Codice", "Descrizione", "Prov.", "Prefisso", "C.A.P.", "Regione"}, false, -1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -92,20 +92,24 @@ TEST_F(CampoTesto, FiltroDeiTastiPerTipoDiValore)
 {
     usrText* decimale = C(0);
     Configura(decimale, 20, 6);
-    struct { usrText* campo; const char* tasti; const char* atteso; } casi[] = {
-        {C(0), "-1.5.2x", "-1,52"},       // 6: "." becomes ",", one separator, "-" only first
+    struct {
+        usrText* campo;
+        const char* tasti;
+        const char* atteso;
+    } casi[] = {
+        {C(0), "-1.5.2x", "-1,52"}, // 6: "." becomes ",", one separator, "-" only first
         {C(0), "1-", "1"},
-        {C(16), "aB3-,%", "aB3-,%"},      // 0: anything
-        {C(1), "a1-\xc3\xa8_Z", "a1Z"},       // 1: digits and A-Z a-z only (no accented letters)
-        {C(18), "12a.3", "123"},          // 2: digits
-        {C(17), "ab1C\xc3\xa0", "abC"},       // 3: letters
-        {C(8), "12aXx-", "12Xx"},         // 4: CarValidi, case matters
-        {C(5), "-12-3", "-123"},          // 5: "-" only into an empty field
+        {C(16), "aB3-,%", "aB3-,%"},    // 0: anything
+        {C(1), "a1-\xc3\xa8_Z", "a1Z"}, // 1: digits and A-Z a-z only (no accented letters)
+        {C(18), "12a.3", "123"},        // 2: digits
+        {C(17), "ab1C\xc3\xa0", "abC"}, // 3: letters
+        {C(8), "12aXx-", "12Xx"},       // 4: CarValidi, case matters
+        {C(5), "-12-3", "-123"},        // 5: "-" only into an empty field
         {C(5), "1-2", "12"},
         {C(11), "01/02x2003", "01/022003"}, // 7: digits and "/"
-        {C(12), "08:3a0", "08:30"},       // 8: digits and ":"
-        {C(14), "1-2,3,4.5", "1-2,345"},  // 9: "-" anywhere, one separator, no "."
-        {C(19), "1.5.6,7", "1,567"},      // 10: "." becomes ","
+        {C(12), "08:3a0", "08:30"},         // 8: digits and ":"
+        {C(14), "1-2,3,4.5", "1-2,345"},    // 9: "-" anywhere, one separator, no "."
+        {C(19), "1.5.6,7", "1,567"},        // 10: "." becomes ","
     };
     for (const auto& c : casi) {
         Entra(c.campo);
@@ -161,17 +165,32 @@ TEST_F(CampoTesto, InvioPassaAlCampoSuccessivoComeTab)
 TEST_F(CampoTesto, CompletamentoDiDateEOre)
 {
     // The text after leaving, or after the refusal (the completion may have rewritten it).
-    struct { int preset; const char* digitato; const char* testo; bool accettato; } casi[] = {
-        {11, "010203", "01/02/2003", true},     {11, "01022003", "01/02/2003", true},
-        {11, "1/2/2003", "01/02/2003", true},   {11, "010230", "01/02/1930", true},
-        {11, "311229", "31/12/2029", true},     {11, "29022004", "29/02/2004", true},
-        {11, "1/2/03", "1/2/03", false},        {11, "31/02/2003", "31/02/2003", false},
-        {11, "0102031", "0102031", false},      {11, "01/0203", "01/0203", false},
-        {11, "01011699", "01/01/1699", false},  {11, "", "", true},
-        {12, "8", "8", false},                  {12, "08", "08:00", true},
-        {12, "0830", "08:30", true},            {12, "8:30", "8:30", false},
-        {12, "08:30", "08:30", true},           {12, "2400", "2400", false},
-        {12, "2359", "23:59", true},            {12, "0860", "0860", false},
+    struct {
+        int preset;
+        const char* digitato;
+        const char* testo;
+        bool accettato;
+    } casi[] = {
+        {11, "010203", "01/02/2003", true},
+        {11, "01022003", "01/02/2003", true},
+        {11, "1/2/2003", "01/02/2003", true},
+        {11, "010230", "01/02/1930", true},
+        {11, "311229", "31/12/2029", true},
+        {11, "29022004", "29/02/2004", true},
+        {11, "1/2/03", "1/2/03", false},
+        {11, "31/02/2003", "31/02/2003", false},
+        {11, "0102031", "0102031", false},
+        {11, "01/0203", "01/0203", false},
+        {11, "01011699", "01/01/1699", false},
+        {11, "", "", true},
+        {12, "8", "8", false},
+        {12, "08", "08:00", true},
+        {12, "0830", "08:30", true},
+        {12, "8:30", "8:30", false},
+        {12, "08:30", "08:30", true},
+        {12, "2400", "2400", false},
+        {12, "2359", "23:59", true},
+        {12, "0860", "0860", false},
     };
     for (const auto& c : casi) {
         usrText* campo = C(c.preset);
@@ -205,8 +224,16 @@ TEST_F(CampoTesto, DecimaliEIntervalli)
     QObject::connect(dec, &usrText::Conferma, [&] { ++conferme; });
     QObject::connect(dec, &usrText::RiValidate, [&](bool&) { ++rivalidate; });
     // The upper bound reads with a point as decimal mark: "99,99" is 99.
-    struct { const char* valore; bool accettato; } casi[] = {
-        {"99", true}, {"99,5", false}, {"-1", true}, {"-1,5", false}, {"-", false}, {"0", true},
+    struct {
+        const char* valore;
+        bool accettato;
+    } casi[] = {
+        {"99", true},
+        {"99,5", false},
+        {"-1", true},
+        {"-1,5", false},
+        {"-", false},
+        {"0", true},
     };
     for (const auto& c : casi) {
         Entra(dec, c.valore);
@@ -226,8 +253,15 @@ TEST_F(CampoTesto, DecimaliEIntervalli)
 
     usrText* intero = C(5);
     Configura(intero, 5, 0, "100", "1");
-    struct { const char* valore; bool accettato; } interi[] = {
-        {"150", false}, {"0", false}, {"1", true}, {"100", true}, {"99999999999", false},
+    struct {
+        const char* valore;
+        bool accettato;
+    } interi[] = {
+        {"150", false},
+        {"0", false},
+        {"1", true},
+        {"100", true},
+        {"99999999999", false},
     };
     for (const auto& c : interi) {
         Entra(intero, c.valore);
@@ -299,8 +333,16 @@ TEST_F(CampoTesto, ObbligatorioLunghezzaMinimaEMaschera)
     EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti"));
     dialoghi.Azzera();
     c->LetValidMask("[A-C]#?*[!x]");
-    struct { const char* valore; bool ok; } maschere[] = {
-        {"A1zzzy", true}, {"B9-a", true}, {"D1zz", false}, {"A1zx", false}, {"a1zy", false}, {"A1", false},
+    struct {
+        const char* valore;
+        bool ok;
+    } maschere[] = {
+        {"A1zzzy", true},
+        {"B9-a", true},
+        {"D1zz", false},
+        {"A1zx", false},
+        {"a1zy", false},
+        {"A1", false},
     };
     for (const auto& m : maschere) {
         Entra(c, m.valore);

@@ -17,8 +17,7 @@ protected:
         TestBase::SetUp();
         db.Open(NuovoDatabase());
         db.Execute("CREATE TABLE Cantieri (CantCod COUNTER, CantDes TEXT(40), CantData DATETIME, CantChiuso YESNO, CantImporto DOUBLE)");
-        const char* righe[][3] = {{"Ponte", "#01/15/2024#", "0"}, {"àrgine", "#02/01/2023#", "-1"}, {"Scuola", "Null", "0"},
-                                  {"Argine Nord", "#03/10/2024#", "255"}, {"O'Hara", "#01/15/2024#", "0"}};
+        const char* righe[][3] = {{"Ponte", "#01/15/2024#", "0"}, {"àrgine", "#02/01/2023#", "-1"}, {"Scuola", "Null", "0"}, {"Argine Nord", "#03/10/2024#", "255"}, {"O'Hara", "#01/15/2024#", "0"}};
         double importo = 100;
         for (const auto& r : righe) {
             db.Execute(QStringLiteral("INSERT INTO Cantieri (CantDes, CantData, CantChiuso, CantImporto) VALUES ('%1', %2, %3, %4)")
@@ -93,10 +92,10 @@ TEST_F(RecordsetDb, FiltroAdo)
     };
     const Caso casi[] = {
         {"CantDes = 'O''Hara'", "5"},
-        {"CantCod = '2'", "2"},                            // quoted number coerced
+        {"CantCod = '2'", "2"}, // quoted number coerced
         {"CantCod = 3", "3"},
-        {"CantDes = 'ARGINE NORD'", "4"},                  // no case
-        {"CantDes = 'ÀRGINE'", "2"},                       // accented capitals
+        {"CantDes = 'ARGINE NORD'", "4"}, // no case
+        {"CantDes = 'ÀRGINE'", "2"},      // accented capitals
         {"CantChiuso = True", "2,4"},
         {"CantChiuso = 0 AND CantImporto > 150", "3,5"},
         {"CantData = #01/15/2024#", "1,5"},

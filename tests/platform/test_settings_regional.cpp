@@ -35,15 +35,31 @@ TEST_F(Impostazioni, ConversioniRegionaliItaliane)
     EXPECT_EQ(regional::NumeroATesto(3), "3");
     EXPECT_EQ(regional::NumeroATesto(-0.25), "-0,25");
 
-    struct { const char* testo; std::optional<double> atteso; } numeri[] = {
-        {"12,5", 12.5}, {"1.234,5", 1234.5}, {" -3 ", -3.0}, {",5", 0.5}, {"abc", std::nullopt},
-        {"", std::nullopt}, {"1,2,3", std::nullopt}, {"0 OR 1=1", std::nullopt},
+    struct {
+        const char* testo;
+        std::optional<double> atteso;
+    } numeri[] = {
+        {"12,5", 12.5},
+        {"1.234,5", 1234.5},
+        {" -3 ", -3.0},
+        {",5", 0.5},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"0 OR 1=1", std::nullopt},
     };
     for (const auto& c : numeri) EXPECT_EQ(regional::TestoANumero(c.testo), c.atteso) << c.testo;
 
-    struct { const char* testo; QDate atteso; } date[] = {
-        {"05/03/2024", QDate(2024, 3, 5)}, {"5/3/24", QDate(2024, 3, 5)}, {"1/2/30", QDate(1930, 2, 1)},
-        {"31/12/29", QDate(2029, 12, 31)}, {"31/02/2024", QDate()}, {"xx", QDate()},
+    struct {
+        const char* testo;
+        QDate atteso;
+    } date[] = {
+        {"05/03/2024", QDate(2024, 3, 5)},
+        {"5/3/24", QDate(2024, 3, 5)},
+        {"1/2/30", QDate(1930, 2, 1)},
+        {"31/12/29", QDate(2029, 12, 31)},
+        {"31/02/2024", QDate()},
+        {"xx", QDate()},
     };
     for (const auto& c : date) {
         auto d = regional::TestoAData(c.testo);

@@ -37,10 +37,10 @@ protected:
 TEST_F(WordProc, SostituzioneAttraversoRunConFormatoEParagrafi)
 {
     Document doc = Apri("princ.dat",
-                       ".header\nDitta <vv_NomeAzienda> rev. <ReviN>\n.body\n"
-                       "Ditta: <vv_{|}Nome{|}Azienda>, ancora **<vv_Nome{|}Azienda>**.\n"
-                       ".table header=1\n| Nome | Note |\n| <vv_NomeAzienda> | <vv_Note> |\n.end\n"
-                       "Fine <vv_Note> e <VV_NOTE>\n.bookmark book_Indice\n");
+                        ".header\nDitta <vv_NomeAzienda> rev. <ReviN>\n.body\n"
+                        "Ditta: <vv_{|}Nome{|}Azienda>, ancora **<vv_Nome{|}Azienda>**.\n"
+                        ".table header=1\n| Nome | Note |\n| <vv_NomeAzienda> | <vv_Note> |\n.end\n"
+                        "Fine <vv_Note> e <VV_NOTE>\n.bookmark book_Indice\n");
     Sostituisci("<vv_NomeAzienda>", "ACME & Figli <srl>");
     Sostituisci("<vv_Note>", "prima riga\r\nseconda riga");
     Sostituisci("<vv_Assente>", "niente");
@@ -103,8 +103,8 @@ TEST_F(WordProc, SostituzioneConInterruzioniETabulazioni)
 TEST_F(WordProc, CelleRigheEUnione)
 {
     Document doc = Apri("tab.dat",
-                       ".table header=1\n| Nome | Mansione |\n| | |\n.end\n"
-                       ".table\n| a | b | c |\n| d | e | f |\n.end\n");
+                        ".table header=1\n| Nome | Mansione |\n| | |\n.end\n"
+                        ".table\n| a | b | c |\n| d | e | f |\n.end\n");
     Table t = doc.Tables(1);
     t.Cell(2, 1).Range().SetText("Rossi");
     t.Rows().Add();
@@ -177,7 +177,7 @@ TEST_F(WordProc, SchedeIncollateSopraIlSegnalibroInOrdine)
     EXPECT_LT(s1, s2);
     EXPECT_LT(s2, s3);
     EXPECT_LT(s3, dopo);
-    EXPECT_EQ(p[dopo - 1], ""); // the bookmark's own line
+    EXPECT_EQ(p[dopo - 1], "");   // the bookmark's own line
     EXPECT_EQ(p[dopo - 2], "\v"); // the last page break, just above it
     // Tables count in document order: the pasted sheets' tables come after
     // the fixed one.
@@ -440,7 +440,7 @@ TEST_F(WordProc, AppuntiPortanoImmaginiECampi)
     QString xml = QString::fromStdString(Parte(out, "word/document.xml"));
     QString rels = QString::fromStdString(Parte(out, "word/_rels/document.xml.rels"));
     EXPECT_EQ(xml.count("w:dirty=\"true\""), 2);
-    EXPECT_TRUE(xml.contains("xmlns:pic=")); // namespaces of the sheet came along
+    EXPECT_TRUE(xml.contains("xmlns:pic="));                                               // namespaces of the sheet came along
     EXPECT_TRUE(xml.contains("<wp:docPr id=\"1\"") && xml.contains("<wp:docPr id=\"2\"")); // ids kept unique
     QRegularExpression embed("r:embed=\"([^\"]+)\"");
     QStringList ids;

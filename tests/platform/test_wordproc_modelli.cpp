@@ -74,7 +74,8 @@ TEST(ModelliDocumento, IlControlloTrovaCioCheManca)
                                "tabella 1 deve avere una sola riga di dati", "riga d'intestazione 2 della tabella 2",
                                "riga 3 della tabella 2 ha 1 celle", "manca la tabella 3", "manca il sommario",
                                "manca lo stile di paragrafo \"a\"", "manca.dat: il modello non c'è"})
-        EXPECT_TRUE(tutti.contains(QString::fromUtf8(atteso))) << atteso << "\nin:\n" << tutti.toStdString();
+        EXPECT_TRUE(tutti.contains(QString::fromUtf8(atteso))) << atteso << "\nin:\n"
+                                                               << tutti.toStdString();
     EXPECT_EQ(problemi.size(), 12) << tutti.toStdString();
 }
 

@@ -33,15 +33,15 @@ inline QStringList Paragrafi(platform::wordproc::Document doc)
     return doc.Range().Text().split(QLatin1Char('\r'));
 }
 
-#define EXPECT_ERRORE(istr, numero)                                           \
-    do {                                                                      \
-        try {                                                                 \
-            istr;                                                             \
-            ADD_FAILURE() << "nessun errore da " #istr;                       \
-        } catch (const platform::Errore& e) {                                 \
-            EXPECT_EQ(e.Number(), numero) << e.Description().toStdString();   \
-            EXPECT_FALSE(e.Description().isEmpty());                          \
-        }                                                                     \
+#define EXPECT_ERRORE(istr, numero)                                         \
+    do {                                                                    \
+        try {                                                               \
+            istr;                                                           \
+            ADD_FAILURE() << "nessun errore da " #istr;                     \
+        } catch (const platform::Errore& e) {                               \
+            EXPECT_EQ(e.Number(), numero) << e.Description().toStdString(); \
+            EXPECT_FALSE(e.Description().isEmpty());                        \
+        }                                                                   \
     } while (0)
 
 } // namespace tavro::test::wp

@@ -18,8 +18,10 @@ int DialoghiScriptati::MsgBox(const QString& testo, int flags, const QString& ti
         ADD_FAILURE() << "box inatteso: " << Descrivi(mostrati_.back());
         // The safest answer: No to a question, OK/Cancel otherwise.
         switch (flags & 7) {
-        case platform::ui::vbYesNo: case platform::ui::vbYesNoCancel: return platform::ui::vbNo;
-        case platform::ui::vbOKCancel: case platform::ui::vbRetryCancel: return platform::ui::vbCancel;
+        case platform::ui::vbYesNo:
+        case platform::ui::vbYesNoCancel: return platform::ui::vbNo;
+        case platform::ui::vbOKCancel:
+        case platform::ui::vbRetryCancel: return platform::ui::vbCancel;
         default: return platform::ui::vbOK;
         }
     }

@@ -12,7 +12,7 @@
 namespace tavro::test {
 
 struct BoxMostrato {
-    QString tipo;   // "MsgBox", "InputBox", "ApriFile", "SalvaFile", "Colore", "Stampante"
+    QString tipo; // "MsgBox", "InputBox", "ApriFile", "SalvaFile", "Colore", "Stampante"
     QString testo;
     QString titolo;
     int flags = 0;
@@ -31,7 +31,15 @@ public:
     void RispondiStampante(bool ok) { stampante_.push_back(ok); }
 
     const std::vector<BoxMostrato>& Mostrati() const { return mostrati_; }
-    void Azzera() { mostrati_.clear(); msg_.clear(); input_.clear(); file_.clear(); colore_.clear(); stampante_.clear(); }
+    void Azzera()
+    {
+        mostrati_.clear();
+        msg_.clear();
+        input_.clear();
+        file_.clear();
+        colore_.clear();
+        stampante_.clear();
+    }
     // Answers queued but never asked for.
     size_t RisposteInattese() const { return msg_.size() + input_.size() + file_.size() + colore_.size() + stampante_.size(); }
 
