@@ -4,6 +4,7 @@
 #include "company/frmAziende.h"
 
 #include "company/EliminaAzienda.h"
+#include "company/Revisioni.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -13,28 +14,18 @@
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
-#include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <optional>
 
 namespace ui = platform::ui;
 
 namespace {
 
 qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
-
-std::optional<QDate> DataValida(const QString& testo)
-{
-    if (testo.trimmed().isEmpty()) return std::nullopt;
-    const auto d = platform::regional::TestoAData(testo);
-    if (!d) return std::nullopt;
-    return d->date();
-}
 
 QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
 
@@ -185,23 +176,19 @@ void frmAziende::cmdLook_Click(int Index)
 
 QList<usrText*> frmAziende::CampiAzienda() const
 {
-    QList<usrText*> campi = {txtPiva,         txtCofi,   txtTelFax,     txtRapprLegale, txtAttivita,
+    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtAttivita,
                              txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
                              txtDataMisure};
     for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
     return campi;
 }
 
-void frmAziende::MemorizzaValori()
-{
-    valoriMostrati_.clear();
-    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
-}
+void frmAziende::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
 
 void frmAziende::CampoAzienda_Cambia(const usrText* campo)
 {
     // Keys that change nothing (Tab, arrows) are no change.
-    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
 }
 
 void frmAziende::txtRaso_Cambia()
@@ -288,17 +275,10 @@ bool frmAziende::EliminaAzienda(const QString&)
 
 bool frmAziende::ControllaRevisioni()
 {
-    std::optional<QDate> precedente;
-    for (int i = 0; i < 6; ++i) {
-        const QString des = txtDesRev[size_t(i)]->text().trimmed();
-        const std::optional<QDate> data = DataValida(txtDataRev[size_t(i)]->text());
-        if (des.isEmpty() == data.has_value()) return false;
-        if (data && i > 0 && (!precedente || *precedente > *data)) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(104), ui::vbOKOnly | ui::vbCritical,
-                       ModSicurCant::TestoMessaggio(101));
-            return false;
-        }
-        precedente = data;
+    QStringList descrizioni, date;
+    for (size_t i = 0; i < 6; ++i) {
+        descrizioni << txtDesRev[i]->text();
+        date << txtDataRev[i]->text();
     }
-    return true;
+    return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
 }

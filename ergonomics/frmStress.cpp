@@ -68,8 +68,9 @@ void frmStress::CollegaEventi()
         connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmStress::txtDittaCod_RiValidate, Qt::DirectConnection);
     for (int i = 0; i < 2; ++i)
-        connect(txtComuCod[size_t(i)], &usrText::RiValidate, this,
-                [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
+        connect(
+            txtComuCod[size_t(i)], &usrText::RiValidate, this,
+            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
     for (usrText* t : CampiAzienda())
@@ -393,16 +394,12 @@ QList<usrText*> frmStress::CampiAzienda() const
     return campi;
 }
 
-void frmStress::MemorizzaValori()
-{
-    valoriMostrati_.clear();
-    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
-}
+void frmStress::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
 
 void frmStress::CampoAzienda_Cambia(const usrText* campo)
 {
     // Keys that change nothing (Tab, arrows) are no change.
-    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
 }
 
 void frmStress::txtRaso_Cambia()

@@ -7,6 +7,8 @@
 // TipoOper: 0 none, 1 new, 2 read) is the window's state; one set of detail
 // buttons serves the four list tabs, whose detail state is 0 browsing, 1 new
 // row, 2 row open.
+#include "forms/ValoriMostrati.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -239,7 +241,7 @@ private:
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cGruppi> gruppo_;
     std::unique_ptr<cQuestionari> questionario_;
-    QHash<const usrText*, QString> valoriMostrati_;
+    ValoriMostrati valoriMostrati_;
     int statoDettaglio_ = 0;
     int schedaCorrente_ = 0;
     bool caricata_ = false;

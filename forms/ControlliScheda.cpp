@@ -1,0 +1,94 @@
+#include "forms/ControlliScheda.h"
+
+#include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
+#include "forms/usrText.h"
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableView>
+
+using modFunzioni::Px;
+
+namespace ControlliScheda {
+
+void Geo(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width)
+{
+    auto* t = new usrText(padre);
+    t->setObjectName(nome);
+    Geo(t, left, top, width, AltezzaCampo);
+    return t;
+}
+
+QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(testo, padre);
+    l->setWordWrap(height > AltezzaCampo);
+    Geo(l, left, top + 30, width, height);
+    return l;
+}
+
+QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Geo(l, left, top, width, AltezzaCampo);
+    return l;
+}
+
+QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* g = new QGroupBox(titolo, padre);
+    g->setObjectName(QString::fromLatin1(nome));
+    Geo(g, left, top, width, height);
+    return g;
+}
+
+QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    Geo(b, left, top, width, height);
+    return b;
+}
+
+QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* g = new QTableView(padre);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(Px(255));
+    g->setModel(new ModelloRecordset(g));
+    g->setEnabled(false);
+    Geo(g, left, top, width, height);
+    return g;
+}
+
+QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
+
+void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
+{
+    QStringList campi, titoli;
+    for (const Colonna& c : colonne) {
+        campi << QString::fromLatin1(c.campo);
+        titoli << QString::fromUtf8(c.titolo);
+    }
+    static_cast<ModelloRecordset*>(griglia->model())->ImpostaColonne(campi, titoli);
+    int i = 0;
+    for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
+}
+
+} // namespace ControlliScheda

@@ -1,0 +1,44 @@
+#pragma once
+// Building blocks of the data sheets laid out in twips (the company sheet of
+// the company and stress windows): each control gets its objectName and its
+// design place; the grids are read-only, one row selected, over a
+// ModelloRecordset whose columns ImpostaColonne sets.
+#include <QString>
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QWidget;
+class usrText;
+
+namespace ControlliScheda {
+
+constexpr int AltezzaCampo = 300;
+
+void Geo(QWidget* w, int left, int top, int width, int height);
+usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width);
+// A caption set 30 twips lower than its field; a taller one wraps.
+QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width,
+                  int height = AltezzaCampo - 30);
+// A label that shows a value: framed, so that clearing the window empties it.
+QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width);
+QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width,
+                    int height);
+QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
+                     int height = 400);
+// Disabled until the window fills it.
+QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);
+// "nome(i)": the objectName of a member of a control array.
+QString Indice(const char* nome, int i);
+
+struct Colonna {
+    const char* campo;
+    const char* titolo;
+    int larghezza; // twips
+};
+// The grid's fields, headings and widths, in order.
+void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne);
+
+} // namespace ControlliScheda
