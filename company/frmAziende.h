@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+struct CampiSchedaAzienda;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -304,6 +305,8 @@ private:
 
     // Company data (frmAziende_Dati.cpp).
     bool LeggiAzienda();
+    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
+    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void TrasferisciAzienda();
     void LeggiComune(int indice);

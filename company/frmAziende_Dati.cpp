@@ -5,6 +5,7 @@
 
 #include "company/EliminaAzienda.h"
 #include "company/Revisioni.h"
+#include "company/SchedaAzienda.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -39,36 +40,19 @@ bool frmAziende::LeggiAzienda()
     return trovata;
 }
 
+CampiSchedaAzienda frmAziende::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
 void frmAziende::MostraAzienda()
 {
     cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    txtRaso->LetText(a.DittaRaso);
+    ModAziende::MostraScheda(a, CampiScheda());
     lblRaso->setText(txtRaso->text());
-    const QString* sede[2][5] = {
-        {&a.DittaInd, &a.DittaComuCod, &a.DittaCap, &a.DittaCitta, &a.DittaProv},
-        {&a.DittaIndOper, &a.DittaComuCodOper, &a.DittaCapOper, &a.DittaCittaOper, &a.DittaProvOper}};
-    for (size_t i = 0; i < 2; ++i) {
-        txtInd[i]->LetText(*sede[i][0]);
-        txtComuCod[i]->LetText(*sede[i][1]);
-        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-        txtCap[i]->LetText(*sede[i][2]);
-        txtCitta[i]->LetText(*sede[i][3]);
-        txtProv[i]->LetText(*sede[i][4]);
-    }
-    txtCofi->LetText(a.DittaCofi);
-    txtPiva->LetText(a.DittaPiva);
-    txtTelFax->LetText(a.DittaTelFax);
-    txtRapprLegale->LetText(a.DittaRapprLegale);
-    txtAttivita->LetText(a.DittaAttivita);
-    txtDesAttivita->setPlainText(a.DittaDesAttivita);
-    txtRespServPrev->LetText(a.DittaRespServPrev);
-    txtMedico->LetText(a.DittaMedico);
-    txtRespLavSic->LetText(a.DittaRespLavSic);
-    for (int i = 0; i < 6; ++i) {
-        txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-        txtDataRev[size_t(i)]->LetText(a.ReviData(i));
-    }
     if (ModuloCorrente == 4 || ModuloCorrente == 5) {
         const bool rumore = TipoMisura == QLatin1String("R");
         txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
@@ -89,31 +73,8 @@ void frmAziende::TrasferisciAzienda()
 {
     cAziende& a = *azienda_;
     a.DittaCod = Codice(txtDittaCod);
-    a.DittaRaso = txtRaso->text();
-    a.DittaInd = txtInd[0]->text();
-    a.DittaCap = txtCap[0]->text();
-    a.DittaCitta = txtCitta[0]->text();
-    a.DittaProv = txtProv[0]->text();
-    a.DittaComuCod = txtComuCod[0]->text();
-    a.DittaIndOper = txtInd[1]->text();
-    a.DittaCapOper = txtCap[1]->text();
-    a.DittaCittaOper = txtCitta[1]->text();
-    a.DittaProvOper = txtProv[1]->text();
-    a.DittaComuCodOper = txtComuCod[1]->text();
-    a.DittaRapprLegale = txtRapprLegale->text();
-    a.DittaAttivita = txtAttivita->text();
-    a.DittaDesAttivita = txtDesAttivita->toPlainText();
-    a.DittaRespServPrev = txtRespServPrev->text();
-    a.DittaMedico = txtMedico->text();
-    a.DittaRespLavSic = txtRespLavSic->text();
-    a.DittaCofi = txtCofi->text();
-    a.DittaPiva = txtPiva->text();
-    a.DittaTelFax = txtTelFax->text();
     a.ReviModulo = qint16(ModuloCorrente);
-    for (int i = 0; i < 6; ++i) {
-        a.ReviDes(i) = txtDesRev[size_t(i)]->text();
-        a.ReviData(i) = txtDataRev[size_t(i)]->text();
-    }
+    ModAziende::RiportaScheda(CampiScheda(), a);
     TrasferisciStrumento();
 }
 

@@ -4,6 +4,7 @@
 #include "ergonomics/frmStress.h"
 
 #include "company/EliminaAzienda.h"
+#include "company/SchedaAzienda.h"
 #include "company/cAmbienti.h"
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
@@ -279,36 +280,19 @@ void frmStress::ScegliAzienda()
     PosizionaFuoco();
 }
 
+CampiSchedaAzienda frmStress::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
 void frmStress::MostraAzienda()
 {
     const cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    txtRaso->LetText(a.DittaRaso);
+    ModAziende::MostraScheda(a, CampiScheda());
     lblRaso->setText(txtRaso->text());
-    const QString* sede[2][5] = {
-        {&a.DittaInd, &a.DittaComuCod, &a.DittaCap, &a.DittaCitta, &a.DittaProv},
-        {&a.DittaIndOper, &a.DittaComuCodOper, &a.DittaCapOper, &a.DittaCittaOper, &a.DittaProvOper}};
-    for (size_t i = 0; i < 2; ++i) {
-        txtInd[i]->LetText(*sede[i][0]);
-        txtComuCod[i]->LetText(*sede[i][1]);
-        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-        txtCap[i]->LetText(*sede[i][2]);
-        txtCitta[i]->LetText(*sede[i][3]);
-        txtProv[i]->LetText(*sede[i][4]);
-    }
-    txtPiva->LetText(a.DittaPiva);
-    txtCofi->LetText(a.DittaCofi);
-    txtTelFax->LetText(a.DittaTelFax);
-    txtRapprLegale->LetText(a.DittaRapprLegale);
-    txtRespServPrev->LetText(a.DittaRespServPrev);
-    txtAttivita->LetText(a.DittaAttivita);
-    txtDesAttivita->setPlainText(a.DittaDesAttivita);
-    txtMedico->LetText(a.DittaMedico);
-    txtRespLavSic->LetText(a.DittaRespLavSic);
-    for (int i = 0; i < 6; ++i) {
-        txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-        txtDataRev[size_t(i)]->LetText(a.ReviData(i));
-    }
     Modificato = false;
     MemorizzaValori();
 }
@@ -317,31 +301,8 @@ void frmStress::RiportaCampiAzienda()
 {
     cAziende& a = *azienda_;
     a.DittaCod = CodiceDitta();
-    a.DittaRaso = txtRaso->text();
-    a.DittaInd = txtInd[0]->text();
-    a.DittaComuCod = txtComuCod[0]->text();
-    a.DittaCap = txtCap[0]->text();
-    a.DittaCitta = txtCitta[0]->text();
-    a.DittaProv = txtProv[0]->text();
-    a.DittaIndOper = txtInd[1]->text();
-    a.DittaComuCodOper = txtComuCod[1]->text();
-    a.DittaCapOper = txtCap[1]->text();
-    a.DittaCittaOper = txtCitta[1]->text();
-    a.DittaProvOper = txtProv[1]->text();
-    a.DittaPiva = txtPiva->text();
-    a.DittaCofi = txtCofi->text();
-    a.DittaTelFax = txtTelFax->text();
-    a.DittaRapprLegale = txtRapprLegale->text();
-    a.DittaRespServPrev = txtRespServPrev->text();
-    a.DittaAttivita = txtAttivita->text();
-    a.DittaDesAttivita = txtDesAttivita->toPlainText();
-    a.DittaMedico = txtMedico->text();
-    a.DittaRespLavSic = txtRespLavSic->text();
     a.ReviModulo = qint16(ModuloCorrente);
-    for (int i = 0; i < 6; ++i) {
-        a.ReviDes(i) = txtDesRev[size_t(i)]->text();
-        a.ReviData(i) = txtDataRev[size_t(i)]->text();
-    }
+    ModAziende::RiportaScheda(CampiScheda(), a);
 }
 
 void frmStress::LeggiComune(int riga)

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+struct CampiSchedaAzienda;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -186,6 +187,8 @@ private:
     void PosizionaFuoco();
     void LeggiAzienda();
     void ScegliAzienda();
+    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
+    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void RiportaCampiAzienda();
     void LeggiComune(int riga);

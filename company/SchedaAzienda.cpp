@@ -1,0 +1,78 @@
+#include "company/SchedaAzienda.h"
+
+#include "company/cAziende.h"
+#include "forms/usrText.h"
+
+#include <QTextEdit>
+
+namespace {
+
+// The columns of both offices, in the order of the sheet's office fields.
+struct Sede {
+    QString cAziende::*ind;
+    QString cAziende::*comuCod;
+    QString cAziende::*cap;
+    QString cAziende::*citta;
+    QString cAziende::*prov;
+};
+constexpr Sede Sedi[2] = {
+    {&cAziende::DittaInd, &cAziende::DittaComuCod, &cAziende::DittaCap, &cAziende::DittaCitta, &cAziende::DittaProv},
+    {&cAziende::DittaIndOper, &cAziende::DittaComuCodOper, &cAziende::DittaCapOper, &cAziende::DittaCittaOper,
+     &cAziende::DittaProvOper}};
+
+} // namespace
+
+namespace ModAziende {
+
+void MostraScheda(const cAziende& a, const CampiSchedaAzienda& c)
+{
+    c.Raso->LetText(a.DittaRaso);
+    for (size_t i = 0; i < 2; ++i) {
+        c.Ind[i]->LetText(a.*Sedi[i].ind);
+        c.ComuCod[i]->LetText(a.*Sedi[i].comuCod);
+        c.ComuCod[i]->setProperty("Tag", c.ComuCod[i]->text());
+        c.Cap[i]->LetText(a.*Sedi[i].cap);
+        c.Citta[i]->LetText(a.*Sedi[i].citta);
+        c.Prov[i]->LetText(a.*Sedi[i].prov);
+    }
+    c.Piva->LetText(a.DittaPiva);
+    c.Cofi->LetText(a.DittaCofi);
+    c.TelFax->LetText(a.DittaTelFax);
+    c.RapprLegale->LetText(a.DittaRapprLegale);
+    c.RespServPrev->LetText(a.DittaRespServPrev);
+    c.Attivita->LetText(a.DittaAttivita);
+    c.DesAttivita->setPlainText(a.DittaDesAttivita);
+    c.Medico->LetText(a.DittaMedico);
+    c.RespLavSic->LetText(a.DittaRespLavSic);
+    for (int i = 0; i < 6; ++i) {
+        c.DesRev[size_t(i)]->LetText(a.ReviDes(i));
+        c.DataRev[size_t(i)]->LetText(a.ReviData(i));
+    }
+}
+
+void RiportaScheda(const CampiSchedaAzienda& c, cAziende& a)
+{
+    a.DittaRaso = c.Raso->text();
+    for (size_t i = 0; i < 2; ++i) {
+        a.*Sedi[i].ind = c.Ind[i]->text();
+        a.*Sedi[i].comuCod = c.ComuCod[i]->text();
+        a.*Sedi[i].cap = c.Cap[i]->text();
+        a.*Sedi[i].citta = c.Citta[i]->text();
+        a.*Sedi[i].prov = c.Prov[i]->text();
+    }
+    a.DittaPiva = c.Piva->text();
+    a.DittaCofi = c.Cofi->text();
+    a.DittaTelFax = c.TelFax->text();
+    a.DittaRapprLegale = c.RapprLegale->text();
+    a.DittaRespServPrev = c.RespServPrev->text();
+    a.DittaAttivita = c.Attivita->text();
+    a.DittaDesAttivita = c.DesAttivita->toPlainText();
+    a.DittaMedico = c.Medico->text();
+    a.DittaRespLavSic = c.RespLavSic->text();
+    for (int i = 0; i < 6; ++i) {
+        a.ReviDes(i) = c.DesRev[size_t(i)]->text();
+        a.ReviData(i) = c.DataRev[size_t(i)]->text();
+    }
+}
+
+} // namespace ModAziende
