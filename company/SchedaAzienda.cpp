@@ -1,9 +1,14 @@
 #include "company/SchedaAzienda.h"
 
 #include "company/cAziende.h"
+#include "core/RegistroFinestre.h"
 #include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
 
 #include <QTextEdit>
+#include <QVariant>
+
+namespace ui = platform::ui;
 
 namespace {
 
@@ -73,6 +78,23 @@ void RiportaScheda(const CampiSchedaAzienda& c, cAziende& a)
         a.ReviDes(i) = c.DesRev[size_t(i)]->text();
         a.ReviData(i) = c.DataRev[size_t(i)]->text();
     }
+}
+
+void GeneraDocumento(cAziende& azienda, const QString& titolo)
+{
+    const QString nome = QStringLiteral("frmGeneraDocTavro");
+    if (RegistroFinestre::Registrata(nome)) {
+        if (QWidget* w = RegistroFinestre::Crea(nome)) {
+            w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+                mostra(w);
+            else
+                w->show();
+            return;
+        }
+    }
+    ui::MsgBox(QStringLiteral("La generazione del documento non è ancora disponibile."),
+               ui::vbOKOnly | ui::vbInformation, titolo);
 }
 
 } // namespace ModAziende

@@ -4,6 +4,8 @@
 // the moves of a company between them and its record.
 #include <array>
 
+#include <QString>
+
 class QTextEdit;
 class cAziende;
 class usrText;
@@ -30,5 +32,8 @@ namespace ModAziende {
 void MostraScheda(const cAziende& azienda, const CampiSchedaAzienda& campi);
 // Takes the sheet into the record (all but the code and the module).
 void RiportaScheda(const CampiSchedaAzienda& campi, cAziende& azienda);
+// Opens the document window on the company object itself (property "cAzie");
+// while it is missing, says so under `titolo`.
+void GeneraDocumento(cAziende& azienda, const QString& titolo);
 
 } // namespace ModAziende
