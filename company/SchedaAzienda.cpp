@@ -2,9 +2,14 @@
 
 #include "company/cAziende.h"
 #include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -78,6 +83,20 @@ void RiportaScheda(const CampiSchedaAzienda& c, cAziende& a)
         a.ReviDes(i) = c.DesRev[size_t(i)]->text();
         a.ReviData(i) = c.DataRev[size_t(i)]->text();
     }
+}
+
+bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi)
+{
+    QAbstractItemModel* modello = griglia->model();
+    if (modello->rowCount() == 0) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(117), ui::vbOKOnly | ui::vbInformation,
+                   QStringLiteral("Gestione azienda"));
+        return false;
+    }
+    griglia->setCurrentIndex(modello->index(0, 0));
+    txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(modello->index(0, 0).data()))));
+    lblAmbi->setText(modello->index(0, 1).data().toString());
+    return true;
 }
 
 void GeneraDocumento(cAziende& azienda, const QString& titolo)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QLabel;
+class QTableView;
 class QTextEdit;
 class cAziende;
 class usrText;
@@ -32,6 +34,10 @@ namespace ModAziende {
 void MostraScheda(const cAziende& azienda, const CampiSchedaAzienda& campi);
 // Takes the sheet into the record (all but the code and the module).
 void RiportaScheda(const CampiSchedaAzienda& campi, cAziende& azienda);
+// The workers' tab opens on the company's first environment, chosen in the
+// environments grid (already loaded) with its key and name; false, after
+// saying so (message 117), when the company has none.
+bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi);
 // Opens the document window on the company object itself (property "cAzie");
 // while it is missing, says so under `titolo`.
 void GeneraDocumento(cAziende& azienda, const QString& titolo);

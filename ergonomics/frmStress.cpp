@@ -504,16 +504,10 @@ void frmStress::SSTab_Click(int PreviousTab)
     case SchedaLavoratori: {
         GridAmbi->setColumnHidden(2, true);
         GrigliaAmbi();
-        QAbstractItemModel* modello = GridAmbi->model();
-        if (modello->rowCount() == 0) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(117), ui::vbOKOnly | ui::vbInformation,
-                       QStringLiteral("Gestione azienda"));
+        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }
-        GridAmbi->setCurrentIndex(modello->index(0, 0));
-        txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(modello->index(0, 0).data()))));
-        lblAmbi->setText(modello->index(0, 1).data().toString());
         Posa(GridAmbi, SchedaLavoratori, 90, 960);
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setEnabled(!chkTuttiLavo->isChecked());
