@@ -210,6 +210,9 @@ private:
     void AttivaDettaglio(bool on);
     void AbilitaFrameDett(int tab, bool on);
     void PulisciDettaglio(int tab);
+    // A row double-clicked in a list tab, once read: shown in the detail, open
+    // for editing; a row no longer there empties the detail and reloads the grid.
+    void ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)());
     void FuocoDettaglio();
     bool ControllaDettaglio();
     bool ControllaRevisioni();

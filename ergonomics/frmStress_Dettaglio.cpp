@@ -46,6 +46,20 @@ QString TestoRiga(const QTableView* griglia, int colonna)
 
 } // namespace
 
+void frmStress::ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)())
+{
+    if (!letta) {
+        // Gone meanwhile: nothing to open.
+        PulisciDettaglio(tab);
+        (this->*griglia)();
+        return;
+    }
+    (this->*mostra)();
+    AbilitaFrameDett(tab, true);
+    AbilitaSchede(false);
+    ImpostaTastiDett(ModClassi::tipoTrovato);
+}
+
 void frmStress::ImpostaTastiDett(int stato)
 {
     statoDettaglio_ = stato;
@@ -372,16 +386,8 @@ void frmStress::GridAmbi_DblClick()
     }
     if (SSTab->currentIndex() != SchedaAmbienti) return;
     txtAmbiId->LetText(codice);
-    if (!ambiente_->LeggiNuovo(txtAmbiId->text(), NomeUtente, 0, 1)) {
-        // Gone meanwhile: nothing to open.
-        PulisciDettaglio(SchedaAmbienti);
-        GrigliaAmbi();
-        return;
-    }
-    MostraAmbiente();
-    AbilitaFrameDett(SchedaAmbienti, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaAmbienti, ambiente_->LeggiNuovo(txtAmbiId->text(), NomeUtente, 0, 1), &frmStress::MostraAmbiente,
+                  &frmStress::GrigliaAmbi);
 }
 
 void frmStress::GridLavo_RowColChange()
@@ -395,13 +401,6 @@ void frmStress::GridLavo_DblClick()
 {
     if (chkTuttiLavo->isChecked()) return;
     txtLavoId->LetText(QString::number(CodiceRiga(GridLavo)));
-    if (!lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1)) {
-        PulisciDettaglio(SchedaLavoratori);
-        GrigliaLavo();
-        return;
-    }
-    MostraLavoratore();
-    AbilitaFrameDett(SchedaLavoratori, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaLavoratori, lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1), &frmStress::MostraLavoratore,
+                  &frmStress::GrigliaLavo);
 }

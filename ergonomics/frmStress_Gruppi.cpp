@@ -170,16 +170,8 @@ void frmStress::GridGruppi_DblClick()
     }
     if (SSTab->currentIndex() != SchedaGruppi) return;
     txtGrupId->LetText(codice);
-    if (!gruppo_->LeggiNuovo(txtGrupId->text(), NomeUtente, 0, 1)) {
-        // Gone meanwhile: nothing to open.
-        PulisciDettaglio(SchedaGruppi);
-        GrigliaGruppi();
-        return;
-    }
-    MostraGruppo();
-    AbilitaFrameDett(SchedaGruppi, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaGruppi, gruppo_->LeggiNuovo(txtGrupId->text(), NomeUtente, 0, 1), &frmStress::MostraGruppo,
+                  &frmStress::GrigliaGruppi);
 }
 
 void frmStress::GridQuest_RowColChange()
