@@ -56,11 +56,7 @@ void frmAziende::CreaControlli()
                                       "Am&bienti", "Sorgenti di rum&ore", "Sorgenti &vibrazioni",
                                       "Attrezzatur&e", "&Sostanze", "Posta&zioni VDT",
                                       "&Lavoratori", "Misure di &Prevenzione", "&Revisioni"};
-    for (int i = 0; i < 12; ++i) {
-        Pagina[size_t(i)] = new QWidget;
-        Pagina[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
-        SSTab->addTab(Pagina[size_t(i)], QString::fromUtf8(didascalie[i]));
-    }
+    AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7800, 1150);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7800, 1150);

@@ -15,6 +15,7 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/cGruppi.h"
 #include "ergonomics/cQuestionari.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
@@ -200,13 +201,7 @@ void frmStress::AzzeraMaschera()
 
 void frmStress::PulisciCampi()
 {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* t = qobject_cast<usrText*>(w)) {
-            t->LetText(QString());
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->frameShape() != QFrame::NoFrame) l->clear();
-        }
-    }
+    ControlliScheda::SvuotaCampi(this);
     QCoreApplication::processEvents();
     // The production cycle and the check boxes too: a company begun next
     // must not inherit those of the one let go.

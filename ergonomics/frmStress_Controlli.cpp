@@ -68,11 +68,7 @@ void frmStress::CreaControlli()
     Geo(SSTab, 90, 690, 11520, 6750);
     const char* const didascalie[NumeroSchede] = {"&Dati generali", "&Altri dati azienda", "Am&bienti", "&Lavoratori",
                                                   "&Gruppi", "&Questionari", "&Revisioni"};
-    for (int i = 0; i < NumeroSchede; ++i) {
-        Pagina[size_t(i)] = new QWidget;
-        Pagina[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
-        SSTab->addTab(Pagina[size_t(i)], QString::fromUtf8(didascalie[i]));
-    }
+    AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7530, 1300);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1440, 7530, 1300);

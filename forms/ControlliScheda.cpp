@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTableView>
 
 using modFunzioni::Px;
@@ -75,6 +76,26 @@ QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int wid
     g->setEnabled(false);
     Geo(g, left, top, width, height);
     return g;
+}
+
+void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* const* didascalie)
+{
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        pagine[i] = new QWidget;
+        pagine[i]->setObjectName(QStringLiteral("Scheda%1").arg(i));
+        schede->addTab(pagine[i], QString::fromUtf8(didascalie[i]));
+    }
+}
+
+void SvuotaCampi(QWidget* finestra)
+{
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (auto* t = qobject_cast<usrText*>(w)) {
+            t->LetText(QString());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->frameShape() != QFrame::NoFrame) l->clear();
+        }
+    }
 }
 
 QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }

@@ -5,10 +5,12 @@
 // ModelloRecordset whose columns ImpostaColonne sets.
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class QWidget;
 class usrText;
@@ -30,6 +32,12 @@ QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int
                      int height = 400);
 // Disabled until the window fills it.
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);
+// One page a caption (UTF-8, as many as pages), named "Scheda<i>", kept in
+// `pagine` and added to the tabs.
+void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* const* didascalie);
+// Empties every input field of the window and every framed label (a value
+// shown); captions stay.
+void SvuotaCampi(QWidget* finestra);
 // "nome(i)": the objectName of a member of a control array.
 QString Indice(const char* nome, int i);
 
