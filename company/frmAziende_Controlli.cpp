@@ -208,16 +208,7 @@ void frmAziende::CreaSchedeDati()
 
     // Tab 11: six revision rows.
     p = Pagina[11];
-    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
-    Etichetta(QStringLiteral("Descrizione revisione"), p, 1000, 150, 4000);
-    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
-    for (int i = 0; i < 6; ++i) {
-        const int top = 500 + i * 450;
-        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
-        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
-        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
-        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
-    }
+    RigheRevisioni(p, QStringLiteral("Descrizione revisione"), lblRev, txtDesRev, txtDataRev);
 }
 
 void frmAziende::CreaSchedeDettaglio()

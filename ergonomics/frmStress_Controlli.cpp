@@ -160,16 +160,7 @@ void frmStress::CreaSchedeAzienda()
 
     // Tab 6: six revision rows.
     p = Pagina[SchedaRevisioni];
-    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
-    Etichetta(QStringLiteral("Motivazione"), p, 1000, 150, 4000);
-    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
-    for (int i = 0; i < 6; ++i) {
-        const int top = 500 + i * 450;
-        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
-        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
-        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
-        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
-    }
+    RigheRevisioni(p, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
 }
 
 void frmStress::CreaSchedeElenchi()

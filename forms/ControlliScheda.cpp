@@ -87,6 +87,21 @@ void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* 
     }
 }
 
+void RigheRevisioni(QWidget* p, const QString& titoloDescrizione, std::array<QLabel*, 6>& lblRev,
+                    std::array<usrText*, 6>& txtDesRev, std::array<usrText*, 6>& txtDataRev)
+{
+    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
+    Etichetta(titoloDescrizione, p, 1000, 150, 4000);
+    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
+    for (int i = 0; i < 6; ++i) {
+        const int top = 500 + i * 450;
+        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
+        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
+        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
+        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
+    }
+}
+
 void SvuotaCampi(QWidget* finestra)
 {
     for (QWidget* w : finestra->findChildren<QWidget*>()) {

@@ -4,6 +4,7 @@
 // design place; the grids are read-only, one row selected, over a
 // ModelloRecordset whose columns ImpostaColonne sets.
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -35,6 +36,11 @@ QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int wid
 // One page a caption (UTF-8, as many as pages), named "Scheda<i>", kept in
 // `pagine` and added to the tabs.
 void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* const* didascalie);
+// The six revision rows of a document on `pagina`: headings ("Rev.", the
+// description's, "Data"), then a framed number, a description and a date each
+// (lblRev(i), txtDesRev(i), txtDataRev(i)).
+void RigheRevisioni(QWidget* pagina, const QString& titoloDescrizione, std::array<QLabel*, 6>& lblRev,
+                    std::array<usrText*, 6>& txtDesRev, std::array<usrText*, 6>& txtDataRev);
 // Empties every input field of the window and every framed label (a value
 // shown); captions stay.
 void SvuotaCampi(QWidget* finestra);
