@@ -2,6 +2,7 @@
 // registration of the company windows.
 #include "company/frmAziende.h"
 
+#include "company/SchedaAzienda.h"
 #include "company/cAmbienti.h"
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
@@ -86,23 +87,7 @@ void frmAziende::Form_Load()
     RipristinaForm();
 }
 
-void frmAziende::cmdGeneraDoc_Click()
-{
-    // The document window takes the window's own company object.
-    const QString nome = QStringLiteral("frmGeneraDocTavro");
-    if (RegistroFinestre::Registrata(nome)) {
-        if (QWidget* w = RegistroFinestre::Crea(nome)) {
-            w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(azienda_.get())));
-            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-                mostra(w);
-            else
-                w->show();
-            return;
-        }
-    }
-    ui::MsgBox(QStringLiteral("La generazione del documento non è ancora disponibile."),
-               ui::vbOKOnly | ui::vbInformation, windowTitle());
-}
+void frmAziende::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }
 
 void frmAziende::Form_Unload()
 {

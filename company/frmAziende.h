@@ -4,6 +4,8 @@
 // frames and buttons, the worker columns and the evaluation button; the
 // window holds the company being worked on (its state is the window's state)
 // and the switches of the detail areas that every tab uses.
+#include "forms/ValoriMostrati.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+struct CampiSchedaAzienda;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -302,6 +305,8 @@ private:
 
     // Company data (frmAziende_Dati.cpp).
     bool LeggiAzienda();
+    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
+    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void TrasferisciAzienda();
     void LeggiComune(int indice);
@@ -393,6 +398,9 @@ private:
     // Saves the environment in the detail (insert or update) so that a
     // window keyed by it can open: false when it has no key afterwards.
     bool SalvaAmbientePrimaDi();
+    // The environment in the detail has a key: a new one is checked (a fault
+    // is shown) and saved first.
+    bool AmbienteRegistrato();
     // Runs a cascade's steps, and the item's delete when given, in one
     // transaction: committed when all succeed, otherwise rolled back.
     bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
@@ -556,7 +564,7 @@ private:
 
     std::unique_ptr<cAziende> azienda_;
     std::unique_ptr<cComuni> comune_;
-    QHash<const usrText*, QString> valoriMostrati_;
+    ValoriMostrati valoriMostrati_;
     int schedaCorrente_ = 0;
     double erroreStrumento_ = 0;
     bool caricata_ = false;

@@ -10,6 +10,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -26,14 +27,10 @@
 #include <QTableView>
 
 namespace ui = platform::ui;
+using ControlliScheda::Geo;
 using modFunzioni::Px;
 
 namespace {
-
-void Geo(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width)
 {
@@ -287,32 +284,26 @@ void frmAziende::LivelloRischioIncendio()
 
 // The texts belong to one environment: a new one is checked and saved
 // first, so that they are never kept under environment 0.
+bool frmAziende::AmbienteRegistrato()
+{
+    if (modFunzioni::ValoreVal(txtAmbiId->text()) > 0) return true;
+    if (!ControllaDettaglio()) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
+                   ModSicurCant::TestoMessaggio(101));
+        FocusDettaglio();
+        return false;
+    }
+    return SalvaAmbientePrimaDi();
+}
+
 void frmAziende::cmdCaratteristiche_Click()
 {
-    if (modFunzioni::ValoreVal(txtAmbiId->text()) <= 0) {
-        if (!ControllaDettaglio()) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
-                       ModSicurCant::TestoMessaggio(101));
-            FocusDettaglio();
-            return;
-        }
-        if (!SalvaAmbientePrimaDi()) return;
-    }
-    ApriMisurePrevenzione(0, 1);
+    if (AmbienteRegistrato()) ApriMisurePrevenzione(0, 1);
 }
 
 void frmAziende::cmdMisurePreven_Click()
 {
-    if (modFunzioni::ValoreVal(txtAmbiId->text()) <= 0) {
-        if (!ControllaDettaglio()) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
-                       ModSicurCant::TestoMessaggio(101));
-            FocusDettaglio();
-            return;
-        }
-        if (!SalvaAmbientePrimaDi()) return;
-    }
-    ApriMisurePrevenzione(1, 0);
+    if (AmbienteRegistrato()) ApriMisurePrevenzione(1, 0);
 }
 
 // ------------------------------------------------------------------ grids

@@ -3,6 +3,7 @@
 
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
@@ -18,50 +19,11 @@
 #include <QTextEdit>
 
 using modFunzioni::Px;
+using namespace ControlliScheda;
 
 namespace {
 
-constexpr int AltezzaCampo = 300;
 constexpr int Riga = 400; // distance of two rows of fields
-
-void Geo(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width)
-{
-    auto* t = new usrText(padre);
-    t->setObjectName(nome);
-    Geo(t, left, top, width, AltezzaCampo);
-    return t;
-}
-
-QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(testo, padre);
-    Geo(l, left, top + 30, width, AltezzaCampo - 30);
-    return l;
-}
-
-// A label that shows a value: framed, so that the clearing of the window
-// empties it.
-QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Geo(l, left, top, width, AltezzaCampo);
-    return l;
-}
-
-QGroupBox* Gruppo(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width, int height)
-{
-    auto* g = new QGroupBox(titolo, padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    Geo(g, left, top, width, height);
-    return g;
-}
 
 QFrame* Cornice(const char* nome, QWidget* padre, int left, int top, int width, int height)
 {
@@ -71,38 +33,12 @@ QFrame* Cornice(const char* nome, QWidget* padre, int left, int top, int width, 
     return f;
 }
 
-QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
-                     int height = 400)
-{
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    Geo(b, left, top, width, height);
-    return b;
-}
-
-QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)
-{
-    auto* g = new QTableView(padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(Px(255));
-    g->setModel(new ModelloRecordset(g));
-    g->setEnabled(false);
-    Geo(g, left, top, width, height);
-    return g;
-}
-
-QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
-
 } // namespace
 
 void frmAziende::CreaControlli()
 {
     // Key frame, name, tabs and the company commands.
-    fraCodice = Gruppo("fraCodice", QString(), this, 90, 30, 4200, 600);
+    fraCodice = Riquadro("fraCodice", QString(), this, 90, 30, 4200, 600);
     Etichetta(QStringLiteral("Codice azienda"), fraCodice, 120, 170, 1550);
     txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1700, 170, 1050);
     cmdLook[2] = new PulsanteElenco(fraCodice);
@@ -116,15 +52,11 @@ void frmAziende::CreaControlli()
     SSTab->setObjectName(QStringLiteral("SSTab"));
     // Wide enough for the eight tabs of modules 4 and 5 in one row.
     Geo(SSTab, 90, 690, 14120, 7000);
-    const char* const didascalie[] = {"&Dati generali",          "&Altri dati azienda", "Strumen&ti di Misura",
-                                      "Am&bienti",               "Sorgenti di rum&ore", "Sorgenti &vibrazioni",
-                                      "Attrezzatur&e",           "&Sostanze",           "Posta&zioni VDT",
-                                      "&Lavoratori",             "Misure di &Prevenzione", "&Revisioni"};
-    for (int i = 0; i < 12; ++i) {
-        Pagina[size_t(i)] = new QWidget;
-        Pagina[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
-        SSTab->addTab(Pagina[size_t(i)], QString::fromUtf8(didascalie[i]));
-    }
+    const char* const didascalie[] = {"&Dati generali", "&Altri dati azienda", "Strumen&ti di Misura",
+                                      "Am&bienti", "Sorgenti di rum&ore", "Sorgenti &vibrazioni",
+                                      "Attrezzatur&e", "&Sostanze", "Posta&zioni VDT",
+                                      "&Lavoratori", "Misure di &Prevenzione", "&Revisioni"};
+    AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7800, 1150);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7800, 1150);
@@ -179,13 +111,13 @@ void frmAziende::CreaSchedeDati()
     // Tab 0: name and telephone, the registered seat with VAT number and
     // fiscal code, the operating site.
     QWidget* p = Pagina[0];
-    fraDett3 = Gruppo("fraDett3", QString(), p, 90, 60, 11500, 1000);
+    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 60, 11500, 1000);
     Etichetta(QStringLiteral("Ragione sociale"), fraDett3, 120, 200, 1600);
     txtRaso = Campo(QStringLiteral("txtRaso"), fraDett3, 1800, 200, 9500);
     Etichetta(QStringLiteral("Telefono e fax"), fraDett3, 120, 600, 1600);
     txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 1800, 600, 5000);
-    fraDett1 = Gruppo("fraDett1", QStringLiteral("Dati legali"), p, 90, 1150, 5700, 2800);
-    fraDett2 = Gruppo("fraDett2", QStringLiteral("Sede operativa"), p, 5890, 1150, 5700, 2800);
+    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 1150, 5700, 2800);
+    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 5890, 1150, 5700, 2800);
     QGroupBox* sedi[] = {fraDett1, fraDett2};
     for (int i = 0; i < 2; ++i) {
         QGroupBox* g = sedi[i];
@@ -213,7 +145,7 @@ void frmAziende::CreaSchedeDati()
 
     // Tab 1: employer, safety roles, activity and production cycle.
     p = Pagina[1];
-    Frame4 = Gruppo("Frame4", QString(), p, 90, 60, 11500, 6100);
+    Frame4 = Riquadro("Frame4", QString(), p, 90, 60, 11500, 6100);
     Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2500);
     txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2700, 300, 6000);
     Etichetta(QStringLiteral("Descrizione attività"), Frame4, 120, 700, 2500);
@@ -240,19 +172,19 @@ void frmAziende::CreaSchedeDati()
     cmdCallStrumento->setToolTip(QStringLiteral("Mostra elenco"));
     cmdCallStrumento->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Geo(cmdCallStrumento, 2200, 135, 390, 330);
-    fraStru = Gruppo("fraStru", QString(), p, 90, 560, 11500, 1050);
+    fraStru = Riquadro("fraStru", QString(), p, 90, 560, 11500, 1050);
     Etichetta(QStringLiteral("Personale qualificato"), fraStru, 120, 250, 2000);
     txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 2200, 250, 6900);
     Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 2000);
     txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 2200, 650, 5500);
     Etichetta(QStringLiteral("Data misure"), fraStru, 8100, 650, 1400);
     txtDataMisure = Campo(QStringLiteral("txtDataMisure"), fraStru, 9550, 650, 1400);
-    FraFono = Gruppo("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
-    fraMicro = Gruppo("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
-    fraCalibra = Gruppo("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
-    fraVibro = Gruppo("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
-    fraAccMB = Gruppo("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
-    fraAccCI = Gruppo("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
+    FraFono = Riquadro("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
+    fraMicro = Riquadro("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
+    fraCalibra = Riquadro("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
+    fraVibro = Riquadro("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
+    fraAccMB = Riquadro("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
+    fraAccCI = Riquadro("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
     QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
     for (int i = 0; i < 6; ++i) {
         QGroupBox* g = componenti[i];
@@ -271,21 +203,12 @@ void frmAziende::CreaSchedeDati()
         lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
         g->hide();
     }
-    fraErroreStru = Gruppo("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
+    fraErroreStru = Riquadro("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
     lblErrStru = Valore("lblErrStru", fraErroreStru, 150, 330, 1200);
 
     // Tab 11: six revision rows.
     p = Pagina[11];
-    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
-    Etichetta(QStringLiteral("Descrizione revisione"), p, 1000, 150, 4000);
-    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
-    for (int i = 0; i < 6; ++i) {
-        const int top = 500 + i * 450;
-        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
-        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
-        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
-        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
-    }
+    RigheRevisioni(p, QStringLiteral("Descrizione revisione"), lblRev, txtDesRev, txtDataRev);
 }
 
 void frmAziende::CreaSchedeDettaglio()
@@ -300,17 +223,17 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 3: environments. The grid is placed by the tab change.
     QWidget* p = Pagina[3];
     GridAmbi = Griglia("GridAmbi", p, 90, 510, 11130, 3945);
-    FraAmbi = Gruppo("FraAmbi", QString(), p, 90, 4500, 6765, 1900);
+    FraAmbi = Riquadro("FraAmbi", QString(), p, 90, 4500, 6765, 1900);
     txtAmbiId = nascosto(QStringLiteral("txtAmbiId"), FraAmbi);
     Etichetta(QStringLiteral("Descrizione"), FraAmbi, 120, 300, 1300);
     txtAmbiDes = Campo(QStringLiteral("txtAmbiDes"), FraAmbi, 1450, 300, 5000);
     Etichetta(QStringLiteral("Attività"), FraAmbi, 120, 700, 1300);
     txtAmbiAtt = Campo(QStringLiteral("txtAmbiAtt"), FraAmbi, 1450, 700, 5000);
     FraAmbi->setEnabled(false);
-    fraRischiSicurezza = Gruppo("fraRischiSicurezza", QStringLiteral("Rischi per la sicurezza "), p, 7545, 90, 4100, 1400);
-    fraRischiSalute = Gruppo("fraRischiSalute", QStringLiteral("Rischi per la salute "), p, 7545, 1550, 4100, 1600);
-    fraRischiTrasv = Gruppo("fraRischiTrasv", QStringLiteral("Rischi trasversali "), p, 7545, 3210, 4100, 1250);
-    fraLivRisInc = Gruppo("fraLivRisInc", QStringLiteral("Livello rischio incendio"), p, 7545, 510, 4100, 2000);
+    fraRischiSicurezza = Riquadro("fraRischiSicurezza", QStringLiteral("Rischi per la sicurezza "), p, 7545, 90, 4100, 1400);
+    fraRischiSalute = Riquadro("fraRischiSalute", QStringLiteral("Rischi per la salute "), p, 7545, 1550, 4100, 1600);
+    fraRischiTrasv = Riquadro("fraRischiTrasv", QStringLiteral("Rischi trasversali "), p, 7545, 3210, 4100, 1250);
+    fraLivRisInc = Riquadro("fraLivRisInc", QStringLiteral("Livello rischio incendio"), p, 7545, 510, 4100, 2000);
     fraTastiMisure = Cornice("fraTastiMisure", p, 8000, 4800, 3600, 900);
     cmdMisurePreven = Bottone("cmdMisurePreven", QStringLiteral("Misure di prevenzione adottate"), fraTastiMisure, 0, 0, 3600);
     cmdCaratteristiche =
@@ -324,7 +247,7 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 4: noise sources with their ten measurements.
     p = Pagina[4];
     GridSoru = Griglia("GridSoru", p, 90, 90, 10500, 4100);
-    FraSoru = Gruppo("FraSoru", QString(), p, 90, 4290, 10500, 2100);
+    FraSoru = Riquadro("FraSoru", QString(), p, 90, 4290, 10500, 2100);
     txtSoruId = nascosto(QStringLiteral("txtSoruId"), FraSoru);
     Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
     txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
@@ -342,7 +265,7 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 5: vibration sources, shown only (edited in their own window).
     p = Pagina[5];
     GridSovi = Griglia("GridSovi", p, 90, 90, 11500, 3000);
-    fraVibra = Gruppo("fraVibra", QString(), p, 90, 3200, 11500, 2600);
+    fraVibra = Riquadro("fraVibra", QString(), p, 90, 3200, 11500, 2600);
     txtSoviId = nascosto(QStringLiteral("txtSoviId"), fraVibra);
     txtTiviId = nascosto(QStringLiteral("txtTiviId"), fraVibra);
     Etichetta(QStringLiteral("Descrizione"), fraVibra, 120, 250, 1300);
@@ -363,7 +286,7 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 6: machinery.
     p = Pagina[6];
     GridAttr = Griglia("GridAttr", p, 90, 90, 10450, 4300);
-    fraAttr = Gruppo("fraAttr", QString(), p, 90, 4545, 10450, 1500);
+    fraAttr = Riquadro("fraAttr", QString(), p, 90, 4545, 10450, 1500);
     txtAttrId = nascosto(QStringLiteral("txtAttrId"), fraAttr);
     Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
     txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
@@ -372,7 +295,7 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
     p = Pagina[7];
     GridSost = Griglia("GridSost", p, 90, 90, 10450, 3615);
-    fraSostanze = Gruppo("fraSostanze", QString(), p, 90, 3850, 10450, 1700);
+    fraSostanze = Riquadro("fraSostanze", QString(), p, 90, 3850, 10450, 1700);
     txtSostId = nascosto(QStringLiteral("txtSostId"), fraSostanze);
     Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
     txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
@@ -382,7 +305,7 @@ void frmAziende::CreaSchedeDettaglio()
     txtAttivitaAss = Campo(QStringLiteral("txtAttivitaAss"), fraSostanze, 2000, 1050, 8200);
     fraSostanze->setEnabled(false);
     fraSostanze->hide();
-    fraSostanze1 = Gruppo("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), p, 90, 4000, 10450, 1300);
+    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), p, 90, 4000, 10450, 1300);
     Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
     lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
     Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
@@ -396,7 +319,7 @@ void frmAziende::CreaSchedeDettaglio()
     // Tab 8: display-screen workstations.
     p = Pagina[8];
     gridVdt = Griglia("gridVdt", p, 90, 90, 10450, 4300);
-    fraVdt = Gruppo("fraVdt", QString(), p, 90, 4545, 10450, 1500);
+    fraVdt = Riquadro("fraVdt", QString(), p, 90, 4545, 10450, 1500);
     Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
     txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
     Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
@@ -414,7 +337,7 @@ void frmAziende::CreaSchedeDettaglio()
     Geo(chkTuttiLavo, 90, 3900, 3810, 300);
     GridLavo = Griglia("GridLavo", p, 4000, 90, 7600, 3900);
     lblTotaleLav = Valore("lblTotaleLav", p, 4000, 4050, 1500);
-    fraLavo = Gruppo("fraLavo", QString(), p, 90, 4450, 10450, 2000);
+    fraLavo = Riquadro("fraLavo", QString(), p, 90, 4450, 10450, 2000);
     txtLavoId = nascosto(QStringLiteral("txtLavoId"), fraLavo);
     Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);
     txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5600);
@@ -455,16 +378,16 @@ void frmAziende::CreaSchedaMisure()
         PicPrecSucc[size_t(i)] = l;
     }
     fraMisure = Cornice("fraMisure", p, 90, 450, 11500, 5700);
-    fraMisureGen1 = Gruppo("fraMisureGen1", QStringLiteral("Misure generali"), fraMisure, 90, 270, 5600, 2600);
-    fraMisureGen2 = Gruppo("fraMisureGen2", QStringLiteral("Misure generali"), fraMisure, 5800, 270, 5600, 2600);
-    fraMisureSpecif = Gruppo("fraMisureSpecif", QStringLiteral("Misure specifiche"), fraMisure, 90, 2950, 11300, 2600);
+    fraMisureGen1 = Riquadro("fraMisureGen1", QStringLiteral("Misure generali"), fraMisure, 90, 270, 5600, 2600);
+    fraMisureGen2 = Riquadro("fraMisureGen2", QStringLiteral("Misure generali"), fraMisure, 5800, 270, 5600, 2600);
+    fraMisureSpecif = Riquadro("fraMisureSpecif", QStringLiteral("Misure specifiche"), fraMisure, 90, 2950, 11300, 2600);
     for (int i = 0; i < 2; ++i) {
-        fraMisureRumoA[size_t(i)] = Gruppo("fraMisureRumoA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureRumoA[size_t(i)] = Riquadro("fraMisureRumoA", QString(), fraMisure, 90, 90, 11300, 5500);
         fraMisureRumoA[size_t(i)]->setObjectName(Indice("fraMisureRumoA", i));
-        fraMisureVibraA[size_t(i)] = Gruppo("fraMisureVibraA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureVibraA[size_t(i)] = Riquadro("fraMisureVibraA", QString(), fraMisure, 90, 90, 11300, 5500);
         fraMisureVibraA[size_t(i)]->setObjectName(Indice("fraMisureVibraA", i));
     }
-    fraMisureMMC = Gruppo("fraMisureMMC", QString(), fraMisure, 90, 90, 11300, 5500);
+    fraMisureMMC = Riquadro("fraMisureMMC", QString(), fraMisure, 90, 90, 11300, 5500);
     fraVuoto = Cornice("fraVuoto", fraMisure, 90, 90, 11300, 5500);
     for (QWidget* w : fraMisure->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->hide();
     for (int i = 0; i < 9; ++i) {

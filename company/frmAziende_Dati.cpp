@@ -4,6 +4,8 @@
 #include "company/frmAziende.h"
 
 #include "company/EliminaAzienda.h"
+#include "company/Revisioni.h"
+#include "company/SchedaAzienda.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -13,28 +15,18 @@
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
-#include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <optional>
 
 namespace ui = platform::ui;
 
 namespace {
 
 qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
-
-std::optional<QDate> DataValida(const QString& testo)
-{
-    if (testo.trimmed().isEmpty()) return std::nullopt;
-    const auto d = platform::regional::TestoAData(testo);
-    if (!d) return std::nullopt;
-    return d->date();
-}
 
 QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
 
@@ -48,36 +40,19 @@ bool frmAziende::LeggiAzienda()
     return trovata;
 }
 
+CampiSchedaAzienda frmAziende::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
 void frmAziende::MostraAzienda()
 {
     cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    txtRaso->LetText(a.DittaRaso);
+    ModAziende::MostraScheda(a, CampiScheda());
     lblRaso->setText(txtRaso->text());
-    const QString* sede[2][5] = {
-        {&a.DittaInd, &a.DittaComuCod, &a.DittaCap, &a.DittaCitta, &a.DittaProv},
-        {&a.DittaIndOper, &a.DittaComuCodOper, &a.DittaCapOper, &a.DittaCittaOper, &a.DittaProvOper}};
-    for (size_t i = 0; i < 2; ++i) {
-        txtInd[i]->LetText(*sede[i][0]);
-        txtComuCod[i]->LetText(*sede[i][1]);
-        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-        txtCap[i]->LetText(*sede[i][2]);
-        txtCitta[i]->LetText(*sede[i][3]);
-        txtProv[i]->LetText(*sede[i][4]);
-    }
-    txtCofi->LetText(a.DittaCofi);
-    txtPiva->LetText(a.DittaPiva);
-    txtTelFax->LetText(a.DittaTelFax);
-    txtRapprLegale->LetText(a.DittaRapprLegale);
-    txtAttivita->LetText(a.DittaAttivita);
-    txtDesAttivita->setPlainText(a.DittaDesAttivita);
-    txtRespServPrev->LetText(a.DittaRespServPrev);
-    txtMedico->LetText(a.DittaMedico);
-    txtRespLavSic->LetText(a.DittaRespLavSic);
-    for (int i = 0; i < 6; ++i) {
-        txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-        txtDataRev[size_t(i)]->LetText(a.ReviData(i));
-    }
     if (ModuloCorrente == 4 || ModuloCorrente == 5) {
         const bool rumore = TipoMisura == QLatin1String("R");
         txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
@@ -98,31 +73,8 @@ void frmAziende::TrasferisciAzienda()
 {
     cAziende& a = *azienda_;
     a.DittaCod = Codice(txtDittaCod);
-    a.DittaRaso = txtRaso->text();
-    a.DittaInd = txtInd[0]->text();
-    a.DittaCap = txtCap[0]->text();
-    a.DittaCitta = txtCitta[0]->text();
-    a.DittaProv = txtProv[0]->text();
-    a.DittaComuCod = txtComuCod[0]->text();
-    a.DittaIndOper = txtInd[1]->text();
-    a.DittaCapOper = txtCap[1]->text();
-    a.DittaCittaOper = txtCitta[1]->text();
-    a.DittaProvOper = txtProv[1]->text();
-    a.DittaComuCodOper = txtComuCod[1]->text();
-    a.DittaRapprLegale = txtRapprLegale->text();
-    a.DittaAttivita = txtAttivita->text();
-    a.DittaDesAttivita = txtDesAttivita->toPlainText();
-    a.DittaRespServPrev = txtRespServPrev->text();
-    a.DittaMedico = txtMedico->text();
-    a.DittaRespLavSic = txtRespLavSic->text();
-    a.DittaCofi = txtCofi->text();
-    a.DittaPiva = txtPiva->text();
-    a.DittaTelFax = txtTelFax->text();
     a.ReviModulo = qint16(ModuloCorrente);
-    for (int i = 0; i < 6; ++i) {
-        a.ReviDes(i) = txtDesRev[size_t(i)]->text();
-        a.ReviData(i) = txtDataRev[size_t(i)]->text();
-    }
+    ModAziende::RiportaScheda(CampiScheda(), a);
     TrasferisciStrumento();
 }
 
@@ -185,23 +137,19 @@ void frmAziende::cmdLook_Click(int Index)
 
 QList<usrText*> frmAziende::CampiAzienda() const
 {
-    QList<usrText*> campi = {txtPiva,         txtCofi,   txtTelFax,     txtRapprLegale, txtAttivita,
+    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtAttivita,
                              txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
                              txtDataMisure};
     for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
     return campi;
 }
 
-void frmAziende::MemorizzaValori()
-{
-    valoriMostrati_.clear();
-    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
-}
+void frmAziende::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
 
 void frmAziende::CampoAzienda_Cambia(const usrText* campo)
 {
     // Keys that change nothing (Tab, arrows) are no change.
-    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
 }
 
 void frmAziende::txtRaso_Cambia()
@@ -288,17 +236,10 @@ bool frmAziende::EliminaAzienda(const QString&)
 
 bool frmAziende::ControllaRevisioni()
 {
-    std::optional<QDate> precedente;
-    for (int i = 0; i < 6; ++i) {
-        const QString des = txtDesRev[size_t(i)]->text().trimmed();
-        const std::optional<QDate> data = DataValida(txtDataRev[size_t(i)]->text());
-        if (des.isEmpty() == data.has_value()) return false;
-        if (data && i > 0 && (!precedente || *precedente > *data)) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(104), ui::vbOKOnly | ui::vbCritical,
-                       ModSicurCant::TestoMessaggio(101));
-            return false;
-        }
-        precedente = data;
+    QStringList descrizioni, date;
+    for (size_t i = 0; i < 6; ++i) {
+        descrizioni << txtDesRev[i]->text();
+        date << txtDataRev[i]->text();
     }
-    return true;
+    return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
 }

@@ -3,9 +3,10 @@
 #include "company/frmAziende.h"
 
 #include "core/Globali.h"
-#include "core/ModelloRecordset.h"
 #include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
 
 #include <QCheckBox>
@@ -14,74 +15,41 @@
 #include <QTableView>
 
 using modFunzioni::Px;
-
-namespace {
-
-struct Colonna {
-    const char* campo;
-    const char* titolo;
-    int larghezza; // twips
-};
-
-void Colonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
-{
-    QStringList campi, titoli;
-    for (const Colonna& c : colonne) {
-        campi << QString::fromLatin1(c.campo);
-        titoli << QString::fromUtf8(c.titolo);
-    }
-    static_cast<ModelloRecordset*>(griglia->model())->ImpostaColonne(campi, titoli);
-    int i = 0;
-    for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
-}
-
-} // namespace
+using namespace ControlliScheda;
 
 void frmAziende::ImpostaGriglie()
 {
-    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900},
-                       {"AmbiAtt", "Descrizione attività", 3600}});
-    Colonne(GridSoru, {{"SoruId", "Codice", 650},   {"SoruDes", "Sorgenti di rumore", 2450},
-                       {"SoruMis1", "  M1", 560},   {"SoruMis2", "  M2", 560},
-                       {"SoruMis3", "  M3", 560},   {"SoruMis4", "  M4", 560},
-                       {"SoruMis5", "  M5", 560},   {"SoruMis6", "  M6", 560},
-                       {"SoruMis7", "  M7", 560},   {"SoruMis8", "  M8", 560},
-                       {"SoruMis9", "  M9", 560},   {"SoruMis10", " M10", 560},
-                       {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560},
-                       {"SoruEleq", " E(LAleq)", 800}});
-    Colonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000},
-                       {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000},
-                       {"SoviAbpCi", "Abp CI", 1000}});
-    Colonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800},
-                       {"DesVer", "Verifiche periodiche", 1800}});
-    Colonne(GridSost, {{"SostId", "Codice", 700},
-                       {"SostDes", "Descrizione sostanza - preparato", 3000},
-                       {"SostProduttore", "Produttore - Distributore", 2000},
-                       {"SostAttivitaAss", "Attività", 2000},
-                       {"SostIndicaRischio", "Indicatore", 1000},
-                       {"SostClasseRischio", "Classe di rischio", 1400}});
-    Colonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500},
-                      {"VdtAttivita", "Attività", 4500}});
-    Colonne(GridLavo, {{"LavoId", "Codice", 700},
-                       {"LavoRaso", "Nominativo", 2900},
-                       {"LavoMans", "Mansione", 2200},
-                       {"LavoRischioChimico", "Valutazione", 1300},
-                       {"LavoPrimoSoccorso", "Soccorso", 900},
-                       {"LavoPrevIncendi", "Incendi", 900},
-                       {"LavoLpeakMax", "Lpeak", 800},
-                       {"ValoreLex", "  Lex", 800},
-                       {"LavoA8MB", "A(8) MB", 800},
-                       {"LAVOA8CI", "A(8) CI", 800},
-                       {"LammIndiceNiosh", "I.R. Niosh", 900},
-                       {"LammAreaNiosh", "     Area", 900},
-                       {"LammIndiceMaxSnook", "I.R. Snook", 900},
-                       {"LammAreaSnook", "     Area", 900},
-                       {"LammIndiceOcra", "I.R. Ocra", 900},
-                       {"LammAreaOcra", "     Area", 900},
-                       {"LavoTempoVdt", "Tempo", 800},
-                       {"LavoRischioVdt", "    Rischio", 1000},
-                       {"LavoAbpMB", "AbP MB", 800},
-                       {"LavoAbpCI", "Abp CI", 800}});
+    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
+    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
+    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
+    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800}, {"DesVer", "Verifiche periodiche", 1800}});
+    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
+                              {"SostDes", "Descrizione sostanza - preparato", 3000},
+                              {"SostProduttore", "Produttore - Distributore", 2000},
+                              {"SostAttivitaAss", "Attività", 2000},
+                              {"SostIndicaRischio", "Indicatore", 1000},
+                              {"SostClasseRischio", "Classe di rischio", 1400}});
+    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
+                              {"LavoRaso", "Nominativo", 2900},
+                              {"LavoMans", "Mansione", 2200},
+                              {"LavoRischioChimico", "Valutazione", 1300},
+                              {"LavoPrimoSoccorso", "Soccorso", 900},
+                              {"LavoPrevIncendi", "Incendi", 900},
+                              {"LavoLpeakMax", "Lpeak", 800},
+                              {"ValoreLex", "  Lex", 800},
+                              {"LavoA8MB", "A(8) MB", 800},
+                              {"LAVOA8CI", "A(8) CI", 800},
+                              {"LammIndiceNiosh", "I.R. Niosh", 900},
+                              {"LammAreaNiosh", "     Area", 900},
+                              {"LammIndiceMaxSnook", "I.R. Snook", 900},
+                              {"LammAreaSnook", "     Area", 900},
+                              {"LammIndiceOcra", "I.R. Ocra", 900},
+                              {"LammAreaOcra", "     Area", 900},
+                              {"LavoTempoVdt", "Tempo", 800},
+                              {"LavoRischioVdt", "    Rischio", 1000},
+                              {"LavoAbpMB", "AbP MB", 800},
+                              {"LavoAbpCI", "Abp CI", 800}});
 }
 
 void frmAziende::GrigliaAmbi()

@@ -11,6 +11,7 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
 
 #include <QApplication>
@@ -28,14 +29,10 @@
 #include <functional>
 #include <initializer_list>
 
+using ControlliScheda::Geo;
 using modFunzioni::Px;
 
 namespace {
-
-void Geo(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 bool In(int m, std::initializer_list<int> moduli)
 {

@@ -1,13 +1,12 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/frmAziende.h"
 
+#include "company/SchedaAzienda.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
-#include "platform/ui/dialoghi.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -20,7 +19,6 @@
 #include <QTextEdit>
 #include <initializer_list>
 
-namespace ui = platform::ui;
 using modFunzioni::Px;
 
 namespace {
@@ -263,16 +261,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setColumnHidden(2, true);
         GrigliaAmbi();
-        QAbstractItemModel* modello = GridAmbi->model();
-        if (modello->rowCount() == 0) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(117), ui::vbOKOnly | ui::vbInformation,
-                       QStringLiteral("Gestione azienda"));
+        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }
-        GridAmbi->setCurrentIndex(modello->index(0, 0));
-        txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(modello->index(0, 0).data()))));
-        lblAmbi->setText(modello->index(0, 1).data().toString());
         Posa(fraTastiDett, 9, 10650, 4545);
         GrigliaLavo();
         break;

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <functional>
 #include <optional>
 
 namespace ui = platform::ui;
@@ -33,10 +34,6 @@ using modFunzioni::ValoreDouble;
 using platform::regional::NumeroATesto;
 
 namespace {
-
-// A step that failed after the data access had already told the user: the
-// transaction is undone without a second message.
-struct FallimentoMostrato {};
 
 QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
 
@@ -53,6 +50,29 @@ void Annulla(platform::db::Connection& cn)
     try {
         cn.RollbackTrans();
     } catch (const platform::Errore&) {
+    }
+}
+
+// Runs `passi` in one transaction of the program's connection: committed when
+// they answer true; undone when they answer false (the failing step has told
+// the user) or raise an error, which is shown under `titolo`.
+bool InUnaTransazione(const QString& titolo, const std::function<bool(platform::db::Connection&)>& passi)
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    bool iniziata = false;
+    try {
+        cn.BeginTrans();
+        iniziata = true;
+        if (!passi(cn)) {
+            Annulla(cn);
+            return false;
+        }
+        cn.CommitTrans();
+        return true;
+    } catch (const platform::Errore& e) {
+        if (iniziata) Annulla(cn);
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo);
+        return false;
     }
 }
 
@@ -116,23 +136,11 @@ bool frmAziende::RegistraSorgenteRumore()
         return s.StatoOper() == ModClassi::statoOk;
     }
     // The source and the results of its workers are stored together.
-    platform::db::Connection& cn = ModClassi::Connessione();
-    bool iniziata = false;
-    try {
-        cn.BeginTrans();
-        iniziata = true;
+    const bool registrata = InUnaTransazione(windowTitle(), [&](platform::db::Connection&) {
         s.Aggiorna(txtSoruId->text(), NomeUtente);
-        if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_))
-            throw FallimentoMostrato{};
-        cn.CommitTrans();
-    } catch (const FallimentoMostrato&) {
-        if (iniziata) Annulla(cn);
-        return false;
-    } catch (const platform::Errore& e) {
-        if (iniziata) Annulla(cn);
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
-        return false;
-    }
+        return s.StatoOper() == ModClassi::statoOk && RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_);
+    });
+    if (!registrata) return false;
     // The stored values are now the reference.
     for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
     return true;
@@ -140,14 +148,10 @@ bool frmAziende::RegistraSorgenteRumore()
 
 bool frmAziende::RicalcolaSorgentiRumore(double errore)
 {
-    platform::db::Connection& cn = ModClassi::Connessione();
     const qint32 ditta = CodiceDitta();
-    bool iniziata = false;
-    try {
+    const bool ricalcolate = InUnaTransazione(windowTitle(), [&](platform::db::Connection& cn) {
         TestoSQL = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
         platform::db::Recordset rs = cn.Execute(TestoSQL);
-        cn.BeginTrans();
-        iniziata = true;
         // A separate object: the tab's own keeps the source being edited.
         cSorgRumori s;
         bool sorgenti = false;
@@ -156,23 +160,17 @@ bool frmAziende::RicalcolaSorgentiRumore(double errore)
             if (!s.Leggi(id, 0)) continue;
             s.CalcolaStatistiche(errore);
             s.Aggiorna(id, NomeUtente);
-            if (s.StatoOper() != ModClassi::statoOk) throw FallimentoMostrato{};
+            if (s.StatoOper() != ModClassi::statoOk) return false;
             sorgenti = true;
         }
-        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) throw FallimentoMostrato{};
+        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) return false;
         // The error goes with the results computed from it.
         long righe = 0;
         cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
                    {errore, qint64(ditta)}, &righe);
-        cn.CommitTrans();
-    } catch (const FallimentoMostrato&) {
-        if (iniziata) Annulla(cn);
-        return false;
-    } catch (const platform::Errore& e) {
-        if (iniziata) Annulla(cn);
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle());
-        return false;
-    }
+        return true;
+    });
+    if (!ricalcolate) return false;
     azienda_->DittaErrStruRu = errore;
     return true;
 }

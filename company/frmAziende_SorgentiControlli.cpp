@@ -12,6 +12,7 @@
 #include "exposure/cSorgVibra.h"
 #include "exposure/cStrumentiMisura.h"
 #include "exposure/cTipoSorgVibra.h"
+#include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -27,14 +28,10 @@
 #include <QTableView>
 #include <functional>
 
+using ControlliScheda::Geo;
 using modFunzioni::Px;
 
 namespace {
-
-void Geo(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width)
 {

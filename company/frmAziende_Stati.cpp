@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -234,13 +235,7 @@ void frmAziende::RipristinaForm()
 
 void frmAziende::PulisciCampi()
 {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* t = qobject_cast<usrText*>(w)) {
-            t->LetText(QString());
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->frameShape() != QFrame::NoFrame) l->clear();
-        }
-    }
+    ControlliScheda::SvuotaCampi(this);
     // The production cycle and the instrument error too: a company begun
     // next must not inherit those of the one let go.
     txtDesAttivita->clear();

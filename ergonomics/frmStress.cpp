@@ -4,6 +4,7 @@
 #include "ergonomics/frmStress.h"
 
 #include "company/EliminaAzienda.h"
+#include "company/SchedaAzienda.h"
 #include "company/cAmbienti.h"
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
@@ -14,6 +15,7 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/cGruppi.h"
 #include "ergonomics/cQuestionari.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
@@ -68,8 +70,9 @@ void frmStress::CollegaEventi()
         connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmStress::txtDittaCod_RiValidate, Qt::DirectConnection);
     for (int i = 0; i < 2; ++i)
-        connect(txtComuCod[size_t(i)], &usrText::RiValidate, this,
-                [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
+        connect(
+            txtComuCod[size_t(i)], &usrText::RiValidate, this,
+            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
     for (usrText* t : CampiAzienda())
@@ -198,13 +201,7 @@ void frmStress::AzzeraMaschera()
 
 void frmStress::PulisciCampi()
 {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* t = qobject_cast<usrText*>(w)) {
-            t->LetText(QString());
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->frameShape() != QFrame::NoFrame) l->clear();
-        }
-    }
+    ControlliScheda::SvuotaCampi(this);
     QCoreApplication::processEvents();
     // The production cycle and the check boxes too: a company begun next
     // must not inherit those of the one let go.
@@ -278,36 +275,19 @@ void frmStress::ScegliAzienda()
     PosizionaFuoco();
 }
 
+CampiSchedaAzienda frmStress::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
 void frmStress::MostraAzienda()
 {
     const cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    txtRaso->LetText(a.DittaRaso);
+    ModAziende::MostraScheda(a, CampiScheda());
     lblRaso->setText(txtRaso->text());
-    const QString* sede[2][5] = {
-        {&a.DittaInd, &a.DittaComuCod, &a.DittaCap, &a.DittaCitta, &a.DittaProv},
-        {&a.DittaIndOper, &a.DittaComuCodOper, &a.DittaCapOper, &a.DittaCittaOper, &a.DittaProvOper}};
-    for (size_t i = 0; i < 2; ++i) {
-        txtInd[i]->LetText(*sede[i][0]);
-        txtComuCod[i]->LetText(*sede[i][1]);
-        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-        txtCap[i]->LetText(*sede[i][2]);
-        txtCitta[i]->LetText(*sede[i][3]);
-        txtProv[i]->LetText(*sede[i][4]);
-    }
-    txtPiva->LetText(a.DittaPiva);
-    txtCofi->LetText(a.DittaCofi);
-    txtTelFax->LetText(a.DittaTelFax);
-    txtRapprLegale->LetText(a.DittaRapprLegale);
-    txtRespServPrev->LetText(a.DittaRespServPrev);
-    txtAttivita->LetText(a.DittaAttivita);
-    txtDesAttivita->setPlainText(a.DittaDesAttivita);
-    txtMedico->LetText(a.DittaMedico);
-    txtRespLavSic->LetText(a.DittaRespLavSic);
-    for (int i = 0; i < 6; ++i) {
-        txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-        txtDataRev[size_t(i)]->LetText(a.ReviData(i));
-    }
     Modificato = false;
     MemorizzaValori();
 }
@@ -316,31 +296,8 @@ void frmStress::RiportaCampiAzienda()
 {
     cAziende& a = *azienda_;
     a.DittaCod = CodiceDitta();
-    a.DittaRaso = txtRaso->text();
-    a.DittaInd = txtInd[0]->text();
-    a.DittaComuCod = txtComuCod[0]->text();
-    a.DittaCap = txtCap[0]->text();
-    a.DittaCitta = txtCitta[0]->text();
-    a.DittaProv = txtProv[0]->text();
-    a.DittaIndOper = txtInd[1]->text();
-    a.DittaComuCodOper = txtComuCod[1]->text();
-    a.DittaCapOper = txtCap[1]->text();
-    a.DittaCittaOper = txtCitta[1]->text();
-    a.DittaProvOper = txtProv[1]->text();
-    a.DittaPiva = txtPiva->text();
-    a.DittaCofi = txtCofi->text();
-    a.DittaTelFax = txtTelFax->text();
-    a.DittaRapprLegale = txtRapprLegale->text();
-    a.DittaRespServPrev = txtRespServPrev->text();
-    a.DittaAttivita = txtAttivita->text();
-    a.DittaDesAttivita = txtDesAttivita->toPlainText();
-    a.DittaMedico = txtMedico->text();
-    a.DittaRespLavSic = txtRespLavSic->text();
     a.ReviModulo = qint16(ModuloCorrente);
-    for (int i = 0; i < 6; ++i) {
-        a.ReviDes(i) = txtDesRev[size_t(i)]->text();
-        a.ReviData(i) = txtDataRev[size_t(i)]->text();
-    }
+    ModAziende::RiportaScheda(CampiScheda(), a);
 }
 
 void frmStress::LeggiComune(int riga)
@@ -393,16 +350,12 @@ QList<usrText*> frmStress::CampiAzienda() const
     return campi;
 }
 
-void frmStress::MemorizzaValori()
-{
-    valoriMostrati_.clear();
-    for (const usrText* t : CampiAzienda()) valoriMostrati_.insert(t, t->text());
-}
+void frmStress::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
 
 void frmStress::CampoAzienda_Cambia(const usrText* campo)
 {
     // Keys that change nothing (Tab, arrows) are no change.
-    if (campo->text() != valoriMostrati_.value(campo)) VariazioneCampo();
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
 }
 
 void frmStress::txtRaso_Cambia()
@@ -546,16 +499,10 @@ void frmStress::SSTab_Click(int PreviousTab)
     case SchedaLavoratori: {
         GridAmbi->setColumnHidden(2, true);
         GrigliaAmbi();
-        QAbstractItemModel* modello = GridAmbi->model();
-        if (modello->rowCount() == 0) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(117), ui::vbOKOnly | ui::vbInformation,
-                       QStringLiteral("Gestione azienda"));
+        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }
-        GridAmbi->setCurrentIndex(modello->index(0, 0));
-        txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(modello->index(0, 0).data()))));
-        lblAmbi->setText(modello->index(0, 1).data().toString());
         Posa(GridAmbi, SchedaLavoratori, 90, 960);
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setEnabled(!chkTuttiLavo->isChecked());

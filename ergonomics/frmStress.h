@@ -7,6 +7,8 @@
 // TipoOper: 0 none, 1 new, 2 read) is the window's state; one set of detail
 // buttons serves the four list tabs, whose detail state is 0 browsing, 1 new
 // row, 2 row open.
+#include "forms/ValoriMostrati.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,6 +16,7 @@
 #include <array>
 #include <memory>
 
+struct CampiSchedaAzienda;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -184,6 +187,8 @@ private:
     void PosizionaFuoco();
     void LeggiAzienda();
     void ScegliAzienda();
+    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
+    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void RiportaCampiAzienda();
     void LeggiComune(int riga);
@@ -205,6 +210,9 @@ private:
     void AttivaDettaglio(bool on);
     void AbilitaFrameDett(int tab, bool on);
     void PulisciDettaglio(int tab);
+    // A row double-clicked in a list tab, once read: shown in the detail, open
+    // for editing; a row no longer there empties the detail and reloads the grid.
+    void ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)());
     void FuocoDettaglio();
     bool ControllaDettaglio();
     bool ControllaRevisioni();
@@ -239,7 +247,7 @@ private:
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cGruppi> gruppo_;
     std::unique_ptr<cQuestionari> questionario_;
-    QHash<const usrText*, QString> valoriMostrati_;
+    ValoriMostrati valoriMostrati_;
     int statoDettaglio_ = 0;
     int schedaCorrente_ = 0;
     bool caricata_ = false;

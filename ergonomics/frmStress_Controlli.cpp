@@ -4,6 +4,7 @@
 
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
@@ -19,24 +20,11 @@
 #include <QTextEdit>
 
 using modFunzioni::Px;
+using namespace ControlliScheda;
 
 namespace {
 
-constexpr int AltezzaCampo = 300;
 constexpr int Riga = 400; // distance of two rows of fields
-
-void Geo(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
-
-usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width)
-{
-    auto* t = new usrText(padre);
-    t->setObjectName(nome);
-    Geo(t, left, top, width, AltezzaCampo);
-    return t;
-}
 
 usrText* Nascosto(const char* nome, QWidget* padre)
 {
@@ -44,42 +32,6 @@ usrText* Nascosto(const char* nome, QWidget* padre)
     t->setObjectName(QString::fromLatin1(nome));
     t->hide();
     return t;
-}
-
-QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width, int height = AltezzaCampo - 30)
-{
-    auto* l = new QLabel(testo, padre);
-    l->setWordWrap(height > AltezzaCampo);
-    Geo(l, left, top + 30, width, height);
-    return l;
-}
-
-// A label that shows a value: framed, so that clearing the window empties it.
-QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Geo(l, left, top, width, AltezzaCampo);
-    return l;
-}
-
-QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width, int height)
-{
-    auto* g = new QGroupBox(titolo, padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    Geo(g, left, top, width, height);
-    return g;
-}
-
-QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
-                     int height = 400)
-{
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    Geo(b, left, top, width, height);
-    return b;
 }
 
 QCheckBox* Casella(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width)
@@ -90,20 +42,6 @@ QCheckBox* Casella(const char* nome, const QString& testo, QWidget* padre, int l
     return c;
 }
 
-QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)
-{
-    auto* g = new QTableView(padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setDefaultSectionSize(Px(255));
-    g->setModel(new ModelloRecordset(g));
-    g->setEnabled(false);
-    Geo(g, left, top, width, height);
-    return g;
-}
-
 PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top)
 {
     auto* p = new PulsanteElenco(padre);
@@ -112,26 +50,6 @@ PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget
     p->setIcon(padre->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Geo(p, left, top, 390, 330);
     return p;
-}
-
-QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
-
-struct Colonna {
-    const char* campo;
-    const char* titolo;
-    int larghezza; // twips
-};
-
-void Colonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
-{
-    QStringList campi, titoli;
-    for (const Colonna& c : colonne) {
-        campi << QString::fromLatin1(c.campo);
-        titoli << QString::fromUtf8(c.titolo);
-    }
-    static_cast<ModelloRecordset*>(griglia->model())->ImpostaColonne(campi, titoli);
-    int i = 0;
-    for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
 }
 
 } // namespace
@@ -149,12 +67,8 @@ void frmStress::CreaControlli()
     SSTab->setObjectName(QStringLiteral("SSTab"));
     Geo(SSTab, 90, 690, 11520, 6750);
     const char* const didascalie[NumeroSchede] = {"&Dati generali", "&Altri dati azienda", "Am&bienti", "&Lavoratori",
-                                                  "&Gruppi",        "&Questionari",        "&Revisioni"};
-    for (int i = 0; i < NumeroSchede; ++i) {
-        Pagina[size_t(i)] = new QWidget;
-        Pagina[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
-        SSTab->addTab(Pagina[size_t(i)], QString::fromUtf8(didascalie[i]));
-    }
+                                                  "&Gruppi", "&Questionari", "&Revisioni"};
+    AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7530, 1300);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1440, 7530, 1300);
@@ -246,16 +160,7 @@ void frmStress::CreaSchedeAzienda()
 
     // Tab 6: six revision rows.
     p = Pagina[SchedaRevisioni];
-    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
-    Etichetta(QStringLiteral("Motivazione"), p, 1000, 150, 4000);
-    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
-    for (int i = 0; i < 6; ++i) {
-        const int top = 500 + i * 450;
-        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
-        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
-        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
-        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
-    }
+    RigheRevisioni(p, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
 }
 
 void frmStress::CreaSchedeElenchi()
@@ -330,16 +235,15 @@ void frmStress::CreaSchedeElenchi()
 
 void frmStress::ImpostaGriglie()
 {
-    Colonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900},
-                       {"AmbiAtt", "Descrizione attività", 7100}});
-    Colonne(GridLavo, {{"LavoId", "Codice", 700}, {"LavoRaso", "Nominativo", 3200}, {"LavoMans", "Mansione", 2800}});
-    Colonne(GridGruppi, {{"GrupId", "Codice", 700},
-                         {"GrupDes", "Descrizione gruppo", 5745},
-                         {"GrupLivelloStress", "Livello di Rischio", 2100},
-                         {"GrupTotQuest", "Numero questionari", 2150}});
-    Colonne(GridQuest, {{"QuestId", "Codice", 650},
-                        {"GrupDes", "Gruppo", 1250},
-                        {"QuestMansione", "Rif. questionario", 1600},
-                        {"QuestData", "Data compilazione", 1750},
-                        {"QuestTotRispNeg", "Totale Risp. Neg.", 1650}});
+    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 7100}});
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700}, {"LavoRaso", "Nominativo", 3200}, {"LavoMans", "Mansione", 2800}});
+    ImpostaColonne(GridGruppi, {{"GrupId", "Codice", 700},
+                                {"GrupDes", "Descrizione gruppo", 5745},
+                                {"GrupLivelloStress", "Livello di Rischio", 2100},
+                                {"GrupTotQuest", "Numero questionari", 2150}});
+    ImpostaColonne(GridQuest, {{"QuestId", "Codice", 650},
+                               {"GrupDes", "Gruppo", 1250},
+                               {"QuestMansione", "Rif. questionario", 1600},
+                               {"QuestData", "Data compilazione", 1750},
+                               {"QuestTotRispNeg", "Totale Risp. Neg.", 1650}});
 }

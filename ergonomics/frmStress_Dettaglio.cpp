@@ -4,6 +4,7 @@
 #include "ergonomics/frmStress.h"
 
 #include "company/EliminaAzienda.h"
+#include "company/Revisioni.h"
 #include "company/cAmbienti.h"
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
@@ -15,7 +16,6 @@
 #include "ergonomics/cQuestionari.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
-#include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QAbstractItemModel>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <optional>
 
 namespace ui = platform::ui;
 
@@ -45,15 +44,21 @@ QString TestoRiga(const QTableView* griglia, int colonna)
     return r.isValid() ? griglia->model()->index(r.row(), colonna).data().toString() : QString();
 }
 
-std::optional<QDate> DataValida(const QString& testo)
-{
-    if (testo.trimmed().isEmpty()) return std::nullopt;
-    const auto d = platform::regional::TestoAData(testo);
-    if (!d) return std::nullopt;
-    return d->date();
-}
-
 } // namespace
+
+void frmStress::ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)())
+{
+    if (!letta) {
+        // Gone meanwhile: nothing to open.
+        PulisciDettaglio(tab);
+        (this->*griglia)();
+        return;
+    }
+    (this->*mostra)();
+    AbilitaFrameDett(tab, true);
+    AbilitaSchede(false);
+    ImpostaTastiDett(ModClassi::tipoTrovato);
+}
 
 void frmStress::ImpostaTastiDett(int stato)
 {
@@ -172,24 +177,18 @@ bool frmStress::ControllaDettaglio()
 
 bool frmStress::ControllaRevisioni()
 {
-    std::optional<QDate> precedente;
-    for (int i = 0; i < 6; ++i) {
-        const bool descrizione = !txtDesRev[size_t(i)]->text().trimmed().isEmpty();
-        const std::optional<QDate> data = DataValida(txtDataRev[size_t(i)]->text());
-        if (descrizione != data.has_value()) {
-            // A refusal says why (the company's own check uses this text).
-            ui::MsgBox(QStringLiteral("Dati revisioni errati o incongruenti"), ui::vbOKOnly | ui::vbExclamation,
-                       ModSicurCant::TestoMessaggio(101));
-            return false;
-        }
-        if (data && i > 0 && (!precedente || *precedente > *data)) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(104), ui::vbOKOnly | ui::vbCritical,
-                       ModSicurCant::TestoMessaggio(101));
-            return false;
-        }
-        precedente = data;
+    QStringList descrizioni, date;
+    for (size_t i = 0; i < 6; ++i) {
+        descrizioni << txtDesRev[i]->text();
+        date << txtDataRev[i]->text();
     }
-    return true;
+    const ModAziende::EsitoRevisioni esito = ModAziende::ControllaRevisioni(descrizioni, date);
+    if (esito == ModAziende::EsitoRevisioni::Incongruenti) {
+        // A refusal says why (the company's own check uses this text).
+        ui::MsgBox(QStringLiteral("Dati revisioni errati o incongruenti"), ui::vbOKOnly | ui::vbExclamation,
+                   ModSicurCant::TestoMessaggio(101));
+    }
+    return esito == ModAziende::EsitoRevisioni::Valide;
 }
 
 bool frmStress::RegistraDettaglio()
@@ -387,16 +386,8 @@ void frmStress::GridAmbi_DblClick()
     }
     if (SSTab->currentIndex() != SchedaAmbienti) return;
     txtAmbiId->LetText(codice);
-    if (!ambiente_->LeggiNuovo(txtAmbiId->text(), NomeUtente, 0, 1)) {
-        // Gone meanwhile: nothing to open.
-        PulisciDettaglio(SchedaAmbienti);
-        GrigliaAmbi();
-        return;
-    }
-    MostraAmbiente();
-    AbilitaFrameDett(SchedaAmbienti, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaAmbienti, ambiente_->LeggiNuovo(txtAmbiId->text(), NomeUtente, 0, 1), &frmStress::MostraAmbiente,
+                  &frmStress::GrigliaAmbi);
 }
 
 void frmStress::GridLavo_RowColChange()
@@ -410,13 +401,6 @@ void frmStress::GridLavo_DblClick()
 {
     if (chkTuttiLavo->isChecked()) return;
     txtLavoId->LetText(QString::number(CodiceRiga(GridLavo)));
-    if (!lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1)) {
-        PulisciDettaglio(SchedaLavoratori);
-        GrigliaLavo();
-        return;
-    }
-    MostraLavoratore();
-    AbilitaFrameDett(SchedaLavoratori, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaLavoratori, lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1), &frmStress::MostraLavoratore,
+                  &frmStress::GrigliaLavo);
 }

@@ -2,6 +2,7 @@
 // questionnaire and the stress document.
 #include "ergonomics/frmStress.h"
 
+#include "company/SchedaAzienda.h"
 #include "company/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -169,16 +170,8 @@ void frmStress::GridGruppi_DblClick()
     }
     if (SSTab->currentIndex() != SchedaGruppi) return;
     txtGrupId->LetText(codice);
-    if (!gruppo_->LeggiNuovo(txtGrupId->text(), NomeUtente, 0, 1)) {
-        // Gone meanwhile: nothing to open.
-        PulisciDettaglio(SchedaGruppi);
-        GrigliaGruppi();
-        return;
-    }
-    MostraGruppo();
-    AbilitaFrameDett(SchedaGruppi, true);
-    AbilitaSchede(false);
-    ImpostaTastiDett(ModClassi::tipoTrovato);
+    ApriDettaglio(SchedaGruppi, gruppo_->LeggiNuovo(txtGrupId->text(), NomeUtente, 0, 1), &frmStress::MostraGruppo,
+                  &frmStress::GrigliaGruppi);
 }
 
 void frmStress::GridQuest_RowColChange()
@@ -255,20 +248,4 @@ void frmStress::cmdStampaQuest_Click()
                    ui::vbOKOnly | ui::vbExclamation, windowTitle());
 }
 
-void frmStress::cmdGeneraDoc_Click()
-{
-    // The document window takes the window's own company object.
-    const QString nome = QStringLiteral("frmGeneraDocTavro");
-    if (RegistroFinestre::Registrata(nome)) {
-        if (QWidget* w = RegistroFinestre::Crea(nome)) {
-            w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(azienda_.get())));
-            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-                mostra(w);
-            else
-                w->show();
-            return;
-        }
-    }
-    ui::MsgBox(QStringLiteral("La generazione del documento non è ancora disponibile."),
-               ui::vbOKOnly | ui::vbInformation, windowTitle());
-}
+void frmStress::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }

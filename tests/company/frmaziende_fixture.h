@@ -7,6 +7,7 @@
 #include "core/ModClassi.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/scheda_azienda.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -21,12 +22,11 @@ public:
 
 namespace tavro::test {
 
-class FinestraAziende : public DbCore {
+class FinestraAziende : public ConSchedaAzienda<DbCore, frmAziende> {
 protected:
     void SetUp() override
     {
-        DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        ConSchedaAzienda::SetUp();
         // Owned by other subsystems; IF NOT EXISTS keeps their own schema.
         const char* const altre[] = {
             "Sostanze (SostId INTEGER PRIMARY KEY AUTOINCREMENT, SostDittaCod INTEGER, SostDes TEXT(100))",
@@ -42,27 +42,12 @@ protected:
         };
         for (const char* t : altre) Sql(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + QString::fromLatin1(t));
     }
-    void TearDown() override
-    {
-        delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
-        ModuloCorrente = 0;
-        DbCore::TearDown();
-    }
-
     frmAziende* Apri(int modulo)
     {
         ModuloCorrente = modulo;
         f = new frmAziende;
         f->Form_Load();
         return f;
-    }
-    void Sql(const QString& sql) { ConnessioneDati->Execute(sql); }
-    // Types a company code and leaves the field: true when the field lets go.
-    bool Codice(const QString& codice)
-    {
-        f->txtDittaCod->LetText(codice);
-        return f->txtDittaCod->Valida();
     }
     // A company with a name, as the window reads it.
     void NuovaAzienda(int codice, const QString& nome)
@@ -85,11 +70,6 @@ protected:
         return out;
     }
     void Scheda(int i) { f->SSTab->setCurrentIndex(i); }
-
-    QPointer<frmAziende> f;
-
-private:
-    decltype(ModClassi::FinestraLookUp) lookUp_;
 };
 
 } // namespace tavro::test

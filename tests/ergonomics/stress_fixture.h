@@ -8,6 +8,7 @@
 #include "ergonomics/frmStress.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/ergo.h"
+#include "tests/support/scheda_azienda.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -22,21 +23,19 @@ public:
 
 namespace tavro::test {
 
-class FinestraStress : public ErgoTest {
+class FinestraStress : public ConSchedaAzienda<ErgoTest, frmStress> {
 protected:
     void SetUp() override
     {
-        ErgoTest::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        ConSchedaAzienda::SetUp();
         ModuloCorrente = 22;
     }
     void TearDown() override
     {
+        // The window goes first: the names stay registered while it closes.
         delete f.data();
         for (const QString& n : registrate_) RegistroFinestre::Rimuovi(n);
-        ModClassi::FinestraLookUp = lookUp_;
-        ModuloCorrente = 0;
-        ErgoTest::TearDown();
+        ConSchedaAzienda::TearDown();
     }
 
     frmStress* Apri()
@@ -44,13 +43,6 @@ protected:
         f = new frmStress;
         f->Form_Load();
         return f;
-    }
-    void Sql(const QString& sql) { ConnessioneDati->Execute(sql); }
-    // Types a company code and leaves the field: true when the field lets go.
-    bool Codice(const QString& codice)
-    {
-        f->txtDittaCod->LetText(codice);
-        return f->txtDittaCod->Valida();
     }
     void NuovaAzienda(int codice, const QString& nome)
     {
@@ -90,10 +82,7 @@ protected:
         registrate_ << nome;
     }
 
-    QPointer<frmStress> f;
-
 private:
-    decltype(ModClassi::FinestraLookUp) lookUp_;
     QStringList registrate_;
 };
 

@@ -1,0 +1,130 @@
+#include "forms/ControlliScheda.h"
+
+#include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
+#include "forms/usrText.h"
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTableView>
+
+using modFunzioni::Px;
+
+namespace ControlliScheda {
+
+void Geo(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width)
+{
+    auto* t = new usrText(padre);
+    t->setObjectName(nome);
+    Geo(t, left, top, width, AltezzaCampo);
+    return t;
+}
+
+QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(testo, padre);
+    l->setWordWrap(height > AltezzaCampo);
+    Geo(l, left, top + 30, width, height);
+    return l;
+}
+
+QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Geo(l, left, top, width, AltezzaCampo);
+    return l;
+}
+
+QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* g = new QGroupBox(titolo, padre);
+    g->setObjectName(QString::fromLatin1(nome));
+    Geo(g, left, top, width, height);
+    return g;
+}
+
+QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    Geo(b, left, top, width, height);
+    return b;
+}
+
+QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* g = new QTableView(padre);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(Px(255));
+    g->setModel(new ModelloRecordset(g));
+    g->setEnabled(false);
+    Geo(g, left, top, width, height);
+    return g;
+}
+
+void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* const* didascalie)
+{
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        pagine[i] = new QWidget;
+        pagine[i]->setObjectName(QStringLiteral("Scheda%1").arg(i));
+        schede->addTab(pagine[i], QString::fromUtf8(didascalie[i]));
+    }
+}
+
+void RigheRevisioni(QWidget* p, const QString& titoloDescrizione, std::array<QLabel*, 6>& lblRev,
+                    std::array<usrText*, 6>& txtDesRev, std::array<usrText*, 6>& txtDataRev)
+{
+    Etichetta(QStringLiteral("Rev."), p, 300, 150, 600);
+    Etichetta(titoloDescrizione, p, 1000, 150, 4000);
+    Etichetta(QStringLiteral("Data"), p, 8700, 150, 1400);
+    for (int i = 0; i < 6; ++i) {
+        const int top = 500 + i * 450;
+        lblRev[size_t(i)] = Valore("lblRev", p, 300, top, 600);
+        lblRev[size_t(i)]->setObjectName(Indice("lblRev", i));
+        txtDesRev[size_t(i)] = Campo(Indice("txtDesRev", i), p, 1000, top, 7500);
+        txtDataRev[size_t(i)] = Campo(Indice("txtDataRev", i), p, 8700, top, 1400);
+    }
+}
+
+void SvuotaCampi(QWidget* finestra)
+{
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (auto* t = qobject_cast<usrText*>(w)) {
+            t->LetText(QString());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->frameShape() != QFrame::NoFrame) l->clear();
+        }
+    }
+}
+
+QString Indice(const char* nome, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i); }
+
+void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
+{
+    QStringList campi, titoli;
+    for (const Colonna& c : colonne) {
+        campi << QString::fromLatin1(c.campo);
+        titoli << QString::fromUtf8(c.titolo);
+    }
+    static_cast<ModelloRecordset*>(griglia->model())->ImpostaColonne(campi, titoli);
+    int i = 0;
+    for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
+}
+
+} // namespace ControlliScheda

@@ -1,0 +1,58 @@
+#pragma once
+// Building blocks of the data sheets laid out in twips (the company sheet of
+// the company and stress windows): each control gets its objectName and its
+// design place; the grids are read-only, one row selected, over a
+// ModelloRecordset whose columns ImpostaColonne sets.
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <span>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QWidget;
+class usrText;
+
+namespace ControlliScheda {
+
+constexpr int AltezzaCampo = 300;
+
+void Geo(QWidget* w, int left, int top, int width, int height);
+usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width);
+// A caption set 30 twips lower than its field; a taller one wraps.
+QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width,
+                  int height = AltezzaCampo - 30);
+// A label that shows a value: framed, so that clearing the window empties it.
+QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width);
+QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width,
+                    int height);
+QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
+                     int height = 400);
+// Disabled until the window fills it.
+QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);
+// One page a caption (UTF-8, as many as pages), named "Scheda<i>", kept in
+// `pagine` and added to the tabs.
+void AggiungiSchede(QTabWidget* schede, std::span<QWidget*> pagine, const char* const* didascalie);
+// The six revision rows of a document on `pagina`: headings ("Rev.", the
+// description's, "Data"), then a framed number, a description and a date each
+// (lblRev(i), txtDesRev(i), txtDataRev(i)).
+void RigheRevisioni(QWidget* pagina, const QString& titoloDescrizione, std::array<QLabel*, 6>& lblRev,
+                    std::array<usrText*, 6>& txtDesRev, std::array<usrText*, 6>& txtDataRev);
+// Empties every input field of the window and every framed label (a value
+// shown); captions stay.
+void SvuotaCampi(QWidget* finestra);
+// "nome(i)": the objectName of a member of a control array.
+QString Indice(const char* nome, int i);
+
+struct Colonna {
+    const char* campo;
+    const char* titolo;
+    int larghezza; // twips
+};
+// The grid's fields, headings and widths, in order.
+void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne);
+
+} // namespace ControlliScheda
