@@ -14,9 +14,9 @@ cFattoriRischio::cFattoriRischio()
 
 QString cFattoriRischio::DesRischio(int tipo)
 {
-    static const char* const nomi[] = {"Strutture",          "Macchine",         "Impianti Elettrici",
+    static const char* const nomi[] = {"Strutture", "Macchine", "Impianti Elettrici",
                                        "Incendio - Esplosioni", "Agenti chimici", "Agenti fisici",
-                                       "Agenti biologici",   "Agenti cancerogeni", "Organizzazione del lavoro",
+                                       "Agenti biologici", "Agenti cancerogeni", "Organizzazione del lavoro",
                                        "Fattori psicologici", "Fattori ergonomici"};
     if (tipo < 0 || tipo > 10) return QString();
     return QString::fromUtf8(nomi[tipo]);

@@ -1,6 +1,5 @@
 #include "company/cLavoratori.h"
 
-
 namespace {
 // Yes is written as 255: the database keeps any non-zero number as yes.
 constexpr int Si = 255;

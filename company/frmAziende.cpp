@@ -7,10 +7,10 @@
 #include "company/cAziende.h"
 #include "company/cLavoratori.h"
 #include "company/cMacchinari.h"
-#include "core/Globali.h"
-#include "core/RegistroFinestre.h"
-#include "core/ModClassi_TitoloModulo.h"
 #include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
+#include "core/ModClassi_TitoloModulo.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
@@ -54,8 +54,9 @@ void frmAziende::CollegaEventi()
         connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmAziende::txtDittaCod_RiValidate, Qt::DirectConnection);
     for (int i = 0; i < 2; ++i)
-        connect(txtComuCod[size_t(i)], &usrText::RiValidate, this,
-                [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
+        connect(
+            txtComuCod[size_t(i)], &usrText::RiValidate, this,
+            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
 
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
@@ -118,5 +119,6 @@ void MostraFrmAziende(QWidget* w)
 
 void RegistraFinestreAziende()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmAziende"), [] { return CreaFrmAziende(); }, MostraFrmAziende);
+    RegistroFinestre::Registra(
+        QStringLiteral("frmAziende"), [] { return CreaFrmAziende(); }, MostraFrmAziende);
 }

@@ -266,7 +266,6 @@ public slots:
 
     // summaries and measures (slots)
 
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -451,7 +450,9 @@ private:
     void TrasferisciPostazioneVdt();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
-    enum class ModoStrumento { Caricamento, Scelta, Rimozione };
+    enum class ModoStrumento { Caricamento,
+                               Scelta,
+                               Rimozione };
     void MostraStrumento(ModoStrumento modo);
     void StrumentoScelto();
     void CampiStrumentoDaAzienda();

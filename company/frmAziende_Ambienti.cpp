@@ -68,8 +68,8 @@ protected:
 };
 
 const char* const DidascalieRischio[11] = {
-    "Strutture",         "Macchine",           "Impianti elettrici",        "Incendio - Esplosioni",
-    "Agenti chimici",    "Agenti fisici",      "Agenti biologici",          "Agenti cancerogeni",
+    "Strutture", "Macchine", "Impianti elettrici", "Incendio - Esplosioni",
+    "Agenti chimici", "Agenti fisici", "Agenti biologici", "Agenti cancerogeni",
     "Organizzazione del lavoro", "Fattori psicologici", "Fattori ergonomici"};
 
 // The position of a stored letter among the list's letters; -1 (no choice)
@@ -324,7 +324,8 @@ void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
 {
     const QModelIndex r = griglia->currentIndex();
     if (!r.isValid()) return;
-    usrText* campo = tab == 3 ? txtAmbiId : tab == 6 ? txtAttrId : txtLavoId;
+    usrText* campo = tab == 3 ? txtAmbiId : tab == 6 ? txtAttrId
+                                                     : txtLavoId;
     campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
     if (Schede[size_t(tab)].record->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio,
                                                ModClassi::ConBlocco)) {

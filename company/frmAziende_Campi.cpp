@@ -8,8 +8,15 @@ namespace {
 
 // Presets of the input field used here.
 enum : int {
-    Testo = 0, Codice = 1, IntegerPreset = 2, CodiceFiscale = 3, PartitaIva = 4, Data = 11, DecimaleSegno = 14,
-    Cifre = 18, Decimale = 19
+    Testo = 0,
+    Codice = 1,
+    IntegerPreset = 2,
+    CodiceFiscale = 3,
+    PartitaIva = 4,
+    Data = 11,
+    DecimaleSegno = 14,
+    Cifre = 18,
+    Decimale = 19
 };
 constexpr int FormatoNessuno = 15;
 // Company codes are 32-bit: nine digits always fit.

@@ -52,10 +52,17 @@ private:
     static QString Formato(int colonna)
     {
         switch (colonna) {
-        case 0: case 16: return QStringLiteral("0");
-        case 6: case 7: return QStringLiteral("0.0;;\\---");
-        case 8: case 9: case 18: case 19: return QStringLiteral("0.0#;;\\---");
-        case 10: case 12: case 14: return QStringLiteral("0.00;;\\----");
+        case 0:
+        case 16: return QStringLiteral("0");
+        case 6:
+        case 7: return QStringLiteral("0.0;;\\---");
+        case 8:
+        case 9:
+        case 18:
+        case 19: return QStringLiteral("0.0#;;\\---");
+        case 10:
+        case 12:
+        case 14: return QStringLiteral("0.00;;\\----");
         default: return QString();
         }
     }

@@ -60,68 +60,42 @@ const TestoFisso GeneraliPagina1[] = {
     {2, {"Riduzione al minimo del numero di lavoratori che sono", "o potrebbero essere esposti"}},
     {3, {"Riduzione al minimo della durata e dell'intensità", "dell'esposizione"}},
     {4, {"Misure igieniche adeguate"}},
-    {5, {"Riduzione al minimo della quantità di agenti presenti", "sul luogo di lavoro in funzione delle necessità della",
-         "lavorazione"}},
+    {5, {"Riduzione al minimo della quantità di agenti presenti", "sul luogo di lavoro in funzione delle necessità della", "lavorazione"}},
     {6, {"Sorveglianza sanitaria"}},
 };
 const TestoFisso GeneraliPagina2[] = {
-    {7, {"Metodi di lavoro appropriati comprese le disposizioni che",
-         "garantiscono la sicurezza nell'immagazzinamento, nella",
-         "manipolazione e nel trasporto sul luogo di lavoro di agenti",
-         "chimici pericolosi nonchè dei rifiuti che contengono detti", "agenti chimici"}},
+    {7, {"Metodi di lavoro appropriati comprese le disposizioni che", "garantiscono la sicurezza nell'immagazzinamento, nella", "manipolazione e nel trasporto sul luogo di lavoro di agenti", "chimici pericolosi nonchè dei rifiuti che contengono detti", "agenti chimici"}},
     {8, {"Formazione ed informazione dei lavoratori"}},
 };
 const TestoFisso Specifiche[] = {
-    {0, {"Progettazione di appropriati processi lavorativi e controlli",
-         "tecnici, nonché uso di attrezzature e materiali adeguati"}},
+    {0, {"Progettazione di appropriati processi lavorativi e controlli", "tecnici, nonché uso di attrezzature e materiali adeguati"}},
     {1, {"Appropriate misure organizzative e di protezione collettive", "alla fonte del rischio"}},
-    {2, {"Misure di protezione individuali, compresi i dispositivi di",
-         "protezione individuali, qualora non si riesca a prevenire", "con altri mezzi l'esposizione"}},
+    {2, {"Misure di protezione individuali, compresi i dispositivi di", "protezione individuali, qualora non si riesca a prevenire", "con altri mezzi l'esposizione"}},
     {3, {"Sorveglianza sanitaria dei lavoratori"}},
-    {4, {"Verifica dei valori limite di esposizione professionale",
-         "e per periodi rappresentativi dell'esposizione in termini", "spazio temporali"}},
-    {5, {"Presenza di concentrazioni pericolose di sostanze", "infiammabili o quantità pericolose di sostanze",
-         "chimicamente instabili"}},
+    {4, {"Verifica dei valori limite di esposizione professionale", "e per periodi rappresentativi dell'esposizione in termini", "spazio temporali"}},
+    {5, {"Presenza di concentrazioni pericolose di sostanze", "infiammabili o quantità pericolose di sostanze", "chimicamente instabili"}},
     {6, {"Formazione ed informazione dei lavoratori"}},
 };
 const TestoFisso RumorePagina1[] = {
     {0, {"Adozione di altri metodi di lavoro che implicano una", "minore esposizione al rumore"}},
-    {1, {"Scelta di attrezzature di lavoro adeguate, tenuto conto",
-         "del lavoro da svolgere, che emettano il minor rumore",
-         "possibile, inclusa l'eventualità di rendere disponibili ai",
-         "lavoratori attrezzature di lavoro conformi ai requisiti di",
-         "cui al titolo III del D.Lgs. 81/2008, il cui obiettivo o", "effetto è di limitare l'esposizione al rumore"}},
+    {1, {"Scelta di attrezzature di lavoro adeguate, tenuto conto", "del lavoro da svolgere, che emettano il minor rumore", "possibile, inclusa l'eventualità di rendere disponibili ai", "lavoratori attrezzature di lavoro conformi ai requisiti di", "cui al titolo III del D.Lgs. 81/2008, il cui obiettivo o", "effetto è di limitare l'esposizione al rumore"}},
     {2, {"Progettazione della struttura dei luoghi e dei posti", "di lavoro"}},
-    {3, {"Adeguata informazione e formazione sull'uso corretto",
-         "delle attrezzature di lavoro in modo da ridurre al minimo", "la loro esposizione al rumore"}},
+    {3, {"Adeguata informazione e formazione sull'uso corretto", "delle attrezzature di lavoro in modo da ridurre al minimo", "la loro esposizione al rumore"}},
 };
 const TestoFisso RumorePagina2[] = {
-    {4, {"Adozione di misure tecniche per il contenimento del", "rumore trasmesso per via aerea, quali schermature,",
-         "involucri o rivestimenti realizzati con materiali",
-         "fonoassorbenti e del rumore strutturale, quali sistemi", "di smorzamento o di isolamento"}},
+    {4, {"Adozione di misure tecniche per il contenimento del", "rumore trasmesso per via aerea, quali schermature,", "involucri o rivestimenti realizzati con materiali", "fonoassorbenti e del rumore strutturale, quali sistemi", "di smorzamento o di isolamento"}},
     {5, {"Programmi di manutenzione delle attrezzature di lavoro,", "del luogo di lavoro e dei sistemi sul posto di lavoro"}},
-    {6, {"Riduzione del rumore mediante una migliore",
-         "organizzazione del lavoro attraverso la limitazione della",
-         "durata e dell'intensità dell'esposizione e l'adozione di",
-         "orari di lavoro appropriati, con sufficienti periodi di riposo"}},
+    {6, {"Riduzione del rumore mediante una migliore", "organizzazione del lavoro attraverso la limitazione della", "durata e dell'intensità dell'esposizione e l'adozione di", "orari di lavoro appropriati, con sufficienti periodi di riposo"}},
 };
 const TestoFisso VibrazioniPagina1[] = {
     {0, {"Altri metodi di lavoro che richiedono una minore", "esposizione a vibrazioni meccaniche"}},
-    {1, {"Scelta di attrezzature di lavoro adeguate concepite nel",
-         "rispetto dei principi ergonomici e che producono, tenuto",
-         "conto del lavoro da svolgere, il minor livello possibile di", "vibrazioni"}},
-    {2, {"Fornitura di attrezzature accessorie per ridurre i rischi",
-         "di lesioni provocate dalle vibrazioni, quali sedili che",
-         "attenuano efficacemente le vibrazioni trasmesse al corpo",
-         "intero e maniglie o guanti che attenuano la vibrazione", "trasmessa al sistema mano-braccio"}},
-    {3, {"Adeguati programmi di manutenzione delle attrezzature di",
-         "lavoro, del luogo di lavoro, dei sistemi sul luogo di lavoro", "e dei DPI"}},
+    {1, {"Scelta di attrezzature di lavoro adeguate concepite nel", "rispetto dei principi ergonomici e che producono, tenuto", "conto del lavoro da svolgere, il minor livello possibile di", "vibrazioni"}},
+    {2, {"Fornitura di attrezzature accessorie per ridurre i rischi", "di lesioni provocate dalle vibrazioni, quali sedili che", "attenuano efficacemente le vibrazioni trasmesse al corpo", "intero e maniglie o guanti che attenuano la vibrazione", "trasmessa al sistema mano-braccio"}},
+    {3, {"Adeguati programmi di manutenzione delle attrezzature di", "lavoro, del luogo di lavoro, dei sistemi sul luogo di lavoro", "e dei DPI"}},
 };
 const TestoFisso VibrazioniPagina2[] = {
     {4, {"Progettazione e organizzazione dei luoghi e dei posti", "di lavoro"}},
-    {5, {"Adeguata informazione e formazione dei lavoratori sull'uso",
-         "sull'uso corretto e sicuro delle attrezzature di lavoro e dei",
-         "DPI, in modo da ridurre al minimo la loro esposizione a", "vibrazioni meccaniche"}},
+    {5, {"Adeguata informazione e formazione dei lavoratori sull'uso", "sull'uso corretto e sicuro delle attrezzature di lavoro e dei", "DPI, in modo da ridurre al minimo la loro esposizione a", "vibrazioni meccaniche"}},
     {6, {"Limitazione della durata e dell'intensità dell'esposizione"}},
     {7, {"Organizzazione di orari di lavoro appropriati, con adeguati", "periodi di riposo"}},
     {8, {"Fornitura, ai lavoratori esposti, di indumenti per la", "protezione dal freddo e dall'umidità"}},
@@ -129,8 +103,7 @@ const TestoFisso VibrazioniPagina2[] = {
 const TestoFisso Movimentazione[] = {
     {0, {"Formazione ed informazione dei lavoratori"}},
     {1, {"Sorveglianza sanitaria"}},
-    {2, {"Misure migliorative in relazione a fattori individuali di",
-         "rischio, caratteristiche dell'ambiente di lavoro e esigenze", "che tale attività comporta"}},
+    {2, {"Misure migliorative in relazione a fattori individuali di", "rischio, caratteristiche dell'ambiente di lavoro e esigenze", "che tale attività comporta"}},
 };
 
 // Box places by module (twips inside the panel): top and height of boxes
@@ -139,12 +112,9 @@ struct Casella {
     int top, altezza;
 };
 using Caselle = std::array<Casella, 9>;
-const Caselle CaselleChimico{{{360, 480}, {1020, 480}, {1680, 480}, {2340, 480}, {3000, 480}, {3660, 480},
-                              {4320, 480}, {360, 930}, {1620, 930}}};
-const Caselle CaselleRumore{{{360, 750}, {1410, 1080}, {2760, 750}, {3870, 750}, {360, 1080}, {1710, 750},
-                             {2820, 750}, {0, 0}, {0, 0}}};
-const Caselle CaselleVibrazioni{{{360, 870}, {1530, 870}, {2700, 870}, {3870, 870}, {360, 750}, {1290, 750},
-                                 {2220, 750}, {3150, 750}, {4080, 750}}};
+const Caselle CaselleChimico{{{360, 480}, {1020, 480}, {1680, 480}, {2340, 480}, {3000, 480}, {3660, 480}, {4320, 480}, {360, 930}, {1620, 930}}};
+const Caselle CaselleRumore{{{360, 750}, {1410, 1080}, {2760, 750}, {3870, 750}, {360, 1080}, {1710, 750}, {2820, 750}, {0, 0}, {0, 0}}};
+const Caselle CaselleVibrazioni{{{360, 870}, {1530, 870}, {2700, 870}, {3870, 870}, {360, 750}, {1290, 750}, {2220, 750}, {3150, 750}, {4080, 750}}};
 const Caselle CaselleMMC{{{360, 870}, {1530, 870}, {2700, 870}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
 // The boxes stand further right than the form's 4230 twips: the fixed texts
 // need the room with this platform's wider fonts.
@@ -297,9 +267,9 @@ void frmAziende::CreaMisure()
 void frmAziende::ImpostaTestiMisure()
 {
     const int m = ModuloCorrente;
-    const Caselle* caselle = m == 3 ? &CaselleChimico
-                             : m == 4 ? &CaselleRumore
-                             : m == 5 ? &CaselleVibrazioni
+    const Caselle* caselle = m == 3               ? &CaselleChimico
+                             : m == 4             ? &CaselleRumore
+                             : m == 5             ? &CaselleVibrazioni
                              : In(m, {6, 19, 20}) ? &CaselleMMC
                                                   : nullptr;
     if (!caselle) return;

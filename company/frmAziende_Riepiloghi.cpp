@@ -48,7 +48,9 @@ QList<QPushButton*> frmAziende::PulsantiVoci() const
     case 3: return {cmdMisurePrev.begin(), cmdMisurePrev.end()};
     case 4: return {cmdFasciaRum.begin(), cmdFasciaRum.end()};
     case 5: return {cmdFasciaVib.begin(), cmdFasciaVib.end()};
-    case 6: case 19: case 20: return {cmdArea.begin(), cmdArea.end()};
+    case 6:
+    case 19:
+    case 20: return {cmdArea.begin(), cmdArea.end()};
     default: return {};
     }
 }
@@ -59,7 +61,9 @@ QList<QLabel*> frmAziende::FigureVoci() const
     case 3: return {PicChim.begin(), PicChim.end()};
     case 4: return {PicRum.begin(), PicRum.end()};
     case 5: return {PicVib.begin(), PicVib.end()};
-    case 6: case 19: case 20: return {PicArea.begin(), PicArea.end()};
+    case 6:
+    case 19:
+    case 20: return {PicArea.begin(), PicArea.end()};
     default: return {};
     }
 }

@@ -91,7 +91,8 @@ void frmAziende::ImpostaSchede()
     // 4.
     if (m == 9) cmdMisurePreven->hide();
     // 5.
-    TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V") : QString();
+    TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V")
+                                                       : QString();
     // 6. Instruments.
     if (m == 4) {
         FraFono->show();

@@ -171,8 +171,9 @@ void frmAziende::CollegaEventiSorgenti()
     connect(GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSoru_RowColChange);
     for (int i = 1; i <= 10; ++i)
-        connect(txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
-                Qt::DirectConnection);
+        connect(
+            txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
+            Qt::DirectConnection);
 
     // Tab 5.
     connect(GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);

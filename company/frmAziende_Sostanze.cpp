@@ -59,7 +59,7 @@ void frmAziende::TrasferisciSostanza()
 }
 
 void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
-                                         const QString& gravita, const QString& indiceRischio, const QString& classe)
+                                          const QString& gravita, const QString& indiceRischio, const QString& classe)
 {
     lblIfu->setText(frequenza);
     lblLivEsp->setText(livelloEsposizione);

@@ -4,9 +4,9 @@
 #include "company/frmAziende.h"
 
 #include "company/cAziende.h"
-#include "core/cRecord.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/cRecord.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"

@@ -36,9 +36,9 @@ void Geo(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-const char* const Tipologie[] = {"Strutture",          "Macchine",          "Impianti Elettrici",
-                                 "Incendio -Esplosioni", "Agenti chimici",  "Agenti fisici",
-                                 "Agenti biologici",   "Agenti cancerogeni", "Organizzazione del lavoro",
+const char* const Tipologie[] = {"Strutture", "Macchine", "Impianti Elettrici",
+                                 "Incendio -Esplosioni", "Agenti chimici", "Agenti fisici",
+                                 "Agenti biologici", "Agenti cancerogeni", "Organizzazione del lavoro",
                                  "Fattori psicologici", "Fattori ergonomici"};
 
 } // namespace

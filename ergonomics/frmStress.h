@@ -40,8 +40,14 @@ class frmStress : public QWidget {
 public:
     // The tabs, by index.
     enum Scheda : int {
-        SchedaDati = 0, SchedaAltriDati = 1, SchedaAmbienti = 2, SchedaLavoratori = 3, SchedaGruppi = 4,
-        SchedaQuestionari = 5, SchedaRevisioni = 6, NumeroSchede = 7
+        SchedaDati = 0,
+        SchedaAltriDati = 1,
+        SchedaAmbienti = 2,
+        SchedaLavoratori = 3,
+        SchedaGruppi = 4,
+        SchedaQuestionari = 5,
+        SchedaRevisioni = 6,
+        NumeroSchede = 7
     };
 
     explicit frmStress(QWidget* parent = nullptr);
