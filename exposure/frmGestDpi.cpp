@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace ui = platform::ui;
-using namespace ArchivioEsposizione;
+using namespace Archivio;
 
 namespace {
 

@@ -5,14 +5,14 @@
 // main window that slides the module pane open again when it closes; from
 // the noise evaluation window (TipoChiamata "G") a modal window.
 #include "exposure/cDispositiviAttRumore.h"
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 
 #include <QWidget>
 #include <memory>
 
 class QFrame;
 
-class frmGestDpi : public ArchivioEsposizione::FinestraArchivio<QWidget> {
+class frmGestDpi : public Archivio::FinestraArchivio<QWidget> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
 public:

@@ -5,7 +5,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "exposure/ModTAVRO.h"
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace ui = platform::ui;
-using namespace ArchivioEsposizione;
+using namespace Archivio;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "exposure/cSorgVibra.h"
 #include "exposure/cTipoSorgVibra.h"
 
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 
 #include <QDialog>
 #include <array>
@@ -20,7 +20,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 
-class frmSorgVibra : public ArchivioEsposizione::FinestraArchivio<QDialog> {
+class frmSorgVibra : public Archivio::FinestraArchivio<QDialog> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)

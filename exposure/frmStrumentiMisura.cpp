@@ -4,7 +4,7 @@
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace ui = platform::ui;
-using namespace ArchivioEsposizione;
+using namespace Archivio;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // in StrumentoId, 0 when the window closed any other way.
 #include "exposure/cStrumentiMisura.h"
 
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 
 #include <QDialog>
 #include <array>
@@ -16,7 +16,7 @@ class PulsanteElenco;
 class QGroupBox;
 class QLabel;
 
-class frmStrumentiMisura : public ArchivioEsposizione::FinestraArchivio<QDialog> {
+class frmStrumentiMisura : public Archivio::FinestraArchivio<QDialog> {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(QString TipoStrumento MEMBER TipoStrumento)

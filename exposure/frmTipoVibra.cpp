@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace ui = platform::ui;
-using namespace ArchivioEsposizione;
+using namespace Archivio;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // types, a grid of every type above one description field. A child window
 // of the main window; when it closes, the module pane slides open again.
 #include "exposure/cTipoSorgVibra.h"
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 
 #include <QWidget>
 #include <array>
@@ -12,7 +12,7 @@
 class PulsanteElenco;
 class QFrame;
 
-class frmTipoVibra : public ArchivioEsposizione::FinestraArchivio<QWidget> {
+class frmTipoVibra : public Archivio::FinestraArchivio<QWidget> {
     Q_OBJECT
 public:
     explicit frmTipoVibra(QWidget* parent = nullptr);

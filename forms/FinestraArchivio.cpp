@@ -1,4 +1,4 @@
-#include "exposure/frmArchivioEsposizione.h"
+#include "forms/FinestraArchivio.h"
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <type_traits>
 
-namespace ArchivioEsposizione {
+namespace Archivio {
 
 void Mostra(QDialog* finestra, const QString& tipoChiamata)
 {
@@ -270,4 +270,4 @@ void FinestraArchivio<Finestra>::reject()
 template class FinestraArchivio<QWidget>;
 template class FinestraArchivio<QDialog>;
 
-} // namespace ArchivioEsposizione
+} // namespace Archivio

@@ -1,5 +1,5 @@
 #pragma once
-// What the archive windows of the exposure subsystem share (their fields
+// What the archive windows share (their fields
 // are set up with forms/FinestraComune.h): the grid above the detail, the
 // button row, the life of the record on screen (new, read from the grid,
 // saved, deleted, released), how they are shown ("M" from the main menu, a
@@ -20,7 +20,7 @@ class ModelloRecordset;
 class cRecord;
 class usrText;
 
-namespace ArchivioEsposizione {
+namespace Archivio {
 
 using FinestraComune::Campo;
 using FinestraComune::Imposta;
@@ -127,4 +127,4 @@ void MostraDialogo(QWidget* w)
     Mostra(f, f->TipoChiamata);
 }
 
-} // namespace ArchivioEsposizione
+} // namespace Archivio
