@@ -24,7 +24,7 @@
 
 namespace ui = platform::ui;
 
-frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : QDialog(parent)
+frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmAnagMisurePrevProt"));
     setWindowTitle(QStringLiteral("Gestione tabella Misure di Prevenzione e Protezione"));
@@ -49,6 +49,10 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : QDialog(parent)
     txtMippId = new usrText(fraDett);
     txtMippId->setObjectName(QStringLiteral("txtMippId"));
     txtMippId->setFixedWidth(90);
+    txtChiave = txtMippId;
+    // Opened from another window; closing leaves the row's lock as it is.
+    rilasciaAllaChiusura_ = false;
+    riattivaDopoErrore_ = true;
     cmdLook[0] = new PulsanteElenco(this);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
@@ -75,7 +79,7 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : QDialog(parent)
         return b;
     };
     cmdNuovo = bottone("cmdNuovo", "&Nuovo", QStyle::SP_FileIcon);
-    cmdRegistra = bottone("cmdRegistra", "&Registra", QStyle::SP_DialogSaveButton);
+    cmdSalva = cmdRegistra = bottone("cmdRegistra", "&Registra", QStyle::SP_DialogSaveButton);
     cmdAnnulla = bottone("cmdAnnulla", "&Annulla", QStyle::SP_DialogCancelButton);
     cmdElimina = bottone("cmdElimina", "&Elimina", QStyle::SP_TrashIcon);
     auto* pulsanti = new QHBoxLayout;
@@ -91,10 +95,10 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : QDialog(parent)
     principale->addLayout(pulsanti);
     resize(640, 460);
 
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmAnagMisurePrevProt::cmdNuovo_Click);
+    connect(cmdNuovo, &QPushButton::clicked, this, [this] { cmdNuovo_Click(); });
     connect(cmdRegistra, &QPushButton::clicked, this, &frmAnagMisurePrevProt::cmdRegistra_Click);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmAnagMisurePrevProt::cmdAnnulla_Click);
-    connect(cmdElimina, &QPushButton::clicked, this, &frmAnagMisurePrevProt::cmdElimina_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
+    connect(cmdElimina, &QPushButton::clicked, this, [this] { cmdElimina_Click(); });
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(); });
     connect(Grid, &QTableView::doubleClicked, this, &frmAnagMisurePrevProt::Grid_DblClick);
 }
@@ -103,24 +107,16 @@ frmAnagMisurePrevProt::~frmAnagMisurePrevProt() = default;
 
 void frmAnagMisurePrevProt::Form_Load()
 {
-    if (caricata_) return;
-    caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    if (!IniziaCaricamento()) return;
     misura_ = std::make_unique<cMisurePrevProtGen>();
-    AggiornaEPulisci();
+    Ripristina();
 }
+
+cRecord* frmAnagMisurePrevProt::Record() { return misura_.get(); }
 
 void frmAnagMisurePrevProt::OnOffControlliForm()
 {
-    const int tipo = misura_->TipoOper;
-    const bool sfoglia = tipo == ModClassi::tipoNessuna;
-    cmdNuovo->setEnabled(sfoglia);
-    cmdRegistra->setEnabled(!sfoglia);
-    cmdAnnulla->setEnabled(cmdRegistra->isEnabled());
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
-    Grid->setEnabled(sfoglia);
+    const bool sfoglia = AbilitaPulsanti();
     cmdLook[0]->setEnabled(sfoglia);
     fraDett->setEnabled(!sfoglia);
 }
@@ -133,138 +129,55 @@ void frmAnagMisurePrevProt::Aggiorna_Griglia()
     ModClassi::CaricaGriglia(Grid, TestoSQL, misura_->TipoOper);
 }
 
-void frmAnagMisurePrevProt::AggiornaEPulisci()
-{
-    Aggiorna_Griglia();
-    Pulisci();
-    OnOffControlliForm();
-    Fuoco();
-}
-
-void frmAnagMisurePrevProt::Pulisci()
+void frmAnagMisurePrevProt::PulisciCampi()
 {
     txtDes->clear();
     misura_->Pulisci();
 }
 
-void frmAnagMisurePrevProt::Fuoco()
-{
-    if (misura_->TipoOper == ModClassi::tipoNuovo || misura_->TipoOper == ModClassi::tipoTrovato) txtDes->setFocus();
-}
+void frmAnagMisurePrevProt::MettiFuoco() { txtDes->setFocus(); }
 
-void frmAnagMisurePrevProt::Mostra()
+void frmAnagMisurePrevProt::RecordInCampi()
 {
     if (misura_->TipoOper == ModClassi::tipoNessuna) return;
     txtMippId->LetText(QString::number(misura_->MippId));
     txtDes->setPlainText(misura_->MippDes);
 }
 
-void frmAnagMisurePrevProt::LeggiCodice()
-{
-    misura_->LeggiNuovo(txtMippId->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
-    Mostra();
-    OnOffControlliForm();
-    Fuoco();
-}
-
-void frmAnagMisurePrevProt::DopoOperazione()
-{
-    const int stato = misura_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo) {
-        Aggiorna_Griglia();
-        OnOffControlliForm();
-        Fuoco();
-    } else {
-        AggiornaEPulisci();
-    }
-}
-
-void frmAnagMisurePrevProt::cmdNuovo_Click()
-{
-    misura_->TipoOper = ModClassi::tipoNuovo;
-    OnOffControlliForm();
-    Fuoco();
-}
-
-void frmAnagMisurePrevProt::cmdRegistra_Click()
+bool frmAnagMisurePrevProt::ControllaDati()
 {
     if (txtDes->toPlainText().isEmpty()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbInformation, windowTitle());
         txtDes->setFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmAnagMisurePrevProt::CampiInRecord()
+{
     misura_->MippModulo = ModuloCorrente;
     misura_->MippArea = AreaMipp;
     misura_->MippInd = IndiceMipp;
     misura_->MippDes = txtDes->toPlainText();
-    if (misura_->TipoOper == ModClassi::tipoTrovato)
-        misura_->Aggiorna(txtMippId->text(), NomeUtente);
-    else
-        misura_->Inserisci();
-    DopoOperazione();
-}
-
-void frmAnagMisurePrevProt::cmdElimina_Click()
-{
-    misura_->EliminaRecord(txtMippId->text(), NomeUtente, 1);
-    DopoOperazione();
-}
-
-void frmAnagMisurePrevProt::cmdAnnulla_Click()
-{
-    if (misura_->TipoOper == ModClassi::tipoTrovato) misura_->Sblocca(txtMippId->text(), NomeUtente);
-    Pulisci();
-    OnOffControlliForm();
-    Fuoco();
 }
 
 void frmAnagMisurePrevProt::cmdLook_MouseDown()
 {
     if (!cmdLook[0]->isEnabled()) return;
     const QString chiavi = cMisurePrevProtGen::ChiaveLibreria(ModuloCorrente, AreaMipp, IndiceMipp);
-    if (ModClassi::CercaConLookUp(misura_->NomeTabella(), txtMippId, chiavi, 0, 0, nullptr)) LeggiCodice();
+    if (ModClassi::CercaConLookUp(misura_->NomeTabella(), txtMippId, chiavi, 0, 0, nullptr)) Carica();
 }
 
 void frmAnagMisurePrevProt::Grid_DblClick()
 {
-    if (!Grid->isEnabled()) return;
-    const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid()) return;
-    const QVariant codice = Grid->model()->index(i.row(), 0).data();
-    txtMippId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
-    LeggiCodice();
-}
-
-bool frmAnagMisurePrevProt::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            Grid_DblClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void frmAnagMisurePrevProt::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
+    if (Grid->isEnabled()) SelezionaRiga();
 }
 
 void frmAnagMisurePrevProt::done(int r)
 {
     Form_Unload();
     QDialog::done(r);
-}
-
-void frmAnagMisurePrevProt::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
 }
 
 QWidget* CreaFrmAnagMisurePrevProt() { return new frmAnagMisurePrevProt; }

@@ -3,6 +3,8 @@
 // library texts offered for one measure box (the current module, the area
 // AreaMipp and the box IndiceMipp). Always modal; the opener may give it its
 // own caption before showing it.
+#include "forms/FinestraArchivio.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -11,12 +13,10 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 class PulsanteElenco;
 class cMisurePrevProtGen;
-class usrText;
 
-class frmAnagMisurePrevProt : public QDialog {
+class frmAnagMisurePrevProt : public Archivio::FinestraArchivio<QDialog> {
     Q_OBJECT
     Q_PROPERTY(int AreaMipp READ LeggiArea WRITE ScriviArea)
     Q_PROPERTY(int IndiceMipp READ LeggiIndice WRITE ScriviIndice)
@@ -29,34 +29,33 @@ public:
 
     // Opening: position, record object, grid, browse state.
     Q_INVOKABLE void Form_Load();
-    Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void Aggiorna_Griglia();
+    Q_INVOKABLE void OnOffControlliForm() override;
+    Q_INVOKABLE void Aggiorna_Griglia() override;
 
     cMisurePrevProtGen& Misura() { return *misura_; }
 
-    QTableView* Grid;
     std::array<PulsanteElenco*, 1> cmdLook{};
     QFrame* fraDett;
     usrText* txtMippId;
     QPlainTextEdit* txtDes;
     QLabel* lblFieldLabel;
-    QPushButton* cmdNuovo;
-    QPushButton* cmdRegistra;
-    QPushButton* cmdAnnulla;
-    QPushButton* cmdElimina;
+    QPushButton* cmdRegistra; // the base's cmdSalva, under this window's name
 
 public slots:
-    void cmdNuovo_Click();
-    void cmdRegistra_Click();
-    void cmdAnnulla_Click();
-    void cmdElimina_Click();
+    void cmdRegistra_Click() { cmdSalva_Click(); }
     void cmdLook_MouseDown();
+    // Reads the row on screen while the grid is in use.
     void Grid_DblClick();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+
+    cRecord* Record() override;
+    void MettiFuoco() override;
+    void PulisciCampi() override;
+    bool ControllaDati() override;
+    void CampiInRecord() override;
+    void RecordInCampi() override;
 
 private:
     int LeggiArea() const { return AreaMipp; }
@@ -64,17 +63,7 @@ private:
     int LeggiIndice() const { return IndiceMipp; }
     void ScriviIndice(int v) { IndiceMipp = qint16(v); }
 
-    void AggiornaEPulisci();
-    void Pulisci();
-    void Fuoco();
-    void Mostra();
-    void LeggiCodice();
-    void DopoOperazione();
-    void Form_Unload();
-
     std::unique_ptr<cMisurePrevProtGen> misura_;
-    bool caricata_ = false;
-    bool scaricata_ = false;
 };
 
 QWidget* CreaFrmAnagMisurePrevProt();

@@ -176,7 +176,13 @@ template <class Finestra>
 void FinestraArchivio<Finestra>::PosizionaFocus()
 {
     const int tipo = Record()->TipoOper;
-    if (tipo == ModClassi::tipoNuovo || tipo == ModClassi::tipoTrovato) CampoFocus()->SetFocus();
+    if (tipo == ModClassi::tipoNuovo || tipo == ModClassi::tipoTrovato) MettiFuoco();
+}
+
+template <class Finestra>
+void FinestraArchivio<Finestra>::MettiFuoco()
+{
+    if (usrText* c = CampoFocus()) c->SetFocus();
 }
 
 template <class Finestra>

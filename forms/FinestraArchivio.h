@@ -66,7 +66,10 @@ protected:
 
     // The hooks.
     virtual cRecord* Record() = 0; // none before Form_Load
-    virtual usrText* CampoFocus() = 0;
+    virtual usrText* CampoFocus() { return nullptr; }
+    // The focus on a row in hand: the field CampoFocus names, unless the
+    // window's field is no usrText.
+    virtual void MettiFuoco();
     virtual void PulisciCampi() = 0;
     virtual bool ControllaDati() = 0;
     virtual void CampiInRecord() = 0;
