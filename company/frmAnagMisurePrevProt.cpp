@@ -11,10 +11,8 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -11,14 +11,10 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -43,7 +39,7 @@ const char* const Tipologie[] = {"Strutture", "Macchine", "Impianti Elettrici",
 
 } // namespace
 
-frmFattoriRischio::frmFattoriRischio(QWidget* parent) : QDialog(parent)
+frmFattoriRischio::frmFattoriRischio(QWidget* parent) : FinestraArchivio<QDialog>(parent)
 {
     setObjectName(QStringLiteral("frmFattoriRischio"));
     setWindowTitle(QStringLiteral("Fattori di rischio"));
@@ -85,6 +81,8 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : QDialog(parent)
     txtFariId = new usrText(fraDett);
     txtFariId->setObjectName(QStringLiteral("txtFariId"));
     txtFariId->setEnabled(false);
+    txtChiave = txtFariId;
+    riattivaDopoErrore_ = true;
     Geo(txtFariId, 2600, 150, 900, 300);
     const char* const etichette[] = {"Fattore di rischio", "Note", "Conseguenze",
                                      "Misure di prevenzione\ne protezione attuate", "DPI utilizzati"};
@@ -107,7 +105,7 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : QDialog(parent)
         return b;
     };
     cmdNuovo = bottone("cmdNuovo", "&Nuovo", 90, 1200);
-    cmdRegistra = bottone("cmdRegistra", "&Registra", 1390, 1200);
+    cmdSalva = cmdRegistra = bottone("cmdRegistra", "&Registra", 1390, 1200);
     cmdAnnulla = bottone("cmdAnnulla", "&Annulla", 2690, 1200);
     cmdElimina = bottone("cmdElimina", "&Elimina", 3990, 1200);
     cmdRipristina = bottone("cmdRipristina", "Importa Fattori di rischio  (default)", 7090, 3800);
@@ -116,10 +114,10 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : QDialog(parent)
 
     connect(cboFattRischio, &QComboBox::activated, this, [this](int) { cboFattRischio_Click(); });
     connect(Grid, &QTableView::doubleClicked, this, &frmFattoriRischio::Grid_DblClick);
-    connect(cmdNuovo, &QPushButton::clicked, this, &frmFattoriRischio::cmdNuovo_Click);
+    connect(cmdNuovo, &QPushButton::clicked, this, [this] { cmdNuovo_Click(); });
     connect(cmdRegistra, &QPushButton::clicked, this, &frmFattoriRischio::cmdRegistra_Click);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmFattoriRischio::cmdAnnulla_Click);
-    connect(cmdElimina, &QPushButton::clicked, this, &frmFattoriRischio::cmdElimina_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
+    connect(cmdElimina, &QPushButton::clicked, this, [this] { cmdElimina_Click(); });
     connect(cmdRipristina, &QPushButton::clicked, this, &frmFattoriRischio::cmdRipristina_Click);
 }
 
@@ -127,11 +125,7 @@ frmFattoriRischio::~frmFattoriRischio() = default;
 
 void frmFattoriRischio::Form_Load()
 {
-    if (caricata_) return;
-    caricata_ = true;
-    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    QString chiave;
-    modFunzioni::LeggiPosizioneForm(this, chiave);
+    if (!IniziaCaricamento()) return;
     fattore_ = std::make_unique<cFattoriRischio>();
     Didascalia();
     if (ModoLibreria()) {
@@ -146,8 +140,10 @@ void frmFattoriRischio::Form_Load()
         Grid->raise();
         fraTipoRischio->setEnabled(false);
     }
-    Aggiorna();
+    Ripristina();
 }
+
+cRecord* frmFattoriRischio::Record() { return fattore_.get(); }
 
 void frmFattoriRischio::Didascalia()
 {
@@ -173,117 +169,51 @@ void frmFattoriRischio::Aggiorna_Griglia()
 
 void frmFattoriRischio::OnOffControlliForm()
 {
-    const int tipo = fattore_->TipoOper;
-    const bool inattivo = tipo == ModClassi::tipoNessuna;
-    cmdNuovo->setEnabled(inattivo);
-    cmdRegistra->setEnabled(!inattivo);
-    cmdAnnulla->setEnabled(cmdRegistra->isEnabled());
-    cmdElimina->setEnabled(tipo == ModClassi::tipoTrovato);
+    const bool inattivo = AbilitaPulsanti();
     cmdRipristina->setVisible(!ModoLibreria());
     cmdRipristina->setEnabled(cmdNuovo->isEnabled());
-    Grid->setEnabled(inattivo);
     fraDett->setEnabled(!inattivo);
 }
 
-void frmFattoriRischio::Aggiorna()
-{
-    Aggiorna_Griglia();
-    Pulisci();
-    OnOffControlliForm();
-    Fuoco();
-}
-
-void frmFattoriRischio::Pulisci()
+void frmFattoriRischio::PulisciCampi()
 {
     for (QPlainTextEdit* t : rtbDes) t->clear();
     fattore_->Pulisci();
 }
 
-void frmFattoriRischio::Fuoco()
+void frmFattoriRischio::MettiFuoco() { rtbDes[0]->setFocus(); }
+
+void frmFattoriRischio::RecordInCampi()
 {
-    if (fattore_->TipoOper == ModClassi::tipoNuovo || fattore_->TipoOper == ModClassi::tipoTrovato)
-        rtbDes[0]->setFocus();
+    if (fattore_->TipoOper == ModClassi::tipoNessuna) return;
+    txtFariId->LetText(QString::number(fattore_->FariId));
+    for (int i = 0; i <= 4; ++i) rtbDes[size_t(i)]->setPlainText(fattore_->FariDes(i));
 }
 
-void frmFattoriRischio::Lettura()
-{
-    fattore_->LeggiNuovo(txtFariId->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
-    if (fattore_->TipoOper != ModClassi::tipoNessuna) {
-        txtFariId->LetText(QString::number(fattore_->FariId));
-        for (int i = 0; i <= 4; ++i) rtbDes[size_t(i)]->setPlainText(fattore_->FariDes(i));
-    }
-    OnOffControlliForm();
-    Fuoco();
-}
-
-bool frmFattoriRischio::Controlla()
+bool frmFattoriRischio::ControllaDati()
 {
     bool vuoti = true;
     for (QPlainTextEdit* t : rtbDes)
         if (!t->toPlainText().isEmpty()) vuoti = false;
     if (vuoti || (ModoLibreria() && cboFattRischio->currentIndex() < 0)) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbInformation, windowTitle());
-        Fuoco();
+        PosizionaFocus();
         return false;
     }
     return true;
 }
 
-void frmFattoriRischio::DopoOperazione()
-{
-    const int stato = fattore_->StatoOper();
-    if (stato == ModClassi::statoErrore || stato == ModClassi::statoNo) {
-        Aggiorna_Griglia();
-        OnOffControlliForm();
-        Fuoco();
-    } else {
-        Aggiorna();
-    }
-}
-
 void frmFattoriRischio::Grid_DblClick()
 {
-    if (!Grid->isEnabled()) return;
-    const QModelIndex i = Grid->currentIndex();
-    if (!i.isValid()) return;
-    const QVariant codice = Grid->model()->index(i.row(), 0).data();
-    txtFariId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(codice))));
-    Lettura();
+    if (Grid->isEnabled()) SelezionaRiga();
 }
 
-void frmFattoriRischio::cmdNuovo_Click()
+void frmFattoriRischio::CampiInRecord()
 {
-    fattore_->TipoOper = ModClassi::tipoNuovo;
-    OnOffControlliForm();
-    Fuoco();
-}
-
-void frmFattoriRischio::cmdRegistra_Click()
-{
-    if (!Controlla()) return;
     fattore_->FariDittaCod = DittaCod;
     fattore_->FariAmbiId = AmbiId;
     fattore_->FariTipo = tipoRischio;
     for (int i = 0; i <= 4; ++i) fattore_->FariDes(i) = rtbDes[size_t(i)]->toPlainText();
-    if (fattore_->TipoOper == ModClassi::tipoTrovato)
-        fattore_->Aggiorna(txtFariId->text(), NomeUtente);
-    else
-        fattore_->Inserisci();
-    DopoOperazione();
-}
-
-void frmFattoriRischio::cmdElimina_Click()
-{
-    fattore_->EliminaRecord(txtFariId->text(), NomeUtente, 1);
-    DopoOperazione();
-}
-
-void frmFattoriRischio::cmdAnnulla_Click()
-{
-    if (fattore_->TipoOper == ModClassi::tipoTrovato) fattore_->Sblocca(txtFariId->text(), NomeUtente);
-    Pulisci();
-    OnOffControlliForm();
-    Fuoco();
 }
 
 void frmFattoriRischio::cmdRipristina_Click()
@@ -303,7 +233,7 @@ void frmFattoriRischio::cmdRipristina_Click()
             return;
     }
     SostituisciConDefault();
-    Aggiorna();
+    Ripristina();
 }
 
 bool frmFattoriRischio::SostituisciConDefault()
@@ -352,38 +282,10 @@ bool frmFattoriRischio::SostituisciConDefault()
     }
 }
 
-bool frmFattoriRischio::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Grid && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            Grid_DblClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void frmFattoriRischio::Form_Unload()
-{
-    if (scaricata_) return;
-    scaricata_ = true;
-    if (fattore_ && fattore_->TipoOper == ModClassi::tipoTrovato) fattore_->Sblocca(txtFariId->text(), NomeUtente);
-    QString chiave;
-    modFunzioni::SalvaPosizioneForm(this, chiave);
-    if (ModoLibreria()) FinestraPrincipale::RiapriModuli();
-}
-
 void frmFattoriRischio::done(int r)
 {
     Form_Unload();
     QDialog::done(r);
-}
-
-void frmFattoriRischio::closeEvent(QCloseEvent* e)
-{
-    Form_Unload();
-    QDialog::closeEvent(e);
 }
 
 QWidget* CreaFrmFattoriRischio() { return new frmFattoriRischio; }
@@ -393,10 +295,9 @@ void MostraFrmFattoriRischio(QWidget* w)
     auto* f = qobject_cast<frmFattoriRischio*>(w);
     if (!f) return;
     if (f->ModoLibreria()) {
-        if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
+        Archivio::NellAreaFigli(f);
         f->Form_Load();
-        modFunzioni::Cornice(f)->show();
-        f->show();
+        Archivio::MostraNellArea(f);
         return;
     }
     if (!f->parentWidget())
