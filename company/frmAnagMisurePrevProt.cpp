@@ -1,7 +1,6 @@
 #include "company/frmAnagMisurePrevProt.h"
 
 #include "company/cMisurePrevProtGen.h"
-#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
@@ -184,8 +183,7 @@ void MostraFrmAnagMisurePrevProt(QWidget* w)
 {
     auto* f = qobject_cast<frmAnagMisurePrevProt*>(w);
     if (!f) return;
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
+    Archivio::DialogoDellaPrincipale(f);
     f->Form_Load();
     f->exec();
 }

@@ -2,7 +2,6 @@
 
 #include "company/ModTAVRO_Fattori.h"
 #include "company/cFattoriRischio.h"
-#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
@@ -300,8 +299,7 @@ void MostraFrmFattoriRischio(QWidget* w)
         Archivio::MostraNellArea(f);
         return;
     }
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
+    Archivio::DialogoDellaPrincipale(f);
     f->Form_Load();
     f->exec();
 }

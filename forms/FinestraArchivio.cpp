@@ -50,6 +50,12 @@ void MostraNellArea(QWidget* finestra)
     finestra->show();
 }
 
+void DialogoDellaPrincipale(QWidget* finestra)
+{
+    if (finestra->parentWidget()) return;
+    if (QWidget* m = FinestraPrincipale::Finestra()) finestra->setParent(m, finestra->windowFlags() | Qt::Dialog);
+}
+
 template <class Finestra>
 ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
 {

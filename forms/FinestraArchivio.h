@@ -34,6 +34,8 @@ void RiapriModuli();
 // frame and itself shown there.
 void NellAreaFigli(QWidget* finestra);
 void MostraNellArea(QWidget* finestra);
+// A dialog of the main window, when it has no parent yet.
+void DialogoDellaPrincipale(QWidget* finestra);
 
 // One archive window: a table of one record class, a grid of its rows and
 // the detail of the row on screen. `Finestra` is QWidget (a child of the
