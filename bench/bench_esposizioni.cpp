@@ -4,9 +4,9 @@
 // same run: the same link rows read and one update per worker written with
 // SQLite's C API in one transaction. Prints the ratio.
 #include "bench/bench_comune.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
-#include "exposure/ModTAVRO.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,9 @@
 # layer or below: platform, core, forms, the records of each subsystem (in
 # subsystem order), the windows of each subsystem, app. A window (file frm* or Frm*
 # or RegistraFinestre.*) may include any subsystem's records but no other
-# subsystem's window. Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
+# subsystem's window. Folders too point one way: a folder includes only itself
+# and the folders before it, so no two folders include each other.
+# Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
 set(errori 0)
 set(cartelle platform core forms ${SOTTOSISTEMI} app)
 list(REMOVE_DUPLICATES cartelle)
@@ -49,7 +51,11 @@ foreach(c IN LISTS cartelle)
         continue()
       endif()
       livello("${inc}" li cinc winc)
-      if(li GREATER lf)
+      list(FIND cartelle "${cf}" kf)
+      if(k GREATER kf)
+        message(SEND_ERROR "${f} include ${inc}, di una cartella successiva")
+        math(EXPR errori "${errori} + 1")
+      elseif(li GREATER lf)
         message(SEND_ERROR "${f} include ${inc}, di un livello superiore")
         math(EXPR errori "${errori} + 1")
       elseif(wf AND winc AND NOT cf STREQUAL cinc)

@@ -4,11 +4,11 @@
 // item's own delete when the caller hands it over.
 #include "company/frmAziende.h"
 
+#include "company/AggiornaLavoratori.h"
+#include "company/AggiornaLavoratoriChimico.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/AggiornaLavoratoriChimico.h"
-#include "exposure/AggiornaLavoratori.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 

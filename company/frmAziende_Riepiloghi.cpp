@@ -3,10 +3,10 @@
 // areas) occur in the company, and the states of the entry buttons.
 #include "company/frmAziende.h"
 
+#include "company/ModTAVRO_Esposizione.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/ModTAVRO.h"
 #include "forms/usrText.h"
 
 #include <QLabel>

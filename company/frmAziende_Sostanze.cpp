@@ -3,11 +3,11 @@
 // kept in line) and display-screen workstations (tab 8).
 #include "company/frmAziende.h"
 
+#include "company/cPostazioniVDT.h"
+#include "company/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/cPostazioniVDT.h"
-#include "ergonomics/cSostanze.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 

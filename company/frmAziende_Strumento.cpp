@@ -5,10 +5,10 @@
 #include "company/frmAziende.h"
 
 #include "company/cAziende.h"
+#include "company/cStrumentiMisura.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/cStrumentiMisura.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"

@@ -1,29 +1,9 @@
 #include "ergonomics/DuplicaValutazioni.h"
 
 #include "company/cLavoratori.h"
-#include "ergonomics/cMMCLavoratori.h"
+#include "company/cMMCLavoratori.h"
 
 namespace DuplicaValutazioni {
-
-QString ValutaClasseRischio(const QStringList& classi, long& colore)
-{
-    QString testo;
-    colore = ColoreBasso;
-    for (const QString& classe : classi) {
-        if (classe == QStringLiteral("Cancerogeno")) {
-            testo = classe;
-            colore = ColoreCancerogeno;
-            break;
-        }
-        if (classe == QStringLiteral("Non Basso")) {
-            testo = classe;
-            colore = ColoreNonBasso;
-        } else if (classe == QStringLiteral("Basso") && testo.isEmpty()) {
-            testo = classe;
-        }
-    }
-    return testo;
-}
 
 QString SistemaVibrazioni(const QString& tipoAw)
 {

@@ -1,5 +1,6 @@
 #include "ergonomics/frmAssociaValori.h"
 
+#include "company/AggiornaLavoratoriChimico.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -95,7 +96,7 @@ frmAssociaValori::frmAssociaValori(QWidget* parent) : DialogoFinestra(parent)
     lblValutazione->setObjectName(QStringLiteral("lblValutazione"));
     lblValutazione->setMinimumWidth(110);
     lblValutazione->setAlignment(Qt::AlignCenter);
-    ColoraValutazione(DuplicaValutazioni::ColoreNonBasso);
+    ColoraValutazione(AggiornaLavoratoriChimico::ColoreNonBasso);
     auto* riga = new QHBoxLayout(fraLav);
     riga->addWidget(lblFieldLabel);
     riga->addWidget(lblLavo, 1);
@@ -311,7 +312,7 @@ void frmAssociaValori::ValutaClasseRischio()
     QStringList classi;
     for (QTreeWidgetItem* voce : RigheSpuntate()) classi << voce->text(1);
     long colore = 0;
-    const QString testo = DuplicaValutazioni::ValutaClasseRischio(classi, colore);
+    const QString testo = AggiornaLavoratoriChimico::ValutaClasseRischio(classi, colore);
     ColoraValutazione(colore);
     lblValutazione->setText(testo);
 }

@@ -1,10 +1,10 @@
 // The substance window: its layout, load and close.
 #include "ergonomics/frmSostanze.h"
 
+#include "company/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/cSostanze.h"
 #include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"

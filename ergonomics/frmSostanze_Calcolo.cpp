@@ -1,7 +1,7 @@
 // The substance window: the choices of the evaluation and the computations
 // that follow each of them. Before the load has made the record object, a
 // choice changes nothing.
-#include "ergonomics/cSostanze.h"
+#include "company/cSostanze.h"
 #include "ergonomics/frmSostanze.h"
 #include "platform/regional/regional.h"
 

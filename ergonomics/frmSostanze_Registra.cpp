@@ -1,8 +1,8 @@
 // The substance window: the checks before a save, and the save of the
 // substance with its ticked severity parameters.
+#include "company/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "ergonomics/cSostanze.h"
 #include "ergonomics/frmSostanze.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"

@@ -3,10 +3,10 @@
 #include "ergonomics/frmValMMC.h"
 
 #include "company/cLavoratori.h"
+#include "company/cMMCLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"

@@ -1,7 +1,7 @@
 // "Metodo NIOSH": the lifting factors, the recommended weight limit, the
 // lifting index and its area. Factors are shown with two decimals and the
 // computation goes on with the shown values.
-#include "ergonomics/cMMCLavoratori.h"
+#include "company/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/modTextEditBox.h"

@@ -1,7 +1,7 @@
 // "Metodo OCRA": the repetitive-movement check list in five pages of blocks
 // of exclusive options, its total, the duration multiplier, the index and
 // the four areas.
-#include "ergonomics/cMMCLavoratori.h"
+#include "company/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/usrText.h"

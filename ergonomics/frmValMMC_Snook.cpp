@@ -2,7 +2,7 @@
 // The sex and hand height, the distance and the frequency pick the
 // recommended values of the reference table; applied over recommended gives
 // the indices, and the highest index of the three pages the area.
-#include "ergonomics/cMMCLavoratori.h"
+#include "company/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "ergonomics/frmValMMC_Interno.h"
 #include "forms/usrText.h"

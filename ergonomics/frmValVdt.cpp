@@ -3,12 +3,12 @@
 #include "ergonomics/frmValVdt.h"
 
 #include "company/cLavoratori.h"
+#include "company/cPostazioniVDT.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/CalcoliVdt.h"
-#include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
 #include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"

@@ -4,7 +4,7 @@
 // fields. From the archive menu (TipoChiamata "M") a child window of the
 // main window that slides the module pane open again when it closes; from
 // the noise evaluation window (TipoChiamata "G") a modal window.
-#include "exposure/cDispositiviAttRumore.h"
+#include "company/cDispositiviAttRumore.h"
 #include "forms/FinestraArchivio.h"
 
 #include <QWidget>

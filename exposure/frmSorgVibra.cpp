@@ -1,10 +1,10 @@
 #include "exposure/frmSorgVibra.h"
 
+#include "company/ModTAVRO_Esposizione.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
-#include "exposure/ModTAVRO.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"

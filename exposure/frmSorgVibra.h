@@ -5,8 +5,8 @@
 // window ("G", modal): Importa saves the source on screen and hands its key
 // back in SoviId, 0 when the window closed any other way. The per-system
 // controls are indexed by system: 0 hand-arm, 1 whole body.
-#include "exposure/cSorgVibra.h"
-#include "exposure/cTipoSorgVibra.h"
+#include "company/cSorgVibra.h"
+#include "company/cTipoSorgVibra.h"
 
 #include "forms/FinestraArchivio.h"
 

@@ -4,7 +4,7 @@
 // the module pane open again) or by the company window as the picker of its
 // set ("G", modal): Importa saves the set on screen and hands its key back
 // in StrumentoId, 0 when the window closed any other way.
-#include "exposure/cStrumentiMisura.h"
+#include "company/cStrumentiMisura.h"
 
 #include "forms/FinestraArchivio.h"
 

@@ -2,7 +2,7 @@
 // "Tipologie sorgenti di vibrazione": the catalogue of vibration-source
 // types, a grid of every type above one description field. A child window
 // of the main window; when it closes, the module pane slides open again.
-#include "exposure/cTipoSorgVibra.h"
+#include "company/cTipoSorgVibra.h"
 #include "forms/FinestraArchivio.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 // through ModTAVRO::CalcolaEsposizioneRumore, which shows it here. Tab 1 keeps
 // the interactions with other risk factors (stored by "&Registra"), tab 2 the
 // hearing protector with its effect.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 
 #include <QDialog>
 #include <array>

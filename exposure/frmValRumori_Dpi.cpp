@@ -2,11 +2,11 @@
 // protector, its attenuation, the level and peak under it with their ratings.
 #include "exposure/frmValRumori.h"
 
+#include "company/cDispositiviAttRumore.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/cDispositiviAttRumore.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"

@@ -3,14 +3,14 @@
 // the lookup or the association dialog, copied from another worker, removed.
 #include "exposure/frmValRumori.h"
 
+#include "company/cDispositiviAttRumore.h"
 #include "company/cLavoratori.h"
+#include "company/cSorgRumori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
-#include "exposure/cDispositiviAttRumore.h"
-#include "exposure/cSorgRumori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
 #include "exposure/frmGestDpi.h"
 #include "forms/FinestraComune.h"

@@ -3,10 +3,10 @@
 #include "exposure/frmValVibrazioni.h"
 
 #include "company/cLavoratori.h"
+#include "company/cSorgVibra.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
 #include "forms/FinestraComune.h"
 #include "platform/ui/dialoghi.h"

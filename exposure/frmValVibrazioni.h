@@ -7,7 +7,7 @@
 // with three other factors that interact with vibration. Every change of the
 // sources recomputes and stores the results at once; the factors are stored
 // by "&Registra".
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 
 #include "forms/DialogoFinestra.h"
 

@@ -3,11 +3,11 @@
 #include "exposure/frmValVibrazioni.h"
 
 #include "company/cLavoratori.h"
+#include "company/cSorgVibra.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
-#include "exposure/cSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
 #include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"

@@ -1,10 +1,10 @@
 // The deletion cascades of the company window: deleting a substance, a noise
 // source or a vibration source recomputes its workers, in one transaction
 // with the delete.
+#include "company/AggiornaLavoratori.h"
+#include "company/AggiornaLavoratoriChimico.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "company/cLavoratori.h"
-#include "ergonomics/AggiornaLavoratoriChimico.h"
-#include "exposure/AggiornaLavoratori.h"
-#include "exposure/ModTAVRO.h"
 #include "tests/company/frmaziende_fixture.h"
 
 using namespace tavro::test;

@@ -1,11 +1,11 @@
 // The detail tabs of the company window (environments, machinery, workers):
 // the commands with the database checked, the fire-risk level, the
 // evaluation launcher and the deletion cascades.
+#include "company/AggiornaLavoratori.h"
+#include "company/AggiornaLavoratoriChimico.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "company/cLavoratori.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/AggiornaLavoratoriChimico.h"
-#include "exposure/AggiornaLavoratori.h"
-#include "exposure/ModTAVRO.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "tests/company/frmaziende_fixture.h"

@@ -1,5 +1,5 @@
+#include "company/cMMCLavoratori.h"
 #include "core/ModClassi.h"
-#include "ergonomics/cMMCLavoratori.h"
 #include "tests/core/dbcore.h"
 
 #include <functional>

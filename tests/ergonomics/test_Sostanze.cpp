@@ -1,7 +1,7 @@
+#include "company/cPostazioniVDT.h"
+#include "company/cSostanze.h"
 #include "core/ModClassi.h"
-#include "ergonomics/cPostazioniVDT.h"
 #include "ergonomics/cPostazioniVdt_Lavoratori.h"
-#include "ergonomics/cSostanze.h"
 #include "tests/ergonomics/ergo.h"
 
 using namespace tavro::test;

@@ -1,4 +1,5 @@
 // The multiple-assignment dialog, offscreen, for its four kinds.
+#include "company/AggiornaLavoratoriChimico.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/DuplicaValutazioni.h"
@@ -138,7 +139,7 @@ TEST_F(AssociaValori, SostanzeApertaPerNomeSpuntaEConferma)
 
 TEST_F(AssociaValori, ClasseDiRischioDelleSostanzeSpuntate)
 {
-    namespace D = DuplicaValutazioni;
+    namespace D = AggiornaLavoratoriChimico;
     struct Caso {
         QStringList classi;
         const char* testo;

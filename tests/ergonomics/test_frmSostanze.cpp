@@ -1,9 +1,9 @@
 // The substance window, offscreen: the chemical-risk computations through
 // its choices, the checks, the save with its severity rows and its failures.
+#include "company/cSostanze.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/RegistraFinestre.h"
-#include "ergonomics/cSostanze.h"
 #include "ergonomics/frmSostanze.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/ergo.h"

@@ -1,8 +1,8 @@
 // The manual-handling evaluation window, offscreen, for each of its modules.
+#include "company/cMMCLavoratori.h"
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/RegistraFinestre.h"
-#include "ergonomics/cMMCLavoratori.h"
 #include "ergonomics/frmValMMC.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/ergo.h"

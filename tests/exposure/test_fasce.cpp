@@ -1,6 +1,6 @@
 // Noise and vibration bands, the number display, and the vibration exposure
 // computed from rows of a real database file.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "tests/exposure/esposizione.h"
 
 #include <QLocale>

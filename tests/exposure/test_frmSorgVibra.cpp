@@ -1,9 +1,9 @@
 // The vibration-source library window, offscreen, as library from the main
 // menu and as picker of the company window; lookups answered by script.
 #include "app/frmMain.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "exposure/ModTAVRO.h"
 #include "exposure/RegistraFinestre.h"
 #include "exposure/frmSorgVibra.h"
 #include "forms/ModTAVRO_Lookup.h"

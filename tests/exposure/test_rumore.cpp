@@ -1,5 +1,5 @@
 // The worker's noise exposure computed from rows of a real database file.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 #include "tests/exposure/esposizione.h"
 
 using namespace tavro::test;

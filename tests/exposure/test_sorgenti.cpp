@@ -1,11 +1,11 @@
 // Record classes of the noise and vibration sources, links, protectors and
 // types, and the statistics of a noise source's samples.
+#include "company/cDispositiviAttRumore.h"
+#include "company/cSorgRumori.h"
+#include "company/cSorgVibra.h"
+#include "company/cTipoSorgVibra.h"
 #include "core/ModClassi.h"
-#include "exposure/cDispositiviAttRumore.h"
-#include "exposure/cSorgRumori.h"
 #include "exposure/cSorgRumoriLavoratori.h"
-#include "exposure/cSorgVibra.h"
-#include "exposure/cTipoSorgVibra.h"
 #include "exposure/cVibrazioniLavoratori.h"
 #include "tests/exposure/esposizione.h"
 

@@ -1,9 +1,9 @@
 // The measuring-instrument sets: the record class and the archive window,
 // offscreen, as archive from the main menu and as picker of the company window.
 #include "app/frmMain.h"
+#include "company/cStrumentiMisura.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/RegistraFinestre.h"
-#include "exposure/cStrumentiMisura.h"
 #include "exposure/frmStrumentiMisura.h"
 #include "forms/usrText.h"
 #include "tests/exposure/archivio_menu.h"

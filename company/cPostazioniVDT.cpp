@@ -1,4 +1,4 @@
-#include "ergonomics/cPostazioniVDT.h"
+#include "company/cPostazioniVDT.h"
 
 cPostazioniVDT::cPostazioniVDT()
     : cRecord(QStringLiteral("Postazioni_VDT"),

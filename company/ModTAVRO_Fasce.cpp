@@ -1,5 +1,5 @@
 // Bands of the noise and vibration exposure and the shared number display.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"

@@ -1,4 +1,4 @@
-#include "ergonomics/cMMCLavoratori.h"
+#include "company/cMMCLavoratori.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"

@@ -1,14 +1,33 @@
-#include "ergonomics/AggiornaLavoratoriChimico.h"
+#include "company/AggiornaLavoratoriChimico.h"
 
 #include "company/cLavoratori.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/DuplicaValutazioni.h"
 #include "platform/errore.h"
 
 #include <QStringList>
 
 namespace AggiornaLavoratoriChimico {
+
+QString ValutaClasseRischio(const QStringList& classi, long& colore)
+{
+    QString testo;
+    colore = ColoreBasso;
+    for (const QString& classe : classi) {
+        if (classe == QStringLiteral("Cancerogeno")) {
+            testo = classe;
+            colore = ColoreCancerogeno;
+            break;
+        }
+        if (classe == QStringLiteral("Non Basso")) {
+            testo = classe;
+            colore = ColoreNonBasso;
+        } else if (classe == QStringLiteral("Basso") && testo.isEmpty()) {
+            testo = classe;
+        }
+    }
+    return testo;
+}
 
 std::optional<QList<qint32>> LavoratoriSostanza(qint32 sostId)
 {
@@ -39,7 +58,7 @@ std::optional<QString> ClasseLavoratore(qint32 lavoId)
         return std::nullopt;
     }
     long colore = 0;
-    return DuplicaValutazioni::ValutaClasseRischio(classi, colore);
+    return ValutaClasseRischio(classi, colore);
 }
 
 bool Ricalcola(qint32 sostId, const QList<qint32>& lavoratori, bool eliminaCollegamenti, const QString& utente)

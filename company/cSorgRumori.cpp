@@ -1,7 +1,7 @@
-#include "exposure/cSorgRumori.h"
+#include "company/cSorgRumori.h"
 
+#include "company/ModTAVRO_Esposizione.h"
 #include "core/modFunzioni.h"
-#include "exposure/ModTAVRO.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // A worker's daily or weekly noise exposure, with and without his hearing
 // protector, from the sources he is linked to.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 
+#include "company/cDispositiviAttRumore.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
-#include "exposure/cDispositiviAttRumore.h"
 #include "platform/errore.h"
 
 #include <cmath>

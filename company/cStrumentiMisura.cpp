@@ -1,4 +1,4 @@
-#include "exposure/cStrumentiMisura.h"
+#include "company/cStrumentiMisura.h"
 
 cStrumentiMisura::cStrumentiMisura()
     : cRecord(QStringLiteral("Strumenti"), {QStringLiteral("Strumento inesistente"),

@@ -1,4 +1,4 @@
-#include "exposure/cDispositiviAttRumore.h"
+#include "company/cDispositiviAttRumore.h"
 
 #include "core/Globali.h"
 

@@ -1,5 +1,5 @@
 // A worker's daily vibration exposure A(8) per body system.
-#include "exposure/ModTAVRO.h"
+#include "company/ModTAVRO_Esposizione.h"
 
 #include "core/Globali.h"
 #include "core/modFunzioni.h"

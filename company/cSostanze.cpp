@@ -1,4 +1,4 @@
-#include "ergonomics/cSostanze.h"
+#include "company/cSostanze.h"
 
 FattoreEsposizione& FattoreEsposizione::operator=(double v)
 {

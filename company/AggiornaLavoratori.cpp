@@ -1,10 +1,10 @@
-#include "exposure/AggiornaLavoratori.h"
+#include "company/AggiornaLavoratori.h"
 
+#include "company/ModTAVRO_Esposizione.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "exposure/ModTAVRO.h"
 #include "platform/errore.h"
 
 namespace AggiornaLavoratori {

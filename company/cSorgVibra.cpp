@@ -1,4 +1,4 @@
-#include "exposure/cSorgVibra.h"
+#include "company/cSorgVibra.h"
 
 cSorgVibra::cSorgVibra()
     : cRecord(QStringLiteral("SorgentiVibrazioni"),

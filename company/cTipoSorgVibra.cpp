@@ -1,4 +1,4 @@
-#include "exposure/cTipoSorgVibra.h"
+#include "company/cTipoSorgVibra.h"
 
 cTipoSorgVibra::cTipoSorgVibra()
     : cRecord(QStringLiteral("Tipologie_Sorg_Vibra"),
