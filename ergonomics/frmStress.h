@@ -28,6 +28,7 @@ class QTableView;
 class QTextEdit;
 class PulsanteElenco;
 class cAmbienti;
+class cRecord;
 class cAziende;
 class cComuni;
 class cGruppi;
@@ -219,6 +220,23 @@ private:
     // A row double-clicked in a list tab, once read: shown in the detail, open
     // for editing; a row no longer there empties the detail and reloads the grid.
     void ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)());
+    // A grid whose row heads another tab's rows (environments for workers,
+    // groups for questionnaires).
+    struct Capogruppo {
+        QTableView* griglia;
+        int scheda;
+        int schedaFigli;
+        usrText* chiave;
+        QLabel* descrizione;
+        cRecord* record;
+        void (frmStress::*mostra)();
+        void (frmStress::*carica)();
+        void (frmStress::*caricaFigli)();
+    };
+    Capogruppo Ambienti();
+    Capogruppo Gruppi();
+    void Capogruppo_RowColChange(const Capogruppo& c);
+    void Capogruppo_DblClick(const Capogruppo& c);
     void FuocoDettaglio();
     bool ControllaDettaglio();
     bool ControllaRevisioni();

@@ -361,34 +361,46 @@ void frmStress::RiportaCampiLavoratore()
     l.LavoPrevIncendi = chkPrevIncendi->isChecked();
 }
 
-void frmStress::GridAmbi_RowColChange()
+frmStress::Capogruppo frmStress::Ambienti()
+{
+    return {GridAmbi, SchedaAmbienti, SchedaLavoratori, txtAmbiId, lblAmbi, ambiente_.get(), &frmStress::MostraAmbiente,
+            &frmStress::GrigliaAmbi, &frmStress::GrigliaLavo};
+}
+
+// A row of a grid that heads another tab (environments for workers, groups
+// for questionnaires): on its own tab it is shown, on the other tab it
+// chooses whose rows are listed.
+void frmStress::Capogruppo_RowColChange(const Capogruppo& c)
 {
     if (ModClassi::CaricamentoGriglia) return;
-    const QString codice = QString::number(CodiceRiga(GridAmbi));
-    if (SSTab->currentIndex() == SchedaAmbienti) {
-        ambiente_->Leggi(codice, 0);
-        MostraAmbiente();
-    } else if (SSTab->currentIndex() == SchedaLavoratori) {
-        txtAmbiId->LetText(codice);
-        lblAmbi->setText(TestoRiga(GridAmbi, 1));
-        GrigliaLavo();
-        PulisciDettaglio(SchedaLavoratori);
+    const QString codice = QString::number(CodiceRiga(c.griglia));
+    if (SSTab->currentIndex() == c.scheda) {
+        c.record->Leggi(codice, 0);
+        (this->*c.mostra)();
+    } else if (SSTab->currentIndex() == c.schedaFigli) {
+        c.chiave->LetText(codice);
+        c.descrizione->setText(TestoRiga(c.griglia, 1));
+        (this->*c.caricaFigli)();
+        PulisciDettaglio(c.schedaFigli);
     }
 }
 
-void frmStress::GridAmbi_DblClick()
+void frmStress::Capogruppo_DblClick(const Capogruppo& c)
 {
-    const QString codice = QString::number(CodiceRiga(GridAmbi));
-    if (SSTab->currentIndex() == SchedaLavoratori) {
-        txtAmbiId->LetText(codice);
-        lblAmbi->setText(TestoRiga(GridAmbi, 1));
+    const QString codice = QString::number(CodiceRiga(c.griglia));
+    if (SSTab->currentIndex() == c.schedaFigli) {
+        c.chiave->LetText(codice);
+        c.descrizione->setText(TestoRiga(c.griglia, 1));
         return;
     }
-    if (SSTab->currentIndex() != SchedaAmbienti) return;
-    txtAmbiId->LetText(codice);
-    ApriDettaglio(SchedaAmbienti, ambiente_->LeggiNuovo(txtAmbiId->text(), NomeUtente, 0, 1), &frmStress::MostraAmbiente,
-                  &frmStress::GrigliaAmbi);
+    if (SSTab->currentIndex() != c.scheda) return;
+    c.chiave->LetText(codice);
+    ApriDettaglio(c.scheda, c.record->LeggiNuovo(c.chiave->text(), NomeUtente, 0, 1), c.mostra, c.carica);
 }
+
+void frmStress::GridAmbi_RowColChange() { Capogruppo_RowColChange(Ambienti()); }
+
+void frmStress::GridAmbi_DblClick() { Capogruppo_DblClick(Ambienti()); }
 
 void frmStress::GridLavo_RowColChange()
 {

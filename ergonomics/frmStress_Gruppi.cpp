@@ -146,33 +146,15 @@ void frmStress::MostraQuestionario()
     lblRispNeg->setText(QString::number(q.QuestTotRispNeg));
 }
 
-void frmStress::GridGruppi_RowColChange()
+frmStress::Capogruppo frmStress::Gruppi()
 {
-    if (ModClassi::CaricamentoGriglia) return;
-    if (SSTab->currentIndex() == SchedaGruppi) {
-        gruppo_->Leggi(QString::number(CodiceRiga(GridGruppi)), 0);
-        MostraGruppo();
-    } else if (SSTab->currentIndex() == SchedaQuestionari) {
-        txtGrupId->LetText(QString::number(CodiceRiga(GridGruppi)));
-        lblGruppo->setText(TestoRiga(GridGruppi, 1));
-        GrigliaQuest();
-        PulisciDettaglio(SchedaQuestionari);
-    }
+    return {GridGruppi, SchedaGruppi, SchedaQuestionari, txtGrupId, lblGruppo, gruppo_.get(), &frmStress::MostraGruppo,
+            &frmStress::GrigliaGruppi, &frmStress::GrigliaQuest};
 }
 
-void frmStress::GridGruppi_DblClick()
-{
-    const QString codice = QString::number(CodiceRiga(GridGruppi));
-    if (SSTab->currentIndex() == SchedaQuestionari) {
-        txtGrupId->LetText(codice);
-        lblGruppo->setText(TestoRiga(GridGruppi, 1));
-        return;
-    }
-    if (SSTab->currentIndex() != SchedaGruppi) return;
-    txtGrupId->LetText(codice);
-    ApriDettaglio(SchedaGruppi, gruppo_->LeggiNuovo(txtGrupId->text(), NomeUtente, 0, 1), &frmStress::MostraGruppo,
-                  &frmStress::GrigliaGruppi);
-}
+void frmStress::GridGruppi_RowColChange() { Capogruppo_RowColChange(Gruppi()); }
+
+void frmStress::GridGruppi_DblClick() { Capogruppo_DblClick(Gruppi()); }
 
 void frmStress::GridQuest_RowColChange()
 {
