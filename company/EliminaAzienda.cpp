@@ -75,29 +75,17 @@ qint64 Numero(const QString& chiave) { return qint64(modFunzioni::ValoreVal(chia
 
 int InTransazione(const QString& titolo, const std::function<int(platform::db::Connection&)>& passi)
 {
-    platform::db::Connection* cn = nullptr;
-    bool iniziata = false;
-    try {
-        cn = &ModClassi::Connessione();
-        cn->BeginTrans();
-        iniziata = true;
-        const int esito = passi(*cn);
-        if (esito != ModClassi::statoOk) {
-            cn->RollbackTrans();
-            return esito;
-        }
-        cn->CommitTrans();
-        return ModClassi::statoOk;
-    } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                cn->RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, titolo);
-        return ModClassi::statoErrore;
-    }
+    int esito = ModClassi::statoOk;
+    ModClassi::InTransazione(
+        [&] {
+            esito = passi(ModClassi::Connessione());
+            return esito == ModClassi::statoOk;
+        },
+        [&](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, titolo);
+            esito = ModClassi::statoErrore;
+        });
+    return esito;
 }
 
 bool EliminaAzienda(cAziende& a)

@@ -175,27 +175,7 @@ void frmAziende::cmdSalvaDett_Click()
 
 bool frmAziende::InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce)
 {
-    bool iniziata = false;
-    try {
-        platform::db::Connection& cn = ModClassi::Connessione();
-        cn.BeginTrans();
-        iniziata = true;
-        const bool ok = passi() && (!eliminaVoce || eliminaVoce());
-        if (ok)
-            cn.CommitTrans();
-        else
-            cn.RollbackTrans();
-        return ok;
-    } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                ModClassi::Connessione().RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
+    return ModClassi::InTransazione([&] { return passi() && (!eliminaVoce || eliminaVoce()); });
 }
 
 // The environment with its risk factors and measure texts, refused while

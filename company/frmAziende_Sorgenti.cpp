@@ -45,35 +45,15 @@ QString ChiaveCorrente(const QTableView* griglia)
     return Chiave(griglia->model()->index(r.row(), 0).data());
 }
 
-void Annulla(platform::db::Connection& cn)
-{
-    try {
-        cn.RollbackTrans();
-    } catch (const platform::Errore&) {
-    }
-}
-
 // Runs `passi` in one transaction of the program's connection: committed when
 // they answer true; undone when they answer false (the failing step has told
 // the user) or raise an error, which is shown under `titolo`.
 bool InUnaTransazione(const QString& titolo, const std::function<bool(platform::db::Connection&)>& passi)
 {
-    platform::db::Connection& cn = ModClassi::Connessione();
-    bool iniziata = false;
-    try {
-        cn.BeginTrans();
-        iniziata = true;
-        if (!passi(cn)) {
-            Annulla(cn);
-            return false;
-        }
-        cn.CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        if (iniziata) Annulla(cn);
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo);
-        return false;
-    }
+    return ModClassi::InTransazione([&] { return passi(ModClassi::Connessione()); },
+                                    [&](const platform::Errore& e) {
+                                        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo);
+                                    });
 }
 
 } // namespace

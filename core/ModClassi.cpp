@@ -185,6 +185,35 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
     }
 }
 
+bool InTransazione(const std::function<bool()>& passi, const std::function<void(const platform::Errore&)>& errore)
+{
+    Connection* cn = nullptr;
+    bool iniziata = false;
+    try {
+        cn = &Connessione();
+        cn->BeginTrans();
+        iniziata = true;
+        if (!passi()) {
+            cn->RollbackTrans();
+            return false;
+        }
+        cn->CommitTrans();
+        return true;
+    } catch (const platform::Errore& e) {
+        if (iniziata) {
+            try {
+                cn->RollbackTrans();
+            } catch (const platform::Errore&) {
+            }
+        }
+        if (errore)
+            errore(e);
+        else
+            AvvisoErrore(e);
+        return false;
+    }
+}
+
 int EseguiSQLRecord(Connection& cn, const QString& sql) { return EseguiSQLRecord(cn, sql, QVariantList()); }
 
 int EseguiSQLRecord(Connection& cn, const QString& sql, const QVariantList& parametri)

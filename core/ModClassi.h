@@ -78,6 +78,12 @@ int EseguiSQL(platform::db::Connection& cn, const QString& batch, int flagNuovaC
 int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql);
 // The same with '?' parameters bound in order.
 int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql, const QVariantList& parametri);
+// Runs `passi` in one transaction of the program's connection: committed
+// when they answer true, rolled back when they answer false (the failing step
+// has shown its warning) or raise an error, which `errore` shows (AvvisoErrore
+// when none is given). True when committed.
+bool InTransazione(const std::function<bool()>& passi,
+                   const std::function<void(const platform::Errore&)>& errore = {});
 // Shows the error that has just occurred; returns 1.
 int AvvisoErrore();
 int AvvisoErrore(const platform::Errore& e);

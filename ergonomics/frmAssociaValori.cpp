@@ -27,35 +27,6 @@ namespace {
 
 QString N(qint32 v) { return QString::number(v); }
 
-// Runs the steps of a confirm in one transaction. Steps answer false after a
-// failure a record class has already shown; a database error of the steps'
-// own statements is shown here. Either way nothing is kept.
-bool InTransazione(const std::function<bool()>& passi)
-{
-    if (!ConnessioneDati) return false;
-    platform::db::Connection& cn = *ConnessioneDati;
-    bool iniziata = false;
-    try {
-        cn.BeginTrans();
-        iniziata = true;
-        if (!passi()) {
-            cn.RollbackTrans();
-            return false;
-        }
-        cn.CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
-}
-
 void Esegui(const QString& sql)
 {
     TestoSQL = sql;
@@ -350,7 +321,8 @@ void frmAssociaValori::cmdAnnulla_Click() { reject(); }
 
 bool frmAssociaValori::RegistraSostanze()
 {
-    return InTransazione([&] {
+    // A confirm is all or nothing.
+    return ModClassi::InTransazione([&] {
         lavoratore_->LavoRischioChimico = lblValutazione->text();
         lavoratore_->Aggiorna(N(LavoId), NomeUtente);
         if (lavoratore_->StatoOper() != ModClassi::statoOk) return false;
@@ -365,7 +337,8 @@ bool frmAssociaValori::RegistraSostanze()
 
 bool frmAssociaValori::Registra(const QString& elimina, cRecord& riga, const std::function<void(qint32)>& valori)
 {
-    return InTransazione([&] {
+    // A confirm is all or nothing.
+    return ModClassi::InTransazione([&] {
         Esegui(elimina);
         for (QTreeWidgetItem* voce : RigheSpuntate()) {
             riga.Pulisci();

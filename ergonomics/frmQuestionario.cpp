@@ -216,35 +216,12 @@ void frmQuestionario::RegistraRisposte()
 
 bool frmQuestionario::SalvaInTransazione()
 {
-    bool iniziata = false;
-    try {
-        if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-            throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione al database non aperta."));
-        ConnessioneDati->BeginTrans();
-        iniziata = true;
-        if (questionario_->TipoOper == ModClassi::tipoTrovato)
-            questionario_->Aggiorna(QString::number(QuestId), NomeUtente);
-        else
-            questionario_->Inserisci();
+    return ModClassi::InTransazione([&] {
+        questionario_->Salva(QString::number(QuestId), NomeUtente);
         // A failed write or recount has been shown by the data access.
-        bool riuscito = questionario_->StatoOper() == ModClassi::statoOk;
-        if (riuscito) riuscito = ModTAVRO::AggiornaGruppo(GrupId, DittaCod) == ModClassi::statoOk;
-        if (!riuscito) {
-            ConnessioneDati->RollbackTrans();
-            return false;
-        }
-        ConnessioneDati->CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        if (iniziata && ConnessioneDati->LivelloTransazione() > 0) {
-            try {
-                ConnessioneDati->RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
+        return questionario_->StatoOper() == ModClassi::statoOk &&
+               ModTAVRO::AggiornaGruppo(GrupId, DittaCod) == ModClassi::statoOk;
+    });
 }
 
 void frmQuestionario::cmdRegistra_Click()

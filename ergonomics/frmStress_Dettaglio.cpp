@@ -196,10 +196,7 @@ bool frmStress::RegistraDettaglio()
     switch (SSTab->currentIndex()) {
     case SchedaAmbienti:
         RiportaCampiAmbiente();
-        if (ambiente_->TipoOper == ModClassi::tipoTrovato)
-            ambiente_->Aggiorna(txtAmbiId->text(), NomeUtente);
-        else
-            ambiente_->Inserisci();
+        ambiente_->Salva(txtAmbiId->text(), NomeUtente);
         return ambiente_->StatoOper() == ModClassi::statoOk;
     case SchedaLavoratori:
         RiportaCampiLavoratore();
@@ -212,10 +209,7 @@ bool frmStress::RegistraDettaglio()
         return lavoratore_->StatoOper() == ModClassi::statoOk;
     case SchedaGruppi:
         RiportaCampiGruppo();
-        if (gruppo_->TipoOper == ModClassi::tipoTrovato)
-            gruppo_->Aggiorna(txtGrupId->text(), NomeUtente);
-        else
-            gruppo_->Inserisci();
+        gruppo_->Salva(txtGrupId->text(), NomeUtente);
         return gruppo_->StatoOper() == ModClassi::statoOk;
     default: return true;
     }
