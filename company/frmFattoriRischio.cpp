@@ -237,48 +237,16 @@ void frmFattoriRischio::cmdRipristina_Click()
 
 bool frmFattoriRischio::SostituisciConDefault()
 {
-    platform::db::Connection* cn = nullptr;
-    try {
-        cn = &ModClassi::Connessione();
-        cn->BeginTrans();
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
-    try {
+    return ModClassi::InTransazione([&] {
         TestoSQL = QStringLiteral("Delete * from ") + QStringLiteral("Fattori_Rischio") +
                    QStringLiteral(" Where FariDittaCod = ") + QString::number(DittaCod) +
                    QStringLiteral(" And FariAmbiId = ") + QString::number(AmbiId) +
                    QStringLiteral(" And FariTipo = ") + QString::number(tipoRischio);
-        cn->Execute(TestoSQL);
-    } catch (const platform::Errore& e) {
-        try {
-            cn->RollbackTrans();
-        } catch (const platform::Errore&) {
-        }
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
-    // The copy runs nested in this transaction and has shown its own failure:
-    // then the old factors come back.
-    if (!ModTAVRO::CopiaFattoriRischioDefault(DittaCod, false, tipoRischio, AmbiId)) {
-        try {
-            cn->RollbackTrans();
-        } catch (const platform::Errore&) {
-        }
-        return false;
-    }
-    try {
-        cn->CommitTrans();
-        return true;
-    } catch (const platform::Errore& e) {
-        try {
-            cn->RollbackTrans();
-        } catch (const platform::Errore&) {
-        }
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
+        ModClassi::Connessione().Execute(TestoSQL);
+        // The copy runs nested in this transaction and has shown its own
+        // failure: then the old factors come back.
+        return ModTAVRO::CopiaFattoriRischioDefault(DittaCod, false, tipoRischio, AmbiId);
+    });
 }
 
 void frmFattoriRischio::done(int r)

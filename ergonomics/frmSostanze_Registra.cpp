@@ -55,54 +55,32 @@ bool frmSostanze::SalvaInTransazione()
     cSostanze& s = *sostanza_;
     const bool esistente = s.TipoOper == ModClassi::tipoTrovato;
     const qint32 chiavePrima = s.SostId;
-    bool iniziata = false;
-    auto annulla = [&] {
-        if (iniziata && ConnessioneDati && ConnessioneDati->LivelloTransazione() > 0) {
-            try {
-                ConnessioneDati->RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
-        // A new substance whose insert was taken back has no key yet.
-        s.SostId = chiavePrima;
-    };
-    try {
-        if (!ConnessioneDati || !ConnessioneDati->IsOpen())
-            throw platform::Errore(platform::db::ErrOggettoChiuso,
-                                   QStringLiteral("Connessione al database non aperta."));
-        ConnessioneDati->BeginTrans();
-        iniziata = true;
-        if (esistente)
-            s.Aggiorna(QString::number(SostId), NomeUtente);
-        else
-            s.Inserisci();
+    qint32 id = 0;
+    const bool fatto = ModClassi::InTransazione([&] {
+        s.Salva(QString::number(SostId), NomeUtente);
         // A failed write has been shown by the data access.
-        if (s.StatoOper() != ModClassi::statoOk) {
-            annulla();
-            return false;
-        }
-        const qint32 id = esistente ? SostId : s.SostId;
-        ConnessioneDati->Execute(QStringLiteral("delete * FROM ") + QStringLiteral("Sostanze_IndGrav") +
-                                 QStringLiteral(" Where SoigDittaCod = ") + QString::number(DittaCod) +
-                                 QStringLiteral(" And SoigSostId = ") + QString::number(id));
+        if (s.StatoOper() != ModClassi::statoOk) return false;
+        id = esistente ? SostId : s.SostId;
+        platform::db::Connection& cn = ModClassi::Connessione();
+        cn.Execute(QStringLiteral("delete * FROM ") + QStringLiteral("Sostanze_IndGrav") +
+                   QStringLiteral(" Where SoigDittaCod = ") + QString::number(DittaCod) +
+                   QStringLiteral(" And SoigSostId = ") + QString::number(id));
         for (int i = 0; i < LView->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* r = LView->topLevelItem(i);
             if (r->data(0, RuoloSpuntato).toInt() != 1) continue;
             // The value read from the catalogue, never the text shown.
-            ConnessioneDati->Execute(QStringLiteral("INSERT INTO ") + QStringLiteral("Sostanze_IndGrav") +
-                                         QStringLiteral(" (SoigDittaCod, SoigSostId, SoigIg, SoigIgVal) ") +
-                                         QStringLiteral(" VALUES (?, ?, ?, ?)"),
-                                     QVariantList{qlonglong(DittaCod), qlonglong(id), r->text(0),
-                                                  r->data(0, RuoloValore).toDouble()});
+            cn.Execute(QStringLiteral("INSERT INTO ") + QStringLiteral("Sostanze_IndGrav") +
+                           QStringLiteral(" (SoigDittaCod, SoigSostId, SoigIg, SoigIgVal) ") +
+                           QStringLiteral(" VALUES (?, ?, ?, ?)"),
+                       QVariantList{qlonglong(DittaCod), qlonglong(id), r->text(0), r->data(0, RuoloValore).toDouble()});
         }
-        ConnessioneDati->CommitTrans();
-        SostId = id;
         return true;
-    } catch (const platform::Errore& e) {
-        annulla();
-        ModClassi::AvvisoErrore(e);
-        return false;
-    }
+    });
+    if (fatto)
+        SostId = id;
+    else
+        s.SostId = chiavePrima; // a new substance whose insert was taken back has no key yet
+    return fatto;
 }
 
 void frmSostanze::cmdRegistra_Click()
