@@ -347,16 +347,11 @@ void frmMisurePrevenzione::cmdRegistra_Click()
     ValidaFuoco();
     if (!ControllaTesti()) return;
     RaccogliTesti();
-    if (misura_->TipoOper == ModClassi::tipoTrovato) {
-        misura_->Aggiorna(txtMiprId->text(), NomeUtente);
-    } else {
-        misura_->Inserisci();
-        if (misura_->StatoOper() == ModClassi::statoOk) {
-            txtMiprId->LetText(QString::number(misura_->MiprId));
-            misura_->TipoOper = ModClassi::tipoTrovato;
-        }
-    }
+    misura_->Salva(txtMiprId->text(), NomeUtente);
     if (misura_->StatoOper() == ModClassi::statoOk) {
+        // A new row's key; from now on it is updated.
+        txtMiprId->LetText(QString::number(misura_->MiprId));
+        misura_->TipoOper = ModClassi::tipoTrovato;
         modificato_ = false;
         for (int i = 1; i <= 16; ++i) rtbDes[size_t(i)]->setProperty("Tag", rtbDes[size_t(i)]->toPlainText());
     }

@@ -200,12 +200,8 @@ bool frmStress::RegistraDettaglio()
         return ambiente_->StatoOper() == ModClassi::statoOk;
     case SchedaLavoratori:
         RiportaCampiLavoratore();
-        if (lavoratore_->TipoOper == ModClassi::tipoTrovato) {
-            lavoratore_->Aggiorna(txtLavoId->text(), NomeUtente);
-        } else {
-            lavoratore_->Inserisci();
-            if (lavoratore_->StatoOper() == ModClassi::statoOk) txtLavoId->LetText(QString::number(lavoratore_->LavoId));
-        }
+        lavoratore_->Salva(txtLavoId->text(), NomeUtente);
+        if (lavoratore_->StatoOper() == ModClassi::statoOk) txtLavoId->LetText(QString::number(lavoratore_->LavoId));
         return lavoratore_->StatoOper() == ModClassi::statoOk;
     case SchedaGruppi:
         RiportaCampiGruppo();

@@ -157,12 +157,9 @@ bool FinestraArchivio<Finestra>::Registra()
     if (!ControllaDati()) return false;
     CampiInRecord();
     cRecord* r = Record();
-    if (r->TipoOper == ModClassi::tipoTrovato) {
-        r->Aggiorna(txtChiave->text(), NomeUtente);
-    } else {
-        r->Inserisci();
-        if (r->StatoOper() == ModClassi::statoOk) DopoInserimento();
-    }
+    const bool nuovo = r->TipoOper != ModClassi::tipoTrovato;
+    r->Salva(txtChiave->text(), NomeUtente);
+    if (nuovo && r->StatoOper() == ModClassi::statoOk) DopoInserimento();
     return true;
 }
 
