@@ -5,6 +5,7 @@
 #include "company/cDispositiviAttRumore.h"
 #include "company/cLavoratori.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
@@ -57,7 +58,7 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
                        "SorgentiRumore.SoruId ") +
         QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
     TestoSQL = testo;
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return righe;
+    if (!ModClassi::ConnessioneAperta()) return righe;
     try {
         // The key is bound, so the statement is prepared once per connection.
         platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL, {qint64(lavoId)});

@@ -2,6 +2,7 @@
 #include "company/ModTAVRO_Esposizione.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
@@ -33,7 +34,7 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
     static const QString testoMB = testo(QStringLiteral(" And LaviRifAw = 'M' "));
     static const QString testoCI = testo(QStringLiteral(" And LaviRifAw = 'C' "));
     TestoSQL = mb ? testoMB : testoCI;
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return r;
+    if (!ModClassi::ConnessioneAperta()) return r;
     platform::db::Recordset rs;
     try {
         // Company and worker are bound, so each system's statement is prepared once.
@@ -72,7 +73,7 @@ void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sis
     const QString sql = ManoBraccio(sistema)
                             ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8MB = ?, LavoAbpMB = ? WHERE LavoId = ?")
                             : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8CI = ?, LavoAbpCI = ? WHERE LavoId = ?");
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    if (!ModClassi::ConnessioneAperta()) return;
     try {
         ConnessioneDati->Execute(sql, {e.a8, e.abp, qint64(lavoId)});
     } catch (const platform::Errore&) {
@@ -87,7 +88,7 @@ void RegistraVibrazioniLavoratore(long lavoId, const QString& sistema, const Esp
                                              "WHERE LavoId = ?")
                             : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoMinTotCI = ?, LavoA8CI = ?, LavoAbpCI = ? "
                                              "WHERE LavoId = ?");
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    if (!ModClassi::ConnessioneAperta()) return;
     try {
         ConnessioneDati->Execute(sql, {qint64(e.minuti), e.a8, e.abp, qint64(lavoId)});
     } catch (const platform::Errore&) {

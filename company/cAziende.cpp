@@ -159,7 +159,7 @@ QString cAziende::SqlInserisciRevisioni()
 
 void cAziende::Inserisci()
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) {
+    if (!ModClassi::ConnessioneAperta()) {
         cRecord::Inserisci(); // reports the closed connection
         return;
     }
@@ -170,7 +170,7 @@ void cAziende::Inserisci()
 void cAziende::Aggiorna(const QString& chiave, const QString& utente)
 {
     const QString where = KeyRicerca(chiave);
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) {
+    if (!ModClassi::ConnessioneAperta()) {
         cRecord::Aggiorna(chiave, utente);
         return;
     }
@@ -186,7 +186,7 @@ void cAziende::EliminaRecord(const QString& chiave, const QString& utente, int c
         risposta = ui::MsgBox(QStringLiteral("Confermi la cancellazione dell'azienda selezionata?"),
                               ui::vbYesNo | ui::vbDefaultButton2);
     if (risposta == ui::vbYes) {
-        if (!ConnessioneDati || !ConnessioneDati->IsOpen()) {
+        if (!ModClassi::ConnessioneAperta()) {
             ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(
                 platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
         } else {

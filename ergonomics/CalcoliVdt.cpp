@@ -1,6 +1,7 @@
 #include "ergonomics/CalcoliVdt.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
@@ -8,7 +9,7 @@ namespace CalcoliVdt {
 
 std::optional<int> OreSettimanali(qint32 lavoId)
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return std::nullopt;
+    if (!ModClassi::ConnessioneAperta()) return std::nullopt;
     try {
         auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT Sum(LapvTempo) AS TotaleTempo From ") +
                                            QStringLiteral("Lavoratori_Postazioni_VDT") +

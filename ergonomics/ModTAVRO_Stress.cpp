@@ -32,7 +32,7 @@ QString LivelloStress(double indice)
 
 int AggiornaGruppo(qint32 GrupId, qint32 DittaCod)
 {
-    if (!ConnessioneDati) throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione chiusa"));
+    ModClassi::Connessione(); // error 3704 when closed
     const qint32 t = ContaQuestionari(GrupId, DittaCod, QString());
     const qint32 a = ContaQuestionari(GrupId, DittaCod, QStringLiteral(" And QuestTotRispNeg < 7 "));
     const qint32 b = ContaQuestionari(GrupId, DittaCod, QStringLiteral(" And (QuestTotRispNeg between 7 And 13) "));

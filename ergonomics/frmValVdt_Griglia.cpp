@@ -103,7 +103,7 @@ ModelloRecordset* Modello(const QTableView* griglia) { return qobject_cast<Model
 // The shared connection for the window's own statements.
 platform::db::Connection& Connessione()
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
+    if (!ModClassi::ConnessioneAperta())
         throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione al database non aperta."));
     return *ConnessioneDati;
 }
