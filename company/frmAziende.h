@@ -11,8 +11,10 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 struct CampiSchedaAzienda;
@@ -60,6 +62,11 @@ public:
     short VoceMisure = 0;
     short IndiceTesto = 0;
     QString TipoMisura;
+    // Whether module m is one of `moduli`.
+    static bool In(int m, std::initializer_list<int> moduli)
+    {
+        return std::find(moduli.begin(), moduli.end(), m) != moduli.end();
+    }
     // Tab i exists for this module / can be chosen now.
     bool SchedaVisibile(int i) const;
     bool SchedaSelezionabile(int i) const;

@@ -34,13 +34,6 @@ using modFunzioni::Px;
 
 namespace {
 
-bool In(int m, std::initializer_list<int> moduli)
-{
-    for (int x : moduli)
-        if (x == m) return true;
-    return false;
-}
-
 // Focus and clicks of the boxes and the page pictures, handed to the window.
 class FiltroMisure : public QObject {
 public:
@@ -267,11 +260,11 @@ void frmAziende::CreaMisure()
 void frmAziende::ImpostaTestiMisure()
 {
     const int m = ModuloCorrente;
-    const Caselle* caselle = m == 3               ? &CaselleChimico
-                             : m == 4             ? &CaselleRumore
-                             : m == 5             ? &CaselleVibrazioni
-                             : In(m, {6, 19, 20}) ? &CaselleMMC
-                                                  : nullptr;
+    const Caselle* caselle = m == 3                           ? &CaselleChimico
+                             : m == 4                         ? &CaselleRumore
+                             : m == 5                         ? &CaselleVibrazioni
+                             : frmAziende::In(m, {6, 19, 20}) ? &CaselleMMC
+                                                              : nullptr;
     if (!caselle) return;
     fraMisure->resize(Px(LarghezzaPannello), fraMisure->height());
     // The noise frames stand at (210, 660) on the tab, inside the panel.
@@ -322,7 +315,7 @@ void frmAziende::MostraVoceMisure(int i)
     // 1.
     lblTitoloMisure->setText(u' ' + pulsanti[i]->text() + u' ');
     // 2. The page of a two-page entry turns at every showing.
-    if (In(m, {3, 4, 5})) {
+    if (frmAziende::In(m, {3, 4, 5})) {
         for (QLabel* l : PicPrecSucc) l->move(lblTitoloMisure->x() - Px(500), Px(390));
         if (i != VoceMisure)
             for (QLabel* l : PicPrecSucc) l->hide();
@@ -377,7 +370,7 @@ void frmAziende::MostraVoceMisure(int i)
     mostrandoVoce_ = false;
     // 7.
     int fuoco = 0;
-    if (In(m, {3, 4, 5}) && RtbMisPrev[0]->isHidden()) fuoco = m == 3 ? 7 : 4;
+    if (frmAziende::In(m, {3, 4, 5}) && RtbMisPrev[0]->isHidden()) fuoco = m == 3 ? 7 : 4;
     RtbMisPrev[size_t(fuoco)]->setFocus();
     // 8.
     switch (m) {
@@ -390,7 +383,7 @@ void frmAziende::MostraVoceMisure(int i)
 
 void frmAziende::PicPrecSucc_Click()
 {
-    if (!In(ModuloCorrente, {3, 4, 5})) return;
+    if (!frmAziende::In(ModuloCorrente, {3, 4, 5})) return;
     MostraVoceMisure(VoceMisure);
 }
 

@@ -23,13 +23,6 @@ using modFunzioni::Px;
 
 namespace {
 
-bool In(int m, std::initializer_list<int> moduli)
-{
-    for (int x : moduli)
-        if (x == m) return true;
-    return false;
-}
-
 // Worker columns of each module (besides code, name and task) and the
 // caption of its evaluation button ("" leaves the button hidden).
 struct ColonneModulo {
@@ -73,15 +66,15 @@ void frmAziende::ImpostaSchede()
     SSTab->setTabText(4, QStringLiteral("Sorgenti di rum&ore"));
     SSTab->setTabText(5, QStringLiteral("Sorgenti &vibrazioni"));
     // 2. Tabs of the module; 0, 1, 3, 9 and 11 are always there.
-    SSTab->setTabVisible(2, In(m, {4, 5}));
+    SSTab->setTabVisible(2, frmAziende::In(m, {4, 5}));
     SSTab->setTabVisible(4, m == 4);
     SSTab->setTabVisible(5, m == 5);
     SSTab->setTabVisible(6, m == 1);
-    SSTab->setTabVisible(7, In(m, {1, 3}));
+    SSTab->setTabVisible(7, frmAziende::In(m, {1, 3}));
     SSTab->setTabVisible(8, m == 7);
-    SSTab->setTabVisible(10, !In(m, {1, 7, 9}));
+    SSTab->setTabVisible(10, !frmAziende::In(m, {1, 7, 9}));
     // 3. The measure buttons and their save button.
-    if (!In(m, {1, 7, 9})) {
+    if (!frmAziende::In(m, {1, 7, 9})) {
         SelezionaScheda(10);
         for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC})
             f->move(Px(180), Px(6200));
@@ -114,8 +107,8 @@ void frmAziende::ImpostaSchede()
         fraTastiMisure->show();
         fraTastiMisure->move(fraTastiMisure->x(), Px(5000));
     }
-    if (In(m, {8, 9})) cmdCaratteristiche->show();
-    if (!In(m, {1, 8, 9})) FraAmbi->resize(Px(10455), FraAmbi->height());
+    if (frmAziende::In(m, {8, 9})) cmdCaratteristiche->show();
+    if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(10455), FraAmbi->height());
     // 8. Substances.
     if (m == 1) {
         fraSostanze->show();
@@ -133,7 +126,7 @@ void frmAziende::ImpostaSchede()
     const int colonne = GridLavo->model()->columnCount();
     for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
     for (const ColonneModulo& voce : ColonneLavoratori) {
-        if (!In(m, voce.moduli)) continue;
+        if (!frmAziende::In(m, voce.moduli)) continue;
         for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
         cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
     }
@@ -141,7 +134,7 @@ void frmAziende::ImpostaSchede()
         GridLavo->setColumnWidth(1, Px(2500));
         GridLavo->setColumnWidth(2, Px(1900));
     }
-    if (In(m, {3, 4, 5, 6, 7, 19, 20})) {
+    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
         cmdValutaLav->show();
         chkPrimoSoccorso->move(Px(7275), Px(300));
         chkPrevIncendi->move(Px(7275), Px(600));
@@ -149,7 +142,7 @@ void frmAziende::ImpostaSchede()
     // 10.
     if (m == 8) lblInformaIncendio->show();
     // 11. The measure panel of the module.
-    if (In(m, {3, 4, 5, 6, 19, 20})) {
+    if (frmAziende::In(m, {3, 4, 5, 6, 19, 20})) {
         fraMisure->show();
         if (m == 3) {
             for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif}) {
@@ -189,7 +182,7 @@ void frmAziende::MostraTastiMisure(int tab)
     if (m == 3) fraTastiMisChimico->setVisible(v);
     if (m == 4) fraTastiMisRumore->setVisible(v);
     if (m == 5) fraTastiMisVibra->setVisible(v);
-    if (In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(v);
+    if (frmAziende::In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(v);
     // Lies over the company's save button.
     cmdSalvaMisure->setVisible(v);
     if (v) cmdSalvaMisure->raise();
@@ -225,9 +218,9 @@ void frmAziende::SSTab_Click(int PreviousTab)
     switch (t) {
     case 3:
         GridAmbi->setColumnHidden(2, false);
-        Posa(fraTastiDett, 3, In(m, {1, 8, 9}) ? 6960 : 10650, 4545);
+        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 10650, 4545);
         Posa(GridAmbi, 3, 90, 510);
-        if (In(m, {1, 8})) {
+        if (frmAziende::In(m, {1, 8})) {
             GridAmbi->resize(Px(7365), Px(3945));
         } else {
             GridAmbi->resize(Px(11130), Px(3945));
@@ -275,7 +268,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
         if (m == 3) {
             RiepilogoChimico();
             MostraVoceMisure(0);
-        } else if (In(m, {4, 5, 6, 19, 20})) {
+        } else if (frmAziende::In(m, {4, 5, 6, 19, 20})) {
             if (m == 4) RiepilogoRumore();
             else if (m == 5) RiepilogoVibrazioni();
             else RiepilogoMMC();
