@@ -13,6 +13,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
@@ -36,14 +37,6 @@ using platform::regional::NumeroATesto;
 namespace {
 
 QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
-
-// Key of the current row of a grid (first column), as text.
-QString ChiaveCorrente(const QTableView* griglia)
-{
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return QStringLiteral("0");
-    return Chiave(griglia->model()->index(r.row(), 0).data());
-}
 
 // Runs `passi` in one transaction of the program's connection: committed when
 // they answer true; undone when they answer false (the failing step has told
@@ -181,7 +174,7 @@ bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
 
 void frmAziende::GridSoru_DblClick()
 {
-    txtSoruId->LetText(ChiaveCorrente(GridSoru));
+    txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSoru)));
     if (!sorgRumori_->LeggiNuovo(txtSoruId->text(), NomeUtente, 0, 1)) return;
     MostraSorgenteRumore();
     AbilitaAreaDettaglio(4, true);
@@ -193,7 +186,7 @@ void frmAziende::GridSoru_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    sorgRumori_->Leggi(ChiaveCorrente(GridSoru), 0);
+    sorgRumori_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
     MostraSorgenteRumore();
 }
 
@@ -253,7 +246,7 @@ void frmAziende::ApriSorgenteVibrazioni()
 
 void frmAziende::GridSovi_DblClick()
 {
-    txtSoviId->LetText(ChiaveCorrente(GridSovi));
+    txtSoviId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSovi)));
     ApriSorgenteVibrazioni();
 }
 

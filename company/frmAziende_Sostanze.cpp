@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 
@@ -17,17 +18,6 @@
 #include <QTableView>
 
 using platform::regional::NumeroATesto;
-
-namespace {
-
-QString ChiaveCorrente(const QTableView* griglia)
-{
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return QStringLiteral("0");
-    return QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
-}
-
-} // namespace
 
 // --------------------------------------------------------------- substances
 
@@ -86,7 +76,7 @@ void frmAziende::ValutaSostanza()
 
 void frmAziende::GridSost_DblClick()
 {
-    txtSostId->LetText(ChiaveCorrente(GridSost));
+    txtSostId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSost)));
     if (ModuloCorrente == 3) {
         // Evaluated in its own window; its workers then carry the worst
         // class of their substances.
@@ -106,7 +96,7 @@ void frmAziende::GridSost_RowColChange()
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
     cmdEliminaDett->setEnabled(true);
-    sostanze_->Leggi(ChiaveCorrente(GridSost), 0);
+    sostanze_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSost)), 0);
     MostraSostanza();
 }
 
@@ -130,7 +120,7 @@ void frmAziende::TrasferisciPostazioneVdt()
 
 void frmAziende::gridVdt_DblClick()
 {
-    txtVdtId->LetText(ChiaveCorrente(gridVdt));
+    txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(gridVdt)));
     if (!postazioni_->LeggiNuovo(txtVdtId->text(), NomeUtente, 0, 1)) return;
     MostraPostazioneVdt();
     AbilitaAreaDettaglio(8, true);
@@ -142,6 +132,6 @@ void frmAziende::gridVdt_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    postazioni_->Leggi(ChiaveCorrente(gridVdt), 0);
+    postazioni_->Leggi(QString::number(ControlliScheda::CodiceRiga(gridVdt)), 0);
     MostraPostazioneVdt();
 }

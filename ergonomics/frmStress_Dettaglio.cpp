@@ -14,6 +14,7 @@
 #include "ergonomics/ModTAVRO_Stress.h"
 #include "ergonomics/cGruppi.h"
 #include "ergonomics/cQuestionari.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -28,21 +29,10 @@
 
 namespace ui = platform::ui;
 
+using ControlliScheda::CodiceRiga;
+using ControlliScheda::TestoRiga;
+
 namespace {
-
-// The key in the first column of a grid's current row, 0 when none.
-qint64 CodiceRiga(const QTableView* griglia)
-{
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return 0;
-    return qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()));
-}
-
-QString TestoRiga(const QTableView* griglia, int colonna)
-{
-    const QModelIndex r = griglia->currentIndex();
-    return r.isValid() ? griglia->model()->index(r.row(), colonna).data().toString() : QString();
-}
 
 } // namespace
 

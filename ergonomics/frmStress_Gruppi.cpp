@@ -12,6 +12,7 @@
 #include "ergonomics/ModTAVRO_Stress.h"
 #include "ergonomics/cGruppi.h"
 #include "ergonomics/cQuestionari.h"
+#include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
@@ -32,20 +33,10 @@
 namespace ui = platform::ui;
 using modFunzioni::Px;
 
+using ControlliScheda::CodiceRiga;
+using ControlliScheda::TestoRiga;
+
 namespace {
-
-qint64 CodiceRiga(const QTableView* griglia)
-{
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return 0;
-    return qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()));
-}
-
-QString TestoRiga(const QTableView* griglia, int colonna)
-{
-    const QModelIndex r = griglia->currentIndex();
-    return r.isValid() ? griglia->model()->index(r.row(), colonna).data().toString() : QString();
-}
 
 qint32 Numero(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
 

@@ -127,4 +127,17 @@ void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne)
     for (const Colonna& c : colonne) griglia->setColumnWidth(i++, Px(c.larghezza));
 }
 
+qint64 CodiceRiga(const QTableView* griglia)
+{
+    const QModelIndex r = griglia->currentIndex();
+    if (!r.isValid()) return 0;
+    return qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()));
+}
+
+QString TestoRiga(const QTableView* griglia, int colonna)
+{
+    const QModelIndex r = griglia->currentIndex();
+    return r.isValid() ? griglia->model()->index(r.row(), colonna).data().toString() : QString();
+}
+
 } // namespace ControlliScheda

@@ -55,4 +55,9 @@ struct Colonna {
 // The grid's fields, headings and widths, in order.
 void ImpostaColonne(QTableView* griglia, std::initializer_list<Colonna> colonne);
 
+// The key in the first column of a grid's current row (0 when none), and the
+// text of one of its columns ("" when none).
+qint64 CodiceRiga(const QTableView* griglia);
+QString TestoRiga(const QTableView* griglia, int colonna);
+
 } // namespace ControlliScheda
