@@ -1,10 +1,10 @@
 #include "app/RegistraFinestre.h"
 
 #include "app/FrmOpzioni.h"
-#include "company/RegistraFinestre.h"
+#include "company/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
-#include "ergonomics/RegistraFinestre.h"
-#include "exposure/RegistraFinestre.h"
+#include "ergonomics/finestre/RegistraFinestre.h"
+#include "exposure/finestre/RegistraFinestre.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
 

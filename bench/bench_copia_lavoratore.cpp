@@ -4,7 +4,7 @@
 // both in one transaction per copy on the database built from the schema
 // files. Prints the time per copy and the ratio (goal: at most 5).
 #include "bench/bench_comune.h"
-#include "company/cLavoratori.h"
+#include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "tests/support/fixture.h"
 

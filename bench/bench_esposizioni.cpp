@@ -4,8 +4,8 @@
 // same run: the same link rows read and one update per worker written with
 // SQLite's C API in one transaction. Prints the ratio.
 #include "bench/bench_comune.h"
-#include "company/ModTAVRO_Esposizione.h"
-#include "company/cLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
+#include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "tests/support/fixture.h"
 

@@ -5,7 +5,7 @@
 // in the same run, the grid queries of those tabs run on bare SQLite.
 // Prints window/sqlite3.
 #include "bench/bench_comune.h"
-#include "company/frmAziende.h"
+#include "company/finestre/frmAziende.h"
 #include "core/Globali.h"
 #include "forms/usrText.h"
 #include "tests/support/dialoghi_scriptati.h"

@@ -1,9 +1,9 @@
 # Checks that every #include "folder/..." of the product points to its own
-# layer or below: platform, core, forms, the records of each subsystem (in
-# subsystem order), the windows of each subsystem, app. A window (file frm* or Frm*
-# or RegistraFinestre.*) may include any subsystem's records but no other
-# subsystem's window. Folders too point one way: a folder includes only itself
-# and the folders before it, so no two folders include each other.
+# layer or below: platform, core, forms, the records of each subsystem
+# (<sub>/dati, in subsystem order), the windows of each subsystem
+# (<sub>/finestre), app. A window may include any subsystem's records but no
+# other subsystem's window; records include only the records of their own
+# subsystem and of the subsystems before it.
 # Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
 set(errori 0)
 set(cartelle platform core forms ${SOTTOSISTEMI} app)
@@ -20,7 +20,7 @@ function(livello percorso out_livello out_cartella out_finestra)
     set(l ${i})
   elseif(cartella STREQUAL "app")
     math(EXPR l "2 * ${n}")
-  elseif(nome MATCHES "^[fF][rR][mM]" OR nome MATCHES "^RegistraFinestre\\.")
+  elseif(percorso MATCHES "^[^/]+/finestre/")
     set(finestra TRUE)
     math(EXPR l "${n} + ${i}")
   else()
@@ -37,6 +37,10 @@ foreach(c IN LISTS cartelle)
   endif()
   file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/${c}/*.h" "${SORGENTI}/${c}/*.cpp")
   foreach(f IN LISTS files)
+    if(NOT c MATCHES "^(platform|core|forms|app)$" AND NOT f MATCHES "^[^/]+/(dati|finestre|tools)/")
+      message(SEND_ERROR "${f}: fuori da dati/ e finestre/")
+      math(EXPR errori "${errori} + 1")
+    endif()
     livello("${f}" lf cf wf)
     file(STRINGS "${SORGENTI}/${f}" righe REGEX "^#include \"[^\"]+\"")
     foreach(r IN LISTS righe)
@@ -52,7 +56,7 @@ foreach(c IN LISTS cartelle)
       endif()
       livello("${inc}" li cinc winc)
       list(FIND cartelle "${cf}" kf)
-      if(k GREATER kf)
+      if(NOT wf AND k GREATER kf)
         message(SEND_ERROR "${f} include ${inc}, di una cartella successiva")
         math(EXPR errori "${errori} + 1")
       elseif(li GREATER lf)

@@ -1,0 +1,37 @@
+#include "company/dati/cAmbienti.h"
+
+namespace {
+constexpr int Si = 255; // any non-zero number is kept as yes
+} // namespace
+
+cAmbienti::cAmbienti()
+    : cRecord(QStringLiteral("Ambienti"), {QStringLiteral("Ambiente inesistente"),
+                                           QStringLiteral("Confermi la creazione dell'ambiente?"),
+                                           QStringLiteral("Confermi la cancellazione dell'ambiente selezionato?")})
+{
+    Chiave(AmbiId, "AmbiId", AutoNumero::Rileggi);
+    Colonna(AmbiDittaCod, "AmbiDittaCod");
+    Colonna(AmbiDes, "AmbiDes");
+    Colonna(AmbiAtt, "AmbiAtt");
+    Colonne(AmbiRischio,
+            {"AmbiStruttura", "AmbiMacchine", "AmbiImpElet", "AmbiIncendio", "AmbiAgenChim", "AmbiAgenFisi",
+             "AmbiAgenBiol", "AmbiAgenCanc", "AmbiOrgaLavo", "AmbiFattPsic", "AmbiFattErgo"},
+            Si);
+    Colonna(AmbiInfiamma, "AmbiInfiamma");
+    Colonna(AmbiSvilInc, "AmbiSvilInc");
+    Colonna(AmbiPropInc, "AmbiPropInc");
+    Colonna(AmbiLivRisInc, "AmbiLivRisInc");
+    Descrizione(AmbiDes);
+}
+
+qint16 cAmbienti::IndLivRischio(const QString& testo)
+{
+    int v = 0;
+    if (!testo.isEmpty() && testo.at(0) >= u'0' && testo.at(0) <= u'9') v = testo.at(0).unicode() - u'0';
+    return qint16(v < 4 ? v - 1 : -1);
+}
+
+void cAmbienti::Copia(const QString&, long& nuovaChiave)
+{
+    nuovaChiave = CopiaConCollegate({{"Fattori_Rischio", "FariAmbiId", "FariId"}});
+}

@@ -1,0 +1,253 @@
+#include "company/dati/cAziende.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QDate>
+#include <limits>
+#include <optional>
+
+namespace ui = platform::ui;
+
+namespace {
+
+const QString TitoloControllo = QStringLiteral("Controllo dati");
+
+bool DataValida(const QString& testo) { return platform::regional::TestoAData(testo).has_value(); }
+
+} // namespace
+
+cAziende::cAziende()
+    : cRecord(QStringLiteral("Aziende"), {QStringLiteral("Azienda inesistente"),
+                                          QStringLiteral("Confermi la creazione dell'azienda?"),
+                                          QStringLiteral("Confermi la cancellazione dell'azienda selezionata?")})
+{
+    Chiave(DittaCod, "DittaCod");
+    Colonna(DittaRaso, "DittaRaso");
+    Colonna(DittaInd, "DittaInd");
+    Colonna(DittaComuCod, "DittaComuCod");
+    Colonna(DittaCap, "DittaCap");
+    Colonna(DittaCitta, "DittaCitta");
+    Colonna(DittaProv, "DittaProv");
+    Colonna(DittaPiva, "DittaPiva");
+    Colonna(DittaIndOper, "DittaIndOper");
+    Colonna(DittaComuCodOper, "DittaComuCodOper");
+    Colonna(DittaCapOper, "DittaCapOper");
+    Colonna(DittaCittaOper, "DittaCittaOper");
+    Colonna(DittaProvOper, "DittaProvOper");
+    Colonna(DittaCofi, "DittaCofi");
+    Colonna(DittaRapprLegale, "DittaRapprLegale");
+    Colonna(DittaAttivita, "DittaAttivita");
+    Colonna(DittaDesAttivita, "DittaDesAttivita");
+    Colonna(DittaRespServPrev, "DittaRespServPrev");
+    Colonna(DittaMedico, "DittaMedico");
+    Colonna(DittaRespLavSic, "DittaRespLavSic");
+    Colonna(DittaStruIdRu, "DittaStruIdRu");
+    Colonna(DittaPersQualifRu, "DittaPersQualifRu");
+    Colonna(DittaLuogoMisureRu, "DittaLuogoMisureRu");
+    Colonna(DittaDataMisureRu, "DittaDataMisureRu", Tipo::Data);
+    Colonna(DittaErrStruRu, "DittaErrStruRu");
+    Colonna(DittaStruIdVi, "DittaStruIdVi");
+    Colonna(DittaPersQualifVi, "DittaPersQualifVi");
+    Colonna(DittaLuogoMisureVi, "DittaLuogoMisureVi");
+    Colonna(DittaDataMisureVi, "DittaDataMisureVi", Tipo::Data);
+    Colonna(DittaTelFax, "DittaTelFax");
+    Colonna(DittaDirTecnico, "DittaDirTecnico");
+    Colonna(DittaCapocantiere, "DittaCapocantiere");
+}
+
+void cAziende::SvuotaRevisioni()
+{
+    for (int i = 0; i <= 5; ++i) {
+        ReviDes(i).clear();
+        ReviData(i).clear();
+    }
+}
+
+void cAziende::Emissione()
+{
+    ReviDes(0) = QStringLiteral("Emissione");
+    ReviData(0) = platform::regional::DataATesto(QDate::currentDate());
+}
+
+void cAziende::CaricaCampi(platform::db::Recordset& rs)
+{
+    if (rs.Eof()) {
+        // A new company starts from no revisions of any module.
+        AzzeraCampi();
+        ReviModulo = 0;
+        SvuotaRevisioni();
+        return;
+    }
+    cRecord::CaricaCampi(rs);
+    LeggiRevisioni();
+}
+
+void cAziende::LeggiRevisioni()
+{
+    SvuotaRevisioni();
+    std::optional<platform::db::Recordset> rs;
+    try {
+        rs = ConnessioneDati->Execute(QStringLiteral("SELECT * FROM Revisioni_Tavro WHERE ReviDittaCod = ") +
+                                      QString::number(DittaCod) + QStringLiteral(" AND ReviModulo = ") +
+                                      QString::number(ReviModulo) + QStringLiteral(" ORDER BY ReviNum"));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return;
+    }
+    if (rs->Eof()) {
+        CreaPrimaRevisione();
+        return;
+    }
+    for (int i = 0; i <= 5 && !rs->Eof(); ++i, rs->MoveNext()) {
+        ReviDes(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviDes")));
+        ReviData(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviData")));
+    }
+}
+
+void cAziende::CreaPrimaRevisione()
+{
+    // A failure has shown its warning; the read goes on with slot 0 set.
+    Emissione();
+    platform::db::Connection& cn = *ConnessioneDati;
+    try {
+        cn.BeginTrans();
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return;
+    }
+    const QString sql = QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+                                       "VALUES (") +
+                        QString::number(DittaCod) + u',' + QString::number(ReviModulo) + QStringLiteral(",0,'") +
+                        modFunzioni::ApiciSQL(ReviDes(0)) + QStringLiteral("',") + modFunzioni::DataSQL(ReviData(0)) +
+                        u')';
+    const int esito = ModClassi::EseguiSQL(cn, sql);
+    try {
+        if (esito == ModClassi::statoOk) cn.CommitTrans();
+        else cn.RollbackTrans();
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+}
+
+QString cAziende::SqlEliminaRevisioni() const
+{
+    return QStringLiteral("DELETE * FROM Revisioni_Tavro WHERE ReviDittaCod = ") + QString::number(DittaCod) +
+           QStringLiteral(" AND ReviModulo = ") + QString::number(ReviModulo);
+}
+
+QString cAziende::SqlInserisciRevisioni()
+{
+    QString sql;
+    for (int i = 0; i <= 5; ++i) {
+        if (!DataValida(ReviData(i))) {
+            if (i > 0) break;
+            Emissione();
+        }
+        sql += QStringLiteral("[]INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+                              "VALUES (") +
+               QString::number(DittaCod) + u',' + QString::number(ReviModulo) + u',' + QString::number(i) +
+               QStringLiteral(",'") + modFunzioni::ApiciSQL(ReviDes(i)) + QStringLiteral("',") +
+               modFunzioni::DataSQL(ReviData(i)) + u')';
+    }
+    return sql;
+}
+
+void cAziende::Inserisci()
+{
+    if (!ModClassi::ConnessioneAperta()) {
+        cRecord::Inserisci(); // reports the closed connection
+        return;
+    }
+    const QString batch = TestoInsert() + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
+    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
+}
+
+void cAziende::Aggiorna(const QString& chiave, const QString& utente)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!ModClassi::ConnessioneAperta()) {
+        cRecord::Aggiorna(chiave, utente);
+        return;
+    }
+    const QString batch = TestoUpdate(where) + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
+    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
+    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cAziende::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
+{
+    int risposta = ui::vbYes;
+    if (conferma == 1)
+        risposta = ui::MsgBox(QStringLiteral("Confermi la cancellazione dell'azienda selezionata?"),
+                              ui::vbYesNo | ui::vbDefaultButton2);
+    if (risposta == ui::vbYes) {
+        if (!ModClassi::ConnessioneAperta()) {
+            ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(
+                platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
+        } else {
+            // The company loaded, whatever key text is passed.
+            ModClassi::StatoOperCorrente = ModClassi::EseguiSQL(
+                *ConnessioneDati, QStringLiteral("DELETE * FROM Aziende WHERE DittaCod = ") + QString::number(DittaCod) +
+                                      QStringLiteral("[]") + SqlEliminaRevisioni());
+        }
+        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
+    } else {
+        ModClassi::StatoOperCorrente = ModClassi::statoNo;
+    }
+    CopiaStato();
+    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cAziende::Salva(const QString& chiave, const QString& utente)
+{
+    if (TipoOper == ModClassi::tipoTrovato)
+        Aggiorna(chiave, utente);
+    else
+        Inserisci();
+}
+
+void cAziende::Pulisci()
+{
+    cRecord::Pulisci();
+    ReviModulo = 0;
+    SvuotaRevisioni();
+}
+
+bool cAziende::ControllaDati()
+{
+    auto rifiuta = [](const QString& testo) {
+        ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, TitoloControllo);
+        return false;
+    };
+    if (DittaRaso.isEmpty()) return rifiuta(QStringLiteral("Ragione sociale mancante."));
+    for (int i = 0; i <= 5; ++i) {
+        const auto data = platform::regional::TestoAData(ReviData(i));
+        const bool descrizione = !ReviDes(i).trimmed().isEmpty();
+        if ((data && !descrizione) || (!data && !ReviDes(i).isEmpty()))
+            return rifiuta(QStringLiteral("Dati revisioni errati o incongruenti"));
+        if (data && i > 0) {
+            const auto prima = platform::regional::TestoAData(ReviData(i - 1));
+            if (!prima || prima->date() > data->date()) return rifiuta(ModSicurCant::TestoMessaggio(104));
+        }
+    }
+    return true;
+}
+
+qint32 cAziende::NuovoCodice()
+{
+    TestoSQL = QStringLiteral("Select TOP 1 DittaCod From ") + NomeTabella() + QStringLiteral(" Order by DittaCod Desc ");
+    try {
+        if (!ConnessioneDati) return 0;
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        if (rs.Eof()) return 1;
+        const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
+        return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);
+    } catch (const platform::Errore&) {
+        return 0;
+    }
+}

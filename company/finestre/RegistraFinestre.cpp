@@ -1,0 +1,23 @@
+#include "company/finestre/RegistraFinestre.h"
+
+#include "company/finestre/frmAmbienti.h"
+#include "company/finestre/frmAnagMisurePrevProt.h"
+#include "company/finestre/frmAziende.h"
+#include "company/finestre/frmFattoriRischio.h"
+#include "company/finestre/frmMisurePrevenzione.h"
+#include "core/RegistroFinestre.h"
+
+namespace company {
+
+void RegistraFinestre()
+{
+    RegistraFinestreAziende();
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), CreaFrmAnagMisurePrevProt,
+                               MostraFrmAnagMisurePrevProt);
+    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
+    RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
+                               MostraFrmMisurePrevenzione);
+    RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), CreaFrmAmbienti, MostraFrmAmbienti);
+}
+
+} // namespace company

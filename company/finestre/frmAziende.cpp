@@ -1,0 +1,124 @@
+// The company window: opening, closing, events, the document button and the
+// registration of the company windows.
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/SchedaAzienda.h"
+#include "company/dati/cAmbienti.h"
+#include "company/dati/cAziende.h"
+#include "company/dati/cLavoratori.h"
+#include "company/dati/cMacchinari.h"
+#include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
+#include "core/ModClassi_TitoloModulo.h"
+#include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/cComuni.h"
+#include "forms/frmComuni.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace ui = platform::ui;
+
+frmAziende::frmAziende(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAziende"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    CreaControlli();
+    CreaControlliDettaglio();
+    ImpostaGriglie();
+    CollegaEventi();
+    CollegaEventiDettaglio();
+}
+
+frmAziende::~frmAziende() = default;
+
+void frmAziende::CollegaEventi()
+{
+    connect(SSTab, &QTabWidget::currentChanged, this, &frmAziende::SchedaCambiata);
+    connect(cmdNuovo, &QPushButton::clicked, this, &frmAziende::cmdNuovo_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmAziende::cmdAnnulla_Click);
+    connect(cmdSalva, &QPushButton::clicked, this, &frmAziende::cmdSalva_Click);
+    connect(cmdElimina, &QPushButton::clicked, this, &frmAziende::cmdElimina_Click);
+    connect(cmdGeneraDoc, &QPushButton::clicked, this, &frmAziende::cmdGeneraDoc_Click);
+    for (int i = 0; i < 3; ++i)
+        connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
+    connect(txtDittaCod, &usrText::RiValidate, this, &frmAziende::txtDittaCod_RiValidate, Qt::DirectConnection);
+    for (int i = 0; i < 2; ++i)
+        connect(
+            txtComuCod[size_t(i)], &usrText::RiValidate, this,
+            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
+
+    // Typed keys in the company's fields mark it changed; code filling a
+    // field does not.
+    for (usrText* t : CampiAzienda())
+        connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
+    connect(txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
+    connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
+    CollegaEventiSorgenti();
+}
+
+void frmAziende::Form_Load()
+{
+    if (caricata_) return;
+    caricata_ = true;
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(this, chiave);
+    azienda_ = std::make_unique<cAziende>();
+    comune_ = std::make_unique<cComuni>();
+    ImpostaSchedeDettaglio();
+    setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
+    QPalette pal = lblTitoloMisure->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Window));
+    lblTitoloMisure->setPalette(pal);
+    SetCampi();
+    modFunzioni::Cornice(this)->show();
+    show();
+    ImpostaSchede();
+    RipristinaForm();
+}
+
+void frmAziende::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }
+
+void frmAziende::Form_Unload()
+{
+    if (scaricata_) return;
+    scaricata_ = true;
+    SbloccaAzienda();
+    QString chiave;
+    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraPrincipale::RiapriModuli();
+}
+
+void frmAziende::closeEvent(QCloseEvent* e)
+{
+    // Closing is never refused: unsaved changes are dropped.
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+QWidget* CreaFrmAziende() { return new frmAziende; }
+
+void MostraFrmAziende(QWidget* w)
+{
+    auto* f = qobject_cast<frmAziende*>(w);
+    if (!f) return;
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
+    f->Form_Load();
+}
+
+void RegistraFinestreAziende()
+{
+    RegistroFinestre::Registra(
+        QStringLiteral("frmAziende"), [] { return CreaFrmAziende(); }, MostraFrmAziende);
+}

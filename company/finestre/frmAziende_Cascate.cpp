@@ -1,0 +1,80 @@
+// The deletion cascades of the company window: removing a substance, a noise
+// source or a vibration source takes its links to the workers away and brings
+// their stored class or exposure up to date, in one transaction with the
+// item's own delete when the caller hands it over.
+#include "company/finestre/frmAziende.h"
+
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+bool Conferma(const QString& domanda, const QString& titolo)
+{
+    return ui::MsgBox(domanda, ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2, titolo) == ui::vbYes;
+}
+
+} // namespace
+
+bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::function<bool()>& eliminaVoce)
+{
+    const qint32 id = qint32(modFunzioni::ValoreVal(txtSostId->text()));
+    const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
+    const auto lavoratori = AggiornaLavoratoriChimico::LavoratoriSostanza(id);
+    if (!lavoratori) return false;
+    if (lavoratori->isEmpty()) {
+        // Linked to nobody: deleted without a question.
+        if (!elimina) return false;
+        return !eliminaVoce || InTransazione([] { return true; }, eliminaVoce);
+    }
+    if (elimina && !Conferma(QStringLiteral("La sostanza che si intende cancellare è associata a dei lavoratori. "
+                                            "Prosegui con l'eliminazione?"),
+                             windowTitle()))
+        return false;
+    const bool ok = InTransazione(
+        [&] { return AggiornaLavoratoriChimico::Ricalcola(id, *lavoratori, elimina, NomeUtente); },
+        elimina ? eliminaVoce : std::function<bool()>());
+    return ok && elimina;
+}
+
+bool frmAziende::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const std::function<bool()>& eliminaVoce)
+{
+    const qint32 id = qint32(modFunzioni::ValoreVal(txtSoruId->text()));
+    const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
+    const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(id);
+    if (!lavoratori) return false;
+    if (lavoratori->isEmpty()) {
+        if (!elimina) return false;
+        return !eliminaVoce || InTransazione([] { return true; }, eliminaVoce);
+    }
+    if (elimina && !Conferma(QStringLiteral("La sorgente di rumore che si intende cancellare è associata a dei "
+                                            "lavoratori. Prosegui con l'eliminazione?"),
+                             windowTitle()))
+        return false;
+    const double errore = ErroreStrumento();
+    const bool ok = InTransazione(
+        [&] { return AggiornaLavoratori::RicalcolaRumore(id, *lavoratori, elimina, errore); },
+        elimina ? eliminaVoce : std::function<bool()>());
+    return ok && elimina;
+}
+
+bool frmAziende::AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
+                                                      const std::function<bool()>& eliminaVoce)
+{
+    // The caller has asked already (one question for all the rows chosen).
+    const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
+    const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteVibrazioni(SoviId);
+    if (!lavoratori) return false;
+    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
+    const bool ok = InTransazione(
+        [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina); },
+        elimina ? eliminaVoce : std::function<bool()>());
+    return ok && elimina;
+}

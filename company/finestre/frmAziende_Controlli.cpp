@@ -1,0 +1,416 @@
+// The controls of the company window and their design places (twips).
+#include "company/finestre/frmAziende.h"
+
+#include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/frmComuni.h"
+#include "forms/usrText.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+using modFunzioni::Px;
+using namespace ControlliScheda;
+
+namespace {
+
+constexpr int Riga = 400; // distance of two rows of fields
+
+QFrame* Cornice(const char* nome, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nome));
+    Geo(f, left, top, width, height);
+    return f;
+}
+
+} // namespace
+
+void frmAziende::CreaControlli()
+{
+    // Key frame, name, tabs and the company commands.
+    fraCodice = Riquadro("fraCodice", QString(), this, 90, 30, 4200, 600);
+    Etichetta(QStringLiteral("Codice azienda"), fraCodice, 120, 170, 1550);
+    txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1700, 170, 1050);
+    cmdLook[2] = new PulsanteElenco(fraCodice);
+    cmdLook[2]->setObjectName(QStringLiteral("cmdLook(2)"));
+    cmdLook[2]->setToolTip(QStringLiteral("Mostra elenco"));
+    cmdLook[2]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Geo(cmdLook[2], 2800, 150, 390, 330);
+    lblRaso = Valore("lblRaso", this, 4400, 180, 9800);
+
+    SSTab = new QTabWidget(this);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    // Wide enough for the eight tabs of modules 4 and 5 in one row.
+    Geo(SSTab, 90, 690, 14120, 7000);
+    const char* const didascalie[] = {"&Dati generali", "&Altri dati azienda", "Strumen&ti di Misura",
+                                      "Am&bienti", "Sorgenti di rum&ore", "Sorgenti &vibrazioni",
+                                      "Attrezzatur&e", "&Sostanze", "Posta&zioni VDT",
+                                      "&Lavoratori", "Misure di &Prevenzione", "&Revisioni"};
+    AggiungiSchede(SSTab, Pagina, didascalie);
+
+    cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7800, 1150);
+    cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7800, 1150);
+    cmdSalva = Bottone("cmdSalva", QStringLiteral("&Registra"), this, 2490, 7800, 1150);
+    cmdAnnulla = Bottone("cmdAnnulla", QStringLiteral("&Annulla"), this, 3690, 7800, 1150);
+    cmdAnnulla->setProperty("CausesValidation", false);
+    cmdGeneraDoc = Bottone("cmdGeneraDoc", QStringLiteral("&Genera doc."), this, 4890, 7800, 1350);
+    cmdGeneraDoc->setToolTip(QStringLiteral("Genera documento"));
+    cmdSalvaMisure = Bottone("cmdSalvaMisure", QStringLiteral("&Registra"), this, 6290, 7800, 1150);
+    cmdSalvaMisure->hide();
+
+    // Detail commands: "Nuovo" and "Annulla" share one place.
+    fraTastiDett = Cornice("fraTastiDett", Pagina[3], 10650, 4545, 900, 1650);
+    cmdDuplicaDett = Bottone("cmdDuplicaDett", QStringLiteral("Duplica"), fraTastiDett, 0, 0, 900);
+    cmdDuplicaDett->setToolTip(QStringLiteral("Duplica elemento"));
+    cmdNuovoDett = Bottone("cmdNuovoDett", QStringLiteral("Nuovo"), fraTastiDett, 0, 410, 900);
+    cmdNuovoDett->setToolTip(QStringLiteral("Nuovo elemento"));
+    cmdAnnullaDett = Bottone("cmdAnnullaDett", QStringLiteral("Annulla"), fraTastiDett, 0, 410, 900);
+    cmdAnnullaDett->setToolTip(QStringLiteral("Annulla modifiche"));
+    cmdAnnullaDett->setProperty("CausesValidation", false);
+    cmdSalvaDett = Bottone("cmdSalvaDett", QStringLiteral("Registra"), fraTastiDett, 0, 820, 900);
+    cmdSalvaDett->setToolTip(QStringLiteral("Registra elemento"));
+    cmdEliminaDett = Bottone("cmdEliminaDett", QStringLiteral("Elimina"), fraTastiDett, 0, 1230, 900);
+    cmdEliminaDett->setToolTip(QStringLiteral("Elimina elemento"));
+    // Browsing: nothing being edited.
+    cmdAnnullaDett->hide();
+    for (QPushButton* b : {cmdDuplicaDett, cmdSalvaDett, cmdEliminaDett}) b->setEnabled(false);
+
+    fraTastiStrumento = Cornice("fraTastiStrumento", this, 8400, 7780, 5800, 440);
+    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("&Registra"), fraTastiStrumento, 0, 20, 1400);
+    cmdSalvaStrumento->setToolTip(QStringLiteral("Registra"));
+    cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("&Annulla"), fraTastiStrumento, 1450, 20, 1400);
+    cmdAnnullaStrumento->setToolTip(QStringLiteral("Annulla"));
+    cmdAnnullaStrumento->setProperty("CausesValidation", false);
+    cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("&Elimina"), fraTastiStrumento, 2900, 20, 1400);
+    cmdEliminaStrumento->setToolTip(QStringLiteral("Elimina"));
+    cmdTabellaStrumento = Bottone("cmdTabellaStrumento", QStringLiteral("Tabella strumenti"), fraTastiStrumento, 4350, 20, 1400);
+    cmdTabellaStrumento->setToolTip(QStringLiteral("Gestione della tabella Strumenti di misura"));
+    fraTastiStrumento->hide();
+    fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9900, 7780, 4300, 440);
+    fraTastiSorgVibra->hide();
+
+    CreaSchedeDati();
+    CreaSchedeDettaglio();
+    CreaSchedaMisure();
+    CreaControlliSorgenti();
+    setFixedSize(Px(14300), Px(8350));
+}
+
+void frmAziende::CreaSchedeDati()
+{
+    // Tab 0: name and telephone, the registered seat with VAT number and
+    // fiscal code, the operating site.
+    QWidget* p = Pagina[0];
+    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 60, 11500, 1000);
+    Etichetta(QStringLiteral("Ragione sociale"), fraDett3, 120, 200, 1600);
+    txtRaso = Campo(QStringLiteral("txtRaso"), fraDett3, 1800, 200, 9500);
+    Etichetta(QStringLiteral("Telefono e fax"), fraDett3, 120, 600, 1600);
+    txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 1800, 600, 5000);
+    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 1150, 5700, 2800);
+    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 5890, 1150, 5700, 2800);
+    QGroupBox* sedi[] = {fraDett1, fraDett2};
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox* g = sedi[i];
+        const size_t k = size_t(i);
+        Etichetta(QStringLiteral("Indirizzo"), g, 120, 300, 1550);
+        txtInd[k] = Campo(Indice("txtInd", i), g, 1700, 300, 3850);
+        Etichetta(QStringLiteral("Codice comune"), g, 120, 300 + Riga, 1550);
+        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 1700, 300 + Riga, 800);
+        cmdLook[k] = new PulsanteElenco(g);
+        cmdLook[k]->setObjectName(Indice("cmdLook", i));
+        cmdLook[k]->setToolTip(QStringLiteral("Ricerca Comuni"));
+        cmdLook[k]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        Geo(cmdLook[k], 2550, 285 + Riga, 390, 330);
+        Etichetta(QStringLiteral("C.A.P."), g, 120, 300 + 2 * Riga, 1550);
+        txtCap[k] = Campo(Indice("txtCap", i), g, 1700, 300 + 2 * Riga, 800);
+        Etichetta(QStringLiteral("Prov."), g, 3600, 300 + 2 * Riga, 600);
+        txtProv[k] = Campo(Indice("txtProv", i), g, 4250, 300 + 2 * Riga, 500);
+        Etichetta(QStringLiteral("Città"), g, 120, 300 + 3 * Riga, 1550);
+        txtCitta[k] = Campo(Indice("txtCitta", i), g, 1700, 300 + 3 * Riga, 3850);
+    }
+    Etichetta(QStringLiteral("Partita IVA"), fraDett1, 120, 300 + 4 * Riga, 1550);
+    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett1, 1700, 300 + 4 * Riga, 1800);
+    Etichetta(QStringLiteral("Codice fiscale"), fraDett1, 120, 300 + 5 * Riga, 1550);
+    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett1, 1700, 300 + 5 * Riga, 2600);
+
+    // Tab 1: employer, safety roles, activity and production cycle.
+    p = Pagina[1];
+    Frame4 = Riquadro("Frame4", QString(), p, 90, 60, 11500, 6100);
+    Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2500);
+    txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2700, 300, 6000);
+    Etichetta(QStringLiteral("Descrizione attività"), Frame4, 120, 700, 2500);
+    txtAttivita = Campo(QStringLiteral("txtAttivita"), Frame4, 2700, 700, 8600);
+    Etichetta(QStringLiteral("Descrizione ciclo produttivo"), Frame4, 120, 1100, 2500);
+    txtDesAttivita = new QTextEdit(Frame4);
+    txtDesAttivita->setObjectName(QStringLiteral("txtDesAttivita"));
+    txtDesAttivita->setAcceptRichText(false);
+    Geo(txtDesAttivita, 2700, 1100, 8600, 2900);
+    Etichetta(QStringLiteral("Resp. servizio prevenzione"), Frame4, 120, 4200, 2500);
+    txtRespServPrev = Campo(QStringLiteral("txtRespServPrev"), Frame4, 2700, 4200, 6000);
+    Etichetta(QStringLiteral("Medico competente"), Frame4, 120, 4600, 2500);
+    txtMedico = Campo(QStringLiteral("txtMedico"), Frame4, 2700, 4600, 6000);
+    Etichetta(QStringLiteral("Rappresentante lavoratori"), Frame4, 120, 5000, 2500);
+    txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), Frame4, 2700, 5000, 6000);
+
+    // Tab 2: the measuring instrument of the module. The key and its lookup
+    // stay usable while the data frame is off (no instrument yet).
+    p = Pagina[2];
+    Etichetta(QStringLiteral("Strumento"), p, 120, 150, 1200);
+    txtStruId = Campo(QStringLiteral("txtStruId"), p, 1350, 150, 800);
+    cmdCallStrumento = new PulsanteElenco(p);
+    cmdCallStrumento->setObjectName(QStringLiteral("cmdCallStrumento"));
+    cmdCallStrumento->setToolTip(QStringLiteral("Mostra elenco"));
+    cmdCallStrumento->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Geo(cmdCallStrumento, 2200, 135, 390, 330);
+    fraStru = Riquadro("fraStru", QString(), p, 90, 560, 11500, 1050);
+    Etichetta(QStringLiteral("Personale qualificato"), fraStru, 120, 250, 2000);
+    txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 2200, 250, 6900);
+    Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 2000);
+    txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 2200, 650, 5500);
+    Etichetta(QStringLiteral("Data misure"), fraStru, 8100, 650, 1400);
+    txtDataMisure = Campo(QStringLiteral("txtDataMisure"), fraStru, 9550, 650, 1400);
+    FraFono = Riquadro("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
+    fraMicro = Riquadro("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
+    fraCalibra = Riquadro("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
+    fraVibro = Riquadro("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
+    fraAccMB = Riquadro("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
+    fraAccCI = Riquadro("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
+    QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
+    for (int i = 0; i < 6; ++i) {
+        QGroupBox* g = componenti[i];
+        const size_t k = size_t(i);
+        Etichetta(QStringLiteral("Marca"), g, 120, 270, 1500);
+        lblMarca[k] = Valore("lblMarca", g, 1700, 270, 3850);
+        lblMarca[k]->setObjectName(Indice("lblMarca", i));
+        Etichetta(QStringLiteral("Modello"), g, 120, 570, 1500);
+        lblModello[k] = Valore("lblModello", g, 1700, 570, 3850);
+        lblModello[k]->setObjectName(Indice("lblModello", i));
+        Etichetta(QStringLiteral("Matricola"), g, 120, 870, 1500);
+        lblMatricola[k] = Valore("lblMatricola", g, 1700, 870, 3850);
+        lblMatricola[k]->setObjectName(Indice("lblMatricola", i));
+        Etichetta(QStringLiteral("Data taratura"), g, 120, 1170, 1500);
+        lblDataTaratura[k] = Valore("lblDataTaratura", g, 1700, 1170, 1500);
+        lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
+        g->hide();
+    }
+    fraErroreStru = Riquadro("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
+    lblErrStru = Valore("lblErrStru", fraErroreStru, 150, 330, 1200);
+
+    // Tab 11: six revision rows.
+    p = Pagina[11];
+    RigheRevisioni(p, QStringLiteral("Descrizione revisione"), lblRev, txtDesRev, txtDataRev);
+}
+
+void frmAziende::CreaSchedeDettaglio()
+{
+    auto nascosto = [](const QString& nome, QWidget* padre) {
+        auto* t = new usrText(padre);
+        t->setObjectName(nome);
+        t->hide();
+        return t;
+    };
+
+    // Tab 3: environments. The grid is placed by the tab change.
+    QWidget* p = Pagina[3];
+    GridAmbi = Griglia("GridAmbi", p, 90, 510, 11130, 3945);
+    FraAmbi = Riquadro("FraAmbi", QString(), p, 90, 4500, 6765, 1900);
+    txtAmbiId = nascosto(QStringLiteral("txtAmbiId"), FraAmbi);
+    Etichetta(QStringLiteral("Descrizione"), FraAmbi, 120, 300, 1300);
+    txtAmbiDes = Campo(QStringLiteral("txtAmbiDes"), FraAmbi, 1450, 300, 5000);
+    Etichetta(QStringLiteral("Attività"), FraAmbi, 120, 700, 1300);
+    txtAmbiAtt = Campo(QStringLiteral("txtAmbiAtt"), FraAmbi, 1450, 700, 5000);
+    FraAmbi->setEnabled(false);
+    fraRischiSicurezza = Riquadro("fraRischiSicurezza", QStringLiteral("Rischi per la sicurezza "), p, 7545, 90, 4100, 1400);
+    fraRischiSalute = Riquadro("fraRischiSalute", QStringLiteral("Rischi per la salute "), p, 7545, 1550, 4100, 1600);
+    fraRischiTrasv = Riquadro("fraRischiTrasv", QStringLiteral("Rischi trasversali "), p, 7545, 3210, 4100, 1250);
+    fraLivRisInc = Riquadro("fraLivRisInc", QStringLiteral("Livello rischio incendio"), p, 7545, 510, 4100, 2000);
+    fraTastiMisure = Cornice("fraTastiMisure", p, 8000, 4800, 3600, 900);
+    cmdMisurePreven = Bottone("cmdMisurePreven", QStringLiteral("Misure di prevenzione adottate"), fraTastiMisure, 0, 0, 3600);
+    cmdCaratteristiche =
+        Bottone("cmdCaratteristiche", QStringLiteral("Scheda caratteristiche ambiente"), fraTastiMisure, 0, 450, 3600);
+    cmdCaratteristiche->hide();
+    for (QWidget* w : {static_cast<QWidget*>(fraRischiSicurezza), static_cast<QWidget*>(fraRischiSalute),
+                       static_cast<QWidget*>(fraRischiTrasv), static_cast<QWidget*>(fraLivRisInc),
+                       static_cast<QWidget*>(fraTastiMisure)})
+        w->hide();
+
+    // Tab 4: noise sources with their ten measurements.
+    p = Pagina[4];
+    GridSoru = Griglia("GridSoru", p, 90, 90, 10500, 4100);
+    FraSoru = Riquadro("FraSoru", QString(), p, 90, 4290, 10500, 2100);
+    txtSoruId = nascosto(QStringLiteral("txtSoruId"), FraSoru);
+    Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
+    txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
+    Etichetta(QStringLiteral("Misure"), FraSoru, 120, 700, 1300);
+    for (int i = 1; i <= 10; ++i)
+        txtSoruMis[size_t(i)] = Campo(Indice("txtSoruMis", i), FraSoru, 1450 + (i - 1) * 880, 700, 800);
+    Etichetta(QStringLiteral("Lpeak"), FraSoru, 120, 1150, 1300);
+    txtLPeak = Campo(QStringLiteral("txtLPeak"), FraSoru, 1450, 1150, 800);
+    Etichetta(QStringLiteral("Leq"), FraSoru, 2500, 1150, 600);
+    txtLeq = Campo(QStringLiteral("txtLeq"), FraSoru, 3150, 1150, 800);
+    Etichetta(QStringLiteral("E(Leq)"), FraSoru, 4200, 1150, 800);
+    txtEleq = Campo(QStringLiteral("txtEleq"), FraSoru, 5050, 1150, 800);
+    FraSoru->setEnabled(false);
+
+    // Tab 5: vibration sources, shown only (edited in their own window).
+    p = Pagina[5];
+    GridSovi = Griglia("GridSovi", p, 90, 90, 11500, 3000);
+    fraVibra = Riquadro("fraVibra", QString(), p, 90, 3200, 11500, 2600);
+    txtSoviId = nascosto(QStringLiteral("txtSoviId"), fraVibra);
+    txtTiviId = nascosto(QStringLiteral("txtTiviId"), fraVibra);
+    Etichetta(QStringLiteral("Descrizione"), fraVibra, 120, 250, 1300);
+    txtSoviDes = Campo(QStringLiteral("txtSoviDes"), fraVibra, 1450, 250, 9000);
+    const char* const sistemi[] = {"Mano-Braccio", "Corpo Intero"};
+    for (int i = 0; i < 2; ++i) {
+        const int top = 800 + i * 800;
+        const size_t k = size_t(i);
+        Etichetta(QString::fromLatin1(sistemi[i]), fraVibra, 120, top, 1300);
+        txtDesVal[k] = Campo(Indice("txtDesVal", i), fraVibra, 1450, top, 3500);
+        txtAwx[k] = Campo(Indice("txtAwx", i), fraVibra, 5050, top, 900);
+        txtAwy[k] = Campo(Indice("txtAwy", i), fraVibra, 6050, top, 900);
+        txtAwz[k] = Campo(Indice("txtAwz", i), fraVibra, 7050, top, 900);
+        txtAw[k] = Campo(Indice("txtAw", i), fraVibra, 8050, top, 900);
+        txtAbP[k] = Campo(Indice("txtAbP", i), fraVibra, 9050, top, 900);
+    }
+
+    // Tab 6: machinery.
+    p = Pagina[6];
+    GridAttr = Griglia("GridAttr", p, 90, 90, 10450, 4300);
+    fraAttr = Riquadro("fraAttr", QString(), p, 90, 4545, 10450, 1500);
+    txtAttrId = nascosto(QStringLiteral("txtAttrId"), fraAttr);
+    Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
+    txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
+    fraAttr->setEnabled(false);
+
+    // Tab 7: substances; module 1 edits them here, module 3 shows results.
+    p = Pagina[7];
+    GridSost = Griglia("GridSost", p, 90, 90, 10450, 3615);
+    fraSostanze = Riquadro("fraSostanze", QString(), p, 90, 3850, 10450, 1700);
+    txtSostId = nascosto(QStringLiteral("txtSostId"), fraSostanze);
+    Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
+    txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
+    Etichetta(QStringLiteral("Produttore"), fraSostanze, 120, 650, 1800);
+    txtProduttore = Campo(QStringLiteral("txtProduttore"), fraSostanze, 2000, 650, 8200);
+    Etichetta(QStringLiteral("Attività"), fraSostanze, 120, 1050, 1800);
+    txtAttivitaAss = Campo(QStringLiteral("txtAttivitaAss"), fraSostanze, 2000, 1050, 8200);
+    fraSostanze->setEnabled(false);
+    fraSostanze->hide();
+    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), p, 90, 4000, 10450, 1300);
+    Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
+    lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
+    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
+    lblIG = Valore("lblIG", fraSostanze1, 5650, 300, 900);
+    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7000, 300, 1600);
+    lblIfu = Valore("lblIfu", fraSostanze1, 8650, 300, 900);
+    Etichetta(QStringLiteral("Indicatore di rischio"), fraSostanze1, 120, 750, 1800);
+    lblIndicaRischio = Valore("lblIndicaRischio", fraSostanze1, 2000, 750, 1800);
+    fraSostanze1->hide();
+
+    // Tab 8: display-screen workstations.
+    p = Pagina[8];
+    gridVdt = Griglia("gridVdt", p, 90, 90, 10450, 4300);
+    fraVdt = Riquadro("fraVdt", QString(), p, 90, 4545, 10450, 1500);
+    Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
+    txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
+    Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
+    txtVdtDes = Campo(QStringLiteral("txtVdtDes"), fraVdt, 1450, 650, 8000);
+    Etichetta(QStringLiteral("Attività"), fraVdt, 120, 1050, 1300);
+    txtVdtAttivita = Campo(QStringLiteral("txtVdtAttivita"), fraVdt, 1450, 1050, 8000);
+    fraVdt->setEnabled(false);
+
+    // Tab 9: the environment chosen on the left, its workers on the right.
+    p = Pagina[9];
+    Etichetta(QStringLiteral("Ambiente"), p, 90, 150, 1200);
+    lblAmbi = Valore("lblAmbi", p, 90, 510, 3810);
+    chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), p);
+    chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
+    Geo(chkTuttiLavo, 90, 3900, 3810, 300);
+    GridLavo = Griglia("GridLavo", p, 4000, 90, 7600, 3900);
+    lblTotaleLav = Valore("lblTotaleLav", p, 4000, 4050, 1500);
+    fraLavo = Riquadro("fraLavo", QString(), p, 90, 4450, 10450, 2000);
+    txtLavoId = nascosto(QStringLiteral("txtLavoId"), fraLavo);
+    Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);
+    txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5600);
+    Etichetta(QStringLiteral("Mansione"), fraLavo, 120, 700, 1300);
+    txtMans = Campo(QStringLiteral("txtMans"), fraLavo, 1450, 700, 5600);
+    Etichetta(QStringLiteral("Note"), fraLavo, 120, 1100, 1300);
+    txtNote = Campo(QStringLiteral("txtNote"), fraLavo, 1450, 1100, 5600);
+    chkPrimoSoccorso = new QCheckBox(QStringLiteral("Addetto al primo soccorso"), fraLavo);
+    chkPrimoSoccorso->setObjectName(QStringLiteral("chkPrimoSoccorso"));
+    Geo(chkPrimoSoccorso, 1450, 1550, 3200, 300);
+    chkPrevIncendi =
+        new QCheckBox(QStringLiteral("Addetto alla prevenzione incendi e gestione delle emergenze"), fraLavo);
+    chkPrevIncendi->setObjectName(QStringLiteral("chkPrevIncendi"));
+    chkPrevIncendi->setToolTip(chkPrevIncendi->text());
+    Geo(chkPrevIncendi, 4700, 1550, 5600, 300);
+    cmdValutaLav = Bottone("cmdValutaLav", QString(), fraLavo, 7275, 1000, 3100);
+    cmdValutaLav->hide();
+    fraLavo->setEnabled(false);
+}
+
+void frmAziende::CreaSchedaMisure()
+{
+    QWidget* p = Pagina[10];
+    lblTitoloMisure = new QLabel(p);
+    lblTitoloMisure->setObjectName(QStringLiteral("lblTitoloMisure"));
+    lblTitoloMisure->setAutoFillBackground(true);
+    Geo(lblTitoloMisure, 90, 90, 10000, 300);
+    lblInformaIncendio = new QLabel(
+        QStringLiteral("Selezionare l'ambiente + doppio click per elaborare le misure di prevenzione e protezione"), p);
+    lblInformaIncendio->setObjectName(QStringLiteral("lblInformaIncendio"));
+    Geo(lblInformaIncendio, 90, 150, 11130, 300);
+    lblInformaIncendio->hide();
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(i == 0 ? QStringLiteral("<") : QStringLiteral(">"), p);
+        l->setObjectName(Indice("PicPrecSucc", i));
+        Geo(l, 10800 + i * 400, 90, 350, 300);
+        l->hide();
+        PicPrecSucc[size_t(i)] = l;
+    }
+    fraMisure = Cornice("fraMisure", p, 90, 450, 11500, 5700);
+    fraMisureGen1 = Riquadro("fraMisureGen1", QStringLiteral("Misure generali"), fraMisure, 90, 270, 5600, 2600);
+    fraMisureGen2 = Riquadro("fraMisureGen2", QStringLiteral("Misure generali"), fraMisure, 5800, 270, 5600, 2600);
+    fraMisureSpecif = Riquadro("fraMisureSpecif", QStringLiteral("Misure specifiche"), fraMisure, 90, 2950, 11300, 2600);
+    for (int i = 0; i < 2; ++i) {
+        fraMisureRumoA[size_t(i)] = Riquadro("fraMisureRumoA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureRumoA[size_t(i)]->setObjectName(Indice("fraMisureRumoA", i));
+        fraMisureVibraA[size_t(i)] = Riquadro("fraMisureVibraA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureVibraA[size_t(i)]->setObjectName(Indice("fraMisureVibraA", i));
+    }
+    fraMisureMMC = Riquadro("fraMisureMMC", QString(), fraMisure, 90, 90, 11300, 5500);
+    fraVuoto = Cornice("fraVuoto", fraMisure, 90, 90, 11300, 5500);
+    for (QWidget* w : fraMisure->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->hide();
+    for (int i = 0; i < 9; ++i) {
+        auto* t = new QTextEdit(fraMisure);
+        t->setObjectName(Indice("RtbMisPrev", i));
+        t->setAcceptRichText(false);
+        Geo(t, 180 + (i % 3) * 3750, 450 + (i / 3) * 1750, 3600, 1600);
+        RtbMisPrev[size_t(i)] = t;
+    }
+    fraMisure->hide();
+    txtMiprId = new usrText(p);
+    txtMiprId->setObjectName(QStringLiteral("txtMiprId"));
+    txtMiprId->hide();
+    txtMippId = new usrText(p);
+    txtMippId->setObjectName(QStringLiteral("txtMippId"));
+    txtMippId->hide();
+
+    // The measure button frames of the modules (their entries come with the
+    // measures of each module).
+    fraTastiMisChimico = Cornice("fraTastiMisChimico", p, 180, 6200, 11000, 300);
+    fraTastiMisRumore = Cornice("fraTastiMisRumore", p, 180, 6200, 11000, 300);
+    fraTastiMisVibra = Cornice("fraTastiMisVibra", p, 180, 6200, 11000, 300);
+    fraTastiMIsMMC = Cornice("fraTastiMIsMMC", p, 180, 6200, 11000, 300);
+    for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC}) f->hide();
+    CreaMisure();
+}

@@ -1,0 +1,245 @@
+// The company's own data in the company window: code entry, the company and
+// municipality lookups, showing and collecting the company, New, Cancel,
+// Save, Delete and the check of the revision rows.
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/EliminaAzienda.h"
+#include "company/dati/Revisioni.h"
+#include "company/dati/SchedaAzienda.h"
+#include "company/dati/cAziende.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/cComuni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace ui = platform::ui;
+
+namespace {
+
+qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
+
+QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
+
+} // namespace
+
+bool frmAziende::LeggiAzienda()
+{
+    azienda_->ReviModulo = qint16(ModuloCorrente);
+    const bool trovata = azienda_->LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+    MostraAzienda();
+    return trovata;
+}
+
+CampiSchedaAzienda frmAziende::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
+void frmAziende::MostraAzienda()
+{
+    cAziende& a = *azienda_;
+    if (a.TipoOper == ModClassi::tipoNessuna) return;
+    ModAziende::MostraScheda(a, CampiScheda());
+    lblRaso->setText(txtRaso->text());
+    if (ModuloCorrente == 4 || ModuloCorrente == 5) {
+        const bool rumore = TipoMisura == QLatin1String("R");
+        txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
+        MostraStrumento();
+        txtPersQualif->LetText(rumore ? a.DittaPersQualifRu : a.DittaPersQualifVi);
+        txtLuogoMisure->LetText(rumore ? a.DittaLuogoMisureRu : a.DittaLuogoMisureVi);
+        txtDataMisure->LetText(rumore ? a.DittaDataMisureRu : a.DittaDataMisureVi);
+        if (rumore) {
+            erroreStrumento_ = a.DittaErrStruRu;
+            lblErrStru->setText(modTextEditBox::FormattaNumero(erroreStrumento_, QStringLiteral("0.0")));
+        }
+    }
+    AziendaVariata = false;
+    MemorizzaValori();
+}
+
+void frmAziende::TrasferisciAzienda()
+{
+    cAziende& a = *azienda_;
+    a.DittaCod = Codice(txtDittaCod);
+    a.ReviModulo = qint16(ModuloCorrente);
+    ModAziende::RiportaScheda(CampiScheda(), a);
+    TrasferisciStrumento();
+}
+
+void frmAziende::TrasferisciStrumento()
+{
+    cAziende& a = *azienda_;
+    if (ModuloCorrente == 4) {
+        a.DittaStruIdRu = Codice(txtStruId);
+        a.DittaPersQualifRu = txtPersQualif->text();
+        a.DittaLuogoMisureRu = txtLuogoMisure->text();
+        a.DittaDataMisureRu = txtDataMisure->text();
+        a.DittaErrStruRu = erroreStrumento_;
+    } else if (ModuloCorrente == 5) {
+        a.DittaStruIdVi = Codice(txtStruId);
+        a.DittaPersQualifVi = txtPersQualif->text();
+        a.DittaLuogoMisureVi = txtLuogoMisure->text();
+        a.DittaDataMisureVi = txtDataMisure->text();
+    }
+}
+
+void frmAziende::LeggiComune(int indice)
+{
+    const size_t i = size_t(indice);
+    comune_->Leggi(txtComuCod[i]->text(), 0);
+    txtComuCod[i]->LetText(comune_->ComuCod);
+    txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
+    txtCap[i]->LetText(comune_->ComuCap);
+    txtCitta[i]->LetText(comune_->ComuDes);
+    txtProv[i]->LetText(comune_->ComuProv);
+}
+
+void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
+{
+    if (Codice(txtDittaCod) != 0) LeggiAzienda();
+    if (azienda_->TipoOper != ModClassi::tipoNessuna) {
+        OnOffControlliForm();
+        ImpostaFocus();
+    } else {
+        Cancel = true;
+        txtDittaCod->SetFocus();
+    }
+}
+
+void frmAziende::txtComuCod_RiValidate(int Index, bool&)
+{
+    // A code missing from the municipalities is accepted as typed.
+    if (txtComuCod[size_t(Index)]->text() != Tag(txtComuCod[size_t(Index)])) LeggiComune(Index);
+}
+
+void frmAziende::cmdLook_Click(int Index)
+{
+    if (Index == 0 || Index == 1) {
+        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod[size_t(Index)], QString(), 0, 0, nullptr))
+            LeggiComune(Index);
+    } else if (Index == 2) {
+        if (ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtDittaCod, QString(), 0, 0, nullptr))
+            RicaricaAzienda();
+    }
+}
+
+QList<usrText*> frmAziende::CampiAzienda() const
+{
+    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtAttivita,
+                             txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
+                             txtDataMisure};
+    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
+    return campi;
+}
+
+void frmAziende::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
+
+void frmAziende::CampoAzienda_Cambia(const usrText* campo)
+{
+    // Keys that change nothing (Tab, arrows) are no change.
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
+}
+
+void frmAziende::txtRaso_Cambia()
+{
+    if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
+    lblRaso->setText(txtRaso->text());
+}
+
+void frmAziende::txtDesAttivita_Change()
+{
+    if (azienda_ && txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
+}
+
+void frmAziende::cmdNuovo_Click()
+{
+    azienda_->TipoOper = ModClassi::tipoNuovo;
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+void frmAziende::cmdAnnulla_Click()
+{
+    if (AziendaVariata) {
+        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
+                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
+        if (r == ui::vbNo) return;
+    }
+    SbloccaAzienda();
+    RipristinaForm();
+}
+
+void frmAziende::cmdSalva_Click()
+{
+    cAziende& a = *azienda_;
+    TrasferisciAzienda();
+    if (!a.ControllaDati()) return;
+    const QString codicePrima = txtDittaCod->text();
+    if (a.TipoOper == ModClassi::tipoNuovo) {
+        // A company begun with New gets the next free code.
+        if (Codice(txtDittaCod) == 0) txtDittaCod->LetText(QString::number(a.NuovoCodice()));
+        if (Codice(txtDittaCod) == 0) {
+            txtDittaCod->LetText(codicePrima);
+            ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."),
+                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
+            return;
+        }
+        a.DittaCod = Codice(txtDittaCod);
+    }
+    a.Salva(txtDittaCod->text(), NomeUtente);
+    const int t = SSTab->currentIndex();
+    if (a.StatoOper() != ModClassi::statoOk) {
+        // The executor has shown the error and kept nothing: so does the
+        // window, which stays as it was before the save.
+        txtDittaCod->LetText(codicePrima);
+        const bool variata = AziendaVariata;
+        const auto valori = valoriMostrati_;
+        ImpostaFocus();
+        AziendaVariata = variata;
+        valoriMostrati_ = valori;
+        return;
+    }
+    if (t == 0 || t == 1) {
+        a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+        AbilitaSchede(true);
+        OnOffControlliForm();
+    }
+    ImpostaFocus();
+}
+
+void frmAziende::cmdElimina_Click()
+{
+    const QString domanda = QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. ") +
+                            QStringLiteral("\n") + QStringLiteral(" Confermi l'eliminazione della Ditta selezionata? ");
+    if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo) return;
+    if (EliminaAzienda(txtDittaCod->text())) RipristinaForm();
+}
+
+bool frmAziende::EliminaAzienda(const QString&)
+{
+    // The company loaded, with its rows in every table (shared with the
+    // stress window).
+    return ModAziende::EliminaAzienda(*azienda_);
+}
+
+bool frmAziende::ControllaRevisioni()
+{
+    QStringList descrizioni, date;
+    for (size_t i = 0; i < 6; ++i) {
+        descrizioni << txtDesRev[i]->text();
+        date << txtDataRev[i]->text();
+    }
+    return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
+}

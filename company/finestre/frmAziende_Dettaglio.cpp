@@ -1,0 +1,276 @@
+// The detail commands of the company window's list tabs (New, Cancel, Save,
+// Delete, Duplicate), the check and the save of the detail record, the
+// deletes of an environment and of a worker with what hangs from them, and
+// the opening of the windows of other subsystems by name.
+#include "company/dati/EliminaAzienda.h"
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/cAmbienti.h"
+#include "company/dati/cLavoratori.h"
+#include "ergonomics/dati/cMMCLavoratori.h"
+#include "company/dati/cMacchinari.h"
+#include "ergonomics/dati/cPostazioniVDT.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "ergonomics/dati/cSostanze.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <cmath>
+
+namespace ui = platform::ui;
+
+namespace {
+
+bool Vuoto(const usrText* t) { return t->text().trimmed().isEmpty(); }
+
+} // namespace
+
+// ------------------------------------------------------------ other windows
+
+bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
+                              const std::function<void(QWidget*)>& prima, const std::function<void(QWidget*)>& dopo)
+{
+    QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
+    if (!w) {
+        ui::MsgBox(QStringLiteral("La finestra richiesta non è disponibile in questa installazione."),
+                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+        return false;
+    }
+    QPointer<QWidget> finestra(w);
+    for (const auto& [variabile, valore] : variabili) w->setProperty(variabile, valore);
+    if (prima) prima(w);
+    if (const auto mostra = RegistroFinestre::ModoMostra(nome)) {
+        mostra(w);
+    } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->exec();
+    } else {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    }
+    if (finestra && dopo) dopo(finestra);
+    // A modal window that is not deleted on close goes now.
+    if (finestra && !finestra->testAttribute(Qt::WA_DeleteOnClose) && !finestra->isVisible()) delete finestra.data();
+    return true;
+}
+
+// ------------------------------------------------------------ check and save
+
+bool frmAziende::ControllaDettaglio()
+{
+    switch (SSTab->currentIndex()) {
+    case 0: return !Vuoto(txtRaso);
+    case 3:
+        if (Vuoto(txtAmbiDes)) {
+            txtAmbiDes->SetFocus();
+            return false;
+        }
+        return ModuloCorrente != 8 || !lblLivelloRischioInc->text().trimmed().isEmpty();
+    case 4: {
+        if (Vuoto(txtSoruDes)) return false;
+        int misure = 0;
+        for (int i = 1; i <= 10; ++i)
+            if (modFunzioni::ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
+        if (misure < 3)
+            ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"),
+                       ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
+        return true;
+    }
+    case 6: return !Vuoto(txtAttrDes);
+    case 7: return !Vuoto(txtSostDes);
+    case 8: return !Vuoto(txtVdtDes);
+    case 9: return !Vuoto(txtNomi);
+    case 11: return ControllaRevisioni();
+    default: return true;
+    }
+}
+
+namespace {
+
+usrText* CampoChiave(frmAziende& f, int tab)
+{
+    switch (tab) {
+    case 3: return f.txtAmbiId;
+    case 4: return f.txtSoruId;
+    case 5: return f.txtSoviId;
+    case 6: return f.txtAttrId;
+    case 7: return f.txtSostId;
+    case 8: return f.txtVdtId;
+    case 9: return f.txtLavoId;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool frmAziende::RegistraDettaglio()
+{
+    const int t = SSTab->currentIndex();
+    // A noise source is stored together with its workers' results.
+    if (t == 4) return RegistraSorgenteRumore();
+    SchedaDettaglio& s = Schede[size_t(t)];
+    usrText* chiave = CampoChiave(*this, t);
+    if (!s.record || !s.Trasferisci || !chiave) return true;
+    s.Trasferisci();
+    const int prima = s.record->TipoOper;
+    if (prima == ModClassi::tipoTrovato)
+        s.record->Aggiorna(chiave->text(), NomeUtente);
+    else
+        s.record->Inserisci();
+    if (s.DopoRegistra) s.DopoRegistra(prima);
+    return s.record->StatoOper() == ModClassi::statoOk;
+}
+
+// ------------------------------------------------------------------ commands
+
+void frmAziende::cmdNuovoDett_Click()
+{
+    const int t = SSTab->currentIndex();
+    if (const auto& nuovo = Schede[size_t(t)].Nuovo) {
+        // The tab's own window takes the place of the new-record state.
+        PulisciDettaglio(t);
+        nuovo();
+        PulisciDettaglio(t);
+        return;
+    }
+    AbilitaTastiDettaglio(ModClassi::tipoNuovo);
+    ModalitaDettaglio(true);
+}
+
+void frmAziende::cmdAnnullaDett_Click()
+{
+    AbilitaTastiDettaglio(ModClassi::tipoNessuna);
+    ModalitaDettaglio(false);
+}
+
+void frmAziende::cmdSalvaDett_Click()
+{
+    const int t = SSTab->currentIndex();
+    if (!ControllaDettaglio()) {
+        // The revision check has said what is wrong.
+        if (t != 11)
+            ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
+                       ModSicurCant::TestoMessaggio(101));
+        FocusDettaglio();
+        return;
+    }
+    // A save the database refused (its warning shown) keeps what was typed.
+    if (!RegistraDettaglio()) {
+        FocusDettaglio();
+        return;
+    }
+    AbilitaTastiDettaglio(ModClassi::tipoNessuna);
+    ModalitaDettaglio(false);
+}
+
+bool frmAziende::InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce)
+{
+    return ModClassi::InTransazione([&] { return passi() && (!eliminaVoce || eliminaVoce()); });
+}
+
+// The environment with its risk factors and measure texts, refused while
+// workers belong to it; the worker with his links and his manual-handling
+// row: the same deletions as the stress window's.
+int frmAziende::EliminaAmbiente() { return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1); }
+
+int frmAziende::EliminaLavoratore()
+{
+    return ModAziende::EliminaLavoratore(*lavoratore_, txtLavoId->text(), NomeUtente, 1);
+}
+
+void frmAziende::cmdEliminaDett_Click()
+{
+    const int t = SSTab->currentIndex();
+    int stato = ModClassi::statoOk;
+    switch (t) {
+    case 3: stato = EliminaAmbiente(); break;
+    case 4:
+        AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, [&] {
+            cSorgRumori r;
+            r.EliminaRecord(txtSoruId->text(), NomeUtente, 0);
+            stato = r.StatoOper();
+            return stato == ModClassi::statoOk;
+        });
+        break;
+    case 6:
+        macchinario_->EliminaRecord(txtAttrId->text(), NomeUtente, 1);
+        stato = macchinario_->StatoOper();
+        break;
+    case 7:
+        AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, [&] {
+            cSostanze r;
+            r.EliminaRecord(txtSostId->text(), NomeUtente, 0);
+            stato = r.StatoOper();
+            return stato == ModClassi::statoOk;
+        });
+        break;
+    case 8: {
+        cPostazioniVDT r;
+        r.EliminaRecord(txtVdtId->text(), NomeUtente, 1);
+        stato = r.StatoOper();
+        break;
+    }
+    case 9: stato = EliminaLavoratore(); break;
+    default: break;
+    }
+    if (stato != ModClassi::statoOk) {
+        FocusDettaglio();
+        return;
+    }
+    AbilitaTastiDettaglio(ModClassi::tipoNessuna);
+    ModalitaDettaglio(false);
+}
+
+void frmAziende::cmdDuplicaDett_Click()
+{
+    const int t = SSTab->currentIndex();
+    usrText* campo = CampoChiave(*this, t);
+    if (!campo) return;
+    const long id = std::lround(modFunzioni::ValoreVal(campo->text()));
+    const QString chiave = QString::number(id);
+    long nuovo = 0;
+    switch (t) {
+    case 3:
+        ambiente_->Copia(chiave, nuovo);
+        GrigliaAmbi();
+        break;
+    case 9:
+        // The copy, his links and his manual-handling row in one go.
+        InTransazione(
+            [&] {
+                lavoratore_->Copia(chiave, nuovo);
+                if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
+                cMMCLavoratori mmc;
+                const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
+                if (esito == ModClassi::statoNonTrovato) {
+                    // No evaluation to copy: an empty one for the copy.
+                    mmc.Pulisci();
+                    mmc.LammLavoId = qint32(nuovo);
+                    mmc.Inserisci();
+                    return mmc.StatoOper() == ModClassi::statoOk;
+                }
+                return esito == ModClassi::statoOk;
+            },
+            {});
+        GrigliaLavo();
+        break;
+    default:
+        if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
+        if (t == 4) GrigliaSoru();
+        else if (t == 5) GrigliaSovi();
+        else if (t == 6) GrigliaAttr();
+        else if (t == 7) GrigliaSost();
+        else if (t == 8) GrigliaVdt();
+        break;
+    }
+}

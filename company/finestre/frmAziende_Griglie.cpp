@@ -1,0 +1,138 @@
+// The grids of the company window: their columns and the reload of each
+// from the company's rows.
+#include "company/finestre/frmAziende.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/usrText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using modFunzioni::Px;
+using namespace ControlliScheda;
+
+void frmAziende::ImpostaGriglie()
+{
+    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
+    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
+    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
+    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800}, {"DesVer", "Verifiche periodiche", 1800}});
+    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
+                              {"SostDes", "Descrizione sostanza - preparato", 3000},
+                              {"SostProduttore", "Produttore - Distributore", 2000},
+                              {"SostAttivitaAss", "Attività", 2000},
+                              {"SostIndicaRischio", "Indicatore", 1000},
+                              {"SostClasseRischio", "Classe di rischio", 1400}});
+    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
+                              {"LavoRaso", "Nominativo", 2900},
+                              {"LavoMans", "Mansione", 2200},
+                              {"LavoRischioChimico", "Valutazione", 1300},
+                              {"LavoPrimoSoccorso", "Soccorso", 900},
+                              {"LavoPrevIncendi", "Incendi", 900},
+                              {"LavoLpeakMax", "Lpeak", 800},
+                              {"ValoreLex", "  Lex", 800},
+                              {"LavoA8MB", "A(8) MB", 800},
+                              {"LAVOA8CI", "A(8) CI", 800},
+                              {"LammIndiceNiosh", "I.R. Niosh", 900},
+                              {"LammAreaNiosh", "     Area", 900},
+                              {"LammIndiceMaxSnook", "I.R. Snook", 900},
+                              {"LammAreaSnook", "     Area", 900},
+                              {"LammIndiceOcra", "I.R. Ocra", 900},
+                              {"LammAreaOcra", "     Area", 900},
+                              {"LavoTempoVdt", "Tempo", 800},
+                              {"LavoRischioVdt", "    Rischio", 1000},
+                              {"LavoAbpMB", "AbP MB", 800},
+                              {"LavoAbpCI", "Abp CI", 800}});
+}
+
+void frmAziende::GrigliaAmbi()
+{
+    TestoSQL = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AmbiId ");
+    ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaAttr()
+{
+    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
+                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
+                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
+                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
+                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
+                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AttrId ");
+    ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaLavo()
+{
+    const QString ditta = QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text())));
+    QString filtro;
+    if (!chkTuttiLavo->isChecked()) {
+        const QModelIndex r = GridAmbi->currentIndex();
+        const QVariant ambiente = r.isValid() ? GridAmbi->model()->index(r.row(), 0).data() : QVariant();
+        filtro = QStringLiteral(" And LavoAmbiId = ") + QString::number(qint64(modFunzioni::ValoreVal(ambiente)));
+    }
+    TestoSQL = QStringLiteral(
+                   "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
+                   "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
+                   "LammIndiceOcra, LammAreaOcra, "
+                   "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
+                   "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
+                   "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
+                   " Where LavoDittaCod = ") +
+               ditta + filtro + QStringLiteral(" Order by LavoId ");
+    ModClassi::CaricaGriglia(GridLavo, TestoSQL, 0);
+    lblTotaleLav->clear();
+    try {
+        if (!ConnessioneDati) return;
+        TestoSQL = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
+                   ditta + filtro;
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        if (!rs.Eof())
+            lblTotaleLav->setText(QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));
+    } catch (const platform::Errore&) {
+    }
+}
+
+void frmAziende::GrigliaSoru()
+{
+    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoruId ");
+    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaSovi()
+{
+    TestoSQL = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
+                              "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
+                              " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
+                              " Where SoviDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoviId ");
+    ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
+    // The rows to delete are chosen again after every reload.
+    GridSovi->clearSelection();
+    cmdEliminaSorgVibra->setEnabled(false);
+}
+
+void frmAziende::GrigliaSost()
+{
+    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
+                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SostId ");
+    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
+}
+
+void frmAziende::GrigliaVdt()
+{
+    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
+               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by VdtId ");
+    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
+}

@@ -1,0 +1,508 @@
+// The measures tab of the company window: for the entry chosen on the bar,
+// the fixed measures beside the boxes in which the user writes how the
+// company carries them out, one row of MisurePrevenzione per entry, saved
+// whenever a box is left; the library of general texts per box.
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/cAziende.h"
+#include "company/dati/cMisurePrevProtGen.h"
+#include "company/dati/cMisurePrevenzione.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/usrText.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <functional>
+#include <initializer_list>
+
+using ControlliScheda::Geo;
+using modFunzioni::Px;
+
+namespace {
+
+// Focus and clicks of the boxes and the page pictures, handed to the window.
+class FiltroMisure : public QObject {
+public:
+    std::function<bool(QObject*, QEvent*)> gestore;
+    bool eventFilter(QObject* o, QEvent* e) override { return gestore && gestore(o, e); }
+};
+
+// A fixed text: the box it stands beside and its lines.
+struct TestoFisso {
+    int casella;
+    std::initializer_list<const char*> righe;
+};
+
+const TestoFisso GeneraliPagina1[] = {
+    {0, {"Progettazione e organizzazione dei sistemi di lavorazione", "sul luogo di lavoro"}},
+    {1, {"Fornitura di attrezzature idonee per il lavoro specifico e", "relative procedure di manutenzione adeguate"}},
+    {2, {"Riduzione al minimo del numero di lavoratori che sono", "o potrebbero essere esposti"}},
+    {3, {"Riduzione al minimo della durata e dell'intensità", "dell'esposizione"}},
+    {4, {"Misure igieniche adeguate"}},
+    {5, {"Riduzione al minimo della quantità di agenti presenti", "sul luogo di lavoro in funzione delle necessità della", "lavorazione"}},
+    {6, {"Sorveglianza sanitaria"}},
+};
+const TestoFisso GeneraliPagina2[] = {
+    {7, {"Metodi di lavoro appropriati comprese le disposizioni che", "garantiscono la sicurezza nell'immagazzinamento, nella", "manipolazione e nel trasporto sul luogo di lavoro di agenti", "chimici pericolosi nonchè dei rifiuti che contengono detti", "agenti chimici"}},
+    {8, {"Formazione ed informazione dei lavoratori"}},
+};
+const TestoFisso Specifiche[] = {
+    {0, {"Progettazione di appropriati processi lavorativi e controlli", "tecnici, nonché uso di attrezzature e materiali adeguati"}},
+    {1, {"Appropriate misure organizzative e di protezione collettive", "alla fonte del rischio"}},
+    {2, {"Misure di protezione individuali, compresi i dispositivi di", "protezione individuali, qualora non si riesca a prevenire", "con altri mezzi l'esposizione"}},
+    {3, {"Sorveglianza sanitaria dei lavoratori"}},
+    {4, {"Verifica dei valori limite di esposizione professionale", "e per periodi rappresentativi dell'esposizione in termini", "spazio temporali"}},
+    {5, {"Presenza di concentrazioni pericolose di sostanze", "infiammabili o quantità pericolose di sostanze", "chimicamente instabili"}},
+    {6, {"Formazione ed informazione dei lavoratori"}},
+};
+const TestoFisso RumorePagina1[] = {
+    {0, {"Adozione di altri metodi di lavoro che implicano una", "minore esposizione al rumore"}},
+    {1, {"Scelta di attrezzature di lavoro adeguate, tenuto conto", "del lavoro da svolgere, che emettano il minor rumore", "possibile, inclusa l'eventualità di rendere disponibili ai", "lavoratori attrezzature di lavoro conformi ai requisiti di", "cui al titolo III del D.Lgs. 81/2008, il cui obiettivo o", "effetto è di limitare l'esposizione al rumore"}},
+    {2, {"Progettazione della struttura dei luoghi e dei posti", "di lavoro"}},
+    {3, {"Adeguata informazione e formazione sull'uso corretto", "delle attrezzature di lavoro in modo da ridurre al minimo", "la loro esposizione al rumore"}},
+};
+const TestoFisso RumorePagina2[] = {
+    {4, {"Adozione di misure tecniche per il contenimento del", "rumore trasmesso per via aerea, quali schermature,", "involucri o rivestimenti realizzati con materiali", "fonoassorbenti e del rumore strutturale, quali sistemi", "di smorzamento o di isolamento"}},
+    {5, {"Programmi di manutenzione delle attrezzature di lavoro,", "del luogo di lavoro e dei sistemi sul posto di lavoro"}},
+    {6, {"Riduzione del rumore mediante una migliore", "organizzazione del lavoro attraverso la limitazione della", "durata e dell'intensità dell'esposizione e l'adozione di", "orari di lavoro appropriati, con sufficienti periodi di riposo"}},
+};
+const TestoFisso VibrazioniPagina1[] = {
+    {0, {"Altri metodi di lavoro che richiedono una minore", "esposizione a vibrazioni meccaniche"}},
+    {1, {"Scelta di attrezzature di lavoro adeguate concepite nel", "rispetto dei principi ergonomici e che producono, tenuto", "conto del lavoro da svolgere, il minor livello possibile di", "vibrazioni"}},
+    {2, {"Fornitura di attrezzature accessorie per ridurre i rischi", "di lesioni provocate dalle vibrazioni, quali sedili che", "attenuano efficacemente le vibrazioni trasmesse al corpo", "intero e maniglie o guanti che attenuano la vibrazione", "trasmessa al sistema mano-braccio"}},
+    {3, {"Adeguati programmi di manutenzione delle attrezzature di", "lavoro, del luogo di lavoro, dei sistemi sul luogo di lavoro", "e dei DPI"}},
+};
+const TestoFisso VibrazioniPagina2[] = {
+    {4, {"Progettazione e organizzazione dei luoghi e dei posti", "di lavoro"}},
+    {5, {"Adeguata informazione e formazione dei lavoratori sull'uso", "sull'uso corretto e sicuro delle attrezzature di lavoro e dei", "DPI, in modo da ridurre al minimo la loro esposizione a", "vibrazioni meccaniche"}},
+    {6, {"Limitazione della durata e dell'intensità dell'esposizione"}},
+    {7, {"Organizzazione di orari di lavoro appropriati, con adeguati", "periodi di riposo"}},
+    {8, {"Fornitura, ai lavoratori esposti, di indumenti per la", "protezione dal freddo e dall'umidità"}},
+};
+const TestoFisso Movimentazione[] = {
+    {0, {"Formazione ed informazione dei lavoratori"}},
+    {1, {"Sorveglianza sanitaria"}},
+    {2, {"Misure migliorative in relazione a fattori individuali di", "rischio, caratteristiche dell'ambiente di lavoro e esigenze", "che tale attività comporta"}},
+};
+
+// Box places by module (twips inside the panel): top and height of boxes
+// 0..8; height 0 leaves the box where it is (hidden in that module).
+struct Casella {
+    int top, altezza;
+};
+using Caselle = std::array<Casella, 9>;
+const Caselle CaselleChimico{{{360, 480}, {1020, 480}, {1680, 480}, {2340, 480}, {3000, 480}, {3660, 480}, {4320, 480}, {360, 930}, {1620, 930}}};
+const Caselle CaselleRumore{{{360, 750}, {1410, 1080}, {2760, 750}, {3870, 750}, {360, 1080}, {1710, 750}, {2820, 750}, {0, 0}, {0, 0}}};
+const Caselle CaselleVibrazioni{{{360, 870}, {1530, 870}, {2700, 870}, {3870, 870}, {360, 750}, {1290, 750}, {2220, 750}, {3150, 750}, {4080, 750}}};
+const Caselle CaselleMMC{{{360, 870}, {1530, 870}, {2700, 870}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+// The boxes stand further right than the form's 4230 twips: the fixed texts
+// need the room with this platform's wider fonts.
+constexpr int SinistraCasella = 5700;
+constexpr int LarghezzaPannello = 12900;
+constexpr int LarghezzaCasella = 6330;
+
+// The picture of an entry that occurs: a disc of the entry's colour.
+QPixmap Figura(const QColor& colore)
+{
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(colore);
+    g.setPen(colore.darker());
+    g.drawEllipse(1, 1, 12, 12);
+    return p;
+}
+
+} // namespace
+
+void frmAziende::CreaMisure()
+{
+    misura_ = std::make_shared<cMisurePrevenzione>();
+    libreria_ = std::make_shared<cMisurePrevProtGen>();
+    Geo(lblTitoloMisure, SinistraCasella + 90, 90, 6330, 300);
+    lblTitoloMisure->setAlignment(Qt::AlignCenter);
+    PicPrecSucc[0]->setText(QStringLiteral("\u25BA"));
+    PicPrecSucc[0]->setToolTip(QStringLiteral("Pagina successiva"));
+    PicPrecSucc[1]->setText(QStringLiteral("\u25C4"));
+    PicPrecSucc[1]->setToolTip(QStringLiteral("Pagina precedente"));
+    for (QLabel* l : PicPrecSucc) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        l->raise();
+    }
+
+    // The fixed texts, one label per text in the frame of its page.
+    auto testi = [this](QGroupBox* cornice, const auto& elenco) {
+        for (const TestoFisso& t : elenco) {
+            QStringList righe;
+            for (const char* r : t.righe) righe << QString::fromUtf8(r);
+            auto* l = new QLabel(righe.join(u'\n'), cornice);
+            l->setObjectName(QStringLiteral("lblMisPrev"));
+            l->setProperty("Casella", t.casella);
+            QFont f = l->font();
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+            l->setFont(f);
+            lblMisPrev << l;
+        }
+    };
+    testi(fraMisureGen1, GeneraliPagina1);
+    testi(fraMisureGen2, GeneraliPagina2);
+    testi(fraMisureSpecif, Specifiche);
+    testi(fraMisureRumoA[0], RumorePagina1);
+    testi(fraMisureRumoA[1], RumorePagina2);
+    testi(fraMisureVibraA[0], VibrazioniPagina1);
+    testi(fraMisureVibraA[1], VibrazioniPagina2);
+    testi(fraMisureMMC, Movimentazione);
+    for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif, fraMisureRumoA[0], fraMisureRumoA[1],
+                         fraMisureVibraA[0], fraMisureVibraA[1], fraMisureMMC})
+        g->setTitle(QString());
+
+    // The library buttons follow the focused box.
+    auto piccolo = [this](const char* nome, const char* suggerimento, QStyle::StandardPixmap icona) {
+        auto* b = new QPushButton(fraMisure);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setToolTip(QString::fromUtf8(suggerimento));
+        b->setIcon(style()->standardIcon(icona));
+        b->setAutoDefault(false);
+        Geo(b, SinistraCasella + LarghezzaCasella + 15, 360, 240, 240);
+        return b;
+    };
+    cmdCercaMip = piccolo("cmdCercaMip", "Mostra elenco", QStyle::SP_FileDialogDetailedView);
+    cmdNuovaMip = piccolo("cmdNuovaMip", "Gestione tabella", QStyle::SP_FileDialogNewFolder);
+    cmdNuovaMip->move(cmdCercaMip->x() + Px(240), cmdCercaMip->y());
+    connect(cmdCercaMip, &QPushButton::clicked, this, &frmAziende::cmdCercaMip_Click);
+    connect(cmdNuovaMip, &QPushButton::clicked, this, &frmAziende::cmdNuovaMip_Click);
+    connect(cmdSalvaMisure, &QPushButton::clicked, this, &frmAziende::cmdSalvaMisure_Click);
+
+    // The entry bars, each button with its picture at its right.
+    const QColor colori[] = {QColor(0, 0, 255), QColor(0, 192, 0), QColor(255, 128, 0), QColor(255, 0, 0)};
+    const QColor aree[] = {QColor(0, 192, 0), QColor(255, 210, 0), QColor(255, 0, 0)};
+    auto barra = [&](QFrame* cornice, const char* nome, const char* figura, auto& pulsanti, auto& figure,
+                     std::initializer_list<const char*> didascalie, int larghezza, const QColor* tinte,
+                     void (frmAziende::*clic)(int)) {
+        cornice->resize(cornice->width(), Px(420));
+        int i = 0;
+        for (const char* d : didascalie) {
+            const size_t k = size_t(i);
+            auto* b = new QPushButton(QString::fromUtf8(d), cornice);
+            b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i));
+            b->setAutoDefault(false);
+            b->setEnabled(false);
+            Geo(b, i * (larghezza + 450), 10, larghezza, 380);
+            auto* f = new QLabel(cornice);
+            f->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(figura)).arg(i));
+            f->setPixmap(Figura(tinte[i]));
+            Geo(f, i * (larghezza + 450) + larghezza + 60, 60, 300, 300);
+            f->hide();
+            pulsanti[k] = b;
+            figure[k] = f;
+            connect(b, &QPushButton::clicked, this, [this, clic, i] { (this->*clic)(i); });
+            ++i;
+        }
+    };
+    barra(fraTastiMisChimico, "cmdMisurePrev", "PicChim", cmdMisurePrev, PicChim,
+          {"Misure e Principi Generali", "Misure Specifiche di protezione"}, 3400, colori + 1,
+          &frmAziende::cmdMisurePrev_Click);
+    barra(fraTastiMisRumore, "cmdFasciaRum", "PicRum", cmdFasciaRum, PicRum,
+          {"Fascia A", "Fascia B", "Fascia C", "Fascia D"}, 1800, colori, &frmAziende::cmdFasciaRum_Click);
+    barra(fraTastiMisVibra, "cmdFasciaVib", "PicVib", cmdFasciaVib, PicVib, {"Fascia A", "Fascia B", "Fascia C"},
+          1800, colori, &frmAziende::cmdFasciaVib_Click);
+    barra(fraTastiMIsMMC, "cmdArea", "PicArea", cmdArea, PicArea, {"Area Verde", "Area Gialla", "Area Rossa"}, 1800,
+          aree, &frmAziende::cmdArea_Click);
+
+    // Focus on the boxes, clicks on the page pictures. The filter is a
+    // member, gone before the boxes when the window is destroyed.
+    auto* filtro = new FiltroMisure;
+    filtro->gestore = [this](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress && (o == PicPrecSucc[0] || o == PicPrecSucc[1])) {
+            PicPrecSucc_Click();
+            return true;
+        }
+        // Closing the window with a box in hand keeps what was typed there.
+        if (o == this && e->type() == QEvent::Close) {
+            for (QTextEdit* t : RtbMisPrev)
+                if (t->hasFocus() && !scaricata_) cmdSalvaMisure_Click();
+            return false;
+        }
+        for (int k = 0; k < 9; ++k) {
+            if (o != RtbMisPrev[size_t(k)]) continue;
+            if (e->type() == QEvent::FocusIn) {
+                RtbMisPrev_GotFocus(k);
+            } else if (e->type() == QEvent::FocusOut) {
+                // Another application or the box's own menu: still in the box.
+                const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+                if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RtbMisPrev_LostFocus(k);
+            }
+        }
+        return false;
+    };
+    filtroMisure_.reset(filtro);
+    installEventFilter(filtro);
+    for (QTextEdit* t : RtbMisPrev) t->installEventFilter(filtro);
+    for (QLabel* l : PicPrecSucc) l->installEventFilter(filtro);
+}
+
+void frmAziende::ImpostaTestiMisure()
+{
+    const int m = ModuloCorrente;
+    const Caselle* caselle = m == 3                           ? &CaselleChimico
+                             : m == 4                         ? &CaselleRumore
+                             : m == 5                         ? &CaselleVibrazioni
+                             : frmAziende::In(m, {6, 19, 20}) ? &CaselleMMC
+                                                              : nullptr;
+    if (!caselle) return;
+    fraMisure->resize(Px(LarghezzaPannello), fraMisure->height());
+    // The noise frames stand at (210, 660) on the tab, inside the panel.
+    if (m == 4)
+        for (QGroupBox* g : fraMisureRumoA) g->move(Px(210) - fraMisure->x(), Px(660) - fraMisure->y());
+    for (int i = 0; i < 9; ++i) {
+        const Casella& c = (*caselle)[size_t(i)];
+        if (c.altezza == 0) continue;
+        Geo(RtbMisPrev[size_t(i)], SinistraCasella, c.top, LarghezzaCasella, c.altezza);
+    }
+    // Each fixed text left of its box, top-aligned with it; its frame ends
+    // where the boxes begin.
+    for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif, fraMisureRumoA[0], fraMisureRumoA[1],
+                         fraMisureVibraA[0], fraMisureVibraA[1], fraMisureMMC})
+        g->resize(Px(SinistraCasella - 60) - g->x(), fraMisure->height() - g->y());
+    for (QLabel* l : lblMisPrev) {
+        const QWidget* box = RtbMisPrev[size_t(l->property("Casella").toInt())];
+        const QWidget* cornice = l->parentWidget();
+        l->setGeometry(Px(60), box->y() - cornice->y(), cornice->width() - Px(90),
+                       l->fontMetrics().lineSpacing() * (l->text().count(u'\n') + 1) + 2);
+    }
+}
+
+int frmAziende::PaginaMisure() const { return PicPrecSucc[0]->isHidden() ? 2 : 1; }
+
+bool frmAziende::DuePagine(int i) const
+{
+    switch (ModuloCorrente) {
+    case 3: return i == 0;
+    case 4: return i == 1 || i == 2;
+    case 5: return i == 1;
+    default: return false;
+    }
+}
+
+void frmAziende::MostraVoceMisure(int i)
+{
+    const int m = ModuloCorrente;
+    const QList<QPushButton*> pulsanti = PulsantiVoci();
+    if (i < 0 || i >= pulsanti.size()) return;
+    // The texts on screen belong to the entry shown until now: kept before
+    // anything else changes, even when no box has lost the focus (a key
+    // shortcut, a page turn).
+    for (QTextEdit* t : RtbMisPrev)
+        if (t->hasFocus()) cmdSalvaMisure_Click();
+    mostrandoVoce_ = true;
+
+    // 1.
+    lblTitoloMisure->setText(u' ' + pulsanti[i]->text() + u' ');
+    // 2. The page of a two-page entry turns at every showing.
+    if (frmAziende::In(m, {3, 4, 5})) {
+        for (QLabel* l : PicPrecSucc) l->move(lblTitoloMisure->x() - Px(500), Px(390));
+        if (i != VoceMisure)
+            for (QLabel* l : PicPrecSucc) l->hide();
+        if (DuePagine(i)) {
+            const bool v = !PicPrecSucc[0]->isHidden();
+            PicPrecSucc[0]->setEnabled(!v);
+            PicPrecSucc[0]->setVisible(!v);
+            PicPrecSucc[1]->setEnabled(v);
+            PicPrecSucc[1]->setVisible(v);
+        }
+    }
+    const bool p1 = PaginaMisure() == 1;
+    // 3. Fixed texts.
+    bool senzaTesti = false;
+    if (m == 3) {
+        fraMisureGen1->setVisible(i == 0 && p1);
+        fraMisureGen2->setVisible(i == 0 && !p1);
+        fraMisureSpecif->setVisible(i == 1);
+    } else if (m == 4) {
+        fraMisureRumoA[0]->setVisible((i == 1 || i == 2) && p1);
+        fraMisureRumoA[1]->setVisible((i == 1 || i == 2) && !p1);
+        senzaTesti = i == 0 || i == 3;
+    } else if (m == 5) {
+        fraMisureVibraA[0]->setVisible(i == 1 && p1);
+        fraMisureVibraA[1]->setVisible(i == 1 && !p1);
+        senzaTesti = i != 1;
+    } else {
+        fraMisureMMC->setVisible(i != 0);
+        senzaTesti = i == 0;
+    }
+    if (m != 3) fraVuoto->setVisible(senzaTesti);
+    // 4.
+    VoceMisure = short(i);
+    // 5. Boxes.
+    const bool doppia = DuePagine(i);
+    if (m == 3) {
+        VisibilitaTesti(0, 6, i == 1 || (i == 0 && p1));
+        VisibilitaTesti(7, 8, i == 0 && !p1);
+    } else if (m == 4) {
+        VisibilitaTesti(0, 0, i == 0 || i == 3 || (doppia && p1));
+        VisibilitaTesti(1, 3, doppia && p1);
+        VisibilitaTesti(4, 6, doppia && !p1);
+    } else if (m == 5) {
+        VisibilitaTesti(0, 0, i == 0 || i == 2 || (doppia && p1));
+        VisibilitaTesti(1, 3, doppia && p1);
+        VisibilitaTesti(4, 8, doppia && !p1);
+    } else {
+        VisibilitaTesti(1, 2, i != 0);
+    }
+    // 6.
+    CaricaMisure();
+    mostrandoVoce_ = false;
+    // 7.
+    int fuoco = 0;
+    if (frmAziende::In(m, {3, 4, 5}) && RtbMisPrev[0]->isHidden()) fuoco = m == 3 ? 7 : 4;
+    RtbMisPrev[size_t(fuoco)]->setFocus();
+    // 8.
+    switch (m) {
+    case 3: AbilitaPulsantiMisure(i); break;
+    case 4: AbilitaPulsantiRumore(i); break;
+    case 5: AbilitaPulsantiVibrazioni(i); break;
+    default: AbilitaPulsantiArea(i); break;
+    }
+}
+
+void frmAziende::PicPrecSucc_Click()
+{
+    if (!frmAziende::In(ModuloCorrente, {3, 4, 5})) return;
+    MostraVoceMisure(VoceMisure);
+}
+
+bool frmAziende::AziendaCaricata() const
+{
+    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceDitta() > 0;
+}
+
+void frmAziende::CaricaMisure()
+{
+    txtMiprId->LetText(QString());
+    misureLette_ = false;
+    auto svuota = [this] {
+        for (QTextEdit* t : RtbMisPrev) t->clear();
+    };
+    if (!AziendaCaricata()) {
+        svuota();
+        return;
+    }
+    TestoSQL = QStringLiteral("Select MiprId From ") + misura_->NomeTabella() + QStringLiteral(" Where MiprModulo = ") +
+               QString::number(ModuloCorrente) + QStringLiteral(" And MiprDittaCod = ") +
+               QString::number(CodiceDitta()) + QStringLiteral(" And MiprAmbiId = 0 ") +
+               QStringLiteral(" And MiprTipo = ") + QString::number(VoceMisure);
+    platform::db::Recordset rs;
+    try {
+        rs = ModClassi::Connessione().Execute(TestoSQL);
+    } catch (const platform::Errore& e) {
+        // Not knowing whether the entry has a row, nothing is written to it.
+        ModClassi::AvvisoErrore(e);
+        svuota();
+        return;
+    }
+    misureLette_ = true;
+    if (rs.Eof()) {
+        svuota();
+        return;
+    }
+    txtMiprId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(rs.Fields(0)))));
+    misura_->Leggi(txtMiprId->text(), ModClassi::SenzaMessaggio);
+    for (int i = 0; i < 9; ++i) RtbMisPrev[size_t(i)]->setPlainText(misura_->MiprDes(i + 1));
+}
+
+void frmAziende::RaccogliMisure()
+{
+    misura_->MiprDittaCod = CodiceDitta();
+    misura_->MiprModulo = qint16(ModuloCorrente);
+    misura_->MiprAmbiId = 0;
+    misura_->MiprTipo = VoceMisure;
+    for (int i = 0; i < 9; ++i) misura_->MiprDes(i + 1) = RtbMisPrev[size_t(i)]->toPlainText();
+}
+
+void frmAziende::cmdSalvaMisure_Click()
+{
+    // Never without a stored company (the module set-up passes through this
+    // tab with none), nor when the entry's row could not be looked up.
+    if (!AziendaCaricata() || !misureLette_) return;
+    if (modFunzioni::ValoreVal(txtMiprId->text()) != 0) {
+        misura_->Leggi(txtMiprId->text(), ModClassi::SenzaMessaggio);
+        RaccogliMisure();
+        misura_->Aggiorna(txtMiprId->text(), NomeUtente);
+    } else {
+        RaccogliMisure();
+        misura_->Inserisci();
+        if (misura_->StatoOper() == ModClassi::statoOk) txtMiprId->LetText(QString::number(misura_->MiprId));
+    }
+}
+
+void frmAziende::RtbMisPrev_GotFocus(int k)
+{
+    const QWidget* box = RtbMisPrev[size_t(k)];
+    cmdCercaMip->move(box->x() + box->width() + Px(15), box->y());
+    cmdNuovaMip->move(cmdCercaMip->x() + Px(240), cmdCercaMip->y());
+    IndiceTesto = short(k);
+}
+
+void frmAziende::RtbMisPrev_LostFocus(int)
+{
+    if (mostrandoVoce_ || scaricata_ || !caricata_) return;
+    cmdSalvaMisure_Click();
+}
+
+void frmAziende::cmdCercaMip_Click()
+{
+    const QString chiave = cMisurePrevProtGen::ChiaveLibreria(ModuloCorrente, VoceMisure, IndiceTesto);
+    QTextEdit* box = RtbMisPrev[size_t(IndiceTesto)];
+    if (ModClassi::CercaConLookUp(libreria_->NomeTabella(), txtMippId, chiave, 0, 0, nullptr)) {
+        libreria_->Leggi(txtMippId->text(), ModClassi::SenzaMessaggio);
+        box->setPlainText(box->toPlainText() + libreria_->MippDes);
+    }
+    box->setFocus();
+}
+
+void frmAziende::cmdNuovaMip_Click()
+{
+    const QString nome = QStringLiteral("frmAnagMisurePrevProt");
+    if (QWidget* w = RegistroFinestre::Crea(nome)) {
+        w->setProperty("AreaMipp", int(VoceMisure));
+        w->setProperty("IndiceMipp", int(IndiceTesto));
+        if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+            mostra(w);
+        else
+            delete w;
+    }
+    RtbMisPrev[size_t(IndiceTesto)]->setFocus();
+}
+
+void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
+{
+    const QString nome = QStringLiteral("frmMisurePrevenzione");
+    QWidget* w = RegistroFinestre::Crea(nome);
+    if (!w) return;
+    w->setProperty("NTab", nTab);
+    w->setProperty("DittaCod", AziendaCaricata() ? CodiceDitta() : 0);
+    w->setProperty("AmbiId", modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text())));
+    w->setProperty("AmbiDes", txtAmbiDes->text());
+    if (nascosta >= 0)
+        if (auto* schede = w->findChild<QTabWidget*>(QStringLiteral("SSTab"))) schede->setTabVisible(nascosta, false);
+    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else
+        delete w;
+}

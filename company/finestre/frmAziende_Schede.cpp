@@ -1,0 +1,295 @@
+// The company window shaped by module, and the switch between its tabs.
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/SchedaAzienda.h"
+#include "company/dati/cAziende.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/usrText.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <initializer_list>
+
+using modFunzioni::Px;
+
+namespace {
+
+// Worker columns of each module (besides code, name and task) and the
+// caption of its evaluation button ("" leaves the button hidden).
+struct ColonneModulo {
+    std::initializer_list<int> moduli;
+    std::initializer_list<int> colonne;
+    const char* valutazione;
+};
+const ColonneModulo ColonneLavoratori[] = {
+    {{1, 8, 9}, {4, 5}, ""},
+    {{3}, {3}, "Valutazione Esposizione Rischio Chimico"},
+    {{4}, {6, 7}, "Dati Esposizione Rischio Rumore"},
+    {{5}, {8, 9, 18, 19}, "Dati Esposizione Rischio Vibrazioni"},
+    {{6}, {10, 11}, "Valutazione Rischio MMC"},
+    {{19}, {12, 13}, "Valutazione Rischio MMC"},
+    {{20}, {14, 15}, "Valutazione Rischio MMC"},
+    {{7}, {16, 17}, "Valutazione Rischio VDT"},
+};
+
+} // namespace
+
+bool frmAziende::SchedaVisibile(int i) const { return SSTab->isTabVisible(i); }
+
+bool frmAziende::SchedaSelezionabile(int i) const { return SSTab->tabBar()->isTabEnabled(i); }
+
+void frmAziende::Posa(QWidget* w, int tab, int left, int top)
+{
+    if (w->parentWidget() != Pagina[size_t(tab)]) w->setParent(Pagina[size_t(tab)]);
+    w->move(Px(left), Px(top));
+    w->show();
+}
+
+void frmAziende::SelezionaScheda(int i) { SSTab->setCurrentIndex(i); }
+
+void frmAziende::ImpostaSchede()
+{
+    const int m = ModuloCorrente;
+    // 1. Captions.
+    SSTab->setTabText(0, QStringLiteral("&Dati generali"));
+    SSTab->setTabText(1, QStringLiteral("&Altri dati azienda"));
+    SSTab->setTabText(2, QStringLiteral("Strumen&ti di Misura"));
+    SSTab->setTabText(4, QStringLiteral("Sorgenti di rum&ore"));
+    SSTab->setTabText(5, QStringLiteral("Sorgenti &vibrazioni"));
+    // 2. Tabs of the module; 0, 1, 3, 9 and 11 are always there.
+    SSTab->setTabVisible(2, frmAziende::In(m, {4, 5}));
+    SSTab->setTabVisible(4, m == 4);
+    SSTab->setTabVisible(5, m == 5);
+    SSTab->setTabVisible(6, m == 1);
+    SSTab->setTabVisible(7, frmAziende::In(m, {1, 3}));
+    SSTab->setTabVisible(8, m == 7);
+    SSTab->setTabVisible(10, !frmAziende::In(m, {1, 7, 9}));
+    // 3. The measure buttons and their save button.
+    if (!frmAziende::In(m, {1, 7, 9})) {
+        SelezionaScheda(10);
+        for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC})
+            f->move(Px(180), Px(6200));
+        SelezionaScheda(0);
+        cmdSalvaMisure->move(cmdSalva->pos());
+    }
+    // 4.
+    if (m == 9) cmdMisurePreven->hide();
+    // 5.
+    TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V")
+                                                       : QString();
+    // 6. Instruments.
+    if (m == 4) {
+        FraFono->show();
+        fraMicro->show();
+    } else if (m == 5) {
+        fraVibro->show();
+        fraAccMB->show();
+        fraAccCI->show();
+    }
+    // 7. Environments.
+    if (m == 1) {
+        fraRischiSicurezza->show();
+        fraRischiSalute->show();
+        fraRischiTrasv->show();
+    } else if (m == 8) {
+        fraTastiMisure->show();
+        fraLivRisInc->show();
+    } else if (m == 9) {
+        fraTastiMisure->show();
+        fraTastiMisure->move(fraTastiMisure->x(), Px(5000));
+    }
+    if (frmAziende::In(m, {8, 9})) cmdCaratteristiche->show();
+    if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(10455), FraAmbi->height());
+    // 8. Substances.
+    if (m == 1) {
+        fraSostanze->show();
+        GridSost->resize(GridSost->width(), Px(3615));
+        GridSost->setColumnHidden(4, true);
+        GridSost->setColumnHidden(5, true);
+        GridSost->setColumnWidth(2, Px(3390));
+        GridSost->setColumnWidth(3, GridSost->columnWidth(2));
+    } else if (m == 3) {
+        fraSostanze1->show();
+        GridSost->resize(GridSost->width(), Px(3825));
+        GridSost->setColumnWidth(2, Px(2360));
+    }
+    // 9. Workers: the module's columns and evaluation button.
+    const int colonne = GridLavo->model()->columnCount();
+    for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
+    for (const ColonneModulo& voce : ColonneLavoratori) {
+        if (!frmAziende::In(m, voce.moduli)) continue;
+        for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
+        cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
+    }
+    if (m == 5) {
+        GridLavo->setColumnWidth(1, Px(2500));
+        GridLavo->setColumnWidth(2, Px(1900));
+    }
+    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
+        cmdValutaLav->show();
+        chkPrimoSoccorso->move(Px(7275), Px(300));
+        chkPrevIncendi->move(Px(7275), Px(600));
+    }
+    // 10.
+    if (m == 8) lblInformaIncendio->show();
+    // 11. The measure panel of the module.
+    if (frmAziende::In(m, {3, 4, 5, 6, 19, 20})) {
+        fraMisure->show();
+        if (m == 3) {
+            for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif}) {
+                g->move(Px(90), Px(270));
+                g->show();
+            }
+        } else if (m == 4) {
+            for (QGroupBox* g : fraMisureRumoA) g->move(Px(210), Px(660));
+            fraMisureRumoA[0]->show();
+            VisibilitaTesti(7, 8, false);
+        } else if (m == 5) {
+            for (QGroupBox* g : fraMisureVibraA) {
+                g->setFlat(true);
+                g->move(Px(90), Px(210));
+            }
+            fraMisureVibraA[0]->show();
+            VisibilitaTesti(7, 8, false);
+        } else {
+            fraMisureMMC->move(Px(90), Px(210));
+            fraVuoto->move(Px(90), Px(210));
+            fraMisureMMC->show();
+            VisibilitaTesti(3, 8, false);
+        }
+    }
+    ImpostaTestiMisure();
+}
+
+void frmAziende::VisibilitaTesti(int primo, int ultimo, bool visibile)
+{
+    for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
+}
+
+void frmAziende::MostraTastiMisure(int tab)
+{
+    const int m = ModuloCorrente;
+    const bool v = tab == 10;
+    if (m == 3) fraTastiMisChimico->setVisible(v);
+    if (m == 4) fraTastiMisRumore->setVisible(v);
+    if (m == 5) fraTastiMisVibra->setVisible(v);
+    if (frmAziende::In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(v);
+    // Lies over the company's save button.
+    cmdSalvaMisure->setVisible(v);
+    if (v) cmdSalvaMisure->raise();
+}
+
+void frmAziende::SchedaCambiata(int nuova)
+{
+    const int precedente = schedaCorrente_;
+    schedaCorrente_ = nuova;
+    SSTab_Click(precedente);
+}
+
+void frmAziende::SSTab_Click(int PreviousTab)
+{
+    const int t = SSTab->currentIndex();
+    const int m = ModuloCorrente;
+    lblRaso->setVisible(t > 0);
+    PicPrecSucc[0]->hide();
+    PicPrecSucc[1]->hide();
+    fraTastiStrumento->setVisible(t == 2);
+    fraTastiSorgVibra->setVisible(t == 5);
+    if (azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato) {
+        // The company is saved, cancelled or deleted only from its own data.
+        cmdSalva->setEnabled(t == 0 || t == 1 || t == 11);
+        cmdAnnulla->setEnabled(cmdSalva->isEnabled());
+        cmdElimina->setEnabled(cmdSalva->isEnabled());
+    }
+    cmdDuplicaDett->setEnabled(false);
+    if (t == 7) cmdEliminaDett->setEnabled(false);
+    VoceMisure = 0;
+    MostraTastiMisure(t);
+
+    switch (t) {
+    case 3:
+        GridAmbi->setColumnHidden(2, false);
+        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 10650, 4545);
+        Posa(GridAmbi, 3, 90, 510);
+        if (frmAziende::In(m, {1, 8})) {
+            GridAmbi->resize(Px(7365), Px(3945));
+        } else {
+            GridAmbi->resize(Px(11130), Px(3945));
+            GridAmbi->setColumnWidth(2, Px(7575));
+        }
+        GrigliaAmbi();
+        break;
+    case 4:
+        Posa(fraTastiDett, 4, 10710, 4290);
+        GrigliaSoru();
+        break;
+    case 5:
+        // New opens the vibration-source window and Duplicate copies the
+        // row: the detail commands are reached here too.
+        Posa(fraTastiDett, 5, 11700, 90);
+        GrigliaSovi();
+        break;
+    case 6:
+        Posa(fraTastiDett, 6, 10650, 4545);
+        GrigliaAttr();
+        break;
+    case 7:
+        Posa(fraTastiDett, 7, 10650, 4545);
+        GrigliaSost();
+        break;
+    case 8:
+        Posa(fraTastiDett, 8, 10650, 4545);
+        GrigliaVdt();
+        break;
+    case 9: {
+        Posa(GridAmbi, 9, 90, 960);
+        GridAmbi->resize(Px(3810), Px(2835));
+        GridAmbi->setColumnHidden(2, true);
+        GrigliaAmbi();
+        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
+            SelezionaScheda(PreviousTab);
+            return;
+        }
+        Posa(fraTastiDett, 9, 10650, 4545);
+        GrigliaLavo();
+        break;
+    }
+    case 10:
+        PicPrecSucc[0]->hide();
+        if (m == 3) {
+            RiepilogoChimico();
+            MostraVoceMisure(0);
+        } else if (frmAziende::In(m, {4, 5, 6, 19, 20})) {
+            if (m == 4) RiepilogoRumore();
+            else if (m == 5) RiepilogoVibrazioni();
+            else RiepilogoMMC();
+            MostraVoceMisure(VoceMisure);
+        } else if (m == 8) {
+            Posa(GridAmbi, 10, 90, 510);
+            GridAmbi->resize(Px(11130), Px(3615));
+            GridAmbi->setColumnHidden(2, false);
+            GridAmbi->setColumnWidth(2, Px(7575));
+            GrigliaAmbi();
+        }
+        break;
+    case 11:
+        for (int i = 0; i < 6; ++i) {
+            lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+            if (!azienda_) continue;
+            txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
+            txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
+        }
+        break;
+    default: break;
+    }
+    AbilitaAreaDettaglio(t, false);
+}

@@ -1,0 +1,313 @@
+// The company window's noise sources (tab 4), with the statistics of their
+// measurements and the recomputation of the workers exposed to them, and its
+// vibration sources (tab 5), imported from the library, edited in their own
+// window and deleted several at once.
+#include "company/finestre/frmAziende.h"
+
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "company/dati/cAziende.h"
+#include "company/dati/cLavoratori.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "exposure/dati/cSorgVibra.h"
+#include "exposure/dati/cTipoSorgVibra.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <functional>
+#include <optional>
+
+namespace ui = platform::ui;
+using modFunzioni::ValoreDouble;
+using platform::regional::NumeroATesto;
+
+namespace {
+
+QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
+
+// Runs `passi` in one transaction of the program's connection: committed when
+// they answer true; undone when they answer false (the failing step has told
+// the user) or raise an error, which is shown under `titolo`.
+bool InUnaTransazione(const QString& titolo, const std::function<bool(platform::db::Connection&)>& passi)
+{
+    return ModClassi::InTransazione([&] { return passi(ModClassi::Connessione()); },
+                                    [&](const platform::Errore& e) {
+                                        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo);
+                                    });
+}
+
+} // namespace
+
+// ------------------------------------------------------------ noise sources
+
+void frmAziende::MostraSorgenteRumore()
+{
+    const cSorgRumori& s = *sorgRumori_;
+    txtSoruId->LetText(QString::number(s.SoruId));
+    txtSoruDes->LetText(s.SoruDes);
+    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(NumeroATesto(s.SoruMis(i)));
+    const std::pair<usrText*, double> risultati[] = {{txtLeq, s.SoruLeq}, {txtEleq, s.SoruELeq}, {txtLPeak, s.SoruLpeak}};
+    for (const auto& [campo, valore] : risultati) {
+        campo->LetText(NumeroATesto(valore));
+        // What the save compares with to see whether the workers change.
+        campo->setProperty("Tag", campo->text());
+    }
+}
+
+void frmAziende::TrasferisciSorgenteRumore()
+{
+    cSorgRumori& s = *sorgRumori_;
+    s.SoruDittaCod = CodiceDitta();
+    s.SoruDes = txtSoruDes->text();
+    for (int i = 1; i <= 10; ++i) s.SoruMis(i) = ValoreDouble(txtSoruMis[size_t(i)]->text());
+    // Leq and E(Leq) are the instance's own results; only the peak is typed.
+    s.SoruLpeak = ValoreDouble(txtLPeak->text());
+}
+
+void frmAziende::txtSoruMis_RiValidate(int Index)
+{
+    cSorgRumori& s = *sorgRumori_;
+    const double v = ValoreDouble(txtSoruMis[size_t(Index)]->text());
+    if (v != s.SoruMis(Index)) {
+        s.SoruMis(Index) = v;
+        s.CalcolaStatistiche(erroreStrumento_);
+    }
+    txtLeq->LetText(NumeroATesto(s.SoruLeq));
+    txtEleq->LetText(NumeroATesto(s.SoruELeq));
+}
+
+bool frmAziende::SorgenteRumoreVariata() const
+{
+    for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
+        if (campo->text() != campo->property("Tag").toString()) return true;
+    return false;
+}
+
+bool frmAziende::RegistraSorgenteRumore()
+{
+    cSorgRumori& s = *sorgRumori_;
+    TrasferisciSorgenteRumore();
+    if (s.TipoOper != ModClassi::tipoTrovato) {
+        s.Inserisci();
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    if (!SorgenteRumoreVariata()) {
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    // The source and the results of its workers are stored together.
+    const bool registrata = InUnaTransazione(windowTitle(), [&](platform::db::Connection&) {
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        return s.StatoOper() == ModClassi::statoOk && RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_);
+    });
+    if (!registrata) return false;
+    // The stored values are now the reference.
+    for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
+    return true;
+}
+
+bool frmAziende::RicalcolaSorgentiRumore(double errore)
+{
+    const qint32 ditta = CodiceDitta();
+    const bool ricalcolate = InUnaTransazione(windowTitle(), [&](platform::db::Connection& cn) {
+        TestoSQL = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
+        platform::db::Recordset rs = cn.Execute(TestoSQL);
+        // A separate object: the tab's own keeps the source being edited.
+        cSorgRumori s;
+        bool sorgenti = false;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString id = Chiave(rs.Fields(0));
+            if (!s.Leggi(id, 0)) continue;
+            s.CalcolaStatistiche(errore);
+            s.Aggiorna(id, NomeUtente);
+            if (s.StatoOper() != ModClassi::statoOk) return false;
+            sorgenti = true;
+        }
+        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) return false;
+        // The error goes with the results computed from it.
+        long righe = 0;
+        cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
+                   {errore, qint64(ditta)}, &righe);
+        return true;
+    });
+    if (!ricalcolate) return false;
+    azienda_->DittaErrStruRu = errore;
+    return true;
+}
+
+bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
+{
+    std::optional<QList<qint32>> lavoratori;
+    if (soruId != 0) {
+        lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(soruId);
+    } else {
+        TestoSQL = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
+                   QString::number(CodiceDitta()) + QStringLiteral(" Order by SolaLavoId ");
+        try {
+            platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+            lavoratori.emplace();
+            for (; !rs.Eof(); rs.MoveNext()) *lavoratori << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
+        } catch (const platform::Errore& e) {
+            ModClassi::AvvisoErrore(e);
+        }
+    }
+    if (!lavoratori) return false;
+    // A worker linked to several of the sources needs one computation.
+    QList<qint32> una;
+    for (qint32 l : *lavoratori)
+        if (!una.contains(l)) una << l;
+    return AggiornaLavoratori::RicalcolaRumore(soruId, una, false, errore);
+}
+
+void frmAziende::GridSoru_DblClick()
+{
+    txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSoru)));
+    if (!sorgRumori_->LeggiNuovo(txtSoruId->text(), NomeUtente, 0, 1)) return;
+    MostraSorgenteRumore();
+    AbilitaAreaDettaglio(4, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::GridSoru_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    sorgRumori_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
+    MostraSorgenteRumore();
+}
+
+// -------------------------------------------------------- vibration sources
+
+void frmAziende::MostraSorgenteVibrazioni()
+{
+    cSorgVibra& s = *sorgVibra_;
+    s.Leggi(txtSoviId->text(), 0);
+    txtSoviId->LetText(QString::number(s.SoviId));
+    txtSoviDes->LetText(s.SoviDes);
+    txtTiviId->LetText(QString::number(s.SoviTiviId));
+    MostraTipoSorgVibra();
+    for (int i = 0; i < 2; ++i) {
+        const size_t k = size_t(i);
+        cboAw[k]->setCurrentIndex(cSorgVibra::IndProvenienza(s.SoviTipoAw(i)));
+        txtDesVal[k]->LetText(s.SoviDesVal(i));
+        txtAwx[k]->LetText(NumeroATesto(s.SoviAwx(i)));
+        txtAwy[k]->LetText(NumeroATesto(s.SoviAwy(i)));
+        txtAwz[k]->LetText(NumeroATesto(s.SoviAwz(i)));
+        txtAw[k]->LetText(NumeroATesto(s.SoviAw(i)));
+        txtAbP[k]->LetText(NumeroATesto(s.SoviAbP(i)));
+    }
+}
+
+void frmAziende::MostraTipoSorgVibra()
+{
+    tipoSorgVibra_->Leggi(txtTiviId->text(), 0);
+    txtTiviId->LetText(QString::number(tipoSorgVibra_->TiviId));
+    lblTiviDes->setText(tipoSorgVibra_->TiviDes);
+}
+
+void frmAziende::ImportaSorgenteVibrazioni()
+{
+    cSorgVibra& s = *sorgVibra_;
+    if (!s.Leggi(txtSoviId->text(), 0)) return;
+    const qint32 ditta = CodiceDitta();
+    TestoSQL = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
+               QStringLiteral("' And SoviTiviId = ") + QString::number(s.SoviTiviId);
+    // The company has it already: nothing to add, nothing to say.
+    if (!ModClassi::HaRighe(TestoSQL)) {
+        s.SoviDittaCod = ditta;
+        s.Inserisci();
+    }
+    GrigliaSovi();
+}
+
+void frmAziende::ApriSorgenteVibrazioni()
+{
+    ApriFinestra(QStringLiteral("frmSorgVibra"),
+                 {{"TipoChiamata", QStringLiteral("G")},
+                  {"DittaCod", qlonglong(CodiceDitta())},
+                  {"SoviId", qlonglong(modFunzioni::ValoreVal(txtSoviId->text()))}});
+    GrigliaSovi();
+}
+
+void frmAziende::GridSovi_DblClick()
+{
+    txtSoviId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSovi)));
+    ApriSorgenteVibrazioni();
+}
+
+void frmAziende::GridSovi_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    const QModelIndex r = GridSovi->currentIndex();
+    txtSoviId->LetText(r.isValid() ? GridSovi->model()->index(r.row(), 0).data().toString() : QString());
+    MostraSorgenteVibrazioni();
+    cmdEliminaSorgVibra->setEnabled(false);
+}
+
+void frmAziende::GridSovi_SelChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdEliminaSorgVibra->setEnabled(GridSovi->selectionModel()->hasSelection());
+}
+
+void frmAziende::cmdCallSorgVibra_Click()
+{
+    // The library's sources and the company's own: another company's sources
+    // are not shown here.
+    if (ModClassi::CercaConLookUp(sorgVibra_->NomeTabella(), txtSoviId,
+                                  QStringLiteral("T;") + QString::number(CodiceDitta()), 0, 0, nullptr))
+        ImportaSorgenteVibrazioni();
+}
+
+void frmAziende::cmdTabellaSorgVibra_Click()
+{
+    txtSoviId->LetText(QString());
+    MostraSorgenteVibrazioni();
+    qint64 scelta = 0;
+    ApriFinestra(QStringLiteral("frmSorgVibra"),
+                 {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}}, {},
+                 [&scelta](QWidget* w) { scelta = w->property("SoviId").toLongLong(); });
+    // Closed without importing: nothing to add.
+    if (scelta == 0) return;
+    txtSoviId->LetText(QString::number(scelta));
+    ImportaSorgenteVibrazioni();
+}
+
+void frmAziende::cmdEliminaSorgVibra_Click()
+{
+    QItemSelectionModel* selezione = GridSovi->selectionModel();
+    if (ui::MsgBox(QStringLiteral("Confermi l'eliminazione delle righe selezionate?"),
+                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation, windowTitle()) == ui::vbNo) {
+        selezione->clearSelection();
+        return;
+    }
+    // Keys first: each delete is on its own, and the grid is reloaded once.
+    QList<qint32> chiavi;
+    for (const QModelIndex& r : selezione->selectedRows(0))
+        chiavi << modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(r.data()));
+    for (qint32 k : chiavi) {
+        // The links, the workers' results and the row go together.
+        const bool eliminata = AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, k, [this, k] {
+            sorgVibra_->EliminaRecord(QString::number(k), NomeUtente, 0);
+            return sorgVibra_->StatoOper() == ModClassi::statoOk;
+        });
+        if (!eliminata) break;
+    }
+    GrigliaSovi();
+}

@@ -1,0 +1,255 @@
+// The states of the company window: which commands, frames and tabs each
+// state of the company and of a detail row enables, the focus rules and the
+// tracking of changes to the company data.
+#include "company/finestre/frmAziende.h"
+
+#include "company/dati/cAziende.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/cRecord.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/frmComuni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+void frmAziende::OnOffControlliForm()
+{
+    const int s = azienda_->TipoOper;
+    // The data frames first, so that a code field that is disabled while it
+    // holds the focus passes it on.
+    for (QGroupBox* g : {fraDett1, fraDett2, fraDett3}) g->setEnabled(s != ModClassi::tipoNessuna);
+    cmdNuovo->setEnabled(s == ModClassi::tipoNessuna);
+    cmdSalva->setEnabled(s != ModClassi::tipoNessuna);
+    cmdAnnulla->setEnabled(cmdSalva->isEnabled());
+    cmdGeneraDoc->setEnabled(cmdSalva->isEnabled());
+    cmdElimina->setEnabled(s == ModClassi::tipoTrovato);
+    fraCodice->setEnabled(s == ModClassi::tipoNessuna);
+    cmdLook[2]->setEnabled(s == ModClassi::tipoNessuna);
+    // A field disabled while it validates misses its own leaving step.
+    if (s != ModClassi::tipoNessuna) txtDittaCod->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
+    // The current tab last: Qt moves off a disabled current tab while
+    // another one can still be chosen.
+    const bool selezionabili = cmdElimina->isEnabled();
+    QTabBar* barra = SSTab->tabBar();
+    for (int i = 0; i < SSTab->count(); ++i)
+        if (i != SSTab->currentIndex() && SSTab->isTabVisible(i)) barra->setTabEnabled(i, selezionabili);
+    barra->setTabEnabled(SSTab->currentIndex(), selezionabili);
+}
+
+void frmAziende::AbilitaSchede(bool abilita)
+{
+    QTabBar* barra = SSTab->tabBar();
+    for (int i = 0; i < SSTab->count(); ++i) {
+        if (!SSTab->isTabVisible(i)) continue;
+        barra->setTabEnabled(i, abilita || i == SSTab->currentIndex());
+    }
+}
+
+void frmAziende::AbilitaTastiDettaglio(int stato)
+{
+    const bool sfoglia = stato == ModClassi::tipoNessuna;
+    cmdNuovoDett->setVisible(sfoglia);
+    cmdAnnullaDett->setVisible(!sfoglia);
+    cmdSalvaDett->setEnabled(!sfoglia);
+    cmdEliminaDett->setEnabled(stato == ModClassi::tipoTrovato);
+    // No document while a detail row is being edited.
+    cmdGeneraDoc->setEnabled(sfoglia);
+}
+
+void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
+{
+    const int m = ModuloCorrente;
+    switch (tab) {
+    case 2:
+        fraStru->setEnabled(modFunzioni::ValoreVal(txtStruId->text()) > 0);
+        for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
+            b->setEnabled(fraStru->isEnabled());
+        break;
+    case 3:
+        FraAmbi->setEnabled(abilita);
+        fraTastiMisure->setEnabled(false);
+        if (m == 1)
+            for (QGroupBox* g : {fraRischiSicurezza, fraRischiSalute, fraRischiTrasv}) g->setEnabled(abilita);
+        if (m == 8) fraLivRisInc->setEnabled(abilita);
+        if (m == 8 || m == 9) fraTastiMisure->setEnabled(abilita);
+        if (abilita) {
+            GridAmbi->setEnabled(false);
+            txtAmbiDes->SetFocus();
+        } else {
+            GrigliaAmbi();
+        }
+        break;
+    case 4:
+        FraSoru->setEnabled(abilita);
+        if (abilita) {
+            GridSoru->setEnabled(false);
+            txtSoruDes->SetFocus();
+        } else {
+            GrigliaSoru();
+        }
+        break;
+    case 6:
+        fraAttr->setEnabled(abilita);
+        if (abilita) {
+            GridAttr->setEnabled(false);
+            txtAttrDes->SetFocus();
+        } else {
+            GrigliaAttr();
+        }
+        break;
+    case 7:
+        if (m == 1 || m == 3) {
+            fraSostanze->setEnabled(abilita);
+            if (abilita) {
+                GridSost->setEnabled(false);
+                txtSostDes->SetFocus();
+            } else {
+                GrigliaSost();
+            }
+        }
+        cmdEliminaDett->setEnabled(false);
+        break;
+    case 8:
+        fraVdt->setEnabled(abilita);
+        if (abilita) {
+            gridVdt->setEnabled(false);
+            txtVdtDes->SetFocus();
+        } else {
+            GrigliaVdt();
+        }
+        break;
+    case 9:
+        fraLavo->setEnabled(abilita);
+        if (abilita) {
+            GridLavo->setEnabled(false);
+            txtNomi->SetFocus();
+        } else {
+            GrigliaLavo();
+        }
+        break;
+    case 10:
+        if (m == 8) GridAmbi->setEnabled(GridAmbi->model()->rowCount() > 0);
+        break;
+    default: break;
+    }
+    cmdDuplicaDett->setEnabled(false);
+}
+
+void frmAziende::ModalitaDettaglio(bool abilita)
+{
+    const int t = SSTab->currentIndex();
+    AbilitaAreaDettaglio(t, abilita);
+    AbilitaSchede(!abilita);
+    PulisciDettaglio(t);
+}
+
+void frmAziende::PulisciDettaglio(int tab)
+{
+    cmdDuplicaDett->setEnabled(false);
+    if (tab >= 0 && tab < int(Schede.size()))
+        if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
+    // Flags and fire inputs are cleared in every module: hidden ones would
+    // otherwise pass the last environment's values to a new one.
+    if (tab == 3) {
+        for (QCheckBox* c : chkRischio) c->setChecked(false);
+        for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
+        lblLivelloRischioInc->clear();
+    } else if (tab == 6) {
+        cboMarchioCE->setCurrentIndex(-1);
+        cboVerifichePer->setCurrentIndex(-1);
+    } else if (tab == 5) {
+        for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
+        lblTiviDes->clear();
+    }
+    QWidget* area = nullptr;
+    switch (tab) {
+    case 3: area = FraAmbi; break;
+    case 4: area = FraSoru; break;
+    case 5: area = fraVibra; break;
+    case 6: area = fraAttr; break;
+    case 7: area = fraSostanze; break;
+    case 8: area = fraVdt; break;
+    case 9: area = fraLavo; break;
+    default: return;
+    }
+    for (usrText* t : area->findChildren<usrText*>()) t->LetText(QString());
+    for (QCheckBox* c : area->findChildren<QCheckBox*>()) c->setChecked(false);
+}
+
+void frmAziende::FocusDettaglio()
+{
+    switch (SSTab->currentIndex()) {
+    case 0: txtRaso->SetFocus(); break;
+    case 3: txtAmbiDes->SetFocus(); break;
+    case 4: txtSoruDes->SetFocus(); break;
+    case 6: txtAttrDes->SetFocus(); break;
+    case 7: txtSostDes->SetFocus(); break;
+    case 9: txtNomi->SetFocus(); break;
+    case 11: txtDesRev[0]->SetFocus(); break;
+    default: break;
+    }
+}
+
+void frmAziende::ImpostaFocus()
+{
+    const int t = SSTab->currentIndex();
+    if (azienda_->TipoOper == ModClassi::tipoNessuna) {
+        if (t == 0 && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
+    } else if (t == 0) {
+        if (txtRaso->isEnabled()) txtRaso->SetFocus();
+    } else if (t == 1) {
+        if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
+    }
+    AziendaVariata = false;
+    MemorizzaValori();
+}
+
+void frmAziende::VariazioneCampo()
+{
+    if (azienda_->TipoOper != ModClassi::tipoTrovato || AziendaVariata) return;
+    AziendaVariata = true;
+    // Until saved or cancelled, the company's data pin the user to this tab.
+    AbilitaSchede(false);
+    if (SSTab->currentIndex() == 2) cmdAnnullaStrumento->setEnabled(true);
+}
+
+void frmAziende::RipristinaForm()
+{
+    SelezionaScheda(0);
+    PulisciCampi();
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+void frmAziende::PulisciCampi()
+{
+    ControlliScheda::SvuotaCampi(this);
+    // The production cycle and the instrument error too: a company begun
+    // next must not inherit those of the one let go.
+    txtDesAttivita->clear();
+    erroreStrumento_ = 0;
+    QCoreApplication::processEvents();
+    azienda_->Pulisci();
+}
+
+void frmAziende::RicaricaAzienda()
+{
+    LeggiAzienda();
+    OnOffControlliForm();
+    ImpostaFocus();
+}
+
+// The point where the window lets go of its company; no lock is held.
+void frmAziende::SbloccaAzienda() {}

@@ -1,0 +1,536 @@
+// The stress window: opening and closing, the company sheet (code entry,
+// lookups, New, Save, Cancel, Delete of the whole company), the municipalities,
+// the tracking of changes and the tab change.
+#include "ergonomics/finestre/frmStress.h"
+
+#include "company/dati/EliminaAzienda.h"
+#include "company/dati/SchedaAzienda.h"
+#include "company/dati/cAmbienti.h"
+#include "company/dati/cAziende.h"
+#include "company/dati/cLavoratori.h"
+#include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/ModClassi_TitoloModulo.h"
+#include "core/modFunzioni.h"
+#include "ergonomics/dati/cGruppi.h"
+#include "ergonomics/dati/cQuestionari.h"
+#include "forms/ControlliScheda.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/cComuni.h"
+#include "forms/frmComuni.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace ui = platform::ui;
+using modFunzioni::Px;
+
+frmStress::frmStress(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmStress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    azienda_ = std::make_unique<cAziende>();
+    comune_ = std::make_unique<cComuni>();
+    ambiente_ = std::make_unique<cAmbienti>();
+    lavoratore_ = std::make_unique<cLavoratori>();
+    gruppo_ = std::make_unique<cGruppi>();
+    questionario_ = std::make_unique<cQuestionari>();
+    CreaControlli();
+    ImpostaGriglie();
+    CollegaEventi();
+}
+
+frmStress::~frmStress() = default;
+
+void frmStress::CollegaEventi()
+{
+    connect(SSTab, &QTabWidget::currentChanged, this, &frmStress::SchedaCambiata);
+    connect(cmdNuovo, &QPushButton::clicked, this, &frmStress::cmdNuovo_Click);
+    connect(cmdSalva, &QPushButton::clicked, this, &frmStress::cmdSalva_Click);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &frmStress::cmdAnnulla_Click);
+    connect(cmdElimina, &QPushButton::clicked, this, &frmStress::cmdElimina_Click);
+    connect(cmdGeneraDoc, &QPushButton::clicked, this, &frmStress::cmdGeneraDoc_Click);
+    connect(cmdStampaQuest, &QPushButton::clicked, this, &frmStress::cmdStampaQuest_Click);
+    for (int i = 0; i < 3; ++i)
+        connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
+    connect(txtDittaCod, &usrText::RiValidate, this, &frmStress::txtDittaCod_RiValidate, Qt::DirectConnection);
+    for (int i = 0; i < 2; ++i)
+        connect(
+            txtComuCod[size_t(i)], &usrText::RiValidate, this,
+            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
+    // Typed keys in the company's fields mark it changed; code filling a
+    // field does not.
+    for (usrText* t : CampiAzienda())
+        connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
+    connect(txtRaso, &usrText::Cambia, this, &frmStress::txtRaso_Cambia);
+    connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmStress::txtDesAttivita_Change);
+
+    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmStress::cmdNuovoDett_Click);
+    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmStress::cmdAnnullaDett_Click);
+    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmStress::cmdSalvaDett_Click);
+    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmStress::cmdEliminaDett_Click);
+    connect(chkTuttiLavo, &QCheckBox::clicked, this, &frmStress::chkTuttiLavo_Click);
+    connect(chkTuttiQuest, &QCheckBox::clicked, this, &frmStress::chkTuttiQuest_Click);
+    connect(GridAmbi, &QTableView::doubleClicked, this, &frmStress::GridAmbi_DblClick);
+    connect(GridLavo, &QTableView::doubleClicked, this, &frmStress::GridLavo_DblClick);
+    connect(GridGruppi, &QTableView::doubleClicked, this, &frmStress::GridGruppi_DblClick);
+    connect(GridQuest, &QTableView::doubleClicked, this, &frmStress::GridQuest_DblClick);
+    // A click shows its row even when it is the current one already (a
+    // reload makes the first row current without showing it); showing a row
+    // twice reads it twice and changes nothing.
+    for (QTableView* g : {GridAmbi, GridLavo, GridGruppi, GridQuest}) {
+        connect(g, &QTableView::clicked, this, [this, g] {
+            if (g == GridAmbi) GridAmbi_RowColChange();
+            else if (g == GridLavo) GridLavo_RowColChange();
+            else if (g == GridGruppi) GridGruppi_RowColChange();
+            else GridQuest_RowColChange();
+        });
+    }
+    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmStress::GridAmbi_RowColChange);
+    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmStress::GridLavo_RowColChange);
+    connect(GridGruppi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmStress::GridGruppi_RowColChange);
+    connect(GridQuest->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmStress::GridQuest_RowColChange);
+}
+
+namespace {
+
+// A field's set-up: every argument at its default but these.
+void Imposta(usrText* campo, int lunghezza, int preset = modTextEditBox::PresetTesto, int formato = 0, int minimo = 0)
+{
+    modTextEditBox::Campo c;
+    c.lunghezzaMax = lunghezza;
+    c.gesData = preset;
+    c.formato = formato;
+    c.lunghezzaMin = minimo;
+    modTextEditBox::ImpostaCampo(*campo, c);
+}
+
+} // namespace
+
+void frmStress::SetCampi()
+{
+    using namespace modTextEditBox;
+    // Company codes are 32-bit: nine digits reach every company the
+    // company window can create.
+    Imposta(txtDittaCod, 9, PresetCifra);
+    Imposta(txtRaso, 100);
+    for (size_t i = 0; i < 2; ++i) {
+        Imposta(txtInd[i], 100);
+        Imposta(txtComuCod[i], 4, PresetCodice);
+        // No display format: a postal code keeps its leading zeros.
+        Imposta(txtCap[i], 5, PresetCifre, 15);
+        Imposta(txtCitta[i], 100);
+        Imposta(txtProv[i], 2, PresetCodice);
+    }
+    Imposta(txtPiva, 11, PresetPartitaIva);
+    Imposta(txtCofi, 16, PresetCodiceFiscale, 0, 11);
+    Imposta(txtTelFax, 50);
+    for (usrText* t : {txtRapprLegale, txtRespServPrev, txtMedico, txtRespLavSic}) Imposta(t, 50);
+    Imposta(txtAttivita, 500);
+    for (size_t i = 0; i < 6; ++i) {
+        Imposta(txtDesRev[i], 100);
+        Imposta(txtDataRev[i], 0, PresetData);
+    }
+    Imposta(txtAmbiDes, 50);
+    Imposta(txtAmbiAtt, 150);
+    for (usrText* t : {txtNomi, txtMans, txtNote}) Imposta(t, 100);
+    Imposta(txtGrupDes, 100);
+}
+
+void frmStress::Form_Load()
+{
+    if (caricata_) return;
+    caricata_ = true;
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
+    QString chiave;
+    modFunzioni::LeggiPosizioneForm(this, chiave);
+    setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
+    SetCampi();
+    modFunzioni::Cornice(this)->show();
+    show();
+    AzzeraMaschera();
+}
+
+void frmStress::Form_Unload()
+{
+    if (scaricata_) return;
+    scaricata_ = true;
+    QString chiave;
+    modFunzioni::SalvaPosizioneForm(this, chiave);
+    FinestraPrincipale::RiapriModuli();
+}
+
+void frmStress::closeEvent(QCloseEvent* e)
+{
+    // Closing is never refused: unsaved changes are dropped.
+    Form_Unload();
+    QWidget::closeEvent(e);
+}
+
+qint32 frmStress::CodiceDitta() const
+{
+    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDittaCod->text()));
+}
+
+void frmStress::AzzeraMaschera()
+{
+    SelezionaScheda(SchedaDati);
+    PulisciCampi();
+    OnOffControlliForm();
+    PosizionaFuoco();
+}
+
+void frmStress::PulisciCampi()
+{
+    ControlliScheda::SvuotaCampi(this);
+    QCoreApplication::processEvents();
+    // The production cycle and the check boxes too: a company begun next
+    // must not inherit those of the one let go.
+    txtDesAttivita->clear();
+    for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
+    for (QWidget* w : {static_cast<QWidget*>(fraTastiDett), static_cast<QWidget*>(cmdNuovoDett)}) w->setEnabled(true);
+    azienda_->Pulisci();
+}
+
+bool frmStress::SchedaSelezionabile(int i) const { return SSTab->tabBar()->isTabEnabled(i); }
+
+void frmStress::AbilitaSchede(bool on)
+{
+    // The lists need a stored company; a new one has its own data and
+    // revisions only.
+    const int s = azienda_->TipoOper;
+    QTabBar* barra = SSTab->tabBar();
+    const int corrente = SSTab->currentIndex();
+    for (int i = 0; i < NumeroSchede; ++i) {
+        const bool ammessa = s == ModClassi::tipoTrovato ||
+                             (s == ModClassi::tipoNuovo && (i == SchedaDati || i == SchedaAltriDati || i == SchedaRevisioni)) ||
+                             i == SchedaDati;
+        if (i != corrente) barra->setTabEnabled(i, on && ammessa);
+    }
+    barra->setTabEnabled(corrente, true);
+}
+
+void frmStress::OnOffControlliForm()
+{
+    const int s = azienda_->TipoOper;
+    const bool nessuna = s == ModClassi::tipoNessuna;
+    // The data frames first, so that a code field that is disabled while it
+    // holds the focus passes it on.
+    for (QGroupBox* g : {fraDett1, fraDett2, fraDett3}) g->setEnabled(!nessuna);
+    cmdNuovo->setEnabled(nessuna);
+    cmdSalva->setEnabled(!nessuna);
+    cmdAnnulla->setEnabled(!nessuna);
+    cmdGeneraDoc->setEnabled(!nessuna);
+    cmdElimina->setEnabled(s == ModClassi::tipoTrovato);
+    fraCodice->setEnabled(nessuna);
+    cmdLook[2]->setEnabled(nessuna);
+    if (!nessuna) txtDittaCod->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
+    AbilitaSchede(!Modificato);
+}
+
+void frmStress::PosizionaFuoco()
+{
+    const int t = SSTab->currentIndex();
+    if (azienda_->TipoOper == ModClassi::tipoNessuna) {
+        if (t == SchedaDati && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
+    } else if (t == SchedaDati) {
+        if (txtRaso->isEnabled()) txtRaso->SetFocus();
+    } else if (t == SchedaAltriDati) {
+        if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
+    }
+    Modificato = false;
+    MemorizzaValori();
+}
+
+void frmStress::LeggiAzienda()
+{
+    azienda_->ReviModulo = qint16(ModuloCorrente);
+    azienda_->LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+    MostraAzienda();
+}
+
+void frmStress::ScegliAzienda()
+{
+    LeggiAzienda();
+    OnOffControlliForm();
+    PosizionaFuoco();
+}
+
+CampiSchedaAzienda frmStress::CampiScheda() const
+{
+    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
+            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
+            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
+}
+
+void frmStress::MostraAzienda()
+{
+    const cAziende& a = *azienda_;
+    if (a.TipoOper == ModClassi::tipoNessuna) return;
+    ModAziende::MostraScheda(a, CampiScheda());
+    lblRaso->setText(txtRaso->text());
+    Modificato = false;
+    MemorizzaValori();
+}
+
+void frmStress::RiportaCampiAzienda()
+{
+    cAziende& a = *azienda_;
+    a.DittaCod = CodiceDitta();
+    a.ReviModulo = qint16(ModuloCorrente);
+    ModAziende::RiportaScheda(CampiScheda(), a);
+}
+
+void frmStress::LeggiComune(int riga)
+{
+    const size_t i = size_t(riga);
+    comune_->Leggi(txtComuCod[i]->text(), 0);
+    // A code the municipalities lack stays as typed and empties the rest.
+    if (!comune_->ComuCod.isEmpty()) txtComuCod[i]->LetText(comune_->ComuCod);
+    txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
+    txtCap[i]->LetText(comune_->ComuCap);
+    txtCitta[i]->LetText(comune_->ComuDes);
+    txtProv[i]->LetText(comune_->ComuProv);
+}
+
+void frmStress::txtDittaCod_RiValidate(bool& Cancel)
+{
+    if (CodiceDitta() != 0) LeggiAzienda();
+    if (azienda_->TipoOper != ModClassi::tipoNessuna) {
+        OnOffControlliForm();
+        PosizionaFuoco();
+    } else {
+        // An empty or zero code, or a creation declined, cannot be left.
+        Cancel = true;
+        txtDittaCod->SetFocus();
+    }
+}
+
+void frmStress::txtComuCod_RiValidate(int Index, bool&)
+{
+    const usrText* campo = txtComuCod[size_t(Index)];
+    if (campo->text() != campo->property("Tag").toString()) LeggiComune(Index);
+}
+
+void frmStress::cmdLook_Click(int Index)
+{
+    if (Index == 0 || Index == 1) {
+        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod[size_t(Index)], QString(), 0, 0, nullptr))
+            LeggiComune(Index);
+    } else if (Index == 2) {
+        if (ModClassi::CercaConLookUp(azienda_->NomeTabella(), txtDittaCod, QString(), 0, 0, nullptr))
+            ScegliAzienda();
+    }
+}
+
+QList<usrText*> frmStress::CampiAzienda() const
+{
+    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev,
+                             txtAttivita, txtMedico, txtRespLavSic};
+    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
+    return campi;
+}
+
+void frmStress::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
+
+void frmStress::CampoAzienda_Cambia(const usrText* campo)
+{
+    // Keys that change nothing (Tab, arrows) are no change.
+    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
+}
+
+void frmStress::txtRaso_Cambia()
+{
+    if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
+    lblRaso->setText(txtRaso->text());
+}
+
+void frmStress::txtDesAttivita_Change()
+{
+    if (azienda_ && txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
+}
+
+void frmStress::VariazioneCampo()
+{
+    if (azienda_->TipoOper != ModClassi::tipoTrovato || Modificato) return;
+    Modificato = true;
+    // Until saved or cancelled, the company's data pin the user to this tab.
+    AbilitaSchede(false);
+}
+
+void frmStress::cmdNuovo_Click()
+{
+    azienda_->TipoOper = ModClassi::tipoNuovo;
+    OnOffControlliForm();
+    PosizionaFuoco();
+}
+
+void frmStress::cmdSalva_Click()
+{
+    cAziende& a = *azienda_;
+    RiportaCampiAzienda();
+    if (SSTab->currentIndex() == SchedaRevisioni && !ControllaRevisioni()) {
+        FuocoDettaglio();
+        return;
+    }
+    if (!a.ControllaDati()) return;
+    const QString codicePrima = txtDittaCod->text();
+    const bool nuova = a.TipoOper == ModClassi::tipoNuovo;
+    if (!nuova) {
+        a.Aggiorna(txtDittaCod->text(), NomeUtente);
+    } else {
+        // A company begun with New gets the next free code.
+        if (CodiceDitta() == 0) txtDittaCod->LetText(QString::number(a.NuovoCodice()));
+        if (CodiceDitta() == 0) {
+            txtDittaCod->LetText(codicePrima);
+            ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."),
+                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
+            return;
+        }
+        a.DittaCod = CodiceDitta();
+        a.Inserisci();
+    }
+    if (a.StatoOper() != ModClassi::statoOk) {
+        // The error has been shown and nothing was kept: nor is anything
+        // on screen changed.
+        txtDittaCod->LetText(codicePrima);
+        return;
+    }
+    // Read back, a company just inserted is a stored one whatever the tab:
+    // a second save updates it.
+    if (nuova || SSTab->currentIndex() == SchedaDati || SSTab->currentIndex() == SchedaAltriDati) {
+        a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
+        Modificato = false;
+        OnOffControlliForm();
+        // The revisions as stored (a first one is given when none was typed).
+        if (SSTab->currentIndex() == SchedaRevisioni)
+            for (int i = 0; i < 6; ++i) {
+                txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
+                txtDataRev[size_t(i)]->LetText(a.ReviData(i));
+            }
+    }
+    PosizionaFuoco();
+}
+
+void frmStress::cmdAnnulla_Click()
+{
+    if (Modificato) {
+        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
+                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
+        if (r == ui::vbNo) return;
+    }
+    AzzeraMaschera();
+}
+
+void frmStress::cmdElimina_Click()
+{
+    const QString domanda = QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. ") +
+                            QStringLiteral("\n") + QStringLiteral(" Confermi l'eliminazione della Ditta selezionata? ");
+    if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo) return;
+    // Every row of the company in every table, as the company window does.
+    if (ModAziende::EliminaAzienda(*azienda_)) AzzeraMaschera();
+}
+
+void frmStress::SelezionaScheda(int i) { SSTab->setCurrentIndex(i); }
+
+void frmStress::Posa(QWidget* w, int tab, int left, int top)
+{
+    if (w->parentWidget() != Pagina[size_t(tab)]) w->setParent(Pagina[size_t(tab)]);
+    w->move(Px(left), Px(top));
+    w->show();
+}
+
+void frmStress::SchedaCambiata(int nuova)
+{
+    const int precedente = schedaCorrente_;
+    schedaCorrente_ = nuova;
+    SSTab_Click(precedente);
+}
+
+void frmStress::SSTab_Click(int PreviousTab)
+{
+    const int t = SSTab->currentIndex();
+    lblRaso->setVisible(t != SchedaDati);
+    if (azienda_->TipoOper == ModClassi::tipoTrovato) {
+        // The company is saved, cancelled or deleted only from its own data.
+        const bool propri = t == SchedaDati || t == SchedaAltriDati || t == SchedaRevisioni;
+        cmdSalva->setEnabled(propri);
+        cmdAnnulla->setEnabled(propri);
+        cmdElimina->setEnabled(propri);
+    }
+    const bool elenco = t >= SchedaAmbienti && t <= SchedaQuestionari;
+    if (elenco) {
+        Posa(fraTastiDett, t, 10650, 4545);
+        // The show-all boxes of tabs 3 and 5 rule the buttons of their tab only.
+        const bool tutti = (t == SchedaLavoratori && chkTuttiLavo->isChecked()) ||
+                           (t == SchedaQuestionari && chkTuttiQuest->isChecked());
+        fraTastiDett->setEnabled(!tutti);
+        cmdNuovoDett->setEnabled(!tutti);
+        if (t == SchedaQuestionari) cmdEliminaDett->setEnabled(false);
+    } else {
+        fraTastiDett->hide();
+    }
+    switch (t) {
+    case SchedaAmbienti:
+        Posa(GridAmbi, SchedaAmbienti, 90, 480);
+        GridAmbi->resize(Px(11115), GridAmbi->height());
+        GridAmbi->setColumnHidden(2, false);
+        GrigliaAmbi();
+        break;
+    case SchedaLavoratori: {
+        GridAmbi->setColumnHidden(2, true);
+        GrigliaAmbi();
+        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
+            SelezionaScheda(PreviousTab);
+            return;
+        }
+        Posa(GridAmbi, SchedaLavoratori, 90, 960);
+        GridAmbi->resize(Px(3810), Px(2835));
+        GridAmbi->setEnabled(!chkTuttiLavo->isChecked());
+        GrigliaLavo();
+        break;
+    }
+    case SchedaGruppi: EntraInGruppi(); break;
+    case SchedaQuestionari:
+        if (!EntraInQuestionari(PreviousTab)) return;
+        break;
+    case SchedaRevisioni:
+        for (int i = 0; i < 6; ++i) {
+            lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+            txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
+            txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
+        }
+        break;
+    default: break;
+    }
+    AbilitaFrameDett(t, false);
+}
+
+QWidget* CreaFrmStress() { return new frmStress; }
+
+void MostraFrmStress(QWidget* w)
+{
+    auto* f = qobject_cast<frmStress*>(w);
+    if (!f) return;
+    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
+    f->Form_Load();
+}

@@ -1,0 +1,110 @@
+// A worker's daily vibration exposure A(8) per body system.
+#include "exposure/dati/ModTAVRO_Esposizione.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "platform/errore.h"
+
+#include <cmath>
+
+namespace ModTAVRO {
+
+namespace {
+
+bool ManoBraccio(const QString& sistema) { return sistema == QLatin1String("M"); }
+
+} // namespace
+
+EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema)
+{
+    EsposizioneVibrazioni r;
+    const bool mb = ManoBraccio(sistema);
+    // The system reaches the statement only as one of its two letters.
+    static const auto testo = [](const QString& sistema) {
+        return QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, SoviAbpMB, "
+                              "SoviAbpCI ") +
+               QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN (SorgentiVibrazioni LEFT JOIN "
+                              "Tipologie_Sorg_Vibra ") +
+               QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
+               QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
+               QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ?") + sistema +
+               QStringLiteral(" Order by LaviId ");
+    };
+    static const QString testoMB = testo(QStringLiteral(" And LaviRifAw = 'M' "));
+    static const QString testoCI = testo(QStringLiteral(" And LaviRifAw = 'C' "));
+    TestoSQL = mb ? testoMB : testoCI;
+    if (!ModClassi::ConnessioneAperta()) return r;
+    platform::db::Recordset rs;
+    try {
+        // Company and worker are bound, so each system's statement is prepared once.
+        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        return r; // nothing to compute from: every value stays 0
+    }
+    const int cAw = rs.IndiceCampo(mb ? QStringLiteral("SoviAwMb") : QStringLiteral("SoviAwCi"));
+    const int cAbp = rs.IndiceCampo(mb ? QStringLiteral("SoviAbPMb") : QStringLiteral("SoviAbPCi"));
+    const int cK = rs.IndiceCampo(QStringLiteral("LaviCostante"));
+    const int cT = rs.IndiceCampo(QStringLiteral("LaviTempo"));
+    if (cAw < 0 || cAbp < 0 || cK < 0 || cT < 0) return r;
+    double somma = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double aw = modFunzioni::ValoreDouble(rs.Fields(cAw));
+        const double k = modFunzioni::ValoreDouble(rs.Fields(cK));
+        const double abp = modFunzioni::ValoreDouble(rs.Fields(cAbp));
+        const long t = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(cT)));
+        // A source the worker does not use does not count for the short-period value.
+        if (t != 0 && abp > r.abp) r.abp = abp;
+        r.minuti += t;
+        if (t > 0) somma += (aw * k) * (aw * k) * t;
+    }
+    if (r.minuti > 0) {
+        const double a8 = modFunzioni::Arrotonda(std::sqrt(somma / 480), 2);
+        if (std::isfinite(a8)) r.a8 = a8;
+    }
+    return r;
+}
+
+void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema)
+{
+    const EsposizioneVibrazioni e = CalcolaVibrazioni(dittaCod, lavoId, sistema);
+    // Only the system's two columns change; the rest of the row keeps its
+    // stored values, and a worker that no longer exists has nothing to update.
+    const QString sql = ManoBraccio(sistema)
+                            ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8MB = ?, LavoAbpMB = ? WHERE LavoId = ?")
+                            : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8CI = ?, LavoAbpCI = ? WHERE LavoId = ?");
+    if (!ModClassi::ConnessioneAperta()) return;
+    try {
+        ConnessioneDati->Execute(sql, {e.a8, e.abp, qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        // Skipped without a message, as every failing step of the computation.
+    }
+}
+
+void RegistraVibrazioniLavoratore(long lavoId, const QString& sistema, const EsposizioneVibrazioni& e)
+{
+    const QString sql = ManoBraccio(sistema)
+                            ? QStringLiteral("UPDATE Lavoratori_Tavro SET LavoMinTotMB = ?, LavoA8MB = ?, LavoAbpMB = ? "
+                                             "WHERE LavoId = ?")
+                            : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoMinTotCI = ?, LavoA8CI = ?, LavoAbpCI = ? "
+                                             "WHERE LavoId = ?");
+    if (!ModClassi::ConnessioneAperta()) return;
+    try {
+        ConnessioneDati->Execute(sql, {qint64(e.minuti), e.a8, e.abp, qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        // Skipped without a message, as every failing step of the computation.
+    }
+}
+
+double CalcolaAw(double x, double y, double z, int sistema)
+{
+    if (x == 0 || y == 0 || z == 0) return 0;
+    if (sistema == 0) return modFunzioni::Arrotonda(std::sqrt(x * x + y * y + z * z), 2);
+    double aw = modFunzioni::Arrotonda(1.4 * x, 2);
+    if (1.4 * y > aw) aw = modFunzioni::Arrotonda(1.4 * y, 2);
+    // The vertical axis is neither weighted nor rounded.
+    if (z > aw) aw = z;
+    return aw;
+}
+
+} // namespace ModTAVRO

@@ -1,0 +1,354 @@
+// The company's own data in the company window: code entry, lookups, save,
+// cancel and delete, with the database checked.
+#include "company/dati/cAziende.h"
+#include "platform/regional/regional.h"
+#include "tests/company/finestre/frmaziende_fixture.h"
+
+#include "forms/frmComuni.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace tavro::test;
+namespace ui = platform::ui;
+
+namespace {
+
+class DatiAzienda : public FinestraAziende {
+protected:
+    static QString Oggi() { return platform::regional::DataATesto(QDate::currentDate()); }
+    QString Valore(const QString& sql)
+    {
+        auto rs = ConnessioneDati->Execute(sql);
+        return rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Fields(0).toString();
+    }
+    QStringList Testi() const
+    {
+        QStringList t;
+        for (const auto& b : dialoghi.Mostrati()) t << b.testo;
+        return t;
+    }
+    // Rows of a company in every table its delete empties.
+    QList<long> RigheDi(int ditta)
+    {
+        const std::pair<const char*, const char*> tabelle[] = {
+            {"Aziende", "DittaCod"},
+            {"Ambienti", "AmbiDittaCod"},
+            {"Attrezzature_Macchinari", "AttrDittaCod"},
+            {"Sostanze", "SostDittaCod"},
+            {"Lavoratori_Tavro", "LavoDittaCod"},
+            {"MisurePrevenzione", "MiprDittaCod"},
+            {"Fattori_Rischio", "FariDittaCod"},
+            {"Revisioni_Tavro", "ReviDittaCod"},
+            {"SorgentiRumore", "SoruDittaCod"},
+            {"Lavoratori_Rumori", "SolaDittaCod"},
+            {"SorgentiVibrazioni", "SoviDittaCod"},
+            {"Lavoratori_Vibrazioni", "LaviDittaCod"},
+            {"Postazioni_VDT", "VdtDittaCod"},
+            {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
+            {"Lavoratori_MMC", "LammDittaCod"},
+            {"Lavoratori_Sostanze", "LasoDittaCod"},
+            {"Sostanze_IndGrav", "SoigDittaCod"},
+            {"Gruppi_Stress", "GrupDittaCod"},
+            {"Questionari", "QuestDittaCod"},
+        };
+        QList<long> out;
+        for (const auto& [t, c] : tabelle)
+            out << Conta(QString::fromLatin1(t) + QStringLiteral(" WHERE ") + QString::fromLatin1(c) +
+                         QStringLiteral(" = ") + QString::number(ditta));
+        return out;
+    }
+    // A company with one row in each of those tables (and revisions of two modules).
+    void AziendaCompleta(int ditta)
+    {
+        NuovaAzienda(ditta, QStringLiteral("Ditta %1").arg(ditta));
+        const char* const righe[] = {
+            "Ambienti (AmbiDittaCod)",
+            "Attrezzature_Macchinari (AttrDittaCod)",
+            "Sostanze (SostDittaCod)",
+            "Lavoratori_Tavro (LavoDittaCod)",
+            "MisurePrevenzione (MiprDittaCod)",
+            "Fattori_Rischio (FariDittaCod)",
+            "SorgentiRumore (SoruDittaCod)",
+            "Lavoratori_Rumori (SolaDittaCod)",
+            "SorgentiVibrazioni (SoviDittaCod)",
+            "Lavoratori_Vibrazioni (LaviDittaCod)",
+            "Postazioni_VDT (VdtDittaCod)",
+            "Lavoratori_Postazioni_VDT (LapvDittaCod)",
+            "Sostanze_IndGrav (SoigDittaCod)",
+            "Lavoratori_Sostanze (LasoDittaCod)",
+            "Gruppi_Stress (GrupDittaCod)",
+            "Questionari (QuestDittaCod)",
+        };
+        for (const char* r : righe)
+            Sql(QStringLiteral("INSERT INTO ") + QString::fromLatin1(r) + QStringLiteral(" VALUES (%1)").arg(ditta));
+        Sql(QStringLiteral("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod) VALUES (%1, %1)").arg(ditta));
+        for (int modulo : {1, 4})
+            Sql(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+                               "VALUES (%1, %2, 0, 'Emissione', #01/15/2024#)")
+                    .arg(ditta)
+                    .arg(modulo));
+    }
+};
+
+TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
+{
+    Apri(4);
+    dialoghi.Rispondi(ui::vbNo);
+    EXPECT_FALSE(Codice(QStringLiteral("12")));
+    EXPECT_EQ(Testi(), QStringList{QStringLiteral("Confermi la creazione dell'azienda?")});
+    EXPECT_EQ(f->Azienda().TipoOper, 0);
+    EXPECT_TRUE(f->fraCodice->isEnabled());
+    // Code 0 is refused without a question.
+    EXPECT_FALSE(Codice(QStringLiteral("0")));
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+
+    dialoghi.Rispondi(ui::vbYes);
+    ASSERT_TRUE(Codice(QStringLiteral("12")));
+    EXPECT_EQ(f->Azienda().TipoOper, 1);
+    EXPECT_FALSE(f->fraCodice->isEnabled());
+    EXPECT_TRUE(f->fraDett1->isEnabled());
+    f->txtRaso->LetText(QStringLiteral("L'Officina"));
+    f->txtCap[0]->LetText(QStringLiteral("00184"));
+    f->txtDesAttivita->setPlainText(QStringLiteral("Tornitura"));
+    f->txtStruId->LetText(QStringLiteral("3"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 12")), QStringLiteral("L'Officina"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaCap FROM Aziende WHERE DittaCod = 12")), QStringLiteral("00184"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaDesAttivita FROM Aziende WHERE DittaCod = 12")),
+              QStringLiteral("Tornitura"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende WHERE DittaCod = 12")), QStringLiteral("3"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT ReviDes FROM Revisioni_Tavro WHERE ReviDittaCod = 12 AND ReviModulo = 4")),
+              QStringLiteral("Emissione"));
+    // Read back: a second save updates the same row.
+    EXPECT_EQ(f->Azienda().TipoOper, 2);
+    EXPECT_TRUE(f->cmdElimina->isEnabled());
+    f->txtRaso->LetText(QStringLiteral("Officina Due"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Conta(QStringLiteral("Aziende")), 1);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 12")), QStringLiteral("Officina Due"));
+    EXPECT_EQ(Testi().size(), 2);
+}
+
+TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovantanove)
+{
+    NuovaAzienda(999, QStringLiteral("Prima"));
+    Apri(1);
+    f->cmdNuovo->click();
+    EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
+    f->txtRaso->LetText(QStringLiteral("Seconda"));
+    f->cmdSalva->click();
+    EXPECT_EQ(f->txtDittaCod->text(), QStringLiteral("1000"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 1000")), QStringLiteral("Seconda"));
+    EXPECT_EQ(f->Azienda().TipoOper, 2);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT ReviDes FROM Revisioni_Tavro WHERE ReviDittaCod = 1000 AND ReviModulo = 1")),
+              QStringLiteral("Emissione"));
+
+    // Codes of four digits and more are typed, found and shown.
+    f->cmdAnnulla->click();
+    ASSERT_TRUE(Codice(QStringLiteral("1000")));
+    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Seconda"));
+    EXPECT_EQ(f->lblRaso->text(), QStringLiteral("Seconda"));
+    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_EQ(f->txtDataRev[0]->text(), Oggi());
+    // An unchanged company is let go without a question.
+    f->cmdAnnulla->click();
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+    EXPECT_EQ(f->Azienda().TipoOper, 0);
+}
+
+TEST_F(DatiAzienda, UnaNuovaAziendaNonEreditaIlCicloProduttivoNeLErroreDellaPrecedente)
+{
+    Sql(QStringLiteral("INSERT INTO Strumenti (StruId, StruTipo, StruErrore) VALUES (1, 'R', 0.8)"));
+    Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaDesAttivita, DittaStruIdRu, DittaErrStruRu) "
+                       "VALUES (5, 'Rossi', 'Saldatura', 1, 0.8)"));
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    EXPECT_EQ(f->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));
+    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("0,8"));
+    f->cmdAnnulla->click();
+    EXPECT_TRUE(f->txtDesAttivita->toPlainText().isEmpty());
+    f->cmdNuovo->click();
+    f->txtRaso->LetText(QStringLiteral("Bianchi"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaDesAttivita FROM Aziende WHERE DittaCod = 6")), QString());
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende WHERE DittaCod = 6")), QStringLiteral("0"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(DatiAzienda, SalvataggioFallitoLasciaFinestraEDatabaseComeErano)
+{
+    Apri(1);
+    Sql(QStringLiteral("ALTER TABLE Revisioni_Tavro RENAME TO Revisioni_Altrove"));
+    f->cmdNuovo->click();
+    f->txtRaso->LetText(QStringLiteral("Nuova"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("Aziende")), 0);
+    EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
+    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Nuova"));
+    EXPECT_EQ(f->Azienda().TipoOper, 1);
+    Sql(QStringLiteral("ALTER TABLE Revisioni_Altrove RENAME TO Revisioni_Tavro"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 1")), QStringLiteral("Nuova"));
+
+    // Revision rows out of order are refused before anything is written.
+    f->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
+    f->txtDataRev[0]->LetText(QStringLiteral("01/02/2024"));
+    f->txtDesRev[2]->LetText(QStringLiteral("Terza"));
+    f->txtDataRev[2]->LetText(QStringLiteral("01/03/2024"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Date incongruenti"));
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDes = 'Terza'")), 0);
+}
+
+TEST_F(DatiAzienda, ControlloDelleRigheDiRevisione)
+{
+    Apri(1);
+    struct Caso {
+        const char* des[3];
+        const char* date[3];
+        bool valido;
+        bool messaggio;
+    };
+    const Caso casi[] = {
+        {{"Emissione", "Seconda", ""}, {"01/02/2024", "01/02/2024", ""}, true, false},
+        {{"Emissione", "", "Terza"}, {"01/02/2024", "", "01/03/2024"}, false, true},
+        {{"Emissione", "Seconda", ""}, {"01/03/2024", "01/02/2024", ""}, false, true},
+        {{"Emissione", "  ", ""}, {"01/02/2024", "01/03/2024", ""}, false, false},
+        {{"Emissione", "Seconda", ""}, {"01/02/2024", "31/02/2024", ""}, false, false},
+        {{"", "", ""}, {"", "", ""}, true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.des[1]);
+        for (int i = 0; i < 3; ++i) {
+            f->txtDesRev[size_t(i)]->LetText(QString::fromUtf8(c.des[i]));
+            f->txtDataRev[size_t(i)]->LetText(QString::fromUtf8(c.date[i]));
+        }
+        if (c.messaggio) dialoghi.Rispondi(ui::vbOK);
+        const size_t prima = dialoghi.Mostrati().size();
+        EXPECT_EQ(frmAziendeTest::ControllaRevisioni(*f), c.valido);
+        EXPECT_EQ(dialoghi.Mostrati().size(), prima + (c.messaggio ? 1 : 0));
+        if (c.messaggio) {
+            EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Controllo valori"));
+            EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbCritical);
+        }
+    }
+}
+
+TEST_F(DatiAzienda, CodiceComuneRiempieCapCittaEProvincia)
+{
+    Sql(QStringLiteral("UPDATE Comuni SET ComuCap = '35031' WHERE ComuCod = 'A001'"));
+    Apri(1);
+    f->cmdNuovo->click();
+    auto comune = [this](int i, const QString& codice) {
+        f->txtComuCod[size_t(i)]->LetText(codice);
+        return f->txtComuCod[size_t(i)]->Valida();
+    };
+    EXPECT_TRUE(comune(1, QStringLiteral("a001")));
+    EXPECT_EQ(f->txtComuCod[1]->text(), QStringLiteral("A001"));
+    EXPECT_EQ(f->txtCap[1]->text(), QStringLiteral("35031"));
+    EXPECT_EQ(f->txtCitta[1]->text(), QStringLiteral("Abano Terme"));
+    EXPECT_EQ(f->txtProv[1]->text(), QStringLiteral("PD"));
+    EXPECT_TRUE(f->txtCap[0]->text().isEmpty());
+    // The same code again is not looked up again.
+    f->txtCitta[1]->LetText(QStringLiteral("Abano"));
+    EXPECT_TRUE(comune(1, QStringLiteral("A001")));
+    EXPECT_EQ(f->txtCitta[1]->text(), QStringLiteral("Abano"));
+    // An unknown code is kept and empties the three.
+    EXPECT_TRUE(comune(1, QStringLiteral("Z999")));
+    EXPECT_EQ(f->txtComuCod[1]->text(), QStringLiteral("Z999"));
+    EXPECT_TRUE(f->txtCap[1]->text().isEmpty());
+    EXPECT_TRUE(f->txtCitta[1]->text().isEmpty());
+    EXPECT_TRUE(f->txtProv[1]->text().isEmpty());
+
+    // The list button of the registered seat.
+    QString tabella;
+    ModClassi::FinestraLookUp = [&tabella](const QString& t, const QString&) {
+        tabella = t;
+        return std::optional<QString>(QStringLiteral("A001"));
+    };
+    f->cmdLook_Click(0);
+    EXPECT_EQ(tabella, QStringLiteral("Comuni"));
+    EXPECT_EQ(f->txtCitta[0]->text(), QStringLiteral("Abano Terme"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(DatiAzienda, ElencoAziendeCaricaLaScelta)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Apri(1);
+    QString tabella;
+    ModClassi::FinestraLookUp = [&tabella](const QString& t, const QString&) {
+        tabella = t;
+        return std::optional<QString>(QStringLiteral("5"));
+    };
+    f->cmdLook_Click(2);
+    EXPECT_EQ(tabella, QStringLiteral("Aziende"));
+    EXPECT_EQ(f->Azienda().TipoOper, 2);
+    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Rossi Srl"));
+    EXPECT_FALSE(f->cmdLook[2]->isEnabled());
+    EXPECT_EQ(Selezionabili(), Visibili());
+}
+
+TEST_F(DatiAzienda, EliminaTuttiIDatiDellAziendaELasciaQuelliDelleAltre)
+{
+    AziendaCompleta(5);
+    AziendaCompleta(6);
+    const QList<long> tutte(19, 1);
+    QList<long> revisioni = tutte;
+    revisioni[7] = 2;
+    ASSERT_EQ(RigheDi(5), revisioni);
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+
+    dialoghi.Rispondi(ui::vbNo);
+    f->cmdElimina->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati().back().testo,
+              QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. \n"
+                             " Confermi l'eliminazione della Ditta selezionata? "));
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, f->windowTitle());
+    EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion);
+    EXPECT_EQ(RigheDi(5), revisioni);
+
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdElimina->click();
+    EXPECT_EQ(RigheDi(5), QList<long>(19, 0));
+    EXPECT_EQ(RigheDi(6), revisioni);
+    EXPECT_EQ(f->Azienda().TipoOper, 0);
+    EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
+    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+}
+
+TEST_F(DatiAzienda, EliminazioneConUnaIstruzioneFallitaNonTogliNulla)
+{
+    AziendaCompleta(5);
+    QList<long> prima = RigheDi(5);
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    // The fourth table of the delete cannot be reached.
+    Sql(QStringLiteral("ALTER TABLE Lavoratori_Tavro RENAME TO Lavoratori_Altrove"));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdElimina->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Eliminazione ditta"));
+    EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbCritical);
+    Sql(QStringLiteral("ALTER TABLE Lavoratori_Altrove RENAME TO Lavoratori_Tavro"));
+    EXPECT_EQ(RigheDi(5), prima);
+    // The window still shows the company, which can be deleted now.
+    EXPECT_EQ(f->Azienda().TipoOper, 2);
+    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Ditta 5"));
+    EXPECT_TRUE(f->cmdElimina->isEnabled());
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdElimina->click();
+    EXPECT_EQ(RigheDi(5), QList<long>(19, 0));
+}
+
+} // namespace
