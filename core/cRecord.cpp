@@ -144,6 +144,11 @@ bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, 
             } catch (const platform::Errore& e) {
                 ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(e);
             }
+        } else {
+            // A read that failed (its warning shown) is a missing row: no
+            // field or kind of an earlier read may survive it.
+            ModClassi::TipoOperCorrente = ModClassi::tipoNessuna;
+            AzzeraCampi();
         }
     }
     CopiaStato();

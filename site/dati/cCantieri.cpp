@@ -1,0 +1,242 @@
+#include "site/dati/cCantieri.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QDate>
+#include <limits>
+#include <optional>
+
+namespace ui = platform::ui;
+
+namespace {
+
+const QString TitoloControllo = QStringLiteral("Controllo dati");
+
+bool DataValida(const QString& testo) { return platform::regional::TestoAData(testo).has_value(); }
+
+} // namespace
+
+cCantieri::cCantieri()
+    : cRecord(QStringLiteral("Cantieri"), {QStringLiteral("Cantiere inesistente"),
+                                           QStringLiteral("Confermi la creazione del cantiere?"),
+                                           QStringLiteral("Confermi la cancellazione del cantiere selezionato?")})
+{
+    Chiave(CantCod, "CantCod");
+    Colonna(CantRaso, "CantRaso");
+    Colonna(CantInd, "CantInd");
+    Colonna(CantComuCod, "CantComuCod");
+    Colonna(CantCap, "CantCap");
+    Colonna(CantCitta, "CantCitta");
+    Colonna(CantProv, "CantProv");
+    Colonna(CantCommitt, "CantCommitt");
+    Colonna(CantDesAttivita, "CantDesAttivita");
+    Colonna(CantDirLavori, "CantDirLavori");
+    Colonna(CantRespLav, "CantRespLav");
+    Colonna(CantCoordProg, "CantCoordProg");
+    Colonna(CantCoordEsec, "CantCoordEsec");
+    Colonna(CantMaxLavPresunti, "CantMaxLavPresunti");
+    Colonna(CantImpLavori, "CantImpLavori");
+    Colonna(CantImpLavoriSic, "CantImpLavoriSic");
+    Colonna(CantEntUomoGiorni, "CantEntUomoGiorni");
+    Colonna(CantDataIniLav, "CantDataIniLav", Tipo::Data);
+    Colonna(CantDataFineLav, "CantDataFineLav", Tipo::Data);
+    Colonna(CantGiorniCantiere, "CantGiorniCantiere");
+    Colonna(CantDesColl, "CantDesColl");
+    Colonna(CantDesArea, "CantDesArea");
+    Colonna(CantDesOpere, "CantDesOpere");
+    Colonna(CantDesRischi, "CantDesRischi");
+    Colonna(CantDesRelaInte, "CantDesRelaInte");
+    Colonna(CantDesLavAppalto, "CantDesLavAppalto");
+    Colonna(CantImprPrinc, "CantImprPrinc");
+    Colonna(CantDataIniLavDuvri, "CantDataIniLavDuvri", Tipo::Data);
+    Colonna(CantDataFineLavDuvri, "CantDataFineLavDuvri", Tipo::Data);
+    Colonna(CantGiorniCantiereDuvri, "CantGiorniCantiereDuvri");
+}
+
+void cCantieri::SvuotaRevisioni()
+{
+    for (int i = 0; i <= 5; ++i) {
+        ReviDes(i).clear();
+        ReviData(i).clear();
+    }
+}
+
+void cCantieri::Emissione()
+{
+    ReviDes(0) = QStringLiteral("Emissione");
+    ReviData(0) = platform::regional::DataATesto(QDate::currentDate());
+}
+
+void cCantieri::CaricaCampi(platform::db::Recordset& rs)
+{
+    cRecord::CaricaCampi(rs); // no row: the columns cleared
+    if (rs.Eof()) return;
+    ReviImprPrinc = CantImprPrinc;
+    LeggiRevisioni();
+}
+
+void cCantieri::LeggiRevisioni()
+{
+    SvuotaRevisioni();
+    std::optional<platform::db::Recordset> rs;
+    try {
+        rs = ConnessioneDati->Execute(QStringLiteral("SELECT * FROM Revisioni WHERE ReviModulo = ") +
+                                      QString::number(ReviModulo) + QStringLiteral(" AND ReviCantCod = ") +
+                                      QString::number(CantCod) + QStringLiteral(" AND ReviImprPrinc = ") +
+                                      QString::number(ReviImprPrinc) + QStringLiteral(" ORDER BY ReviNum"));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return;
+    }
+    if (rs->Eof()) {
+        CreaPrimaRevisione();
+        return;
+    }
+    for (int i = 0; i <= 5 && !rs->Eof(); ++i, rs->MoveNext()) {
+        ReviDes(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviDes")));
+        ReviData(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviData")));
+    }
+}
+
+void cCantieri::CreaPrimaRevisione()
+{
+    // A failure has shown its warning; slot 0 stays set, so the next save stores it.
+    Emissione();
+    platform::db::Connection& cn = *ConnessioneDati;
+    try {
+        cn.BeginTrans();
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return;
+    }
+    const QString sql = QStringLiteral("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, "
+                                       "ReviData) VALUES (") +
+                        QString::number(ReviModulo) + u',' + QString::number(CantCod) + u',' +
+                        QString::number(ReviImprPrinc) + QStringLiteral(",0,'") + modFunzioni::ApiciSQL(ReviDes(0)) +
+                        QStringLiteral("',") + modFunzioni::DataSQL(ReviData(0)) + u')';
+    const int esito = ModClassi::EseguiSQL(cn, sql);
+    try {
+        if (esito == ModClassi::statoOk) cn.CommitTrans();
+        else cn.RollbackTrans();
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+}
+
+QString cCantieri::SqlEliminaRevisioni() const
+{
+    return QStringLiteral("DELETE * FROM Revisioni WHERE ReviModulo = ") + QString::number(ReviModulo) +
+           QStringLiteral(" AND ReviCantCod = ") + QString::number(CantCod) + QStringLiteral(" AND ReviImprPrinc = ") +
+           QString::number(ReviImprPrinc);
+}
+
+QString cCantieri::SqlInserisciRevisioni()
+{
+    QString sql;
+    for (int i = 0; i <= 5; ++i) {
+        if (!DataValida(ReviData(i))) {
+            if (i > 0) break;
+            Emissione();
+        }
+        sql += QStringLiteral("[]INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, "
+                              "ReviData) VALUES (") +
+               QString::number(ReviModulo) + u',' + QString::number(CantCod) + u',' + QString::number(ReviImprPrinc) +
+               u',' + QString::number(i) + QStringLiteral(",'") + modFunzioni::ApiciSQL(ReviDes(i)) +
+               QStringLiteral("',") + modFunzioni::DataSQL(ReviData(i)) + u')';
+    }
+    return sql;
+}
+
+void cCantieri::Inserisci()
+{
+    if (!ModClassi::ConnessioneAperta()) {
+        cRecord::Inserisci(); // reports the closed connection
+        return;
+    }
+    const QString batch = TestoInsert() + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
+    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
+}
+
+void cCantieri::Aggiorna(const QString& chiave, const QString& utente)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!ModClassi::ConnessioneAperta()) {
+        cRecord::Aggiorna(chiave, utente);
+        return;
+    }
+    const QString batch = TestoUpdate(where) + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
+    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
+    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cCantieri::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
+{
+    int risposta = ui::vbYes;
+    if (conferma == 1)
+        risposta = ui::MsgBox(QStringLiteral("Confermi la cancellazione del cantiere selezionato?"),
+                              ui::vbYesNo | ui::vbDefaultButton2);
+    if (risposta == ui::vbYes) {
+        if (!ModClassi::ConnessioneAperta()) {
+            ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(
+                platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
+        } else {
+            ModClassi::StatoOperCorrente = ModClassi::EseguiSQL(
+                *ConnessioneDati, QStringLiteral("DELETE * FROM Cantieri WHERE CantCod = ") + QString::number(CantCod) +
+                                      QStringLiteral("[]") + SqlEliminaRevisioni());
+        }
+        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
+    } else {
+        ModClassi::StatoOperCorrente = ModClassi::statoNo;
+    }
+    CopiaStato();
+    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cCantieri::Salva(const QString& chiave, const QString& utente)
+{
+    if (TipoOper == ModClassi::tipoTrovato)
+        Aggiorna(chiave, utente);
+    else
+        Inserisci();
+}
+
+void cCantieri::Pulisci() { cRecord::Pulisci(); }
+
+bool cCantieri::ControllaDati()
+{
+    auto rifiuta = [](const QString& testo) {
+        ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, TitoloControllo);
+        return false;
+    };
+    if (CantRaso.isEmpty()) return rifiuta(QStringLiteral("Ragione sociale mancante."));
+    for (int i = 0; i <= 5; ++i) {
+        const auto data = platform::regional::TestoAData(ReviData(i));
+        const bool descrizione = !ReviDes(i).trimmed().isEmpty();
+        if ((data && !descrizione) || (!data && descrizione))
+            return rifiuta(QStringLiteral("Dati revisioni errati o incongruenti"));
+        if (data && i > 0) {
+            const auto prima = platform::regional::TestoAData(ReviData(i - 1));
+            if (!prima || prima->date() > data->date()) return rifiuta(ModSicurCant::TestoMessaggio(104));
+        }
+    }
+    return true;
+}
+
+qint32 cCantieri::NuovoCodice()
+{
+    TestoSQL = QStringLiteral("Select TOP 1 CantCod From ") + NomeTabella() + QStringLiteral(" Order by CantCod Desc ");
+    try {
+        if (!ConnessioneDati) return 0;
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        if (rs.Eof()) return 1;
+        const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
+        return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);
+    } catch (const platform::Errore&) {
+        return 0;
+    }
+}

@@ -1,0 +1,13 @@
+#include "siteplan/dati/cDemolizioni.h"
+
+cDemolizioni::cDemolizioni()
+    : cRecord(QStringLiteral("Demolizioni"), {QStringLiteral("Scheda demolizione inesistente"),
+                                              QStringLiteral("Confermi la creazione della scheda demolizione?"),
+                                              QStringLiteral("Confermi la cancellazione della scheda demolizione selezionata?")})
+{
+    Chiave(DemoCantCod, "DemoCantCod");
+    Colonna(DemoImprCod, "DemoImprCod");
+    Colonna(DemoGioPrev, "DemoGioPrev");
+    Colonna(DemoDes, "DemoDes");
+    Colonna(DemoAreaCirc, "DemoAreaCirc");
+}
