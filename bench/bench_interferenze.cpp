@@ -22,7 +22,9 @@ namespace {
 
 const int Dimensioni[] = {200, 2000};
 
-// Site n holds n activities over a year, each a few days to a few weeks long.
+// Site n holds n activities, each a few days to a few weeks long, starting in
+// its first 2n days: about eight under way on a day at both sizes, so that the
+// lists of activities do not grow with n and the growth is the detection's.
 void Prepara(const QString& file)
 {
     platform::db::Connection c;
@@ -31,7 +33,7 @@ void Prepara(const QString& file)
     c.BeginTrans();
     for (int n : Dimensioni)
         for (int k = 0; k < n; ++k) {
-            const QDate ini = QDate(2024, 1, 1).addDays(gen.bounded(365));
+            const QDate ini = QDate(2024, 1, 1).addDays(gen.bounded(2 * n));
             c.Execute(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiImprPrinc, AttiImprCod, AttiDes, "
                                      "AttiDataIni, AttiDataFine) VALUES (?, 7, 1, 'Fase', ?, ?)"),
                       {n, ini, ini.addDays(gen.bounded(2, 30))});
