@@ -16,11 +16,11 @@ protected:
     {
         TestBase::SetUp();
         db.Open(NuovoDatabase());
-        db.Execute("CREATE TABLE Cantieri (CantCod COUNTER, CantDes TEXT(40), CantData DATETIME, CantChiuso YESNO, CantImporto DOUBLE)");
+        db.Execute("CREATE TABLE CantieriProva (CantCod COUNTER, CantDes TEXT(40), CantData DATETIME, CantChiuso YESNO, CantImporto DOUBLE)");
         const char* righe[][3] = {{"Ponte", "#01/15/2024#", "0"}, {"àrgine", "#02/01/2023#", "-1"}, {"Scuola", "Null", "0"}, {"Argine Nord", "#03/10/2024#", "255"}, {"O'Hara", "#01/15/2024#", "0"}};
         double importo = 100;
         for (const auto& r : righe) {
-            db.Execute(QStringLiteral("INSERT INTO Cantieri (CantDes, CantData, CantChiuso, CantImporto) VALUES ('%1', %2, %3, %4)")
+            db.Execute(QStringLiteral("INSERT INTO CantieriProva (CantDes, CantData, CantChiuso, CantImporto) VALUES ('%1', %2, %3, %4)")
                            .arg(QString::fromUtf8(r[0]).replace('\'', QStringLiteral("''")), QString::fromUtf8(r[1]),
                                 QString::fromUtf8(r[2]))
                            .arg(importo));
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(RecordsetDb, CampiTipiENavigazione)
 {
-    Recordset rs = db.Execute("SELECT * FROM Cantieri ORDER BY CantCod");
+    Recordset rs = db.Execute("SELECT * FROM CantieriProva ORDER BY CantCod");
     ASSERT_EQ(rs.FieldCount(), 5);
     EXPECT_EQ(rs.FieldInfo(0).Type, adInteger);
     EXPECT_EQ(rs.FieldInfo(1).Type, adVarWChar);
@@ -77,7 +77,7 @@ TEST_F(RecordsetDb, CampiTipiENavigazione)
         EXPECT_EQ(e.Number(), ErrCampoInesistente);
         EXPECT_TRUE(e.Description().contains("Manca"));
     }
-    const Recordset vuoto = db.Execute("SELECT * FROM Cantieri WHERE CantCod = 0");
+    const Recordset vuoto = db.Execute("SELECT * FROM CantieriProva WHERE CantCod = 0");
     EXPECT_TRUE(vuoto.Eof());
     EXPECT_TRUE(vuoto.Bof());
     EXPECT_EQ(vuoto.RecordCount(), 0);
@@ -85,7 +85,7 @@ TEST_F(RecordsetDb, CampiTipiENavigazione)
 
 TEST_F(RecordsetDb, FiltroAdo)
 {
-    Recordset rs = db.Execute("SELECT * FROM Cantieri ORDER BY CantCod");
+    Recordset rs = db.Execute("SELECT * FROM CantieriProva ORDER BY CantCod");
     struct Caso {
         const char* filtro;
         const char* atteso;
@@ -119,7 +119,7 @@ TEST_F(RecordsetDb, FiltroAdo)
 
 TEST_F(RecordsetDb, OrdinamentoItalianoSenzaMaiuscole)
 {
-    Recordset rs = db.Execute("SELECT * FROM Cantieri");
+    Recordset rs = db.Execute("SELECT * FROM CantieriProva");
     rs.SetSort("CantDes ASC");
     EXPECT_EQ(Colonna(rs, "CantDes").toStdString(), "àrgine,Argine Nord,O'Hara,Ponte,Scuola");
     rs.SetSort("CantData DESC, CantCod");
@@ -133,7 +133,7 @@ TEST_F(RecordsetDb, OrdinamentoItalianoSenzaMaiuscole)
 
 TEST_F(RecordsetDb, CloneHaPosizioneFiltroEOrdinePropri)
 {
-    Recordset rs = db.Execute("SELECT * FROM Cantieri ORDER BY CantCod");
+    Recordset rs = db.Execute("SELECT * FROM CantieriProva ORDER BY CantCod");
     rs.SetFilter("CantChiuso = True");
     Recordset copia = rs.Clone();
     EXPECT_EQ(copia.RecordCount(), 5);
@@ -150,7 +150,7 @@ TEST_F(RecordsetDb, CloneHaPosizioneFiltroEOrdinePropri)
 
 TEST_F(RecordsetDb, ModificheApplicateSubito)
 {
-    Recordset rs = db.ApriTabella("cantieri");
+    Recordset rs = db.ApriTabella("cantieriprova");
     rs.AddNew({"CantDes", "CantData", "CantChiuso"}, {QStringLiteral("Nuovo"), QDate(2025, 5, 6), 255});
     EXPECT_EQ(rs.Fields("CantCod").toInt(), 6);
     EXPECT_EQ(rs.Fields("CantChiuso"), QVariant(true));
@@ -158,11 +158,11 @@ TEST_F(RecordsetDb, ModificheApplicateSubito)
     EXPECT_EQ(rs.RecordCount(), 6);
     rs.Update({"CantImporto", "CantChiuso"}, {12.5, QVariant()});
     EXPECT_EQ(rs.Fields("CantChiuso"), QVariant(false));
-    Recordset letto = db.Execute("SELECT CantImporto, CantData FROM Cantieri WHERE CantCod = 6");
+    Recordset letto = db.Execute("SELECT CantImporto, CantData FROM CantieriProva WHERE CantCod = 6");
     EXPECT_EQ(letto.Fields(0).toDouble(), 12.5);
     EXPECT_EQ(letto.Fields(1).toDateTime(), QDateTime(QDate(2025, 5, 6), QTime(0, 0)));
     // a keyed SELECT of one table is editable too; Delete + MoveNext walks on
-    Recordset aperti = db.Execute("SELECT CantCod, CantDes FROM Cantieri WHERE CantChiuso = 0 ORDER BY CantCod");
+    Recordset aperti = db.Execute("SELECT CantCod, CantDes FROM CantieriProva WHERE CantChiuso = 0 ORDER BY CantCod");
     int cancellati = 0;
     while (!aperti.Eof()) {
         aperti.Delete();
@@ -172,20 +172,20 @@ TEST_F(RecordsetDb, ModificheApplicateSubito)
     }
     EXPECT_EQ(cancellati, 4);
     EXPECT_EQ(aperti.RecordCount(), 0);
-    EXPECT_EQ(db.Execute("SELECT Count(*) FROM Cantieri").Fields(0).toInt(), 2);
+    EXPECT_EQ(db.Execute("SELECT Count(*) FROM CantieriProva").Fields(0).toInt(), 2);
     // a failed edit changes nothing
-    Recordset tutti = db.ApriTabella("Cantieri");
+    Recordset tutti = db.ApriTabella("CantieriProva");
     EXPECT_THROW(tutti.Update({"Manca"}, {1}), Errore);
     EXPECT_THROW(tutti.AddNew({"CantCod"}, {2}), Errore); // duplicate key
     EXPECT_EQ(tutti.RecordCount(), 2);
     // joins are not editable
-    Recordset join = db.Execute("SELECT a.CantCod FROM Cantieri a INNER JOIN Cantieri b ON a.CantCod = b.CantCod");
+    Recordset join = db.Execute("SELECT a.CantCod FROM CantieriProva a INNER JOIN CantieriProva b ON a.CantCod = b.CantCod");
     EXPECT_THROW(join.Delete(), Errore);
 }
 
 TEST_F(RecordsetDb, LeggibileDopoLaChiusura)
 {
-    Recordset rs = db.Execute("SELECT CantCod, CantDes FROM Cantieri ORDER BY CantDes");
+    Recordset rs = db.Execute("SELECT CantCod, CantDes FROM CantieriProva ORDER BY CantDes");
     Recordset copia = rs;
     db.Close();
     EXPECT_EQ(rs.RecordCount(), 5);
@@ -205,12 +205,12 @@ TEST_F(RecordsetDb, LeggibileDopoLaChiusura)
 TEST_F(RecordsetDb, ColonneDellIstruzioneRiletteDopoUnCambioDiSchema)
 {
     // The statement stays prepared; another program adds a column meanwhile.
-    const QString sql = QStringLiteral("SELECT * FROM Cantieri WHERE CantCod = ?");
+    const QString sql = QStringLiteral("SELECT * FROM CantieriProva WHERE CantCod = ?");
     Recordset prima = db.Execute(sql, {1});
     ASSERT_EQ(prima.FieldCount(), 5);
     sqlite3* altro = nullptr;
     ASSERT_EQ(sqlite3_open_v2(db.Percorso().toUtf8().constData(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(altro, "ALTER TABLE Cantieri ADD COLUMN CantNote TEXT(20); UPDATE Cantieri SET CantNote = 'nota'",
+    EXPECT_EQ(sqlite3_exec(altro, "ALTER TABLE CantieriProva ADD COLUMN CantNote TEXT(20); UPDATE CantieriProva SET CantNote = 'nota'",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(altro);
@@ -226,7 +226,7 @@ TEST_F(RecordsetDb, ColonneDellIstruzioneRiletteDopoUnCambioDiSchema)
 
 TEST_F(RecordsetDb, OgniLetturaHaTipiEPosizioniDeiCampiPropri)
 {
-    const QString sql = QStringLiteral("SELECT ? AS v, CantDes AS V, CantImporto FROM Cantieri WHERE CantCod = 1");
+    const QString sql = QStringLiteral("SELECT ? AS v, CantDes AS V, CantImporto FROM CantieriProva WHERE CantCod = 1");
     Recordset numero = db.Execute(sql, {42});
     Recordset testo = db.Execute(sql, {QStringLiteral("x")});
     // an expression takes the type of its first value, in each read alike
