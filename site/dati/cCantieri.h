@@ -28,7 +28,7 @@ public:
     QString CantDataIniLav; // dates as regional short text, "" when none
     QString CantDataFineLav;
     qint32 CantGiorniCantiere = 0;
-    QString CantDesColl;   // the four boxes of the descriptive tab, top to bottom
+    QString CantDesColl; // the four boxes of the descriptive tab, top to bottom
     QString CantDesArea;
     QString CantDesOpere;
     QString CantDesRischi;

@@ -14,7 +14,8 @@ namespace ModInterferenze {
 
 namespace {
 
-enum Tipo { Inizio = 0, Fine = 1 }; // a start before an end on the same day
+enum Tipo { Inizio = 0,
+            Fine = 1 }; // a start before an end on the same day
 
 const QString Filtro = QStringLiteral(" WHERE InteCantCod = ? AND InteImprPrinc = ?");
 const QString FiltroFattori = QStringLiteral(" WHERE FainCantCod = ? AND FainImprPrinc = ?");
@@ -149,10 +150,7 @@ Interferenze::Esito Interferenze::AllineaInterferenze()
         platform::db::Recordset rs = ModClassi::Connessione().Execute(
             QStringLiteral("SELECT * FROM Interferenze") + Filtro + QStringLiteral(" ORDER BY InteId"), {CantCod, PrincCod});
         for (; !rs.Eof(); rs.MoveNext()) {
-            Registrata r{rs.Fields(QStringLiteral("InteNumero")).toInt(), rs.Fields(QStringLiteral("InteDataIni")).toDate(),
-                         rs.Fields(QStringLiteral("InteDataFine")).toDate(),
-                         LeggiAtti(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteAtti")))),
-                         {}};
+            Registrata r{rs.Fields(QStringLiteral("InteNumero")).toInt(), rs.Fields(QStringLiteral("InteDataIni")).toDate(), rs.Fields(QStringLiteral("InteDataFine")).toDate(), LeggiAtti(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteAtti")))), {}};
             const QVariant stato = rs.Fields(QStringLiteral("InteStato"));
             r.valutazione.stato = stato.isNull() ? NonValutata : qint16(modFunzioni::ValoreVal(stato));
             r.valutazione.comp = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteComp")));

@@ -158,7 +158,7 @@ TEST_F(CantieriTest, ControllaDati)
     const char* date = "Date incongruenti";
     const std::vector<Caso> casi = {
         {"Cantiere", {{"Emissione", "01/01/2024"}, {"Rev 1", "01/01/2024"}}, nullptr}, // equal dates pass
-        {"Cantiere", {{"Emissione", "01/01/2024"}, {"   ", ""}}, nullptr},            // blanks only: an empty row
+        {"Cantiere", {{"Emissione", "01/01/2024"}, {"   ", ""}}, nullptr},             // blanks only: an empty row
         {"", {}, "Ragione sociale mancante."},
         {"Cantiere", {{"  ", "01/01/2024"}}, errati},
         {"Cantiere", {{"Emissione", ""}}, errati},

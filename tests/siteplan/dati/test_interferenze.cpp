@@ -95,8 +95,7 @@ TEST_F(InterferenzeTest, Rilevazione)
         {"stesse date", {{1, 10}, {1, 10}}, {"1-10:1,2,"}},
         {"tre annidate", {{1, 10}, {2, 10}, {3, 4}}, {"2-2:1,2,", "3-4:1,2,3,", "5-10:1,2,"}},
         // An end followed by a start: day 6, between C's end and D's start.
-        {"tra una fine e un inizio", {{1, 10}, {2, 10}, {3, 5}, {7, 8}},
-         {"2-2:1,2,", "3-5:1,2,3,", "6-6:1,2,", "7-8:1,2,4,", "9-10:1,2,"}},
+        {"tra una fine e un inizio", {{1, 10}, {2, 10}, {3, 5}, {7, 8}}, {"2-2:1,2,", "3-5:1,2,3,", "6-6:1,2,", "7-8:1,2,4,", "9-10:1,2,"}},
         {"fine e inizio consecutivi", {{1, 4}, {5, 8}}, {}},
         {"una sola", {{1, 10}}, {}},
         {"nessuna", {}, {}},
