@@ -2,6 +2,7 @@
 
 #include "app/FrmOpzioni.h"
 #include "company/finestre/RegistraFinestre.h"
+#include "companydocs/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/finestre/RegistraFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
@@ -16,6 +17,7 @@ void RegistraFinestre()
     company::RegistraFinestre();
     exposure::RegistraFinestre();
     ergonomics::RegistraFinestre();
+    companydocs::RegistraFinestre();
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 }
 

@@ -491,6 +491,51 @@ bool Find::Execute(int Replace)
     return trovato;
 }
 
+int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
+{
+    Doc& d = Valido(d_);
+    const Qt::CaseSensitivity cs = d.find.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    std::vector<QStringList> righe;
+    for (const auto& c : coppie)
+        righe.push_back(Righe(Pulisci(c.second)));
+    std::vector<Nodo> pars;
+    for (Nodo radice : d.RadiciStoria())
+        Paragrafi(radice, pars);
+    struct Trovato {
+        int pos, lung;
+        size_t coppia;
+    };
+    int fatte = 0;
+    for (Nodo p : pars) {
+        QString testo;
+        std::vector<Segmento> seg;
+        Segmenti(p, testo, seg);
+        std::vector<Trovato> trovati;
+        for (qsizetype i = 0; i < testo.size();) {
+            bool preso = false;
+            for (size_t k = 0; k < size_t(coppie.size()); ++k) {
+                const QString& cercato = coppie[qsizetype(k)].first;
+                if (cercato.isEmpty() || QStringView(testo).mid(i, cercato.size()).compare(cercato, cs) != 0)
+                    continue;
+                trovati.push_back({int(i), int(cercato.size()), k});
+                i += cercato.size();
+                preso = true;
+                break;
+            }
+            if (!preso)
+                ++i;
+        }
+        if (trovati.empty())
+            continue;
+        // From the end: a replacement leaves the text before it where it was.
+        for (auto it = trovati.rbegin(); it != trovati.rend(); ++it)
+            Sostituisci(d, seg, it->pos, it->pos + it->lung, righe[it->coppia]);
+        Normalizza(d);
+        fatte += int(trovati.size());
+    }
+    return fatte;
+}
+
 // ---- Selection ---------------------------------------------------------------
 
 wordproc::Find Selection::Find() const

@@ -16,6 +16,8 @@
 // values written as plain text.
 #include "platform/errore.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -307,6 +309,12 @@ public:
     // replacement keeps the formatting of the text it replaces, and "\r\n" in
     // it starts a new paragraph. True when the text was found.
     bool Execute(int Replace = wdReplaceNone);
+    // Replaces every occurrence of each text of `coppie` by its value in one
+    // pass over the story (case as MatchCase says): at each position the
+    // first text of the list that matches is replaced, and a value once
+    // written is never searched again, so a value holding another text of
+    // the list stays as written. Returns the number of replacements.
+    int ExecuteAll(const QList<QPair<QString, QString>>& coppie);
 
 private:
     friend class Selection;

@@ -79,6 +79,26 @@ TEST_F(WordProc, SostituzioneAttraversoRunConFormatoEParagrafi)
     EXPECT_EQ(grassetti, 1);
 }
 
+// Several placeholders in one pass: a value holding another placeholder's
+// text (or its own) stays as written, across runs and in cells, and a value
+// with a paragraph break splits only its own paragraph.
+TEST_F(WordProc, SostituzioneDiPiuSegnapostoInUnaPassata)
+{
+    Document doc = Apri("princ.dat",
+                        "Ditta <vv_{|}Nome>, RSPP <vv_RSPP>, <vv_RSPP>; <vv_Nome>\n"
+                        ".table header=1\n| A | B |\n| <vv_RSPP> | <vv_Note> |\n.end\n");
+    Find f = app.Selection().Find();
+    int fatte = f.ExecuteAll({{"<vv_Nome>", "Officine <vv_RSPP>"},
+                              {"<vv_RSPP>", "Bianchi <vv_Nome>"},
+                              {"<vv_Note>", "uno\r\ndue"},
+                              {"<vv_Assente>", "x"}});
+    EXPECT_EQ(fatte, 6);
+    QStringList p = Paragrafi(doc);
+    EXPECT_EQ(p[0], "Ditta Officine <vv_RSPP>, RSPP Bianchi <vv_Nome>, Bianchi <vv_Nome>; Officine <vv_RSPP>");
+    EXPECT_EQ(doc.Tables(1).Cell(2, 1).Range().Text(), "Bianchi <vv_Nome>");
+    EXPECT_EQ(doc.Tables(1).Cell(2, 2).Range().Text(), "uno\rdue");
+}
+
 // A value with a line break (vertical tab) or a tab: written as elements of
 // the run, never as characters XML cannot hold, in the body and the header.
 TEST_F(WordProc, SostituzioneConInterruzioniETabulazioni)

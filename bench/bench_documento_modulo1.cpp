@@ -1,0 +1,180 @@
+// The module-1 document built for a company of 100 workers in 10
+// environments and for one of 1,000 workers in 100 environments (three risk
+// areas per environment, two factors per area). Prints the ratio of the two
+// builds (goal: at most 11, linear) and the 1,000-worker build beside the
+// time the DOCX layer alone takes to fill the same cells and insert the same
+// sheets (goal: at most 2).
+#include "bench/bench_comune.h"
+#include "company/dati/cAziende.h"
+#include "companydocs/dati/DocumentoAzienda.h"
+#include "core/Globali.h"
+#include "platform/wordproc/wordproc.h"
+#include "tests/support/fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace wp = platform::wordproc;
+
+namespace {
+
+QString g_bin;
+QTemporaryDir* g_dir = nullptr;
+constexpr int AreePresenti[] = {0, 4, 8};
+const char* const FlagAree[] = {"AmbiStruttura", "AmbiAgenChim", "AmbiOrgaLavo"};
+const char* const ModelliAree[] = {"rsicst.dat", "rsalch.dat", "rtraor.dat"};
+
+// Company `ditta` with `ambienti` environments of ten workers each.
+void Popola(platform::db::Connection& c, int ditta, int ambienti)
+{
+    c.BeginTrans();
+    for (int a = 1; a <= ambienti; ++a) {
+        c.Execute(QStringLiteral("INSERT INTO Ambienti (AmbiDittaCod, AmbiDes, AmbiAtt, AmbiStruttura, AmbiAgenChim, "
+                                 "AmbiOrgaLavo) VALUES (?, ?, 'Lavorazioni di reparto', -1, -1, -1)"),
+                  {ditta, QStringLiteral("Reparto %1").arg(a)});
+        const qint64 id = c.UltimoId();
+        for (int l = 1; l <= 10; ++l)
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans, "
+                                     "LavoNote, LavoPrimoSoccorso, LavoPrevIncendi) VALUES (?, ?, ?, 'Operaio', '', ?, ?)"),
+                      {ditta, id, QStringLiteral("Lavoratore %1.%2").arg(a).arg(l), l == 1 ? -1 : 0, l == 2 ? -1 : 0});
+        for (int tipo : AreePresenti)
+            for (int f = 1; f <= 2; ++f)
+                c.Execute(QStringLiteral("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo, FariFattore, "
+                                         "FariNote, FariConseguenze, FariMisure, FariDpi) VALUES (?, ?, ?, ?, 'Note', "
+                                         "'Conseguenze', 'Misure', 'DPI')"),
+                          {ditta, id, tipo, QStringLiteral("Fattore %1").arg(f)});
+    }
+    for (int m = 1; m <= 10; ++m) {
+        c.Execute(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, "
+                                 "AttrVerifichePer) VALUES (?, ?, 'S', 'O')"),
+                  {ditta, QStringLiteral("Macchina %1").arg(m)});
+        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes, SostProduttore, SostAttivitaAss) "
+                                 "VALUES (?, ?, 'Produttore', 'Attività')"),
+                  {ditta, QStringLiteral("Sostanza %1").arg(m)});
+    }
+    c.Execute(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+                             "VALUES (?, 1, 0, 'Emissione', #2024-01-10#)"),
+              {ditta});
+    c.CommitTrans();
+}
+
+struct Silenzioso : companydocs::Rapporto {
+    void ScriviLog(const QString&, bool) override {}
+    void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
+};
+
+void Documento(benchmark::State& state, int ditta)
+{
+    cAziende a;
+    a.DittaCod = ditta;
+    a.DittaRaso = QStringLiteral("Azienda di prova");
+    a.DittaDesAttivita = QStringLiteral("Produzione");
+    for (auto _ : state) {
+        Silenzioso r;
+        if (!companydocs::GeneraDocumento(a, 1, g_bin, r)) {
+            state.SkipWithError("documento non costruito");
+            break;
+        }
+    }
+}
+void Documento100Lavoratori(benchmark::State& s) { Documento(s, 1); }
+void Documento1000Lavoratori(benchmark::State& s) { Documento(s, 2); }
+
+// The layer alone: the same rows written and the same sheets moved, the
+// values made up in memory.
+void SoloStrato(benchmark::State& state)
+{
+    const QString cartella = g_bin + QStringLiteral("/01/");
+    const int ambienti = 100;
+    for (auto _ : state) {
+        wp::Application word;
+        wp::Document d = word.Documents().Open(cartella + QStringLiteral("princ.dat"), true);
+        auto elenco = [&](wp::Document doc, int t, int testa, int righe, int colonne) {
+            wp::Table tab = doc.Tables(t);
+            for (int r = 1; r <= righe; ++r) {
+                if (r > 1)
+                    tab.Rows().Add();
+                for (int c = 1; c <= colonne; ++c)
+                    tab.Cell(r + testa, c).Range().SetText(QStringLiteral("Valore %1").arg(r));
+            }
+        };
+        d.Tables(2).Cell(2, 2).Range().SetText(QStringLiteral("Emissione"));
+        elenco(d, 6, 1, ambienti * 10, 4);
+        elenco(d, 11, 2, ambienti, 2);
+        elenco(d, 12, 2, ambienti, 2);
+        d.Bookmarks(QStringLiteral("v_descr_attiv")).Range().InsertAfter(QStringLiteral("Produzione"));
+        elenco(d, 18, 1, ambienti, 2);
+        elenco(d, 19, 1, 10, 3);
+        elenco(d, 20, 1, 10, 3);
+        auto incolla = [&](wp::Document s) {
+            s.Range().Cut();
+            s.Close(wp::wdDoNotSaveChanges);
+            d.Activate();
+            d.Bookmarks(QStringLiteral("parte3")).Select();
+            word.Selection().MoveUp(wp::wdLine, 1, wp::wdMove);
+            word.Selection().Paste();
+            word.Selection().InsertBreak();
+        };
+        for (int a = 0; a < ambienti; ++a) {
+            wp::Document p3 = word.Documents().Open(cartella + QStringLiteral("p3.dat"));
+            companydocs::Sostituzioni coppie{{QStringLiteral("<vv_AreaLav>"), QStringLiteral("Reparto")},
+                                             {QStringLiteral("<vv_Att>"), QStringLiteral("Lavorazioni")}};
+            for (const char* v : {"<vv_strut>", "<vv_macch>", "<vv_imelet>", "<vv_incespl>", "<vv_agchim>",
+                                  "<vv_agfisici>", "<vv_agbiol>", "<vv_agcance>", "<vv_orglav>", "<vv_fatpsic>",
+                                  "<vv_fatergo>"})
+                coppie << QPair<QString, QString>{QString::fromLatin1(v), QStringLiteral("SI")};
+            word.Selection().Find().ExecuteAll(coppie);
+            elenco(p3, 2, 2, 10, 2);
+            incolla(p3);
+            word.Selection().InsertFile(cartella + QStringLiteral("Schspec.dat"));
+            word.Selection().InsertBreak();
+            for (const char* m : ModelliAree) {
+                wp::Document s = word.Documents().Open(cartella + QString::fromLatin1(m));
+                elenco(s, 1, 2, 2, 5);
+                incolla(s);
+            }
+        }
+        d.TablesOfContents(1).Update();
+        d.Bookmarks(QStringLiteral("book_Indice")).Select();
+        d.ActiveWindow().View().SetSeekView(wp::wdSeekCurrentPageHeader);
+        word.Selection().Find().ExecuteAll({{QStringLiteral("<vv_NomeAzienda>"), QStringLiteral("Azienda")},
+                                            {QStringLiteral("<ReviN>"), QStringLiteral("00")},
+                                            {QStringLiteral("<ReviD>"), QStringLiteral("10.01.24")}});
+        d.ActiveWindow().View().SetSeekView(wp::wdSeekMainDocument);
+        d.SaveAs(g_dir->filePath(QStringLiteral("strato.docx")));
+        word.Quit();
+    }
+}
+
+BENCHMARK(Documento100Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(Documento1000Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(SoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_dir = &dir;
+    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
+    g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
+    ConnessioneDati = std::make_unique<platform::db::Connection>();
+    bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    Popola(*ConnessioneDati, 1, 10);
+    Popola(*ConnessioneDati, 2, 100);
+    benchmark::Initialize(&argc, argv);
+    bench::Rapporti r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    if (const double x = r.Rapporto("Documento1000Lavoratori", "Documento100Lavoratori"); x > 0)
+        std::printf("1000 / 100 lavoratori = %.2f (obiettivo: al massimo 11)\n", x);
+    if (const double x = r.Rapporto("Documento1000Lavoratori", "SoloStrato"); x > 0)
+        std::printf("1000 lavoratori: %.0f ms, solo strato DOCX: %.0f ms, rapporto %.2f (obiettivo: al massimo 2)\n",
+                    r.tempi["Documento1000Lavoratori"], r.tempi["SoloStrato"], x);
+    ConnessioneDati.reset();
+    benchmark::Shutdown();
+    return 0;
+}

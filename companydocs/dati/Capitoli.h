@@ -1,0 +1,41 @@
+#pragma once
+// The chapters of the company documents and the module -> chapters table.
+//
+// A chapter is a function over the Documento (DocumentoAzienda.h). To give a
+// module its document: add its row to the table of CapitoliModulo.cpp, its
+// chapter routines in a file of its own (CapitoliModuloNN.cpp, declared
+// here), its table indexes where the shared chapters keep them
+// (CapitoliComuni.cpp) and its templates in companydocs/templates/NN.
+#include <QString>
+#include <vector>
+
+namespace companydocs {
+
+class Documento;
+using Capitolo = void (*)(Documento&);
+
+// The chapters of a module, in the order they run; empty for a module
+// without a row.
+const std::vector<Capitolo>& CapitoliDelModulo(int modulo);
+// Runs them, then completes the document (contents and page header).
+void CompilaCapitoli(Documento& doc);
+
+// Shared chapters (modules 1, 3-9, 19, 20, 22).
+void CompilaDatiGenerali(Documento& doc);
+void CompilaRevisioni(Documento& doc);
+void CompilaDatiOccupazionali(Documento& doc);
+void CompilaAddettiPrimoSoccorso(Documento& doc);
+void CompilaAddettiPrevIncendi(Documento& doc);
+void CompilaAmbienti(Documento& doc);
+void CompilaDescrizioneAttivita(Documento& doc);
+// The substances list (modules 1 and 3).
+void CompilaElencoSostanze(Documento& doc);
+
+// Module 1: machinery and the risk factors per environment.
+void CompilaMacchine(Documento& doc);
+void CompilaFattoriRischio(Documento& doc);
+// The text of a CE-marking or periodic-check code ("S", "N", "C", "O");
+// empty for any other.
+const char* TestoMarchioCE(const QString& codice);
+
+} // namespace companydocs

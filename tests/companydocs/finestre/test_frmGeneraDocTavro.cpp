@@ -1,0 +1,142 @@
+// The document window: build, the button's states, save and its retry,
+// cancellation, the refused second request.
+#include "companydocs/finestre/frmGeneraDocTavro.h"
+
+#include "company/dati/cAziende.h"
+#include "core/Globali.h"
+#include "tests/support/database_programma.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ui = platform::ui;
+
+namespace {
+
+class FinestraDocumento : public tavro::test::DatabaseProgramma {
+protected:
+    void SetUp() override
+    {
+        DatabaseProgramma::SetUp();
+        dirDati_ = DirDati;
+        modulo_ = ModuloCorrente;
+        const QString dist = qEnvironmentVariable("TAVRO_DIST");
+        DirDati = (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
+                  QStringLiteral("/Dati/");
+        ModuloCorrente = 1;
+        azienda.DittaCod = 7;
+        azienda.DittaRaso = QStringLiteral("Rossi Srl");
+        f = new frmGeneraDocTavro;
+        f->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        DirDati = dirDati_;
+        ModuloCorrente = modulo_;
+        DatabaseProgramma::TearDown();
+    }
+    QStringList Log() const
+    {
+        QStringList l;
+        for (int i = 0; i < f->List1->count(); ++i)
+            l << f->List1->item(i)->text();
+        return l;
+    }
+
+    cAziende azienda;
+    QPointer<frmGeneraDocTavro> f;
+    QString dirDati_;
+    int modulo_ = 0;
+};
+
+TEST_F(FinestraDocumento, CostruisceSalvaERiprovaIlSalvataggio)
+{
+    f->Form_Load();
+    EXPECT_EQ(f->windowTitle(), "Generazione documento in corso ...");
+    EXPECT_TRUE(f->isModal() || f->windowModality() == Qt::ApplicationModal);
+    ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << Log().join("\n").toStdString();
+    EXPECT_EQ(Log().last(), " .....Compilazione terminata");
+    EXPECT_EQ(f->List1->currentRow(), f->List1->count() - 1);
+    EXPECT_EQ(f->ProgressBar->maximum(), 14);
+    EXPECT_LE(f->ProgressBar->value(), 14);
+
+    dialoghi.RispondiFile(std::nullopt);
+    f->cmdAnnulla->click();
+    EXPECT_EQ(Log().last(), " Salvataggio annullato");
+    EXPECT_EQ(f->ProgressBar->value(), 14);
+    ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << "il documento costruito si può ancora salvare";
+    EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, "Rischio_Master_00007.docx");
+    EXPECT_EQ(dialoghi.Mostrati().back().filtro, "Documento DOCX (*.docx)|*.docx|");
+
+    dialoghi.RispondiFile(Percorso("manca/doc"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdAnnulla->click();
+    EXPECT_EQ(dialoghi.Mostrati().back().tipo, "MsgBox");
+    EXPECT_EQ(f->cmdAnnulla->text(), "Salva");
+
+    dialoghi.RispondiFile(Percorso("documento"));
+    f->cmdAnnulla->click();
+    EXPECT_TRUE(QFile::exists(Percorso("documento.docx")));
+    EXPECT_EQ(Log().last(), " Salvataggio effettuato");
+    EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+    EXPECT_TRUE(f->cmdAnnulla->isEnabled());
+
+    f->cmdAnnulla->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+}
+
+TEST_F(FinestraDocumento, AnnullaConfermatoFermaLaCostruzioneSenzaErrori)
+{
+    QTimer::singleShot(0, f, [this] { f->cmdAnnulla->click(); });
+    dialoghi.Rispondi(ui::vbYes);
+    f->Form_Load();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, "Annullare la procedura di generazione documento?");
+    EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2);
+    EXPECT_TRUE(Log().contains(" Compilazione annullata dall'utente"));
+    EXPECT_FALSE(Log().contains(" .....Compilazione terminata"));
+    EXPECT_EQ(f->ProgressBar->value(), f->ProgressBar->maximum());
+    EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+    EXPECT_FALSE(f->Costruito());
+}
+
+TEST_F(FinestraDocumento, ChiusuraDuranteLaCostruzioneChiedeComeAnnulla)
+{
+    QTimer::singleShot(0, f, [this] { f->close(); });
+    dialoghi.Rispondi(ui::vbNo);
+    f->Form_Load();
+    EXPECT_EQ(dialoghi.Mostrati().at(0).testo, "Annullare la procedura di generazione documento?");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->cmdAnnulla->text(), "Salva");
+}
+
+TEST_F(FinestraDocumento, ModelloMancanteCodice1)
+{
+    ModuloCorrente = 2; // no document
+    dialoghi.Rispondi(ui::vbOK);
+    f->Form_Load();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo,
+              "Il documento non potrà essere generato, impossibile trovare il modello principale o secondario.");
+    EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbOKOnly | ui::vbExclamation);
+    EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+}
+
+TEST_F(FinestraDocumento, SecondaRichiestaRifiutata)
+{
+    QPointer<QWidget> seconda = new frmGeneraDocTavro;
+    dialoghi.Rispondi(ui::vbOK);
+    MostraFrmGeneraDocTavro(seconda);
+    EXPECT_FALSE(seconda);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(frmGeneraDocTavro::Aperta());
+}
+
+} // namespace
