@@ -341,6 +341,8 @@ TEST_F(DocumentoModulo1, LibreOfficeApreIlDocumento)
     ASSERT_TRUE(lo.waitForFinished(180000));
     const QString pdf = Percorso("master.pdf");
     ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
+    if (qEnvironmentVariableIsSet("TAVRO_CONSERVA_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("TAVRO_CONSERVA_PDF"));
     QProcess pt;
     pt.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(pt.waitForFinished(60000));

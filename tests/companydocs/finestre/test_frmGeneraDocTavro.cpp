@@ -2,6 +2,10 @@
 // cancellation, the refused second request.
 #include "companydocs/finestre/frmGeneraDocTavro.h"
 
+#include "company/dati/SchedaAzienda.h"
+#include "companydocs/finestre/RegistraFinestre.h"
+#include "core/RegistroFinestre.h"
+
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "tests/support/database_programma.h"
@@ -140,3 +144,36 @@ TEST_F(FinestraDocumento, SecondaRichiestaRifiutata)
 }
 
 } // namespace
+
+// The company and stress windows open it by name: the registered window
+// builds, stays modal until saved and closed, and the caller then goes on.
+TEST_F(FinestraDocumento, ApertaPerNomeCostruisceESalva)
+{
+    delete f.data();
+    companydocs::RegistraFinestre();
+    dialoghi.RispondiFile(Percorso("dal_nome.docx"));
+    QStringList didascalie;
+    QTimer giro;
+    giro.setInterval(20);
+    QObject::connect(&giro, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<frmGeneraDocTavro*>(w);
+            if (!d || !d->isVisible() || !d->cmdAnnulla->isEnabled())
+                continue;
+            const QString testo = d->cmdAnnulla->text();
+            if (testo == "Annulla")
+                continue;
+            didascalie << testo;
+            EXPECT_TRUE(d->isModal() || d->windowModality() != Qt::NonModal);
+            d->cmdAnnulla->click();
+        }
+    });
+    giro.start();
+    ModAziende::GeneraDocumento(azienda, QStringLiteral("Gestione azienda"));
+    giro.stop();
+    RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
+    EXPECT_EQ(didascalie, QStringList({"Salva", "Chiudi"}));
+    EXPECT_TRUE(QFile::exists(Percorso("dal_nome.docx")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(frmGeneraDocTavro::Aperta());
+}
