@@ -95,10 +95,13 @@ void SoloStrato(benchmark::State& state)
         auto elenco = [&](wp::Document doc, int t, int testa, int righe, int colonne) {
             wp::Table tab = doc.Tables(t);
             for (int r = 1; r <= righe; ++r) {
-                if (r > 1)
-                    tab.Rows().Add();
+                QStringList celle;
                 for (int c = 1; c <= colonne; ++c)
-                    tab.Cell(r + testa, c).Range().SetText(QStringLiteral("Valore %1").arg(r));
+                    celle << QStringLiteral("Valore %1").arg(r);
+                if (r == 1)
+                    tab.SetRowTexts(testa + 1, celle);
+                else
+                    tab.AddRowWithTexts(celle);
             }
         };
         d.Tables(2).Cell(2, 2).Range().SetText(QStringLiteral("Emissione"));

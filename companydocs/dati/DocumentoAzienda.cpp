@@ -207,10 +207,10 @@ void Elenco::Riga(const QStringList& celle)
 {
     ++righe_;
     wp::Table t = doc_.Attivo().Tables(tabella_);
-    if (righe_ > 1)
-        t.Rows().Add();
-    for (int c = 0; c < celle.size(); ++c)
-        t.Cell(righe_ + intestazioni_, c + 1).Range().SetText(celle[c]);
+    if (righe_ == 1)
+        t.SetRowTexts(intestazioni_ + 1, celle);
+    else
+        t.AddRowWithTexts(celle);
     doc_.Eventi();
 }
 

@@ -770,6 +770,40 @@ Row Rows::Add()
     return Row(d_, tab_, Count());
 }
 
+namespace {
+
+void ScriviRiga(Doc& d, Nodo tr, int tab, int riga, const QStringList& testi)
+{
+    Nodo c = tr.child("w:tc");
+    for (int i = 0; i < testi.size(); ++i, c = c.next_sibling("w:tc")) {
+        if (!c)
+            Inesistente(riga > 0 ? QStringLiteral("tabella %1, cella %2,%3").arg(tab).arg(riga).arg(i + 1)
+                                 : QStringLiteral("tabella %1, ultima riga, cella %2").arg(tab).arg(i + 1));
+        SvuotaCella(d, c, testi[i]);
+    }
+}
+
+} // namespace
+
+void Table::SetRowTexts(int Row, const QStringList& testi) const
+{
+    Doc& d = Valido(d_);
+    ScriviRiga(d, d.Riga(tab_, Row), tab_, Row, testi);
+}
+
+void Table::AddRowWithTexts(const QStringList& testi) const
+{
+    Doc& d = Valido(d_);
+    Nodo t = d.Tabella(tab_);
+    Nodo ultima = t.last_child();
+    while (ultima && !E(ultima, "w:tr"))
+        ultima = ultima.previous_sibling();
+    if (!ultima)
+        Inesistente(QStringLiteral("tabella %1, righe").arg(tab_));
+    Nodo nuova = ClonaRiga(ultima, true);
+    ScriviRiga(d, nuova, tab_, -1, testi);
+}
+
 Row Rows::Add(const Row& BeforeRow)
 {
     Doc& d = Valido(d_);

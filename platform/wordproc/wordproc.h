@@ -172,6 +172,12 @@ public:
     wordproc::Cell Cell(int Row, int Column) const;
     wordproc::Rows Rows() const;
     wordproc::Row Rows(int indice) const;
+    // The texts into the cells of one row from the first, as Cell(Row, i)
+    // .Range().SetText would write them, finding the row once: a list
+    // filled row by row costs as many steps as it has rows.
+    void SetRowTexts(int Row, const QStringList& testi) const;
+    // Rows().Add() and then SetRowTexts on the new last row.
+    void AddRowWithTexts(const QStringList& testi) const;
 
 private:
     friend class Tables;

@@ -99,6 +99,27 @@ TEST_F(WordProc, SostituzioneDiPiuSegnapostoInUnaPassata)
     EXPECT_EQ(doc.Tables(1).Cell(2, 2).Range().Text(), "uno\rdue");
 }
 
+// A row written at once, and a row appended with its texts: as the cell by
+// cell writes, a missing cell is an error.
+TEST_F(WordProc, RigaScrittaInUnaVolta)
+{
+    Document doc = Apri("princ.dat", ".table header=1\n| A | B |\n| **x** | |\n.end\n");
+    Table t = doc.Tables(1);
+    t.SetRowTexts(2, {"uno", "due\r\ntre"});
+    t.AddRowWithTexts({"quattro"});
+    EXPECT_EQ(t.Rows().Count(), 3);
+    EXPECT_EQ(t.Cell(2, 1).Range().Text(), "uno");
+    EXPECT_EQ(t.Cell(2, 2).Range().Text(), "due\rtre");
+    EXPECT_EQ(t.Cell(3, 1).Range().Text(), "quattro");
+    EXPECT_EQ(t.Cell(3, 2).Range().Text(), "");
+    EXPECT_ERRORE(t.SetRowTexts(2, {"a", "b", "c"}), ErrMembroInesistente);
+    EXPECT_ERRORE(t.SetRowTexts(9, {"a"}), ErrMembroInesistente);
+    QString out = dir.filePath("righe.docx");
+    doc.SaveAs(out);
+    std::string corpo = Parte(out, "word/document.xml");
+    EXPECT_NE(corpo.find("quattro"), std::string::npos);
+}
+
 // A value with a line break (vertical tab) or a tab: written as elements of
 // the run, never as characters XML cannot hold, in the body and the header.
 TEST_F(WordProc, SostituzioneConInterruzioniETabulazioni)
