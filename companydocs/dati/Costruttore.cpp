@@ -1,0 +1,223 @@
+#include "companydocs/dati/Costruttore.h"
+
+#include "core/Globali.h"
+#include "core/modFunzioni.h"
+#include "platform/errore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace wp = platform::wordproc;
+
+namespace companydocs {
+
+namespace {
+
+// A file error as the program numbers it (path/file access).
+constexpr long ErrAccessoFile = 75;
+
+} // namespace
+
+QString TestoErrore(int codice, long numero, const QString& descrizione)
+{
+    const QString dettaglio = QStringLiteral("\r\r") + QString::number(numero) + u' ' + descrizione;
+    switch (codice) {
+    case ErrModelloPrincipale:
+        return QStringLiteral("Il documento non potrà essere generato, impossibile trovare il modello principale o "
+                              "secondario.");
+    case ErrModelloSecondario:
+        return QStringLiteral("Il documento non verrà generato interamente, impossibile trovare il modello secondario.");
+    case ErrInizializzazione:
+        return QStringLiteral("Il documento non potrà essere generato, errore in fase di inizializzazione.") + dettaglio;
+    default:
+        return QStringLiteral("Errore in fase di compilazione/stampa documento.") + dettaglio;
+    }
+}
+
+// ---- Costruttore -------------------------------------------------------------
+
+Costruttore::Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto)
+    : rapporto_(rapporto), cartella_(cartellaModelli), nomeModello_(nomeModello)
+{
+}
+
+Costruttore::~Costruttore()
+{
+    if (word_)
+        word_->Quit(wp::wdDoNotSaveChanges);
+}
+
+void Costruttore::Avvia() { word_ = std::make_unique<wp::Application>(); }
+
+void Costruttore::ApriModello() { word_->Documents().Open(cartella_ + nomeModello_, true); }
+
+void Costruttore::Eventi()
+{
+    if (rapporto_.Annullato())
+        throw Annullamento{};
+}
+
+bool Costruttore::EsisteModello(const QString& nome, bool secondario)
+{
+    if (modFunzioni::EsisteFile(cartella_ + nome))
+        return true;
+    const int codice = secondario ? ErrModelloSecondario : ErrModelloPrincipale;
+    rapporto_.MostraErrore(codice, TestoErrore(codice));
+    return false;
+}
+
+platform::db::Recordset Costruttore::Leggi(const QString& sql, const QVariantList& parametri) const
+{
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
+        throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Il database non è aperto."));
+    return ConnessioneDati->Execute(sql, parametri);
+}
+
+QString Costruttore::Testo(const QVariant& valore) { return modFunzioni::NullAStringa(valore); }
+
+wp::Document Costruttore::Attivo() const { return word_->ActiveDocument(); }
+wp::Document Costruttore::Principale() const { return word_->Documents(nomeModello_); }
+wp::Selection Costruttore::Selezione() const { return word_->Selection(); }
+
+void Costruttore::SostituisciVariabili(const Sostituzioni& coppie)
+{
+    wp::Find trova = word_->Selection().Find();
+    trova.ClearFormatting();
+    trova.SetForward(true);
+    trova.SetWrap(wp::wdFindContinue);
+    trova.ExecuteAll(coppie);
+}
+
+void Costruttore::ScriviCella(int tabella, int riga, int colonna, const QString& testo)
+{
+    Attivo().Tables(tabella).Cell(riga, colonna).Range().SetText(testo);
+}
+
+void Costruttore::TestoDopoSegnalibro(const QString& segnalibro, const QString& testo)
+{
+    Attivo().Bookmarks(segnalibro).Range().InsertAfter(testo);
+}
+
+bool Costruttore::ApriScheda(const QString& nome)
+{
+    if (!EsisteModello(nome, true))
+        return false;
+    word_->Documents().Open(cartella_ + nome);
+    return true;
+}
+
+void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
+{
+    wp::Document scheda = word_->ActiveDocument();
+    if (scheda.Name().compare(nomeModello_, Qt::CaseInsensitive) == 0)
+        throw platform::Errore(wp::ErrComandoNonRiuscito, QStringLiteral("Nessuna scheda aperta da inserire."));
+    scheda.Range().Cut();
+    scheda.Close(wp::wdDoNotSaveChanges);
+    wp::Document principale = Principale();
+    principale.Activate();
+    principale.Bookmarks(segnalibro).Select();
+    wp::Selection sel = word_->Selection();
+    if (modo & RigaSopra)
+        sel.MoveUp(wp::wdLine, 1, wp::wdMove);
+    sel.Paste();
+    if (modo & InterruzionePagina)
+        sel.InsertBreak();
+}
+
+bool Costruttore::InserisciFile(const QString& nome)
+{
+    if (!EsisteModello(nome, true))
+        return false;
+    word_->Selection().InsertFile(cartella_ + nome);
+    return true;
+}
+
+void Costruttore::AggiornaIndice() { Principale().TablesOfContents(1).Update(); }
+
+void Costruttore::SostituisciInIntestazione(const QString& segnalibro, const Sostituzioni& coppie)
+{
+    wp::Document principale = Principale();
+    principale.Bookmarks(segnalibro).Select();
+    wp::View vista = principale.ActiveWindow().View();
+    vista.SetSeekView(wp::wdSeekCurrentPageHeader);
+    SostituisciVariabili(coppie);
+    vista.SetSeekView(wp::wdSeekMainDocument);
+}
+
+void Costruttore::SalvaCopia(const QString& file) { Principale().SaveAs(file); }
+
+// ---- Elenco ------------------------------------------------------------------
+
+void Elenco::Riga(const QStringList& celle)
+{
+    ++righe_;
+    wp::Table t = doc_.Attivo().Tables(tabella_);
+    if (righe_ == 1)
+        t.SetRowTexts(intestazioni_ + 1, celle);
+    else
+        t.AddRowWithTexts(celle);
+    doc_.Eventi();
+}
+
+// ---- DocumentoCostruito ------------------------------------------------------
+
+DocumentoCostruito::DocumentoCostruito(std::unique_ptr<QTemporaryFile> file) : file_(std::move(file)) {}
+DocumentoCostruito::~DocumentoCostruito() = default;
+
+QString DocumentoCostruito::Percorso() const { return file_->fileName(); }
+
+void DocumentoCostruito::SalvaCome(const QString& file) const
+{
+    QFile origine(file_->fileName());
+    if (!origine.open(QIODevice::ReadOnly))
+        throw platform::Errore(ErrAccessoFile, origine.errorString());
+    const QByteArray dati = origine.readAll();
+    QSaveFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(dati) != dati.size() || !uscita.commit())
+        throw platform::Errore(ErrAccessoFile, QStringLiteral("Impossibile scrivere il file %1: %2")
+                                                   .arg(QDir::toNativeSeparators(file), uscita.errorString()));
+}
+
+// ---- the build ---------------------------------------------------------------
+
+std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, const std::function<void()>& capitoli)
+{
+    Rapporto& r = doc.rapporto_;
+    r.ImpostaMassimo(massimo);
+    if (!doc.EsisteModello(doc.NomeModello(), false))
+        return nullptr;
+    r.ScriviLog(QStringLiteral(" Fase di inizializzazione documento ....."), true);
+    try {
+        doc.Avvia();
+    } catch (const platform::Errore& e) {
+        r.MostraErrore(ErrInizializzazione, TestoErrore(ErrInizializzazione, e.Number(), e.Description()));
+        return nullptr;
+    } catch (const std::exception& e) {
+        r.MostraErrore(ErrInizializzazione, TestoErrore(ErrInizializzazione, 0, QString::fromLocal8Bit(e.what())));
+        return nullptr;
+    }
+    try {
+        r.ScriviLog(QStringLiteral(" Apertura del modello ....."), true);
+        doc.ApriModello();
+        r.ImpostaAvanzamento(2);
+        capitoli();
+        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tavro_documento_XXXXXX.docx")));
+        if (!file->open())
+            throw platform::Errore(ErrAccessoFile, file->errorString());
+        file->close();
+        doc.SalvaCopia(file->fileName());
+        r.ScriviLog(QStringLiteral(" .....Compilazione terminata"), true);
+        return std::make_unique<DocumentoCostruito>(std::move(file));
+    } catch (const Annullamento&) {
+        return nullptr;
+    } catch (const platform::Errore& e) {
+        r.MostraErrore(ErrCompilazione, TestoErrore(ErrCompilazione, e.Number(), e.Description()));
+    } catch (const std::exception& e) {
+        r.MostraErrore(ErrCompilazione, TestoErrore(ErrCompilazione, 0, QString::fromLocal8Bit(e.what())));
+    }
+    return nullptr;
+}
+
+} // namespace companydocs
