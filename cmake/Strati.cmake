@@ -1,12 +1,12 @@
 # Checks that every #include "folder/..." of the product points to its own
-# layer or below: platform, core, forms, the records of each subsystem
-# (<sub>/dati, in subsystem order), the windows of each subsystem
-# (<sub>/finestre), app. A window may include any subsystem's records but no
+# layer or below: platform, lockcomp (the record-lock library), core, forms,
+# the records of each subsystem (<sub>/dati, in subsystem order), the windows
+# of each subsystem (<sub>/finestre), app. A window may include any subsystem's records but no
 # other subsystem's window; records include only the records of their own
 # subsystem and of the subsystems before it.
 # Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
 set(errori 0)
-set(cartelle platform core forms ${SOTTOSISTEMI} app)
+set(cartelle platform lockcomp core forms ${SOTTOSISTEMI} app)
 list(REMOVE_DUPLICATES cartelle)
 
 # Rank of a file: "<level>" with windows of subsystem folders above every record.
@@ -16,7 +16,7 @@ function(livello percorso out_livello out_cartella out_finestra)
   set(finestra FALSE)
   list(FIND cartelle "${cartella}" i)
   list(LENGTH cartelle n)
-  if(cartella STREQUAL "platform" OR cartella STREQUAL "core" OR cartella STREQUAL "forms")
+  if(cartella MATCHES "^(platform|lockcomp|core|forms)$")
     set(l ${i})
   elseif(cartella STREQUAL "app")
     math(EXPR l "2 * ${n}")
@@ -37,7 +37,7 @@ foreach(c IN LISTS cartelle)
   endif()
   file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/${c}/*.h" "${SORGENTI}/${c}/*.cpp")
   foreach(f IN LISTS files)
-    if(NOT c MATCHES "^(platform|core|forms|app)$" AND NOT f MATCHES "^[^/]+/(dati|finestre|tools)/")
+    if(NOT c MATCHES "^(platform|lockcomp|core|forms|app)$" AND NOT f MATCHES "^[^/]+/(dati|finestre|tools)/")
       message(SEND_ERROR "${f}: fuori da dati/ e finestre/")
       math(EXPR errori "${errori} + 1")
     endif()

@@ -27,6 +27,8 @@ include(GoogleTest)
 function(tavro_test target dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  # programmi/ holds helper programs of the tests, built on their own.
+  list(FILTER srcs EXCLUDE REGEX "/programmi/")
   if(NOT srcs)
     return()
   endif()

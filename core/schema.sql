@@ -20,10 +20,13 @@ CREATE TABLE Utenti (
     UtenAttivo  YESNO NOT NULL DEFAULT 0
 );
 
--- Record locks: one row per locked record; a record has one holder.
+-- Record locks: one row per locked record; a record has one holder, a user
+-- in one process (computer name and process id) of the record-lock library.
 CREATE TABLE Semafori (
     SemaUtente   TEXT(50) COLLATE NOCASE,
     SemaTabella  TEXT(64) COLLATE NOCASE,
-    SemaCodice   TEXT(255) COLLATE NOCASE
+    SemaCodice   TEXT(255) COLLATE NOCASE,
+    SemaComputer TEXT(255),
+    SemaProcesso INTEGER
 );
 CREATE UNIQUE INDEX Semafori_Record ON Semafori (SemaTabella, SemaCodice);

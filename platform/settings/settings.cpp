@@ -53,12 +53,19 @@ void SaveSetting(const QString& applicazione, const QString& sezione, const QStr
     s.sync();
 }
 
-void DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave)
+bool DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave)
 {
     QSettings s(FileImpostazioni(applicazione), QSettings::IniFormat);
     if (chiave.isEmpty()) s.remove(Nome(sezione));
     else s.remove(Nome(sezione) + '/' + Nome(chiave));
     s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+bool EsisteSezione(const QString& applicazione, const QString& sezione)
+{
+    QSettings s(FileImpostazioni(applicazione), QSettings::IniFormat);
+    return s.childGroups().contains(Nome(sezione));
 }
 
 } // namespace platform::settings

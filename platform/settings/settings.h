@@ -11,8 +11,11 @@ QString GetSetting(const QString& applicazione, const QString& sezione, const QS
                    const QString& predefinito = QString());
 void SaveSetting(const QString& applicazione, const QString& sezione, const QString& chiave,
                  const QString& valore);
-// An empty key deletes the whole section.
-void DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave = QString());
+// An empty key deletes the whole section. False when the settings file
+// could not be written.
+bool DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave = QString());
+// True when the application's settings hold the section.
+bool EsisteSezione(const QString& applicazione, const QString& sezione);
 
 // The INI file that holds an application's settings (for the remover and tests).
 QString FileImpostazioni(const QString& applicazione);

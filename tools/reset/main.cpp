@@ -1,12 +1,12 @@
 // Removes the stored data settings, so that the next start of Tavro falls
-// back to the default data folder and database.
-#include "platform/settings/settings.h"
+// back to the default data folder and database. No window: one box, then the end.
+#include "tools/reset/Pulitura.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    platform::settings::DeleteSetting(QStringLiteral("Davenor\\TAVRO"), QStringLiteral("OpzioniDati"));
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavroreset"));
+    return Tavroreset::Esegui();
 }

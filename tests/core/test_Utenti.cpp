@@ -1,5 +1,4 @@
 #include "core/ModClassi.h"
-#include "core/cSemafori.h"
 #include "core/cUtenti.h"
 #include "tests/core/dbcore.h"
 
@@ -98,42 +97,6 @@ TEST_F(UtentiTest, StatementiDegliUtenti)
     EXPECT_EQ(l.UtenPwd, QStringLiteral("x'y"));
     EXPECT_EQ(l.UtenLiv, 2);
     EXPECT_FALSE(l.UtenAttivo);
-}
-
-class SemaforiTest : public DbCore {};
-
-TEST_F(SemaforiTest, DueConnessioniPerUnRecord)
-{
-    platform::db::Connection altra;
-    altra.Open(file_);
-    cSemafori mario, luigi;
-    const QString tab = QStringLiteral("Comuni"), chiave = QStringLiteral("L'Aquila");
-
-    EXPECT_TRUE(mario.BloccaRecord(*ConnessioneDati, QStringLiteral("mario"), tab, chiave, 1));
-    EXPECT_TRUE(mario.BloccaRecord(*ConnessioneDati, QStringLiteral("mario"), tab, chiave, 1)); // taken again
-    EXPECT_EQ(Conta(QStringLiteral("Semafori")), 1);
-
-    // Held by mario: luigi is asked, No gives up without a row of his own.
-    dialoghi.Rispondi(ui::vbNo);
-    EXPECT_FALSE(luigi.BloccaRecord(altra, QStringLiteral("luigi"), tab, chiave, 1));
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Record bloccato da mario. Riprovo?"));
-    EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbYesNo);
-
-    // Without messages the wait is bounded: the question comes after the timeout.
-    dialoghi.Azzera();
-    dialoghi.Rispondi(ui::vbNo);
-    EXPECT_FALSE(luigi.BloccaRecord(altra, QStringLiteral("luigi"), tab, chiave, 0));
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("TimeOut scaduto.\nRecord bloccato da mario. Riprovo?"));
-    EXPECT_EQ(Conta(QStringLiteral("Semafori WHERE SemaUtente = 'luigi'")), 0);
-
-    // Freed by mario, luigi takes it; a Yes retries.
-    EXPECT_FALSE(mario.SBloccaRecord(*ConnessioneDati, QStringLiteral("mario"), tab, chiave));
-    EXPECT_FALSE(mario.Errore());
-    EXPECT_TRUE(luigi.BloccaRecord(altra, QStringLiteral("luigi"), tab, chiave, 1));
-    EXPECT_EQ(Conta(QStringLiteral("Semafori WHERE SemaUtente = 'luigi' AND SemaCodice = 'L''Aquila'")), 1);
-    EXPECT_TRUE(mario.BloccaRecord(*ConnessioneDati, QStringLiteral("mario"), tab, QStringLiteral("Roma"), 1));
 }
 
 } // namespace
