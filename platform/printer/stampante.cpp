@@ -83,6 +83,7 @@ struct Stampante::Dati {
     int drawWidth = 1;
     int printQuality = -4;
     int pagina = 1;
+    int saltiInSospeso = 0; // page breaks asked for and not yet made
 
     double Fattore() const { return printer.resolution() / UnitaPerPollice(scala, printer.resolution()); }
     // Unit -> device pixel, refusing what the device cannot address.
@@ -96,9 +97,12 @@ struct Stampante::Dati {
 
     void Documento()
     {
-        if (painter.isActive()) return;
-        if (!painter.begin(&printer)) ErroreStampante();
-        pagina = 1;
+        if (!painter.isActive()) {
+            if (!painter.begin(&printer)) ErroreStampante();
+            pagina = 1 + saltiInSospeso;
+        }
+        for (; saltiInSospeso > 0; --saltiInSospeso)
+            if (!printer.newPage()) ErroreStampante();
     }
     QPen Penna() const
     {
@@ -130,6 +134,7 @@ struct Stampante::Dati {
         drawStyle = 0;
         drawWidth = 1;
         pagina = 1;
+        saltiInSospeso = 0;
     }
 };
 
@@ -368,16 +373,32 @@ void Stampante::PaintPicture(const QImage& immagine, double x, double y, double 
 
 int Stampante::Page() const { return d->pagina; }
 
-void Stampante::NewPage()
+QPainter& Stampante::Pittore()
 {
     d->Documento();
-    if (!d->printer.newPage()) ErroreStampante();
+    return d->painter;
+}
+
+QRectF Stampante::Foglio() const
+{
+    const QRectF carta = d->printer.paperRect(QPrinter::DevicePixel);
+    const QRectF area = d->printer.pageRect(QPrinter::DevicePixel);
+    return QRectF(carta.left() - area.left(), carta.top() - area.top(), carta.width(), carta.height());
+}
+
+void Stampante::NewPage()
+{
+    ++d->saltiInSospeso;
     ++d->pagina;
     d->x = d->y = 0;
 }
 
 void Stampante::EndDoc()
 {
+    // The last break asked for makes no page of its own.
+    if (d->saltiInSospeso > 0) --d->saltiInSospeso;
+    if (d->saltiInSospeso > 0 && d->painter.isActive()) d->Documento();
+    d->saltiInSospeso = 0;
     if (d->painter.isActive() && !d->painter.end()) ErroreStampante();
     d->pagina = 1;
     d->x = d->y = 0;
@@ -385,6 +406,7 @@ void Stampante::EndDoc()
 
 void Stampante::KillDoc()
 {
+    d->saltiInSospeso = 0;
     if (d->painter.isActive()) {
         d->printer.abort();
         d->painter.end();

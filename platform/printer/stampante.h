@@ -17,6 +17,8 @@
 #include <memory>
 
 class QImage;
+class QPainter;
+class QRectF;
 class QPrinter;
 
 namespace platform::printer {
@@ -118,7 +120,15 @@ public:
     // the picture's own size along that axis.
     void PaintPicture(const QImage& immagine, double x, double y, double larghezza = 0, double altezza = 0);
 
+    // The painter of the document (begun if need be) on the current page, for
+    // code that draws a whole page itself; its origin is the printable
+    // area's corner. Foglio is the sheet in the painter's coordinates.
+    QPainter& Pittore();
+    QRectF Foglio() const;
+
     int Page() const;
+    // The page break takes effect with the next thing drawn, so a break
+    // after the last page adds no blank page.
     void NewPage();
     void EndDoc();
     void KillDoc();
