@@ -590,6 +590,26 @@ void frmMain::MostraMenuHelp(bool gestione, bool nuovo)
     mnuPopup->popup(QCursor::pos());
 }
 
+void frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
+{
+    if (!MenuInterf || Minterf.size() < 4) return;
+    Minterf[0]->setEnabled(valuta);
+    Minterf[1]->setEnabled(forza);
+    Minterf[3]->setEnabled(cancella);
+    MenuInterf->setDefaultAction(Minterf[0]);
+    MenuInterf->exec(QCursor::pos());
+}
+
+void frmMain::ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta)
+{
+    QWidget* w = CreaFinestra(nome, titolo, false);
+    for (auto it = proprieta.begin(); it != proprieta.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else
+        MostraModale(w);
+}
+
 void frmMain::Timer1_Timer()
 {
     PassiAnimazione += 1;

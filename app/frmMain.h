@@ -57,6 +57,11 @@ public:
     Q_INVOKABLE void RiapriModuli();
     // The input fields' "Help" menu at the cursor.
     Q_INVOKABLE void MostraMenuHelp(bool gestione, bool nuovo);
+    // The interference popup at the cursor, its first item the default one.
+    Q_INVOKABLE void MostraMenuInterf(bool valuta, bool forza, bool cancella);
+    // A window opened by name, modal, with the properties it reads on load;
+    // the placeholder when the name is not registered.
+    Q_INVOKABLE void ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
 
     // Width of the module pane in twips, and twips as pixels on this screen.
     int LarghezzaModuli() const { return larghezzaTwips_; }

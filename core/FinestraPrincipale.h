@@ -2,6 +2,9 @@
 // What the windows below the app ask of the main window, reached through the
 // main window the dialog service knows and its by-name members; each call
 // does nothing while no main window exists.
+#include <QString>
+#include <QVariantMap>
+
 class QMdiArea;
 class QWidget;
 
@@ -14,5 +17,12 @@ QMdiArea* AreaFigli();
 void RiapriModuli();
 // Pops up the input fields' "Help" menu with its two entries enabled as asked.
 void MostraMenuHelp(bool gestione, bool nuovo);
+// Pops up the interference menu with its three commands enabled as asked;
+// false without a main window.
+bool MostraMenuInterf(bool valuta, bool forza, bool cancella);
+// Opens a window by name, modal, with the properties it reads on load (the
+// placeholder when no window has that name). Without a main window a
+// registered window is still opened, modal; false when nothing opened.
+bool ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
 
 } // namespace FinestraPrincipale

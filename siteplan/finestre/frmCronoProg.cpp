@@ -1,0 +1,76 @@
+#include "siteplan/finestre/frmCronoProg.h"
+
+#include "core/FinestraPrincipale.h"
+#include "core/cOpzioni.h"
+#include "forms/grafici/StampaCrono.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTabWidget>
+
+frmCronoProg::frmCronoProg(QWidget* parent)
+    : FinestraCrono(Grafici::GraficoCrono::Tipo::Cronoprogramma, QStringLiteral("Cronoprogramma delle attività"), parent),
+      cmdStampa(new QPushButton(QStringLiteral("&Stampa"), this))
+{
+    setObjectName(QStringLiteral("frmCronoProg"));
+    cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
+    pulsanti_->addStretch();
+    pulsanti_->addWidget(cmdStampa);
+    connect(cmdStampa, &QPushButton::clicked, this, &frmCronoProg::cmdStampa_Click);
+    connect(pibcrono, &Grafici::GraficoCrono::barraDoppioClic, this, &frmCronoProg::lblPeriodo_DblClick);
+}
+
+void frmCronoProg::Form_Load()
+{
+    if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
+    CaricaPeriodo();
+    CaricaAttivita();
+    cmdStampa->setEnabled(periodoValido_);
+    cmdStampa->setToolTip(periodoValido_ ? QString()
+                                         : QStringLiteral("Non c'è un periodo da stampare: mancano le date del cantiere."));
+}
+
+void frmCronoProg::lblPeriodo_DblClick(int attivita)
+{
+    const auto& righe = pibcrono->Attivita();
+    if (attivita < 0 || attivita >= int(righe.size())) return;
+    FinestraPrincipale::ApriModale(QStringLiteral("frmSchedeRischio"), QStringLiteral("Schede attività di cantiere"),
+                                   {{QStringLiteral("CantCod"), CantCod},
+                                    {QStringLiteral("AttiCod"), righe[size_t(attivita)].AttiCod.toInt()},
+                                    {QStringLiteral("PrincCod"), PrincCod}});
+    // The sheet may have changed the activity and the site's dates.
+    if (QWidget* cantiere = FinestraCantiere()) {
+        if (auto* tab = cantiere->findChild<QTabWidget*>(QStringLiteral("SSTab"))) tab->setCurrentIndex(6);
+        QMetaObject::invokeMethod(cantiere, "GrigliaAtti", Qt::DirectConnection);
+    }
+    Form_Load();
+}
+
+void frmCronoProg::cmdStampa_Click() { StampaCrono(); }
+
+void frmCronoProg::StampaCrono()
+{
+    cOpzioni opzioni;
+    opzioni.Leggi(QStringLiteral("1"), 0); // a missing row leaves both options 0
+    Grafici::DatiCrono d;
+    d.titolo = lblTitolo->text();
+    d.inizio = inizio_;
+    d.fine = fine_;
+    d.giorni = giorni_;
+    d.attivita = pibcrono->Attivita();
+    Grafici::StampaCrono(d, opzioni.PersFormatoCrono, opzioni.PersAltCrono);
+}
+
+QWidget* CreaFrmCronoProg() { return new frmCronoProg; }
+
+void MostraFrmCronoProg(QWidget* w)
+{
+    auto* f = qobject_cast<frmCronoProg*>(w);
+    if (!f) return;
+    if (!f->parentWidget())
+        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
+    f->Form_Load();
+    f->exec();
+}
