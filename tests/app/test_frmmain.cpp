@@ -529,6 +529,43 @@ TEST_F(FinestraPrincipale, MenuInterferenzeChiamaIlCronoprogramma)
     EXPECT_EQ(crono.comandi, (QList<int>{0, 1, 3}));
 }
 
+// The interference chart's popup comes up with its commands enabled as asked,
+// the evaluation item the default one.
+TEST_F(FinestraPrincipale, MenuInterferenzeConLeVociAbilitate)
+{
+    bool mostrato = false;
+    QTimer::singleShot(0, [this, &mostrato] {
+        mostrato = main->MenuInterf->isVisible();
+        EXPECT_FALSE(main->Minterf[0]->isEnabled());
+        EXPECT_TRUE(main->Minterf[1]->isEnabled());
+        EXPECT_FALSE(main->Minterf[3]->isEnabled());
+        EXPECT_EQ(main->MenuInterf->defaultAction(), main->Minterf[0]);
+        main->MenuInterf->close();
+    });
+    main->MostraMenuInterf(false, true, false);
+    EXPECT_TRUE(mostrato);
+}
+
+// A window opened by name from a chart gets its properties before it shows,
+// modally; one not built yet is the placeholder.
+TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
+{
+    aperte.clear();
+    QTimer::singleShot(0, [this] {
+        ASSERT_EQ(aperte.size(), 1);
+        QWidget* w = aperte.first();
+        EXPECT_EQ(w->objectName(), QStringLiteral("frmValutaInterf"));
+        EXPECT_TRUE(w->property("Provvisoria").toBool());
+        EXPECT_EQ(w->property("CantCod").toInt(), 7);
+        EXPECT_EQ(QApplication::activeModalWidget(), w);
+        w->close();
+    });
+    main->ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
+                     {{QStringLiteral("CantCod"), 7}, {QStringLiteral("PrincCod"), 3}});
+    ASSERT_EQ(aperte.size(), 1);
+    EXPECT_TRUE(aperte.first().isNull()); // unloaded on close
+}
+
 TEST(TitoloModulo, TestiEsatti)
 {
     EXPECT_EQ(ModClassi::TitoloModulo(9), QStringLiteral("Piano di gestione delle emergenze"));
