@@ -1,17 +1,16 @@
 #include "forms/grafici/GeometriaCrono.h"
 
 #include "core/modFunzioni.h"
+#include "platform/regional/regional.h"
 
 #include <cmath>
 
 namespace Grafici {
 
-namespace {
-QString Breve(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-} // namespace
+QString DataBreve(const QDate& d) { return d.isValid() ? platform::regional::DataATesto(d) : QString(); }
 
-QString AttivitaCrono::TestoInizio() const { return Breve(AttiDataIni); }
-QString AttivitaCrono::TestoFine() const { return Breve(AttiDataFine); }
+QString AttivitaCrono::TestoInizio() const { return DataBreve(AttiDataIni); }
+QString AttivitaCrono::TestoFine() const { return DataBreve(AttiDataFine); }
 long AttivitaCrono::Giorni() const { return Datata() ? GiorniPeriodo(AttiDataIni, AttiDataFine) : 0; }
 
 long GiorniPeriodo(const QDate& inizio, const QDate& fine) { return long(inizio.daysTo(fine)) + 1; }

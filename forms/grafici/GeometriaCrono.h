@@ -24,6 +24,9 @@ constexpr double PassoRiga = 315;
 constexpr double PrimaRiga = 180;
 constexpr int RigheVisibili = 17; // MaxAttCrono
 
+// A date as the system's short date; "" when it is not a date.
+QString DataBreve(const QDate& d);
+
 // One activity row of a chart (the table AttivitaCrono): dates that are not
 // dates are null.
 struct AttivitaCrono {

@@ -22,7 +22,6 @@ constexpr double kMargineTestata = 20; // mm
 
 Carattere C(double punti, bool grassetto = false) { return Carattere{punti, grassetto}; }
 double Mm(double mm) { return mm * TwipPerMm; }
-QString Breve(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 void Intestazione(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp, int p, const QDate& oggi)
 {
@@ -30,7 +29,7 @@ void Intestazione(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp,
     g.TestoCentrato(centro, Mm(4), QStringLiteral("Cronoprogramma delle attività"), C(18, true));
     g.TestoCentrato(centro, Mm(12), QStringLiteral("Cantiere :  ") + d.titolo, C(14));
     g.TestoCentrato(centro, Mm(18),
-                    QStringLiteral("Periodo ") + Breve(d.inizio) + QStringLiteral("  -  ") + Breve(d.fine), C(14));
+                    QStringLiteral("Periodo ") + DataBreve(d.inizio) + QStringLiteral("  -  ") + DataBreve(d.fine), C(14));
     g.TestoCentrato(centro, Mm(24),
                     QStringLiteral("( Giorni durata cantiere : ") + QString::number(d.giorni) + QStringLiteral(" )"),
                     C(10));
@@ -84,13 +83,13 @@ void AsseDate(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp)
             const double X = ultima ? imp.Wd * double(d.giorni - 1) + imp.X0 : imp.X0;
             g.Linea(X, imp.Y0 - 250, X, imp.Y0 + alto, Tratto::LineaPuntoPunto);
             const Carattere grassetto = C(6, true);
-            g.TestoCentrato(X, imp.Y0 - Grafico::AltezzaTesto(grassetto) - 250, Breve(ultima ? d.fine : d.inizio),
+            g.TestoCentrato(X, imp.Y0 - Grafico::AltezzaTesto(grassetto) - 250, DataBreve(ultima ? d.fine : d.inizio),
                             grassetto);
         } else {
             double X = double(k - 1) * sd.passo * imp.Wd + imp.X0;
             g.Linea(X, imp.Y0, X, imp.Y0 + alto, Tratto::LineaPuntoPunto);
             if (sd.passo == 1) X += imp.Wd / 2;
-            g.TestoCentrato(X, imp.Y0 - Grafico::AltezzaTesto(etichetta), Breve(t), etichetta);
+            g.TestoCentrato(X, imp.Y0 - Grafico::AltezzaTesto(etichetta), DataBreve(t), etichetta);
         }
     }
 }

@@ -274,3 +274,24 @@ TEST_F(CronoTest, NessunaInterferenzaLoDiceENonApreLaFinestra)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterferenzeTest, UnoStatoNonRegistratoLoDiceEIlSegnaleRestaQuelloDato)
+{
+    auto f = Apri<frmCronoInterf>();
+    f->cmdOper[0]->click();
+    ConnessioneDati->Execute(QStringLiteral("DROP TABLE Interferenze"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->NInterferenza = 1;
+    f->GestionePicInterf(1);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    const auto& box = dialoghi.Mostrati().front();
+    EXPECT_EQ(box.titolo, QStringLiteral("Cancella valutazione"));
+    EXPECT_EQ(box.flags, ui::vbOKOnly);
+    EXPECT_TRUE(box.testo.startsWith(QStringLiteral("Operazione non effettuata!\n"))) << box.testo.toStdString();
+    EXPECT_GT(box.testo.size(), 27);
+    EXPECT_EQ(f->pibcrono->StatoSegnale(1), GraficoCrono::Forzata); // set before the statement
+}
+
+} // namespace
