@@ -145,24 +145,24 @@ Grafico PaginaCrono(const DatiCrono& d, const ImpaginazioneCrono& imp, int p, co
 void StampaCrono(const DatiCrono& d, long persFormatoCrono, long persAltCrono)
 {
     using platform::printer::Printer;
-    EasyPrint ep;
-    if (persFormatoCrono == 0)
-        ep.PaperSize(8);
-    else if (persFormatoCrono == 1)
-        ep.PaperSize(9);
-    ep.Orientation(2);
-    // The printing class measures the sheet in millimetres.
-    const auto imp = Impagina(double(ep.PageWidth()) * TwipPerMm, double(ep.PageHeight()) * TwipPerMm, persAltCrono,
-                              d.giorni, int(d.attivita.size()));
-    if (!imp) {
-        platform::ui::MsgBox(QStringLiteral("Il formato della carta non contiene nemmeno una riga del "
-                                            "cronoprogramma: scegliere un formato più grande o un'altezza delle "
-                                            "righe minore nelle opzioni."),
-                             platform::ui::vbExclamation, QStringLiteral("Cronoprogramma delle attività"));
-        return;
-    }
-    const QDate oggi = QDate::currentDate();
     try {
+        EasyPrint ep;
+        if (persFormatoCrono == 0)
+            ep.PaperSize(8);
+        else if (persFormatoCrono == 1)
+            ep.PaperSize(9);
+        ep.Orientation(2);
+        // The printing class measures the sheet in millimetres.
+        const auto imp = Impagina(double(ep.PageWidth()) * TwipPerMm, double(ep.PageHeight()) * TwipPerMm,
+                                  persAltCrono, d.giorni, int(d.attivita.size()));
+        if (!imp) {
+            platform::ui::MsgBox(QStringLiteral("Il formato della carta non contiene nemmeno una riga del "
+                                                "cronoprogramma: scegliere un formato più grande o un'altezza delle "
+                                                "righe minore nelle opzioni."),
+                                 platform::ui::vbExclamation, QStringLiteral("Cronoprogramma delle attività"));
+            return;
+        }
+        const QDate oggi = QDate::currentDate();
         for (int p = 1; p <= imp->P; ++p) {
             const Grafico pagina = PaginaCrono(d, *imp, p, oggi);
             pagina.paint(Printer().Pittore(), Printer().Foglio());
@@ -170,6 +170,7 @@ void StampaCrono(const DatiCrono& d, long persFormatoCrono, long persAltCrono)
         }
         ep.EndDoc();
     } catch (const platform::Errore& e) {
+        // A printer that fails leaves no half document behind.
         Printer().KillDoc();
         platform::ui::MsgBox(QStringLiteral("Errore nella routine di stampa\nErrore numero: %1\n%2")
                                  .arg(e.Number())

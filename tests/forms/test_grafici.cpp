@@ -295,4 +295,14 @@ TEST_F(StampaCronoTest, CartaSenzaPostoPerUnaRigaRifiutataConUnMessaggio)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(StampaCronoTest, UnaStampanteCheNonStampaLoDice)
+{
+    platform::printer::StampaSuPdf(Percorso(QStringLiteral("manca/crono.pdf")));
+    dialoghi.Rispondi(platform::ui::vbOK);
+    StampaCrono(Dati(3), 1, 5);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(dialoghi.Mostrati().front().testo.startsWith(QStringLiteral("Errore nella routine di stampa")));
+    EXPECT_EQ(dialoghi.Mostrati().front().flags, platform::ui::vbCritical);
+}
+
 } // namespace
