@@ -8,6 +8,7 @@
 #include "exposure/finestre/RegistraFinestre.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
+#include "site/finestre/RegistraFinestre.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void RegistraFinestre()
     exposure::RegistraFinestre();
     ergonomics::RegistraFinestre();
     companydocs::RegistraFinestre();
+    site::RegistraFinestre();
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 }
 
