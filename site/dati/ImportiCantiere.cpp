@@ -11,11 +11,9 @@ QString EntitaUominiGiorno(double importo, double percentuale, double costoUomo,
 {
     if (importo == 0 || percentuale == 0 || costoUomo == 0 || lavoratori == 0) return QString();
     const double v = importo * percentuale / costoUomo;
-    // Shortest text that reads back as the same double.
-    const QString cifre = QString::number(v, 'g', 17);
-    QString breve = QString::number(v, 'g', 15);
-    if (breve.toDouble() != v) breve = cifre;
-    return v >= 0 ? QStringLiteral(" ") + breve : breve;
+    // Fifteen significant digits, as the program has always written it.
+    const QString testo = QString::number(v, 'g', 15);
+    return v >= 0 ? QStringLiteral(" ") + testo : testo;
 }
 
 std::optional<double> OneriContratto(qint32 cantiere, qint32 principale)

@@ -9,7 +9,8 @@
 namespace ModCantieri {
 
 // Works amount x share of labour / cost of a man-day, as a plain decimal
-// text (a blank before a value that is not negative, point as separator);
+// text of fifteen significant digits (a blank before a value that is not
+// negative, point as separator);
 // empty when any of the amount, the share, the cost or the number of
 // workers is 0. The share is used as stored.
 QString EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori);

@@ -19,7 +19,13 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
+#include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // The site window: one child window of the main window for the site modules
 // (2, 10-14). The module decides its title, its tabs and several controls;
 // the window holds the site being worked on (its state is the window's
-// state), its pages are the classes of frmCantieri_Pagine.h.
+// state); its pages are one class a tab or topic (frmCantieri_<page>.h).
 #include "forms/ValoriMostrati.h"
 
 #include <QHash>

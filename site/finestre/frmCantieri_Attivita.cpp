@@ -1,6 +1,6 @@
 // Tab 6 of the site window: activities, their sheets and, for a contract,
 // the report on the interferences.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Attivita.h"
 
 #include "core/ModelloRecordset.h"
 #include "forms/ControlliScheda.h"

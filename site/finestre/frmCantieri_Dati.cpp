@@ -15,7 +15,13 @@
 #include "platform/ui/dialoghi.h"
 #include "site/dati/EliminaCantiere.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
+#include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
 
 #include <QLabel>
 #include <QPushButton>

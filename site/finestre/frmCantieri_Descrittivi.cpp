@@ -1,5 +1,5 @@
 // Tab 1 of the site window: the four descriptions of the site.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
 
 #include "forms/ControlliScheda.h"
 

@@ -1,5 +1,5 @@
 // Tab 0 of the site window: the site's own data and its amounts.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Generali.h"
 
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"

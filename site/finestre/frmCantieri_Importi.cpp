@@ -15,7 +15,13 @@
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 #include "site/dati/ImportiCantiere.h"
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
+#include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
 
 #include <QDialog>
 #include <QLabel>

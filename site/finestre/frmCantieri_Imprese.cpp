@@ -1,6 +1,6 @@
 // Tabs 2 and 3 of the site window: principal companies and contractors,
 // and the company grid and detail buttons shared by tabs 2 to 6.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Imprese.h"
 
 #include "core/ModelloRecordset.h"
 #include "forms/ControlliScheda.h"

@@ -1,5 +1,5 @@
 // Tabs 4 and 5 of the site window: workers and equipment on the site.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
 
 #include "core/ModelloRecordset.h"
 #include "forms/ControlliScheda.h"

@@ -1,6 +1,6 @@
 // Tabs 7 and 8 of the site window: scaffolding and demolition, with the
 // buttons of the scaffolding description and of the tie-rod check.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
 
 #include "forms/ControlliScheda.h"
 

@@ -1,5 +1,5 @@
 // Tab 9 of the site window: the six revisions of the site's document.
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
 
 #include "forms/ControlliScheda.h"
 

@@ -7,7 +7,13 @@
 #include "site/dati/cCantieri.h"
 #include "site/finestre/RegistraFinestre.h"
 #include "site/finestre/frmCantieri.h"
-#include "site/finestre/frmCantieri_Pagine.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
+#include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
 #include "tests/support/database_programma.h"
 
 #include "core/modFunzioni.h"
@@ -324,6 +330,21 @@ TEST_F(FinestraCantieri, CodiceInesistenteChiedeEDopoNoRestaSulCodice)
     f->cmdSalva->click();
     EXPECT_EQ(UltimoTesto(), QStringLiteral("Ragione sociale mancante."));
     EXPECT_EQ(f->Generali->txtInd->text(), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantRaso = 'Ponte'")), 1);
+    // A save the database refuses keeps the typing and the changed state.
+    f->Generali->txtRaso->LetText(QStringLiteral("Ponte nuovo"));
+    f->Generali->txtInd->txtEDIT()->setFocus();
+    f->Descrittivi->txtDes[3]->setPlainText(QStringLiteral("Travi"));
+    ASSERT_TRUE(f->CampiVariati);
+    Sql(QStringLiteral("ALTER TABLE Revisioni RENAME TO Revisioni_Altrove"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    Sql(QStringLiteral("ALTER TABLE Revisioni_Altrove RENAME TO Revisioni"));
+    EXPECT_EQ(dialoghi.Mostrati().size(), 4u);
+    EXPECT_EQ(f->Generali->txtRaso->text(), QStringLiteral("Ponte nuovo"));
+    EXPECT_EQ(f->Descrittivi->txtDes[3]->toPlainText(), QStringLiteral("Travi"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
     EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantRaso = 'Ponte'")), 1);
 }
 
