@@ -462,6 +462,9 @@ TEST_F(FinestraCantieri, IPulsantiDeiModuliDiCantiereLaApronoComeFiglia)
         f = qobject_cast<frmCantieri*>(s->widget());
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->isVisible());
+        // Where the last one was left.
+        if (modulo != 2) EXPECT_EQ(s->pos(), QPoint(60, 45));
+        s->move(60, 45);
         principale.MostraModuli = false;
         principale.Timer1->stop();
         s->close();
