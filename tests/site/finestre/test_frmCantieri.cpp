@@ -3,6 +3,7 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "forms/TestoMessaggio.h"
+#include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
 #include "site/finestre/RegistraFinestre.h"
@@ -48,8 +49,14 @@ namespace {
 
 class FinestraCantieri : public DatabaseProgramma {
 protected:
+    void SetUp() override
+    {
+        DatabaseProgramma::SetUp();
+        lookUp_ = ModClassi::FinestraLookUp;
+    }
     void TearDown() override
     {
+        ModClassi::FinestraLookUp = lookUp_;
         delete f.data();
         DatabaseProgramma::TearDown();
     }
@@ -99,6 +106,7 @@ protected:
     QString UltimoTitolo() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().titolo; }
 
     QPointer<frmCantieri> f;
+    decltype(ModClassi::FinestraLookUp) lookUp_;
 };
 
 bool Mostrato(const QWidget* w) { return !w->isHidden(); }
@@ -283,7 +291,16 @@ TEST_F(FinestraCantieri, CreaRiapriModificaAnnullaEliminaUnCantiere)
     f->cmdElimina->click();
     EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
     EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 1")), 1);
-    // A statement that fails leaves every row where it was.
+    // The site row's own delete failing leaves every row where it was.
+    Leggi(1);
+    Sql(QStringLiteral("ALTER TABLE Cantieri RENAME TO Cantieri_Altrove"));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdElimina->click();
+    Sql(QStringLiteral("ALTER TABLE Cantieri_Altrove RENAME TO Cantieri"));
+    for (const QString& t : tabelle)
+        EXPECT_EQ(Conta(t + QStringLiteral(" = 1")), t.startsWith(u"Revisioni") ? 2 : 1) << t.toStdString();
+    // So does a statement of the other tables that fails.
     Leggi(1);
     // The last table missing: its delete fails after all the others ran.
     Sql(QStringLiteral("ALTER TABLE Tiranti_Aria RENAME TO Tiranti_Altrove"));
@@ -474,6 +491,47 @@ TEST_F(FinestraCantieri, IPulsantiDeiModuliDiCantiereLaApronoComeFiglia)
         EXPECT_FALSE(f);
     }
     RegistroFinestre::Rimuovi(QStringLiteral("frmCantieri"));
+}
+
+TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
+{
+    // Comuni holds the reference rows (A001 Abano Terme), without postal codes.
+    Sql(QStringLiteral("UPDATE Comuni SET ComuCap = '35031' WHERE ComuCod = 'A001'"));
+    Sito(4, QStringLiteral("Scuola"));
+    Apri(12);
+    QString tabella;
+    QString scelta = QStringLiteral("4");
+    ModClassi::FinestraLookUp = [&](const QString& t, const QString&) {
+        tabella = t;
+        return std::optional<QString>(scelta);
+    };
+    f->cmdLook_Click(0);
+    EXPECT_EQ(tabella, QStringLiteral("Cantieri"));
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoTrovato);
+    EXPECT_EQ(f->Generali->txtRaso->text(), QStringLiteral("Scuola"));
+    EXPECT_FALSE(f->cmdLook0->isEnabled());
+    EXPECT_EQ(Selezionabili(), Visibili());
+    scelta = QStringLiteral("A001");
+    f->cmdLook_Click(1);
+    EXPECT_EQ(tabella, QStringLiteral("Comuni"));
+    EXPECT_EQ(f->Generali->txtCap->text(), QStringLiteral("35031"));
+    EXPECT_EQ(f->Generali->txtCitta->text(), QStringLiteral("Abano Terme"));
+    EXPECT_EQ(f->Generali->txtProv->text(), QStringLiteral("PD"));
+    // An unknown code is kept and empties the three.
+    f->Generali->txtComuCod->LetText(QStringLiteral("Z999"));
+    bool cancel = false;
+    f->txtComuCod_RiValidate(cancel);
+    EXPECT_EQ(f->Generali->txtComuCod->text(), QStringLiteral("Z999"));
+    EXPECT_TRUE(f->Generali->txtCap->text().isEmpty());
+    EXPECT_TRUE(f->Generali->txtCitta->text().isEmpty());
+    // The revisions: six rows "00" to "05", the first issued on reading.
+    f->SSTab->setCurrentIndex(9);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f->Revisioni->lblRev[size_t(i)]->text(), QStringLiteral("0%1").arg(i));
+        EXPECT_EQ(f->Revisioni->txtDesRev[size_t(i)]->text().isEmpty(), i > 0);
+    }
+    EXPECT_EQ(f->Revisioni->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 } // namespace
