@@ -180,8 +180,12 @@ TEST_F(FinestraCantieri, SchedeRifiutateSenzaImpreseOSenzaPrincipale)
     f->SSTab->setCurrentIndex(3);
     EXPECT_EQ(f->SSTab->currentIndex(), 3);
     EXPECT_FALSE(f->SchedaSelezionabile(9));
+    // Off the site's own tabs the detail buttons serve, not the main ones.
+    EXPECT_FALSE(f->cmdSalva->isEnabled() || f->cmdAnnulla->isEnabled() || f->cmdElimina->isEnabled());
+    EXPECT_TRUE(Mostrato(f->Imprese->fraTastiDett));
     f->SSTab->setCurrentIndex(1);
     EXPECT_TRUE(f->SchedaSelezionabile(9));
+    EXPECT_TRUE(f->cmdSalva->isEnabled() && f->cmdAnnulla->isEnabled() && f->cmdElimina->isEnabled());
     // With a contractor, the workers' tab opens on it.
     Azienda(7, QStringLiteral("Edil Rossi"));
     Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 0, 7, 0)"));
@@ -248,6 +252,17 @@ TEST_F(FinestraCantieri, CreaRiapriModificaAnnullaEliminaUnCantiere)
     f->cmdAnnulla->click();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
     EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+    Leggi(1);
+    // A key that changes nothing is no change; a typed one is.
+    QTest::keyClick(f->Generali->txtInd->txtEDIT(), Qt::Key_Left);
+    EXPECT_FALSE(f->CampiVariati);
+    QTest::keyClicks(f->Generali->txtInd->txtEDIT(), QStringLiteral("Via"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdAnnulla->click();
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+    EXPECT_TRUE(f->Generali->txtInd->text().isEmpty());
     Leggi(1);
     f->Descrittivi->txtDes[0]->setPlainText(QStringLiteral("Contesto"));
     EXPECT_TRUE(f->CampiVariati);
