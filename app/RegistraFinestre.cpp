@@ -8,6 +8,7 @@
 #include "exposure/finestre/RegistraFinestre.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
+#include "site/finestre/RegistraFinestre.h"
 #include "siteplan/finestre/RegistraFinestre.h"
 
 namespace app {
@@ -19,6 +20,7 @@ void RegistraFinestre()
     exposure::RegistraFinestre();
     ergonomics::RegistraFinestre();
     companydocs::RegistraFinestre();
+    site::RegistraFinestre();
     siteplan::RegistraFinestre();
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 }

@@ -1,0 +1,49 @@
+#include "site/dati/ImportiCantiere.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "platform/errore.h"
+
+namespace ModCantieri {
+
+QString EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori)
+{
+    if (importo == 0 || percentuale == 0 || costoUomo == 0 || lavoratori == 0) return QString();
+    const double v = importo * percentuale / costoUomo;
+    // Fifteen significant digits, as the program has always written it.
+    const QString testo = QString::number(v, 'g', 15);
+    return v >= 0 ? QStringLiteral(" ") + testo : testo;
+}
+
+std::optional<double> OneriContratto(qint32 cantiere, qint32 principale)
+{
+    TestoSQL = QStringLiteral(" Select Sum(FainCosto) as TotCosto ") + QStringLiteral(" From Fattori_Interferenze ") +
+               QStringLiteral(" WHERE Fattori_Interferenze.FainCantCod = ") + QString::number(cantiere) +
+               QStringLiteral(" AND Fattori_Interferenze.FainImprPrinc = ") + QString::number(principale);
+    try {
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        if (rs.Eof()) return 0.0;
+        return modFunzioni::ValoreDouble(rs.Fields(0));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
+}
+
+std::optional<qint64> ContaAttivita(qint32 cantiere, qint32 principale)
+{
+    TestoSQL = QStringLiteral("Select Count(AttiCod) as TotaleAttivita FROM ") + QStringLiteral("Attivita_di_cantiere") +
+               QStringLiteral(" Where AttiCantCod = ") + QString::number(cantiere) +
+               QStringLiteral(" And AttiImprPrinc = ") + QString::number(principale);
+    try {
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        if (rs.Eof()) return 0;
+        return qint64(modFunzioni::ValoreVal(rs.Fields(0)));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
+}
+
+} // namespace ModCantieri

@@ -1,0 +1,155 @@
+#pragma once
+// The site window: one child window of the main window for the site modules
+// (2, 10-14). The module decides its title, its tabs and several controls;
+// the window holds the site being worked on (its state is the window's
+// state); its pages are one class a tab or topic (frmCantieri_<page>.h).
+#include "forms/ValoriMostrati.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <utility>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class PulsanteElenco;
+class cAziende;
+class cCantieri;
+class cComuni;
+class usrText;
+class CantieriGenerali;
+class CantieriDescrittivi;
+class CantieriImprese;
+class CantieriLavoratori;
+class CantieriAttivita;
+class CantieriPonteggioDemolizione;
+class CantieriRevisioni;
+
+class frmCantieri : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NumeroSchede = 10;
+
+    explicit frmCantieri(QWidget* parent = nullptr);
+    ~frmCantieri() override;
+
+    // Opening: position, record objects, caption, fields, shown, module
+    // set-up, key entry. Runs once the window sits where it is shown.
+    void Form_Load();
+
+    // Public members, reached by name from other windows too.
+    Q_INVOKABLE void GrigliaImpr();
+    Q_INVOKABLE void SetCampi();
+    Q_INVOKABLE void OnOffControlliForm();
+    Q_INVOKABLE void VariazioneCampo();
+
+    cCantieri& Cantiere() { return *cantiere_; }
+    // Changed-record state: true from the first change of a site read until
+    // it is saved or discarded.
+    bool CampiVariati = false;
+    // True while tab 2 (principal companies) is current.
+    bool FlagDuvri = false;
+    bool SchedaVisibile(int i) const;
+    bool SchedaSelezionabile(int i) const;
+    // The site and principal codes of the fields, as numbers.
+    qint32 CodiceCantiere() const;
+    qint32 CodicePrincipale() const;
+
+    // ---- outside the tabs ----
+    QGroupBox* fraCodice;
+    usrText* txtCantCod;
+    QLabel* lblCodice; // lblFieldLabel(0)
+    PulsanteElenco* cmdLook0;
+    QGroupBox* fraVisPrinc;
+    QLabel* lblPrincDes;
+    usrText* txtPrincCod;
+    QLabel* lblRaso;
+    QTabWidget* SSTab;
+    QPushButton* cmdNuovo;
+    QPushButton* cmdElimina;
+    QPushButton* cmdAnnulla;
+    QPushButton* cmdSalva;
+    QPushButton* cmdGeneraDoc;
+    std::array<QPushButton*, 2> cmdCrono{};
+    usrText* txtAttiCod;
+
+    // ---- the pages ----
+    CantieriGenerali* Generali;
+    CantieriDescrittivi* Descrittivi;
+    CantieriImprese* Imprese;
+    CantieriLavoratori* Lavoratori;
+    CantieriAttivita* Attivita;
+    CantieriPonteggioDemolizione* PonteggioDemolizione;
+    CantieriRevisioni* Revisioni;
+
+public slots:
+    void cmdNuovo_Click();
+    void cmdSalva_Click();
+    void cmdAnnulla_Click();
+    void cmdElimina_Click();
+    void cmdLook_Click(int Index);
+    void cmdCalcEnt_Click(int Index);
+    void cmdCrono_Click(int Index);
+    void cmdDesPont_Click(int Index);
+    void cmdTirante_Click();
+    void cmdGeneraDoc_Click();
+    void txtCantCod_RiValidate(bool& Cancel);
+    void txtComuCod_RiValidate(bool& Cancel);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class frmCantieriTest;
+
+    void CreaControlli();
+    void CollegaEventi();
+    void ImpostaSchede();
+    void ReimpostaFinestra();
+    void PulisciCampi();
+    void PosizionaFocus();
+    void SSTab_Click(int PreviousTab);
+    void SchedaCambiata(int nuova);
+    bool VerificaImpreseCantiere();
+    void CaricaRevisioni();
+    void AbilitaDettaglio(int tab, bool modifica);
+    void Form_Unload();
+    // Shared controls placed on tab `tab` at twips.
+    void Colloca(QWidget* w, int tab, int left, int top, int width = -1, int height = -1);
+    bool CaricaImprese(int tab);
+
+    // Site record (frmCantieri_Dati.cpp).
+    void LeggiCantiere();
+    void ApriCantiere();
+    void VisualizzaCantiere();
+    void VisualizzaImpresaPrincipale();
+    void ScriviCantiere();
+    bool Elimina_Cantiere();
+    void AbilitaSchede(bool flag);
+    void LeggiComune();
+    QList<usrText*> CampiCantiere() const;
+    // An amount shown with two decimals; what is stored is the number.
+    void MostraImporto(usrText* campo, double valore);
+    double Importo(const usrText* campo) const;
+    void CampoCantiere_Cambia(const usrText* campo);
+    void TestoCantiere_Cambia();
+
+    std::unique_ptr<cCantieri> cantiere_;
+    std::unique_ptr<cAziende> azienda_;
+    std::unique_ptr<cComuni> comune_;
+    ValoriMostrati valoriMostrati_;
+    QHash<const usrText*, std::pair<QString, double>> importi_;
+    int schedaPrecedente_ = 0;
+    bool caricata_ = false;
+    bool scaricata_ = false;
+    bool inVisualizzazione_ = false;
+};
+
+QWidget* CreaFrmCantieri();
+void MostraFrmCantieri(QWidget* w);

@@ -1,0 +1,53 @@
+// Tab 1 of the site window: the four descriptions of the site.
+#include "site/finestre/frmCantieri_Descrittivi.h"
+
+#include "forms/ControlliScheda.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+
+using namespace ControlliScheda;
+
+CantieriDescrittivi::CantieriDescrittivi(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CantieriDescrittivi"));
+    QGroupBox* f = Riquadro("fraDescrittivi", QString(), this, 90, 60, 11500, 5700);
+    struct Riga {
+        QList<std::pair<int, const char*>> etichette;
+    };
+    const Riga righe[] = {
+        {{{8, "Descrizione del contesto in cui è"}, {58, "collocata l'area di cantiere"}}},
+        {{{63, "Individuazione, analisi e valutazione"}, {62, "delle interferenze del cantiere con"}, {9, "l'ambiente circostante"}}},
+        {{{11, "Descrizione dell'area di cantiere"}}},
+        {{{16, "Descrizione dettagliata delle opere"}}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int top = 150 + i * 1380;
+        int riga = 0;
+        for (const auto& [n, testo] : righe[i].etichette) {
+            QLabel* l = Etichetta(QString::fromUtf8(testo), f, 120, top + riga++ * 190, 3200);
+            l->setObjectName(Indice("lblFieldLabel", n));
+        }
+        auto* t = new QTextEdit(f);
+        t->setObjectName(Indice("txtDes", i));
+        t->setAcceptRichText(false);
+        Geo(t, 3400, top, 7950, 1290);
+        txtDes[size_t(i)] = t;
+    }
+}
+
+QLabel* CantieriDescrittivi::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
+
+void CantieriDescrittivi::ImpostaModulo(int modulo)
+{
+    if (modulo != 12) return;
+    // An operational plan keeps the description of the site area alone, at
+    // the top.
+    const QPoint alto8 = Didascalia(8)->pos();
+    const QPoint alto0 = txtDes[0]->pos();
+    for (int n : {8, 58, 62, 63, 9, 16}) Didascalia(n)->hide();
+    for (int i : {0, 1, 3}) txtDes[size_t(i)]->hide();
+    Didascalia(11)->move(Didascalia(11)->x(), alto8.y());
+    txtDes[2]->move(txtDes[2]->x(), alto0.y());
+}

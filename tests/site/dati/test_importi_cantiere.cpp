@@ -1,0 +1,60 @@
+#include "core/Globali.h"
+#include "site/dati/EliminaCantiere.h"
+#include "site/dati/ImportiCantiere.h"
+#include "tests/support/database_programma.h"
+
+using namespace tavro::test;
+
+namespace {
+
+TEST(ImportiCantiere, UominiGiorno)
+{
+    struct Caso {
+        double importo, percentuale, costo, lavoratori;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {500, 30, 150, 4, " 100"}, // the share is used as stored
+        {1000, 25, 300, 1, " 83.3333333333333"},
+        {-500, 30, 150, 4, "-100"}, // no blank before a negative value
+        {500, 30, 150, 0, ""},      // the workers must be given
+        {0, 30, 150, 4, ""},
+        {500, 0, 150, 4, ""},
+        {500, 30, 0, 4, ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(ModCantieri::EntitaUominiGiorno(c.importo, c.percentuale, c.costo, c.lavoratori),
+                  QString::fromLatin1(c.atteso))
+            << c.importo << " " << c.lavoratori;
+}
+
+class ImportiCantiereDb : public DatabaseProgramma {};
+
+TEST_F(ImportiCantiereDb, OneriEAttivitaDelPrincipale)
+{
+    auto sql = [](const QString& s) { ConnessioneDati->Execute(s); };
+    EXPECT_EQ(ModCantieri::OneriContratto(1, 3), 0.0);
+    EXPECT_EQ(ModCantieri::ContaAttivita(1, 3), 0);
+    for (const char* riga : {"1, 3, 10.25", "1, 3, 5", "1, 4, 7", "2, 3, 9"})
+        sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainCosto) VALUES (%1)")
+                .arg(QLatin1String(riga)));
+    for (const char* riga : {"1, 3", "1, 3", "1, 0"})
+        sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiImprPrinc) VALUES (%1)")
+                .arg(QLatin1String(riga)));
+    EXPECT_EQ(ModCantieri::OneriContratto(1, 3), 15.25);
+    EXPECT_EQ(ModCantieri::ContaAttivita(1, 3), 2);
+    EXPECT_EQ(ModCantieri::ContaAttivita(1, 0), 1);
+}
+
+TEST_F(ImportiCantiereDb, OgniTabellaDelCantiereHaLaSuaIstruzione)
+{
+    // Each statement names a table of the schema and its site column.
+    const QStringList istruzioni = ModCantieri::IstruzioniEliminaCantiere(42);
+    EXPECT_EQ(istruzioni.size(), 13);
+    for (const QString& s : istruzioni) {
+        EXPECT_TRUE(s.endsWith(QStringLiteral(" = 42"))) << s.toStdString();
+        EXPECT_NO_THROW(ConnessioneDati->Execute(s)) << s.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,552 @@
+#include "app/frmMain.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/frmComuni.h"
+#include "forms/usrText.h"
+#include "site/dati/cCantieri.h"
+#include "site/finestre/RegistraFinestre.h"
+#include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Descrittivi.h"
+#include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "site/finestre/frmCantieri_Lavoratori.h"
+#include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Revisioni.h"
+#include "tests/support/database_programma.h"
+
+#include "core/modFunzioni.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+// Reaches the window's private procedures, as its own code does.
+class frmCantieriTest {
+public:
+    static void CodiceDigitato(frmCantieri& f, const QString& codice, bool& cancel)
+    {
+        f.txtCantCod->LetText(codice);
+        f.txtCantCod_RiValidate(cancel);
+    }
+};
+
+using namespace tavro::test;
+namespace ui = platform::ui;
+
+namespace {
+
+class FinestraCantieri : public DatabaseProgramma {
+protected:
+    void SetUp() override
+    {
+        DatabaseProgramma::SetUp();
+        lookUp_ = ModClassi::FinestraLookUp;
+    }
+    void TearDown() override
+    {
+        ModClassi::FinestraLookUp = lookUp_;
+        delete f.data();
+        DatabaseProgramma::TearDown();
+    }
+    frmCantieri* Apri(int modulo)
+    {
+        delete f.data();
+        ModuloCorrente = modulo;
+        f = new frmCantieri;
+        f->Form_Load();
+        return f;
+    }
+    void Sql(const QString& s) { ConnessioneDati->Execute(s); }
+    QList<int> Visibili() const
+    {
+        QList<int> out;
+        for (int i = 0; i < frmCantieri::NumeroSchede; ++i)
+            if (f->SchedaVisibile(i)) out << i;
+        return out;
+    }
+    QList<int> Selezionabili() const
+    {
+        QList<int> out;
+        for (int i = 0; i < frmCantieri::NumeroSchede; ++i)
+            if (f->SchedaVisibile(i) && f->SchedaSelezionabile(i)) out << i;
+        return out;
+    }
+    // Reads site `codice` through its code, as typed.
+    void Leggi(int codice)
+    {
+        bool cancel = false;
+        frmCantieriTest::CodiceDigitato(*f, QString::number(codice), cancel);
+        ASSERT_FALSE(cancel);
+        ASSERT_EQ(f->Cantiere().TipoOper, ModClassi::tipoTrovato);
+    }
+    void Sito(int codice, const QString& nome, int principale = 0)
+    {
+        Sql(QStringLiteral("INSERT INTO Cantieri (CantCod, CantRaso, CantImprPrinc) VALUES (%1, '%2', %3)")
+                .arg(codice)
+                .arg(nome)
+                .arg(principale));
+    }
+    void Azienda(int codice, const QString& nome)
+    {
+        Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (%1, '%2')").arg(codice).arg(nome));
+    }
+    QString UltimoTesto() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().testo; }
+    QString UltimoTitolo() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().titolo; }
+
+    QPointer<frmCantieri> f;
+    decltype(ModClassi::FinestraLookUp) lookUp_;
+};
+
+bool Mostrato(const QWidget* w) { return !w->isHidden(); }
+
+TEST_F(FinestraCantieri, OgniModuloHaTitoloSchedePulsantiEControlliSuoi)
+{
+    struct Caso {
+        int modulo;
+        const char* titolo;
+        QList<int> schede;
+        const char* documento; // "" : hidden
+        bool crono, interferenze;
+    };
+    const Caso casi[] = {
+        {2, "Anagrafica appalti", {0, 2, 3, 4, 5, 6, 9}, "Gen. &doc.", true, true},
+        {10, " Elaborazione dei Piani di Sicurezza e Coordinamento", {0, 1, 3, 4, 5, 6, 9}, "Genera PSC", true, true},
+        {11, " Elaborazione del cronoprogramma lavori", {0, 1, 3, 4, 5, 6, 9}, "", true, false},
+        {12, " Elaborazione dei Piani Operativi di Sicurezza", {0, 1, 3, 4, 5, 6, 9}, "Genera POS", false, false},
+        {13, " Elaborazione dei Pi.M.U.S.", {0, 3, 4, 6, 7, 9}, "Gen. &doc.", false, false},
+        {14, " Elaborazione dei Piani di Demolizione", {0, 3, 4, 5, 8, 9}, "Gen. &doc.", false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.modulo);
+        const int m = c.modulo;
+        Apri(m);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titolo));
+        EXPECT_EQ(Visibili(), c.schede);
+        EXPECT_EQ(Mostrato(f->cmdGeneraDoc), *c.documento != 0);
+        if (*c.documento) EXPECT_EQ(f->cmdGeneraDoc->text(), QString::fromUtf8(c.documento));
+        EXPECT_EQ(Mostrato(f->cmdCrono[0]), c.crono);
+        EXPECT_EQ(Mostrato(f->cmdCrono[1]), c.interferenze);
+        EXPECT_EQ(f->Lavoratori->chkPonteggio->isEnabled(), m == 13);
+        EXPECT_EQ(f->Lavoratori->chkDemolizione->isEnabled(), m == 14);
+        EXPECT_EQ(Mostrato(f->Generali->fraDatiGen1), m != 13 && m != 14);
+        EXPECT_EQ(f->lblCodice->text(), m == 2 ? QStringLiteral("Codice appalto") : QStringLiteral("Codice cantiere"));
+        EXPECT_EQ(f->Generali->Didascalia(41)->text(),
+                  m == 2 ? QStringLiteral("Giorni durata appalto") : QStringLiteral("Giorni durata cantiere"));
+        EXPECT_EQ(f->SSTab->tabText(3), m == 2 ? QStringLiteral("Imprese appaltatrici") : QStringLiteral("Imprese"));
+        EXPECT_EQ(Mostrato(f->Generali->cmdCalcEnt[0]), m != 2);
+        EXPECT_EQ(Mostrato(f->Generali->txtCommitt), m != 2);
+        EXPECT_EQ(Mostrato(f->Attivita->fraNote), m == 2);
+        EXPECT_EQ(Mostrato(f->Attivita->LView), m != 2);
+        EXPECT_EQ(Mostrato(f->Imprese->txtDirTecnico), m != 2);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Mostrato(f->Descrittivi->txtDes[size_t(i)]), m != 12 || i == 2);
+        if (m == 12) EXPECT_EQ(f->Descrittivi->txtDes[2]->pos(), f->Descrittivi->txtDes[0]->pos());
+        // Opened waiting for a code: no tab but the current one.
+        EXPECT_EQ(f->SSTab->currentIndex(), 0);
+        EXPECT_TRUE(Selezionabili().isEmpty());
+        EXPECT_TRUE(f->cmdNuovo->isEnabled());
+        EXPECT_FALSE(f->cmdSalva->isEnabled());
+        EXPECT_FALSE(f->cmdElimina->isEnabled());
+    }
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(FinestraCantieri, SchedeRifiutateSenzaImpreseOSenzaPrincipale)
+{
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Leggi(1);
+    EXPECT_EQ(Selezionabili(), Visibili());
+    for (int tab : {4, 5, 6}) {
+        SCOPED_TRACE(tab);
+        dialoghi.Rispondi(ui::vbOK);
+        f->SSTab->setCurrentIndex(tab);
+        EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(133));
+        EXPECT_EQ(UltimoTitolo(), f->windowTitle());
+        EXPECT_EQ(f->SSTab->currentIndex(), 0);
+    }
+    // The contractors' tab is allowed, and locks the revisions while on it.
+    f->SSTab->setCurrentIndex(3);
+    EXPECT_EQ(f->SSTab->currentIndex(), 3);
+    EXPECT_FALSE(f->SchedaSelezionabile(9));
+    // Off the site's own tabs the detail buttons serve, not the main ones.
+    EXPECT_FALSE(f->cmdSalva->isEnabled() || f->cmdAnnulla->isEnabled() || f->cmdElimina->isEnabled());
+    EXPECT_TRUE(Mostrato(f->Imprese->fraTastiDett));
+    f->SSTab->setCurrentIndex(1);
+    EXPECT_TRUE(f->SchedaSelezionabile(9));
+    EXPECT_TRUE(f->cmdSalva->isEnabled() && f->cmdAnnulla->isEnabled() && f->cmdElimina->isEnabled());
+    // With a contractor, the workers' tab opens on it.
+    Azienda(7, QStringLiteral("Edil Rossi"));
+    Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 0, 7, 0)"));
+    const size_t prima = dialoghi.Mostrati().size();
+    f->SSTab->setCurrentIndex(4);
+    EXPECT_EQ(f->SSTab->currentIndex(), 4);
+    EXPECT_EQ(f->Imprese->txtImprCod->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->Imprese->lblDesImpr->text(), QStringLiteral("Edil Rossi"));
+    EXPECT_EQ(dialoghi.Mostrati().size(), prima);
+
+    // A contract without principal: its company tabs refuse with 134.
+    Sito(2, QStringLiteral("Appalto"));
+    Apri(2);
+    Leggi(2);
+    for (int tab : {3, 4, 5, 6}) {
+        SCOPED_TRACE(tab);
+        dialoghi.Rispondi(ui::vbOK);
+        f->SSTab->setCurrentIndex(tab);
+        EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(134));
+        EXPECT_EQ(f->SSTab->currentIndex(), 0);
+    }
+    f->SSTab->setCurrentIndex(2);
+    EXPECT_EQ(f->SSTab->currentIndex(), 2);
+
+    // Scaffolding needs a contractor working under no principal.
+    Apri(13);
+    Leggi(1);
+    Sql(QStringLiteral("DELETE FROM Rel_Cantieri_Impr_Sub"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->SSTab->setCurrentIndex(7);
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(133));
+    EXPECT_EQ(f->SSTab->currentIndex(), 0);
+}
+
+TEST_F(FinestraCantieri, CreaRiapriModificaAnnullaEliminaUnCantiere)
+{
+    Apri(10);
+    // New with no code: the first save gives code 1 and reads it back.
+    f->cmdNuovo->click();
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNuovo);
+    EXPECT_TRUE(Selezionabili().isEmpty() || Selezionabili() == QList<int>{0});
+    f->Generali->txtRaso->LetText(QStringLiteral("Scuola dell'infanzia"));
+    f->Generali->txtImpLavori->LetText(QStringLiteral("1234,56"));
+    f->Generali->txtDesAttivita->setPlainText(QStringLiteral("Ampliamento"));
+    f->cmdSalva->click();
+    EXPECT_EQ(f->txtCantCod->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoTrovato);
+    EXPECT_TRUE(f->cmdElimina->isEnabled());
+    EXPECT_EQ(Selezionabili(), Visibili());
+    auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT CantRaso, CantImpLavori, CantDesAttivita FROM Cantieri"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("Scuola dell'infanzia"));
+    EXPECT_DOUBLE_EQ(rs.Fields(1).toDouble(), 1234.56);
+    EXPECT_EQ(rs.Fields(2).toString(), QStringLiteral("Ampliamento"));
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni WHERE ReviCantCod = 1 AND ReviModulo = 10 AND ReviDes = 'Emissione'")), 1);
+
+    // Reopened: shown as stored; a change locks the other tabs.
+    Apri(10);
+    Leggi(1);
+    EXPECT_EQ(f->Generali->txtRaso->text(), QStringLiteral("Scuola dell'infanzia"));
+    EXPECT_EQ(f->lblRaso->text(), QStringLiteral("Scuola dell'infanzia"));
+    EXPECT_FALSE(f->CampiVariati);
+    // Cancel without changes asks nothing.
+    f->cmdAnnulla->click();
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+    Leggi(1);
+    // A key that changes nothing is no change; a typed one is.
+    QTest::keyClick(f->Generali->txtInd->txtEDIT(), Qt::Key_Left);
+    EXPECT_FALSE(f->CampiVariati);
+    QTest::keyClicks(f->Generali->txtInd->txtEDIT(), QStringLiteral("Via"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdAnnulla->click();
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+    EXPECT_TRUE(f->Generali->txtInd->text().isEmpty());
+    Leggi(1);
+    f->Descrittivi->txtDes[0]->setPlainText(QStringLiteral("Contesto"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
+    dialoghi.Rispondi(ui::vbNo);
+    f->cmdAnnulla->click();
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    EXPECT_EQ(f->Descrittivi->txtDes[0]->toPlainText(), QStringLiteral("Contesto"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Selezionabili(), Visibili());
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantDesColl = 'Contesto' AND CantImpLavori = 1234.56")), 1);
+
+    // Delete: the site's rows of every table go, another site's stay.
+    Sito(2, QStringLiteral("Altro"));
+    const QStringList figli = {
+        "INSERT INTO Rel_Lavo_Attr (RelaCodCant, RelaImprPrinc, RelaImprSub, RelaLavoId, RelaAttrId) VALUES (%1,0,7,1,0)",
+        "INSERT INTO Rel_Cantieri_Impr_Sub VALUES (%1, 0, 7, 0)",
+        "INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) VALUES (%1, 1, 1)",
+        "INSERT INTO Schede_Grafici_Cantiere (SgrcCantCod, SgrcAttiCod, SgrcSkgrCod) VALUES (%1, 1, 1)",
+        "INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiDes, AttiImprPrinc) VALUES (%1, 'Scavi', 0)",
+        "INSERT INTO Ponteggi (PontCantCod) VALUES (%1)",
+        "INSERT INTO Demolizioni_Attivita (DeatCantCod, DeatImprCod, DeatAdemId) VALUES (%1, 7, 1)",
+        "INSERT INTO Demolizioni (DemoCantCod) VALUES (%1)",
+        "INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero) VALUES (%1, 0, 1)",
+        "INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId) VALUES (%1, 0, 1)",
+        "INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes) VALUES (2, %1, 3, 0, 'x')",
+        "INSERT INTO Costi_Cantiere (CocaCantCod, CocaDes) VALUES (%1, 'Recinzione')",
+        "INSERT INTO Tiranti_Aria (TiraCantCod) VALUES (%1)",
+    };
+    const QStringList tabelle = {"Rel_Lavo_Attr WHERE RelaCodCant", "Rel_Cantieri_Impr_Sub WHERE CaisCantCod",
+                                 "Schede_Rischio_Cantiere WHERE SricCantCod", "Schede_Grafici_Cantiere WHERE SgrcCantCod",
+                                 "Attivita_di_cantiere WHERE AttiCantCod", "Ponteggi WHERE PontCantCod",
+                                 "Demolizioni_Attivita WHERE DeatCantCod", "Demolizioni WHERE DemoCantCod",
+                                 "Interferenze WHERE InteCantCod", "Fattori_Interferenze WHERE FainCantCod",
+                                 "Revisioni WHERE ReviCantCod", "Costi_Cantiere WHERE CocaCantCod",
+                                 "Tiranti_Aria WHERE TiraCantCod", "Cantieri WHERE CantCod"};
+    for (int c : {1, 2})
+        for (const QString& s : figli) Sql(s.arg(c));
+    // No: nothing deleted, the window back to key entry all the same.
+    dialoghi.Rispondi(ui::vbNo);
+    f->cmdElimina->click();
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 1")), 1);
+    // The site row's own delete failing leaves every row where it was.
+    Leggi(1);
+    Sql(QStringLiteral("ALTER TABLE Cantieri RENAME TO Cantieri_Altrove"));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdElimina->click();
+    Sql(QStringLiteral("ALTER TABLE Cantieri_Altrove RENAME TO Cantieri"));
+    for (const QString& t : tabelle)
+        EXPECT_EQ(Conta(t + QStringLiteral(" = 1")), t.startsWith(u"Revisioni") ? 2 : 1) << t.toStdString();
+    // So does a statement of the other tables that fails.
+    Leggi(1);
+    // The last table missing: its delete fails after all the others ran.
+    Sql(QStringLiteral("ALTER TABLE Tiranti_Aria RENAME TO Tiranti_Altrove"));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdElimina->click();
+    EXPECT_TRUE(UltimoTesto().contains(QStringLiteral("Tiranti_Aria")));
+    EXPECT_EQ(dialoghi.Mostrati().back().flags & 0x30, ui::vbExclamation);
+    Sql(QStringLiteral("ALTER TABLE Tiranti_Altrove RENAME TO Tiranti_Aria"));
+    for (const QString& t : tabelle) EXPECT_EQ(Conta(t + QStringLiteral(" = 1")), t.startsWith(u"Revisioni") ? 2 : 1) << t.toStdString();
+    Leggi(1);
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdElimina->click();
+    for (const QString& t : tabelle) {
+        EXPECT_EQ(Conta(t + QStringLiteral(" = 1")), 0) << t.toStdString();
+        EXPECT_GE(Conta(t + QStringLiteral(" = 2")), 1) << t.toStdString();
+    }
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNessuna);
+}
+
+TEST_F(FinestraCantieri, CodiceInesistenteChiedeEDopoNoRestaSulCodice)
+{
+    Apri(11);
+    dialoghi.Rispondi(ui::vbNo);
+    bool cancel = false;
+    frmCantieriTest::CodiceDigitato(*f, QStringLiteral("1500"), cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Confermi la creazione del cantiere?"));
+    // Yes: a new site of that code, beyond three digits.
+    dialoghi.Rispondi(ui::vbYes);
+    cancel = false;
+    frmCantieriTest::CodiceDigitato(*f, QStringLiteral("1500"), cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNuovo);
+    f->Generali->txtRaso->LetText(QStringLiteral("Ponte"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 1500")), 1);
+    // A save refused by the check keeps what was typed.
+    Apri(11);
+    Leggi(1500);
+    f->Generali->txtRaso->LetText(QString());
+    f->Generali->txtInd->LetText(QStringLiteral("Via Roma 1"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Ragione sociale mancante."));
+    EXPECT_EQ(f->Generali->txtInd->text(), QStringLiteral("Via Roma 1"));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantRaso = 'Ponte'")), 1);
+    // A save the database refuses keeps the typing and the changed state.
+    f->Generali->txtRaso->LetText(QStringLiteral("Ponte nuovo"));
+    f->Generali->txtInd->txtEDIT()->setFocus();
+    f->Descrittivi->txtDes[3]->setPlainText(QStringLiteral("Travi"));
+    ASSERT_TRUE(f->CampiVariati);
+    Sql(QStringLiteral("ALTER TABLE Revisioni RENAME TO Revisioni_Altrove"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    Sql(QStringLiteral("ALTER TABLE Revisioni_Altrove RENAME TO Revisioni"));
+    EXPECT_EQ(dialoghi.Mostrati().size(), 4u);
+    EXPECT_EQ(f->Generali->txtRaso->text(), QStringLiteral("Ponte nuovo"));
+    EXPECT_EQ(f->Descrittivi->txtDes[3]->toPlainText(), QStringLiteral("Travi"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantRaso = 'Ponte'")), 1);
+}
+
+TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
+{
+    Sql(QStringLiteral("INSERT INTO Opzioni (PersCod, PersCostoUomo, PersPercMaestranza) VALUES (1, 150, 30)"));
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Leggi(1);
+    CantieriGenerali& g = *f->Generali;
+    g.txtImpLavori->LetText(QStringLiteral("500"));
+    g.txtMaxLavPresunti->LetText(QStringLiteral("4"));
+    f->cmdCalcEnt_Click(0);
+    EXPECT_EQ(g.txtEntUomoGiorni->text().trimmed(), QStringLiteral("100"));
+    g.txtMaxLavPresunti->LetText(QString());
+    f->cmdCalcEnt_Click(0);
+    EXPECT_EQ(g.txtEntUomoGiorni->text(), QString());
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+
+    // A contract's charges: the sum of its principal's factors, stored as
+    // the number.
+    Azienda(3, QStringLiteral("Committente Spa"));
+    Sito(2, QStringLiteral("Appalto"), 3);
+    for (const char* costo : {"10.125", "5.5"})
+        Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
+                           "VALUES (2, 3, 1, %1)")
+                .arg(QLatin1String(costo)));
+    Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
+                       "VALUES (2, 4, 1, 99)"));
+    Apri(2);
+    Leggi(2);
+    EXPECT_EQ(f->lblPrincDes->text(), QStringLiteral("Committente Spa"));
+    f->cmdCalcEnt_Click(1);
+    EXPECT_EQ(f->Generali->txtImpLavoriSic->text(), QStringLiteral("15,63"));
+    f->cmdSalva->click();
+    auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT CantImpLavoriSic FROM Cantieri WHERE CantCod = 2"));
+    EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 15.625);
+    // No factors: 0.
+    Sql(QStringLiteral("DELETE FROM Fattori_Interferenze"));
+    f->cmdCalcEnt_Click(1);
+    EXPECT_EQ(modFunzioni::ValoreVal(f->Generali->txtImpLavoriSic->text()), 0);
+}
+
+TEST_F(FinestraCantieri, ControlliDellaPianificazione)
+{
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Leggi(1);
+    struct Caso {
+        int indice;
+        const char* titolo;
+    };
+    for (const Caso c : {Caso{0, "Gestione Cronoprogramma"}, Caso{1, "Gestione Interferenze"}}) {
+        dialoghi.Rispondi(ui::vbOK);
+        f->cmdCrono_Click(c.indice);
+        EXPECT_EQ(UltimoTesto(), QStringLiteral("Periodo durata cantiere non indicato"));
+        EXPECT_EQ(UltimoTitolo(), QString::fromLatin1(c.titolo));
+    }
+    f->Generali->lblDataIniLav->setText(QStringLiteral("01/03/2009"));
+    f->Generali->lblDataFineLav->setText(QStringLiteral("31/03/2009"));
+    f->Generali->lblGiorniCantiere->setText(QStringLiteral("31"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdCrono_Click(1);
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Nessuna attività presente"));
+    EXPECT_EQ(UltimoTitolo(), QStringLiteral("Verifica interferenze"));
+    EXPECT_EQ(dialoghi.Mostrati().back().flags & 0x30, ui::vbExclamation);
+    Sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiImprPrinc) VALUES (1, 0)"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdCrono_Click(1);
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Numero attività insufficienti"));
+    Sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiImprPrinc) VALUES (1, 0)"));
+    // An interference window that finds no period is not shown.
+    QPointer<QWidget> interf;
+    RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), [&] {
+        auto* w = new QWidget;
+        w->setProperty("Nperiodi", 0);
+        interf = w;
+        return w;
+    });
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdCrono_Click(1);
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Nessuna interferenza riscontrata"));
+    EXPECT_EQ(UltimoTitolo(), QStringLiteral("Gestione interferenze"));
+    EXPECT_FALSE(interf);
+    RegistroFinestre::Rimuovi(QStringLiteral("frmCronoInterf"));
+    // A window not there yet says so.
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdCrono_Click(0);
+    EXPECT_TRUE(UltimoTesto().contains(QStringLiteral("non è ancora disponibile")));
+
+    // Module 2: on the principals' tab only the missing principal speaks.
+    Sito(2, QStringLiteral("Appalto"));
+    Apri(2);
+    Leggi(2);
+    f->SSTab->setCurrentIndex(2);
+    const size_t prima = dialoghi.Mostrati().size();
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdCrono_Click(0);
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(134));
+    EXPECT_EQ(dialoghi.Mostrati().size(), prima + 1);
+}
+
+TEST_F(FinestraCantieri, IPulsantiDeiModuliDiCantiereLaApronoComeFiglia)
+{
+    site::RegistraFinestre();
+    frmMain principale;
+    principale.show();
+    for (int modulo : {2, 10, 11, 12, 13, 14}) {
+        SCOPED_TRACE(modulo);
+        ModuloCorrente = modulo;
+        principale.AzioneFinestra = 1;
+        principale.ApriFinestra();
+        ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
+        QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
+        f = qobject_cast<frmCantieri*>(s->widget());
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        // Where the last one was left.
+        if (modulo != 2) EXPECT_EQ(s->pos(), QPoint(60, 45));
+        s->move(60, 45);
+        principale.MostraModuli = false;
+        principale.Timer1->stop();
+        s->close();
+        EXPECT_TRUE(principale.MostraModuli);
+        principale.Timer1->stop();
+        QTest::qWait(0);
+        EXPECT_FALSE(f);
+    }
+    RegistroFinestre::Rimuovi(QStringLiteral("frmCantieri"));
+}
+
+TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
+{
+    // Comuni holds the reference rows (A001 Abano Terme), without postal codes.
+    Sql(QStringLiteral("UPDATE Comuni SET ComuCap = '35031' WHERE ComuCod = 'A001'"));
+    Sito(4, QStringLiteral("Scuola"));
+    Apri(12);
+    QString tabella;
+    QString scelta = QStringLiteral("4");
+    ModClassi::FinestraLookUp = [&](const QString& t, const QString&) {
+        tabella = t;
+        return std::optional<QString>(scelta);
+    };
+    f->cmdLook_Click(0);
+    EXPECT_EQ(tabella, QStringLiteral("Cantieri"));
+    EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoTrovato);
+    EXPECT_EQ(f->Generali->txtRaso->text(), QStringLiteral("Scuola"));
+    EXPECT_FALSE(f->cmdLook0->isEnabled());
+    EXPECT_EQ(Selezionabili(), Visibili());
+    scelta = QStringLiteral("A001");
+    f->cmdLook_Click(1);
+    EXPECT_EQ(tabella, QStringLiteral("Comuni"));
+    EXPECT_EQ(f->Generali->txtCap->text(), QStringLiteral("35031"));
+    EXPECT_EQ(f->Generali->txtCitta->text(), QStringLiteral("Abano Terme"));
+    EXPECT_EQ(f->Generali->txtProv->text(), QStringLiteral("PD"));
+    // An unknown code is kept and empties the three.
+    f->Generali->txtComuCod->LetText(QStringLiteral("Z999"));
+    bool cancel = false;
+    f->txtComuCod_RiValidate(cancel);
+    EXPECT_EQ(f->Generali->txtComuCod->text(), QStringLiteral("Z999"));
+    EXPECT_TRUE(f->Generali->txtCap->text().isEmpty());
+    EXPECT_TRUE(f->Generali->txtCitta->text().isEmpty());
+    // The revisions: six rows "00" to "05", the first issued on reading.
+    f->SSTab->setCurrentIndex(9);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(f->Revisioni->lblRev[size_t(i)]->text(), QStringLiteral("0%1").arg(i));
+        EXPECT_EQ(f->Revisioni->txtDesRev[size_t(i)]->text().isEmpty(), i > 0);
+    }
+    EXPECT_EQ(f->Revisioni->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+} // namespace
