@@ -98,29 +98,10 @@ void frmCantieri::cmdCrono_Click(int Index)
                QStringLiteral("Verifica interferenze"));
         return;
     }
-    // The interference window finds the periods on loading: it is shown
-    // only when there is one at least.
-    const QString nome = QStringLiteral("frmCronoInterf");
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        avviso(NonDisponibile(QStringLiteral("La gestione delle interferenze")), ui::vbInformation, windowTitle());
-        return;
-    }
-    for (const auto& [membro, valore] : codici) w->setProperty(membro, valore);
-    if (w->metaObject()->indexOfMethod("Form_Load()") >= 0)
-        QMetaObject::invokeMethod(w, "Form_Load", Qt::DirectConnection);
-    if (w && w->property("Nperiodi").toInt() < 1) {
-        delete w.data();
-        avviso(QStringLiteral("Nessuna interferenza riscontrata"), ui::vbInformation,
-               QStringLiteral("Gestione interferenze"));
-        return;
-    }
-    if (!w) return;
-    if (auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    if (w) w->deleteLater();
+    // The interference window finds the periods on loading and says so
+    // itself when there is none.
+    FinestraComune::ApriPerNome(this, QStringLiteral("frmCronoInterf"), codici,
+                                NonDisponibile(QStringLiteral("La gestione delle interferenze")));
 }
 
 void frmCantieri::cmdDesPont_Click(int Index)

@@ -2,6 +2,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "siteplan/finestre/RegistraFinestre.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -448,20 +449,14 @@ TEST_F(FinestraCantieri, ControlliDellaPianificazione)
     f->cmdCrono_Click(1);
     EXPECT_EQ(UltimoTesto(), QStringLiteral("Numero attività insufficienti"));
     Sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCantCod, AttiImprPrinc) VALUES (1, 0)"));
-    // An interference window that finds no period is not shown.
-    QPointer<QWidget> interf;
-    RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), [&] {
-        auto* w = new QWidget;
-        w->setProperty("Nperiodi", 0);
-        interf = w;
-        return w;
-    });
+    // The interference window finds no period among undated activities and says so.
+    siteplan::RegistraFinestre();
     dialoghi.Rispondi(ui::vbOK);
     f->cmdCrono_Click(1);
     EXPECT_EQ(UltimoTesto(), QStringLiteral("Nessuna interferenza riscontrata"));
     EXPECT_EQ(UltimoTitolo(), QStringLiteral("Gestione interferenze"));
-    EXPECT_FALSE(interf);
     RegistroFinestre::Rimuovi(QStringLiteral("frmCronoInterf"));
+    RegistroFinestre::Rimuovi(QStringLiteral("frmCronoProg"));
     // A window not there yet says so.
     dialoghi.Rispondi(ui::vbOK);
     f->cmdCrono_Click(0);
