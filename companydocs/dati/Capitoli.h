@@ -38,4 +38,19 @@ void CompilaFattoriRischio(Documento& doc);
 // empty for any other.
 const char* TestoMarchioCE(const QString& codice);
 
+// Module 3: the chemical risk per worker, the substance sheets and the
+// chemical prevention-measure sheets.
+void CompilaRischioChimico(Documento& doc);
+void CompilaSchedeSostanze(Documento& doc);
+void CompilaSchedeMisureChimico(Documento& doc);
+// The text of a class of a chemical-risk parameter ("Ifu", "Ile", "Sf",
+// "Ti", "Tp", "Dpt", "Pcc", exact case); empty for any other code or class.
+QString TestoParametroChimico(const QString& codice, int classe);
+// The text of an aggravating condition (codes 2-6); empty for any other.
+QString TestoAggravante(int codice);
+
+// Module 22: per stress group, its results and its prevention measures.
+void CompilaRisultatiStress(Documento& doc);
+void CompilaMisureStress(Documento& doc);
+
 } // namespace companydocs

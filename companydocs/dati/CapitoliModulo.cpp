@@ -17,6 +17,13 @@ const std::map<int, std::vector<Capitolo>>& Tabella()
          {CompilaDatiGenerali, CompilaRevisioni, CompilaDatiOccupazionali, CompilaAddettiPrimoSoccorso,
           CompilaAddettiPrevIncendi, CompilaDescrizioneAttivita, CompilaAmbienti, CompilaMacchine,
           CompilaElencoSostanze, CompilaFattoriRischio}},
+        {3,
+         {CompilaDatiGenerali, CompilaRevisioni, CompilaDatiOccupazionali, CompilaDescrizioneAttivita,
+          CompilaAddettiPrimoSoccorso, CompilaAddettiPrevIncendi, CompilaElencoSostanze, CompilaRischioChimico,
+          CompilaSchedeSostanze, CompilaSchedeMisureChimico}},
+        {22,
+         {CompilaDatiGenerali, CompilaRevisioni, CompilaDatiOccupazionali, CompilaDescrizioneAttivita,
+          CompilaRisultatiStress, CompilaMisureStress}},
     };
     return capitoli;
 }

@@ -156,11 +156,20 @@ struct Compilatore {
             bool testa = int(i) < intestazione;
             if (testa)
                 tr.append_child("w:trPr").append_child("w:tblHeader");
-            for (int c = 0; c < int(righe[i].size()); ++c) {
+            const int n = int(righe[i].size());
+            for (int c = 0; c < n; ++c) {
+                // A short row's last cell spans the columns left.
+                const int span = c == n - 1 ? colonne - c : 1;
+                int larghezza = 0;
+                for (int k = c; k < c + span; ++k)
+                    larghezza += larghezze[k];
                 Nodo tc = tr.append_child("w:tc");
-                Nodo tw = tc.append_child("w:tcPr").append_child("w:tcW");
-                Attr(tw, "w:w", std::to_string(larghezze[c]));
+                Nodo tcpr = tc.append_child("w:tcPr");
+                Nodo tw = tcpr.append_child("w:tcW");
+                Attr(tw, "w:w", std::to_string(larghezza));
                 Attr(tw, "w:type", "dxa");
+                if (span > 1)
+                    Attr(tcpr.append_child("w:gridSpan"), "w:val", std::to_string(span));
                 Nodo p = tc.append_child("w:p");
                 Testo(p, righe[i][c], testa);
                 if (!p.child("w:r")) {

@@ -79,6 +79,27 @@ TEST(ModelliDocumento, IlControlloTrovaCioCheManca)
     EXPECT_EQ(problemi.size(), 12) << tutti.toStdString();
 }
 
+// A row with fewer cells than the table: its last cell spans the rest, so a
+// merge of its two cells covers the whole row.
+TEST(ModelliDocumento, RigaCortaUltimaCellaSuTutteLeColonne)
+{
+    QTemporaryDir dir;
+    const QString file = Scrivi(dir, "s.docx", ".table widths=40,60,20,30\n| Nome | |\n| Uno | a | Valore | 1 |\n.end\n");
+    const std::string xml = Parte(file, "word/document.xml");
+    EXPECT_NE(xml.find("<w:tcW w:w=\"6237\" w:type=\"dxa\"/><w:gridSpan w:val=\"3\"/>"), std::string::npos) << xml;
+    Application word;
+    Document d = word.Documents().Open(file);
+    Table t = d.Tables(1);
+    t.Cell(1, 2).Range().SetText("Acetone");
+    t.Cell(1, 1).Merge(t.Cell(1, 2));
+    EXPECT_EQ(t.Cell(1, 1).Range().Text(), "Nome\rAcetone");
+    EXPECT_ERRORE(t.Cell(1, 2), ErrMembroInesistente);
+    EXPECT_EQ(t.Cell(2, 4).Range().Text(), "1");
+    const QString copia = dir.filePath("c.docx");
+    d.SaveAs(copia);
+    EXPECT_NE(Parte(copia, "word/document.xml").find("<w:gridSpan w:val=\"4\"/>"), std::string::npos);
+}
+
 // The sample document, built as a module's driver and chapters do.
 class DocumentoCampione : public ::testing::Test {
 protected:

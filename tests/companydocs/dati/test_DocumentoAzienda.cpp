@@ -6,6 +6,7 @@
 #include "company/dati/cAziende.h"
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
+#include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QCoreApplication>
@@ -17,30 +18,10 @@
 
 namespace wp = platform::wordproc;
 using namespace companydocs;
+using tavro::test::CartellaBinCostruita;
+using tavro::test::RapportoProva;
 
 namespace {
-
-struct RapportoProva : Rapporto {
-    QStringList log;
-    QList<int> codici;
-    QStringList messaggi;
-    int annullaDopo = -1; // cancel at that call of Annullato
-    int chiamate = 0;
-    void ScriviLog(const QString& riga, bool) override { log << riga; }
-    void MostraErrore(int codice, const QString& messaggio) override
-    {
-        codici << codice;
-        messaggi << messaggio;
-    }
-    bool Annullato() override { return annullaDopo >= 0 && ++chiamate >= annullaDopo; }
-};
-
-QString CartellaBinCostruita()
-{
-    const QString dist = qEnvironmentVariable("TAVRO_DIST");
-    return (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
-           QStringLiteral("/Bin");
-}
 
 class DocumentoModulo1 : public tavro::test::DatabaseProgramma {
 protected:

@@ -177,3 +177,32 @@ TEST_F(FinestraDocumento, ApertaPerNomeCostruisceESalva)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmGeneraDocTavro::Aperta());
 }
+
+// The chemical-agents and stress documents open by name as module 1 does
+// (the stress window's button calls the same routine) and save.
+TEST_F(FinestraDocumento, ModuliChimicoEStressCostruisconoESalvano)
+{
+    delete f.data();
+    companydocs::RegistraFinestre();
+    for (auto [modulo, nome] : {std::pair{3, "Rischio_Chim_00007.docx"}, {22, "DVR_stress_00007.docx"}}) {
+        ModuloCorrente = modulo;
+        dialoghi.RispondiFile(Percorso(nome));
+        QTimer giro;
+        giro.setInterval(20);
+        QObject::connect(&giro, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<frmGeneraDocTavro*>(w);
+                if (d && d->isVisible() && d->cmdAnnulla->isEnabled() && d->cmdAnnulla->text() != "Annulla")
+                    d->cmdAnnulla->click();
+            }
+        });
+        giro.start();
+        ModAziende::GeneraDocumento(azienda, QStringLiteral("Stress lavoro correlato"));
+        giro.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, nome) << modulo;
+        EXPECT_TRUE(QFile::exists(Percorso(nome))) << modulo;
+        EXPECT_FALSE(frmGeneraDocTavro::Aperta()) << modulo;
+    }
+    RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
+}
