@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QHash>
-#include <QPointer>
-#include <QWidget>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
 namespace Immagini {
 

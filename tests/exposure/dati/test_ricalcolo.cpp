@@ -64,10 +64,10 @@ protected:
     {
         QStringList set{QStringLiteral("LavoValRumore = IIf(LavoValRumore = 'G', 'G', '')"),
                         QStringLiteral("LavoLpeakMax = 1"),
-                        QStringLiteral("LavoLexw = 1"),        QStringLiteral("LavoELexw = 1"),
-                        QStringLiteral("LavoDpiLex = 1"),      QStringLiteral("LavoDpiLPeak = 1"),
-                        QStringLiteral("LavoA8MB = 1"),        QStringLiteral("LavoAbpMB = 1"),
-                        QStringLiteral("LavoA8CI = 1"),        QStringLiteral("LavoAbpCI = 1")};
+                        QStringLiteral("LavoLexw = 1"), QStringLiteral("LavoELexw = 1"),
+                        QStringLiteral("LavoDpiLex = 1"), QStringLiteral("LavoDpiLPeak = 1"),
+                        QStringLiteral("LavoA8MB = 1"), QStringLiteral("LavoAbpMB = 1"),
+                        QStringLiteral("LavoA8CI = 1"), QStringLiteral("LavoAbpCI = 1")};
         for (int d = 1; d <= 7; ++d)
             set << QStringLiteral("LavoMinTot%1 = 1, LavoLexD%1 = 1, LavoELexD%1 = 1").arg(d);
         ConnessioneDati->Execute(QStringLiteral("UPDATE Lavoratori_Tavro SET ") + set.join(QStringLiteral(", ")));
