@@ -1,7 +1,7 @@
 // Start-up of the Tavro program on the default database until its main
 // window is shown (the splash pause made instant), against a minimal Qt
 // Widgets program that shows one empty main window; both as fresh processes,
-// offscreen. Prints both times and their ratio (goal: at most 2).
+// offscreen. Prints both times and their ratio (goal: at most 1.5).
 #include "platform/db/db.h"
 #include "platform/settings/settings.h"
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     const double vuoto = rapporto.tempi["BM_ProgrammaVuoto"];
     const double tavro = rapporto.tempi["BM_AvvioTavro"];
     if (vuoto > 0 && tavro > 0)
-        std::printf("programma vuoto %.1f ms, Tavro %.1f ms, rapporto %.2f (obiettivo <= 2)\n", vuoto, tavro,
+        std::printf("programma vuoto %.1f ms, Tavro %.1f ms, rapporto %.2f (obiettivo <= 1.5)\n", vuoto, tavro,
                     tavro / vuoto);
     benchmark::Shutdown();
     return 0;

@@ -60,9 +60,12 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median") tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.aggregate_name == "median")
+                tempi[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
+                    r.GetAdjustedRealTime();
     }
-    // strato / nudo, 0 when either is missing.
+    // strato / nudo, 0 when either is missing (names with their arguments:
+    // "Nome/1000").
     double Rapporto(const std::string& strato, const std::string& nudo) const
     {
         const auto s = tempi.find(strato), n = tempi.find(nudo);

@@ -180,7 +180,7 @@ int main(int argc, char** argv)
         if (const double x = r.Rapporto(strato, nudo); x > 0) std::printf("%s: strato/sqlite3 = %.2f\n", titolo, x);
     };
     rapporto("Lettura di 100000 righe in un recordset", "LetturaStrato", "LetturaNuda");
-    rapporto("10000 inserimenti in una transazione", "InserimentiStrato", "InserimentiNudi");
+    rapporto("10000 inserimenti con parametri in una transazione (obiettivo <= 1.3)", "InserimentiStrato", "InserimentiNudi");
     rapporto("10000 inserimenti con i valori nel testo", "InserimentiTestoStrato", "InserimentiTestoNudi");
     benchmark::Shutdown();
     return 0;

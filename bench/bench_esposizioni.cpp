@@ -1,8 +1,11 @@
 // Recomputing the noise exposure (weekly, with protector) and the vibration
-// exposure of both systems of every worker of a company of 1,000 workers,
-// each with 10 noise and 5 vibration links, against the bare floor in the
-// same run: the same link rows read and one update per worker written with
-// SQLite's C API in one transaction. Prints the ratio.
+// exposure of both systems of every worker of a company, each worker with
+// 10 noise and 5 vibration links, at 1,000 and at 10,000 workers, against the
+// bare floor in the same run: the same link rows read and one update per
+// worker written with SQLite's C API in one transaction. The program's
+// recomputation (ModTAVRO::RicalcolaLavoratore) and, for comparison, the
+// record path of the evaluation window (worker read, CalcolaEsposizioneRumore,
+// CalcolaEsposizioneVibrazioni twice). Prints the ratios with their goals.
 #include "bench/bench_comune.h"
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "company/dati/cLavoratori.h"
@@ -20,7 +23,7 @@ using namespace bench;
 
 namespace {
 
-constexpr int Lavoratori = 1000;
+constexpr int Lavoratori = 10000; // in the database; each run recomputes the first state.range(0)
 constexpr int SorgentiRumore = 10;
 constexpr int SorgentiVibrazioni = 5;
 constexpr qint32 Ditta = 1;
@@ -63,15 +66,36 @@ void Prepara(const QString& file)
 
 // ------------------------------------------------------------------ program
 
-void RicalcoloStrato(benchmark::State& state)
+void Apri()
 {
     ConnessioneDati = std::make_unique<Connection>();
     ConnessioneDati->Open(FileDb());
     NomeUtente = QStringLiteral("bench");
+}
+
+void RicalcoloStrato(benchmark::State& state)
+{
+    Apri();
+    const int n = int(state.range(0));
     for (auto _ : state) {
         // The company window recomputes inside a transaction of its own.
         ConnessioneDati->BeginTrans();
-        for (int l = 1; l <= Lavoratori; ++l) {
+        for (int l = 1; l <= n; ++l)
+            if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto))
+                state.SkipWithError("ricalcolo fallito");
+        ConnessioneDati->CommitTrans();
+    }
+    ConnessioneDati.reset();
+}
+
+// The record path: the whole row read and saved.
+void RicalcoloRecord(benchmark::State& state)
+{
+    Apri();
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        ConnessioneDati->BeginTrans();
+        for (int l = 1; l <= n; ++l) {
             cLavoratori lavoratore;
             lavoratore.Leggi(QString::number(l), 0);
             double u = 0.7;
@@ -90,6 +114,7 @@ void RicalcoloStrato(benchmark::State& state)
 void RicalcoloNudo(benchmark::State& state)
 {
     sqlite3* db = ApriNudo();
+    const int n = int(state.range(0));
     sqlite3_stmt *rumore = nullptr, *vibra = nullptr, *agg = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
@@ -105,7 +130,7 @@ void RicalcoloNudo(benchmark::State& state)
                        &agg, nullptr);
     for (auto _ : state) {
         Esegui(db, "BEGIN IMMEDIATE");
-        for (int l = 1; l <= Lavoratori; ++l) {
+        for (int l = 1; l <= n; ++l) {
             double somma = 0, mb = 0, ci = 0;
             sqlite3_bind_int(rumore, 1, l);
             while (sqlite3_step(rumore) == SQLITE_ROW)
@@ -136,8 +161,9 @@ void RicalcoloNudo(benchmark::State& state)
     sqlite3_close(db);
 }
 
-BENCHMARK(RicalcoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RicalcoloNudo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RicalcoloStrato)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RicalcoloNudo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RicalcoloRecord)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -150,8 +176,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("RicalcoloStrato", "RicalcoloNudo"); x > 0)
-        std::printf("Ricalcolo esposizioni di %d lavoratori: programma/sqlite3 = %.2f\n", Lavoratori, x);
+    for (const char* n : {"1000", "10000"})
+        if (const double x = r.Rapporto(std::string("RicalcoloStrato/") + n, std::string("RicalcoloNudo/") + n); x > 0)
+            std::printf("Ricalcolo esposizioni di %s lavoratori: programma/sqlite3 = %.2f (obiettivo <= 2)\n", n, x);
+    if (const double x = r.Rapporto("RicalcoloRecord/1000", "RicalcoloNudo/1000"); x > 0)
+        std::printf("Lo stesso per la via dei record (lettura e salvataggio della riga): %.2f\n", x);
+    if (const double x = r.Rapporto("RicalcoloStrato/10000", "RicalcoloStrato/1000"); x > 0)
+        std::printf("Crescita da 1000 a 10000 lavoratori: %.2f volte (lineare: 10)\n", x);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,14 @@
-// The company window on a large company (1,000 workers in 100 environments,
-// 50 machines, 100 noise and 100 vibration sources): opened offscreen in
-// modules 1, 4, 5, 7 and 8, the company entered by code, every tab of the
-// module chosen in turn, closed; and the tab switches alone. Against both,
-// in the same run, the grid queries of those tabs run on bare SQLite.
-// Prints window/sqlite3.
+// What a user feels of the company window on a large company (100
+// environments, 50 machines, 100 noise and 100 vibration sources; 1,000 and
+// 10,000 workers), offscreen, in modules 1, 4, 5, 7 and 8, until the window
+// is painted:
+// - opening: the window built, loaded and shown, the company entered by
+//   code and read, the window painted;
+// - each tab switch: the tab chosen (its grids loaded) and painted.
+// Against, in the same run, a plain Qt window of the same tabs, the grids
+// table views filled from the same grid queries on bare SQLite, built,
+// filled and painted the same way. Prints window/plain per module and
+// the growth from 1,000 to 10,000 workers.
 #include "bench/bench_comune.h"
 #include "company/finestre/frmAziende.h"
 #include "core/Globali.h"
@@ -13,9 +18,13 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,13 +33,22 @@ using namespace bench;
 namespace {
 
 constexpr int Ditta = 1;
-constexpr int Ambienti = 100, Lavoratori = 1000, Macchine = 50, SorgentiRumore = 100, SorgentiVibrazioni = 100;
+constexpr int Ambienti = 100, Macchine = 50, SorgentiRumore = 100, SorgentiVibrazioni = 100;
 constexpr int Moduli[] = {1, 4, 5, 7, 8};
+constexpr int Dimensioni[] = {1000, 10000};
 
-void Prepara(const QString& file)
+// The database of each size.
+std::map<int, QString>& Files()
+{
+    static std::map<int, QString> f;
+    return f;
+}
+
+void Prepara(const QString& file, int lavoratori)
 {
     platform::db::Connection c;
-    NuovoDb(c, file, tavro::test::FileSchema());
+    platform::db::CostruisciDatabase(file, tavro::test::FileSchema());
+    c.Open(file);
     // Tables of other subsystems that the tabs read, when the schema lacks them.
     const char* const altre[] = {
         "Sostanze (SostId INTEGER PRIMARY KEY AUTOINCREMENT, SostDittaCod INTEGER, SostDes TEXT(100), "
@@ -52,7 +70,7 @@ void Prepara(const QString& file)
     for (int i = 1; i <= Ambienti; ++i)
         c.Execute(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes, AmbiAtt) VALUES (?, ?, ?, ?)"),
                   {i, Ditta, QStringLiteral("Ambiente %1").arg(i), QStringLiteral("Attività del reparto %1").arg(i)});
-    for (int i = 1; i <= Lavoratori; ++i)
+    for (int i = 1; i <= lavoratori; ++i)
         c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans, "
                                  "LavoValRumore, LavoLexw, LavoELexw) VALUES (?, ?, ?, ?, 'S', 82.5, 1.5)"),
                   {Ditta, 1 + (i - 1) % Ambienti, QStringLiteral("Lavoratore %1").arg(i), QStringLiteral("Operaio")});
@@ -69,128 +87,290 @@ void Prepara(const QString& file)
     c.CommitTrans();
 }
 
-// The grid queries of the tabs each module shows, in the order the tabs
-// are visited (tab 9 reads the environments, then the workers of the first
-// and their count).
-std::vector<std::string> QueryModulo(int m)
+// The grid queries a tab of the module loads when chosen (tab 9 reads the
+// environments, then the workers of the first and their count; tab 10 the
+// module's summary).
+std::vector<std::string> QueryScheda(int m, int t)
 {
     const std::string d = std::to_string(Ditta);
     const std::string ambienti = "Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = " + d +
                                  " Order by AmbiId ";
     const std::string filtro = " And LavoAmbiId = 1";
-    std::vector<std::string> q;
-    q.push_back(ambienti); // tab 3
-    if (m == 4) q.push_back("Select * From SorgentiRumore Where SoruDittaCod = " + d + " Order by SoruId ");
-    if (m == 5)
-        q.push_back("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi  FROM SorgentiVibrazioni LEFT JOIN "
-                    "Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
-                    " Where SoviDittaCod = " +
-                    d + " Order by SoviId ");
-    if (m == 1) {
-        q.push_back("Select AttrId,AttrDes, IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
-                    "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerificheper]='S','Si',"
-                    "IIf([AttrVerificheper]='N','No',IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                    " FROM Attrezzature_Macchinari Where AttrDittaCod = " +
-                    d + " Order by AttrId ");
-        q.push_back("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, SostClasseRischio "
-                    " FROM Sostanze Where SostDittaCod = " +
-                    d + " Order by SostId ");
-    }
-    if (m == 7) q.push_back("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = " + d +
-                            " Order by VdtId ");
-    q.push_back(ambienti); // tab 9
-    q.push_back("Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
+    switch (t) {
+    case 3: return {ambienti};
+    case 4: return {"Select * From SorgentiRumore Where SoruDittaCod = " + d + " Order by SoruId "};
+    case 5:
+        return {"SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM SorgentiVibrazioni "
+                "LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
+                " Where SoviDittaCod = " +
+                d + " Order by SoviId "};
+    case 6:
+        return {"Select AttrId,AttrDes, IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
+                "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerificheper]='S','Si',"
+                "IIf([AttrVerificheper]='N','No',IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
+                " FROM Attrezzature_Macchinari Where AttrDittaCod = " +
+                d + " Order by AttrId "};
+    case 7:
+        return {"Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, SostClasseRischio "
+                " FROM Sostanze Where SostDittaCod = " +
+                d + " Order by SostId "};
+    case 8: return {"Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = " + d + " Order by VdtId "};
+    case 9:
+        return {ambienti,
+                "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
                 "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
                 "LammIndiceOcra, LammAreaOcra, "
                 "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
                 "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
                 "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
                 " Where LavoDittaCod = " +
-                d + filtro + " Order by LavoId ");
-    q.push_back("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = " + d + filtro);
-    if (m == 8) q.push_back(ambienti); // tab 10
-    return q;
+                    d + filtro + " Order by LavoId ",
+                "Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = " + d + filtro};
+    case 10:
+        if (m == 8) return {ambienti};
+        if (m == 4)
+            return {"SELECT LavoValRumore, Lavolexd1, LavoELexd1, LavoLexw, LavoElexW, LavoLPeakMax From "
+                    "Lavoratori_Tavro WHERE LavoDittaCod = " +
+                    d + " And (LavoValRumore = 'G' or LavoValRumore = 'S') "};
+        if (m == 5)
+            return {"SELECT LavoA8Mb, LavoA8Ci, LavoAbpMb, LavoAbpCi From Lavoratori_Tavro WHERE LavoDittaCod = " + d};
+        return {};
+    default: return {};
+    }
 }
 
-void FinestraAziende(benchmark::State& state)
+// ------------------------------------------------------------------ window
+
+void Connetti(int lavoratori)
 {
     ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(FileDb());
+    ConnessioneDati->Open(Files()[lavoratori]);
     NomeUtente = QStringLiteral("bench");
+}
+
+frmAziende* Apri(benchmark::State& state, int m)
+{
+    ModuloCorrente = m;
+    auto* f = new frmAziende;
+    f->Form_Load();
+    f->txtDittaCod->LetText(QString::number(Ditta));
+    if (!f->txtDittaCod->Valida()) state.SkipWithError("azienda non letta");
+    return f;
+}
+
+// Posted events (layout, the update request) delivered: the window is painted.
+void Dipingi() { QCoreApplication::processEvents(); }
+
+void Chiudi(QWidget* f)
+{
+    f->close();
+    QCoreApplication::processEvents();
+}
+
+// The tabs the window shows in the module, after the first.
+std::vector<int> Schede(int m)
+{
+    static std::map<int, std::vector<int>> note;
+    auto it = note.find(m);
+    if (it != note.end()) return it->second;
+    ModuloCorrente = m;
+    auto* f = new frmAziende;
+    f->Form_Load();
+    std::vector<int> v;
+    for (int t = 1; t < f->SSTab->count(); ++t)
+        if (f->SchedaVisibile(t)) v.push_back(t);
+    Chiudi(f);
+    return note[m] = v;
+}
+
+void AperturaFinestra(benchmark::State& state)
+{
+    const int m = int(state.range(0));
+    Connetti(int(state.range(1)));
+    Schede(m);
     for (auto _ : state) {
-        for (int m : Moduli) {
-            ModuloCorrente = m;
-            auto* f = new frmAziende;
-            f->Form_Load();
-            f->txtDittaCod->LetText(QString::number(Ditta));
-            if (!f->txtDittaCod->Valida()) state.SkipWithError("azienda non letta");
-            for (int t = 1; t < f->SSTab->count(); ++t)
-                if (f->SchedaVisibile(t)) f->SSTab->setCurrentIndex(t);
-            f->close();
-            QCoreApplication::processEvents();
-        }
+        frmAziende* f = Apri(state, m);
+        Dipingi();
+        state.PauseTiming();
+        Chiudi(f);
+        state.ResumeTiming();
     }
     ConnessioneDati.reset();
 }
 
-// The tab switches alone, the windows opened and closed outside the timing.
-void SchedeAziende(benchmark::State& state)
+void SchedeFinestra(benchmark::State& state)
 {
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(FileDb());
-    NomeUtente = QStringLiteral("bench");
+    const int m = int(state.range(0));
+    Connetti(int(state.range(1)));
+    const std::vector<int> schede = Schede(m);
     for (auto _ : state) {
-        for (int m : Moduli) {
-            state.PauseTiming();
-            ModuloCorrente = m;
-            auto* f = new frmAziende;
-            f->Form_Load();
-            f->txtDittaCod->LetText(QString::number(Ditta));
-            if (!f->txtDittaCod->Valida()) state.SkipWithError("azienda non letta");
-            state.ResumeTiming();
-            for (int t = 1; t < f->SSTab->count(); ++t)
-                if (f->SchedaVisibile(t)) f->SSTab->setCurrentIndex(t);
-            state.PauseTiming();
-            f->close();
-            QCoreApplication::processEvents();
-            state.ResumeTiming();
+        state.PauseTiming();
+        frmAziende* f = Apri(state, m);
+        Dipingi();
+        state.ResumeTiming();
+        for (int t : schede) {
+            f->SSTab->setCurrentIndex(t);
+            Dipingi();
         }
+        state.PauseTiming();
+        Chiudi(f);
+        state.ResumeTiming();
     }
+    state.counters["schede"] = double(schede.size());
     ConnessioneDati.reset();
 }
 
-void QueryNude(benchmark::State& state)
+// ------------------------------------------------------------------ floor
+
+// A plain window: a tab widget of the same tabs, one table view per grid
+// query on each; the company's row read on opening, the module's summary
+// read (not shown in a grid, as the window counts it) on its tab.
+class FinestraPiana : public QWidget {
+public:
+    FinestraPiana(sqlite3* db, int m) : db_(db), m_(m)
+    {
+        resize(1024, 740);
+        auto* l = new QVBoxLayout(this);
+        tab_ = new QTabWidget(this);
+        l->addWidget(tab_);
+        tab_->addTab(new QWidget, QStringLiteral("Dati generali"));
+        for (int t : Schede(m)) {
+            auto* pagina = new QWidget;
+            auto* v = new QVBoxLayout(pagina);
+            std::vector<QTableView*> griglie;
+            for (size_t q = 0; q < QueryScheda(m, t).size() && !Riepilogo(t); ++q) {
+                auto* g = new QTableView;
+                g->setModel(new QStandardItemModel(g));
+                v->addWidget(g);
+                griglie.push_back(g);
+            }
+            schede_.push_back(t);
+            griglie_.push_back(griglie);
+            tab_->addTab(pagina, QStringLiteral("Scheda %1").arg(t));
+        }
+    }
+    void LeggiAzienda() { benchmark::DoNotOptimize(Leggi("SELECT * FROM Aziende WHERE DittaCod = 1")); }
+    // The i-th tab after the first chosen, its grids filled.
+    void Scegli(size_t i)
+    {
+        tab_->setCurrentIndex(int(i) + 1);
+        const std::vector<std::string> q = QueryScheda(m_, schede_[i]);
+        if (Riepilogo(schede_[i])) {
+            for (const std::string& sql : q) benchmark::DoNotOptimize(Leggi(sql));
+            return;
+        }
+        for (size_t k = 0; k < q.size(); ++k) Riempi(griglie_[i][k], q[k]);
+    }
+
+private:
+    sqlite3_stmt* Prepara(const char* sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        return st;
+    }
+    bool Riepilogo(int t) const { return t == 10 && (m_ == 4 || m_ == 5); }
+    // The rows of a query as texts.
+    QStringList Leggi(const std::string& sql)
+    {
+        QStringList celle;
+        sqlite3_stmt* st = Prepara(sql.c_str());
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c) celle << Testo(st, c);
+        sqlite3_finalize(st);
+        return celle;
+    }
+    static QString Testo(sqlite3_stmt* st, int c)
+    {
+        const auto* t = sqlite3_column_text(st, c);
+        return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, c)) : QString();
+    }
+    void Riempi(QTableView* g, const std::string& sql)
+    {
+        auto* modello = static_cast<QStandardItemModel*>(g->model());
+        modello->clear();
+        sqlite3_stmt* st = Prepara(sql.c_str());
+        const int n = sqlite3_column_count(st);
+        QStringList titoli;
+        for (int c = 0; c < n; ++c) titoli << QString::fromUtf8(sqlite3_column_name(st, c));
+        modello->setColumnCount(n);
+        modello->setHorizontalHeaderLabels(titoli);
+        int r = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            modello->insertRow(r);
+            for (int c = 0; c < n; ++c) modello->setItem(r, c, new QStandardItem(Testo(st, c)));
+            ++r;
+        }
+        sqlite3_finalize(st);
+    }
+
+    sqlite3* db_;
+    int m_;
+    QTabWidget* tab_;
+    std::vector<int> schede_;
+    std::vector<std::vector<QTableView*>> griglie_;
+};
+
+sqlite3* ApriPiano(int lavoratori)
 {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(FileDb().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::vector<std::string> tutte;
-    for (int m : Moduli)
-        for (const std::string& q : QueryModulo(m)) tutte.push_back(q);
+    sqlite3_open_v2(Files()[lavoratori].toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    return db;
+}
+
+void AperturaPiana(benchmark::State& state)
+{
+    const int m = int(state.range(0));
+    sqlite3* db = ApriPiano(int(state.range(1)));
+    Schede(m);
     for (auto _ : state) {
-        size_t celle = 0;
-        for (const std::string& q : tutte) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(db));
-                break;
-            }
-            std::vector<std::string> righe;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    const auto* t = sqlite3_column_text(st, c);
-                    righe.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-                }
-            celle += righe.size();
-            sqlite3_finalize(st);
-        }
-        benchmark::DoNotOptimize(celle);
+        auto* f = new FinestraPiana(db, m);
+        f->show();
+        f->LeggiAzienda();
+        Dipingi();
+        state.PauseTiming();
+        Chiudi(f);
+        delete f;
+        state.ResumeTiming();
     }
     sqlite3_close(db);
 }
 
-BENCHMARK(FinestraAziende)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SchedeAziende)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(QueryNude)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void SchedePiana(benchmark::State& state)
+{
+    const int m = int(state.range(0));
+    sqlite3* db = ApriPiano(int(state.range(1)));
+    const size_t n = Schede(m).size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* f = new FinestraPiana(db, m);
+        f->show();
+        f->LeggiAzienda();
+        Dipingi();
+        state.ResumeTiming();
+        for (size_t i = 0; i < n; ++i) {
+            f->Scegli(i);
+            Dipingi();
+        }
+        state.PauseTiming();
+        Chiudi(f);
+        delete f;
+        state.ResumeTiming();
+    }
+    sqlite3_close(db);
+}
+
+void Argomenti(benchmark::internal::Benchmark* b)
+{
+    for (int n : Dimensioni)
+        for (int m : Moduli) b->Args({m, n});
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.1);
+}
+
+BENCHMARK(AperturaFinestra)->Apply(Argomenti);
+BENCHMARK(AperturaPiana)->Apply(Argomenti);
+BENCHMARK(SchedeFinestra)->Apply(Argomenti);
+BENCHMARK(SchedePiana)->Apply(Argomenti);
 
 } // namespace
 
@@ -203,14 +383,36 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     tavro::test::DialoghiScriptati dialoghi;
     platform::ui::ImpostaDialoghi(&dialoghi);
-    Prepara(dir.filePath(QStringLiteral("bench.db")));
+    for (int n : Dimensioni) {
+        Files()[n] = dir.filePath(QStringLiteral("bench%1.db").arg(n));
+        Prepara(Files()[n], n);
+    }
+    // The tabs of each module, learnt once.
+    Connetti(Dimensioni[0]);
+    for (int m : Moduli) Schede(m);
+    ConnessioneDati.reset();
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("FinestraAziende", "QueryNude"); x > 0)
-        std::printf("Finestra aziende, 5 moduli, ogni scheda: finestra/sqlite3 = %.2f\n", x);
-    if (const double x = r.Rapporto("SchedeAziende", "QueryNude"); x > 0)
-        std::printf("Solo il passaggio tra le schede: finestra/sqlite3 = %.2f\n", x);
+    for (int n : Dimensioni)
+        for (int m : Moduli) {
+            const std::string a = "/" + std::to_string(m) + "/" + std::to_string(n);
+            const double apertura = r.Rapporto("AperturaFinestra" + a, "AperturaPiana" + a);
+            const double schede = r.Rapporto("SchedeFinestra" + a, "SchedePiana" + a);
+            if (apertura > 0 && schede > 0)
+                std::printf("Modulo %d, %d lavoratori: apertura finestra/piana = %.2f (obiettivo <= 4), "
+                            "cambio di scheda finestra/piana = %.2f (obiettivo <= 1.5)\n",
+                            m, n, apertura, schede);
+        }
+    for (int m : Moduli) {
+        const std::string a = "/" + std::to_string(m) + "/";
+        const double apertura = r.Rapporto("AperturaFinestra" + a + "10000", "AperturaFinestra" + a + "1000");
+        const double schede = r.Rapporto("SchedeFinestra" + a + "10000", "SchedeFinestra" + a + "1000");
+        if (apertura > 0 && schede > 0)
+            std::printf("Modulo %d, da 1000 a 10000 lavoratori: apertura %.2f volte, schede %.2f volte "
+                        "(lineare: al più 10)\n",
+                        m, apertura, schede);
+    }
     if (!dialoghi.Mostrati().empty()) std::printf("box inattesi: %zu\n", dialoghi.Mostrati().size());
     platform::ui::ImpostaDialoghi(nullptr);
     benchmark::Shutdown();

@@ -1,8 +1,12 @@
 #include "core/Immagini.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
 namespace Immagini {
 
@@ -67,6 +71,23 @@ QPixmap Marchio(QSize dimensione)
     g.drawText(QRect(16, 76, dimensione.width() - 32, dimensione.height() - 86), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Sicurezza sul lavoro in azienda e nei cantieri"));
     return p;
+}
+
+QIcon IconaStandard(const QWidget* widget, QStyle::StandardPixmap icona)
+{
+    if (widget->style() != QApplication::style()) return widget->style()->standardIcon(icona);
+    // Each standard icon read anew decodes its image files again when first
+    // painted; a window with twenty buttons did that twenty times per opening.
+    static QPointer<QStyle> stile;
+    static QHash<int, QIcon> icone;
+    QStyle* attuale = QApplication::style();
+    if (stile != attuale) {
+        icone.clear();
+        stile = attuale;
+    }
+    auto it = icone.constFind(int(icona));
+    if (it == icone.constEnd()) it = icone.insert(int(icona), attuale->standardIcon(icona));
+    return it.value();
 }
 
 } // namespace Immagini

@@ -351,13 +351,13 @@ void SalvaPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione)
     const QString app = ChiaveFinestra(finestra, chiave);
     QWidget* c = Cornice(finestra);
     const QRect g = c->isWindow() ? c->geometry() : c->frameGeometry();
-    namespace st = platform::settings;
-    st::SaveSetting(app, SezionePosizioni, QStringLiteral("Top"), QString::number(g.top() * TwipPerPixel));
-    st::SaveSetting(app, SezionePosizioni, QStringLiteral("Left"), QString::number(g.left() * TwipPerPixel));
-    if (dimensione) {
-        st::SaveSetting(app, SezionePosizioni, QStringLiteral("Height"), QString::number(g.height() * TwipPerPixel));
-        st::SaveSetting(app, SezionePosizioni, QStringLiteral("Width"), QString::number(g.width() * TwipPerPixel));
-    }
+    // One write of the file (each is flushed to disk) for all the values.
+    QStringList valori{QStringLiteral("Top"), QString::number(g.top() * TwipPerPixel), QStringLiteral("Left"),
+                       QString::number(g.left() * TwipPerPixel)};
+    if (dimensione)
+        valori << QStringLiteral("Height") << QString::number(g.height() * TwipPerPixel) << QStringLiteral("Width")
+               << QString::number(g.width() * TwipPerPixel);
+    platform::settings::SaveSettings(app, SezionePosizioni, valori);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "forms/FinestraComune.h"
 
 #include "core/FinestraPrincipale.h"
+#include "core/Immagini.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
@@ -46,7 +47,7 @@ QPushButton* Pulsante(QWidget* padre, const char* nome, const QString& testo, in
 {
     auto* b = new QPushButton(testo, padre);
     b->setObjectName(QString::fromLatin1(nome));
-    if (icona >= 0) b->setIcon(padre->style()->standardIcon(QStyle::StandardPixmap(icona)));
+    if (icona >= 0) b->setIcon(Immagini::IconaStandard(padre, QStyle::StandardPixmap(icona)));
     b->setAutoDefault(false);
     return b;
 }

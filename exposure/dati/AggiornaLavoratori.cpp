@@ -1,7 +1,6 @@
 #include "exposure/dati/AggiornaLavoratori.h"
 
 #include "exposure/dati/ModTAVRO_Esposizione.h"
-#include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
@@ -57,16 +56,9 @@ bool RicalcolaRumore(qint32 soruId, const QList<qint32>& lavoratori, bool elimin
     if (eliminaCollegamenti &&
         !EliminaCollegamenti(QStringLiteral("Delete * From Lavoratori_Rumori Where SolaSoruId = ?"), soruId))
         return false;
-    for (qint32 id : lavoratori) {
-        cLavoratori l;
-        if (!l.Leggi(QString::number(id), ModClassi::SenzaMessaggio)) continue;
-        double u = erroreStrumento;
-        bool mostra = false;
-        // A worker never evaluated is computed, and stored, as weekly.
-        ModTAVRO::CalcolaEsposizioneRumore(l, u, l.LavoValRumore == QLatin1String("G"), mostra);
-        // The executor has shown its warning.
-        if (l.StatoOper() != ModClassi::statoOk) return false;
-    }
+    // The engine has shown its warning of a failing step.
+    for (qint32 id : lavoratori)
+        if (!ModTAVRO::RicalcolaLavoratore(0, id, erroreStrumento, ModTAVRO::Ricalcolo::Rumore)) return false;
     return true;
 }
 
@@ -76,10 +68,8 @@ bool RicalcolaVibrazioni(qint32 dittaCod, qint32 soviId, const QList<qint32>& la
     if (eliminaCollegamenti &&
         !EliminaCollegamenti(QStringLiteral("Delete * From Lavoratori_Vibrazioni Where LaviSoviId = ?"), soviId))
         return false;
-    for (qint32 id : lavoratori) {
-        ModTAVRO::CalcolaEsposizioneVibrazioni(dittaCod, id, QStringLiteral("M"));
-        ModTAVRO::CalcolaEsposizioneVibrazioni(dittaCod, id, QStringLiteral("C"));
-    }
+    // A failing step is skipped, as every step of the vibration computation.
+    for (qint32 id : lavoratori) ModTAVRO::RicalcolaLavoratore(dittaCod, id, 0, ModTAVRO::Ricalcolo::Vibrazioni);
     return true;
 }
 

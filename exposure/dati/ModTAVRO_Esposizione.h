@@ -67,6 +67,20 @@ struct EsposizioneRumore {
 void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double& u, bool giornaliera, bool& mostra);
 // Computes and stores LavoDpiLex and LavoDpiLpeak of the worker.
 void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double& u);
+// What a recomputation of stored results covers.
+enum class Ricalcolo { Rumore = 1,
+                       Vibrazioni = 2,
+                       Tutto = 3 };
+// Recomputes a worker's stored results and writes them in one update of the
+// result columns alone: with Rumore his noise exposure and his protector's
+// effect (daily when his evaluation is daily, "G", weekly otherwise), with
+// Vibrazioni both systems from his links in company dittaCod. The stored
+// values are those of CalcolaEsposizioneRumore and CalcolaEsposizioneVibrazioni
+// ("M" and "C"); the row's other columns are left as they are. A worker that
+// does not exist is passed over. False when the update failed (the error has
+// been shown; a noise-less recomputation fails silently, as the vibration
+// steps do).
+bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa);
 // The level computation on levels reduced by the protector; stores nothing.
 void CalcolaLexLavoratore(long lavoId, bool giornaliera, double snr, double u, double& lex, double& elex,
                           double& ecamp, double& lexw, double& elexw);
@@ -86,6 +100,12 @@ struct EsposizioneVibrazioni {
 // The exposure of one worker for one system ("M" hand-arm, any other text
 // the whole body) from his stored links.
 EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema);
+// Both systems from one read of the worker's links: the same values as
+// CalcolaVibrazioni for "M" and for "C".
+struct VibrazioniLavoratore {
+    EsposizioneVibrazioni mb, ci;
+};
+VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId);
 // Recomputes and stores LavoA8MB/LavoAbpMB ("M") or LavoA8CI/LavoAbpCI.
 void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema);
 // Stores an exposure computed for one system into the worker row: minutes,

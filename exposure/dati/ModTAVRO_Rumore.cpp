@@ -10,6 +10,7 @@
 #include "platform/errore.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace ModTAVRO {
@@ -51,9 +52,8 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
 {
     std::vector<Collegamento> righe;
     static const QString testo =
-        QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SoruErrStru, SolaTempo1, "
-                       "SolaTempo2, ") +
-        QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
+        QStringLiteral("SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
+                       "SolaTempo5, SolaTempo6, SolaTempo7 ") +
         QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
                        "SorgentiRumore.SoruId ") +
         QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
@@ -62,18 +62,14 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
     try {
         // The key is bound, so the statement is prepared once per connection.
         platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL, {qint64(lavoId)});
-        const int cLeq = rs.IndiceCampo(QStringLiteral("SoruLeq"));
-        const int cEa1 = rs.IndiceCampo(QStringLiteral("SoruEA1"));
-        const int cPicco = rs.IndiceCampo(QStringLiteral("SoruLpeak"));
-        const int cTempo = rs.IndiceCampo(QStringLiteral("SolaTempo1"));
         righe.reserve(size_t(rs.RecordCount()));
         for (; !rs.Eof(); rs.MoveNext()) {
             Collegamento c;
-            c.leq = Numero(rs.Fields(cLeq));
-            c.ea1 = Numero(rs.Fields(cEa1));
-            c.picco = Numero(rs.Fields(cPicco));
+            c.leq = Numero(rs.Fields(0));
+            c.ea1 = Numero(rs.Fields(1));
+            c.picco = Numero(rs.Fields(2));
             // Minutes stored as Null count 0.
-            for (int d = 0; d < 7; ++d) c.tempo[size_t(d)] = Minuti(rs.Fields(cTempo + d));
+            for (int d = 0; d < 7; ++d) c.tempo[size_t(d)] = Minuti(rs.Fields(3 + d));
             righe.push_back(c);
         }
     } catch (const platform::Errore&) {
@@ -136,22 +132,65 @@ EsposizioneRumore Livelli(const std::vector<Collegamento>& righe, bool giornalie
     return r;
 }
 
+// Level and peak under a protector of the given SNR and M value.
+struct Attenuazione {
+    double lex = 0, picco = 0;
+};
+Attenuazione ConProtettore(const std::vector<Collegamento>& righe, bool giornaliera, double u, double snr, double m,
+                           qint16 piccoMax)
+{
+    const EsposizioneRumore e = Livelli(righe, giornaliera, u, &snr);
+    return {giornaliera ? e.elex[0] + e.lex[0] : e.elexw + e.lexw, piccoMax - m};
+}
+
 // Level and peak under the worker's protector into the worker object; the
 // links are those already read, or read here when none are given.
 void Protettore(cLavoratori& lavoratore, bool giornaliera, double u, const std::vector<Collegamento>* righe)
 {
-    double lex = 0, picco = 0;
+    Attenuazione a;
     if (lavoratore.LavoDpiId != 0) {
         // A protector that no longer exists reads as all zeros.
         cDispositiviAttRumore dpi;
         dpi.Leggi(QString::number(lavoratore.LavoDpiId), 0);
-        const EsposizioneRumore e = righe ? Livelli(*righe, giornaliera, u, &dpi.DpiSNR)
-                                          : Livelli(LeggiCollegamenti(lavoratore.LavoId), giornaliera, u, &dpi.DpiSNR);
-        lex = giornaliera ? e.elex[0] + e.lex[0] : e.elexw + e.lexw;
-        picco = lavoratore.LavoLpeakMax - dpi.DpiM;
+        if (righe)
+            a = ConProtettore(*righe, giornaliera, u, dpi.DpiSNR, dpi.DpiM, lavoratore.LavoLpeakMax);
+        else
+            a = ConProtettore(LeggiCollegamenti(lavoratore.LavoId), giornaliera, u, dpi.DpiSNR, dpi.DpiM,
+                              lavoratore.LavoLpeakMax);
     }
-    lavoratore.LavoDpiLex = lex;
-    lavoratore.LavoDpiLpeak = picco;
+    lavoratore.LavoDpiLex = a.lex;
+    lavoratore.LavoDpiLpeak = a.picco;
+}
+
+// A whole-number column as a record object loads it: a whole number out of
+// range gives 0, anything else Val of its text.
+qint32 Intero32(const QVariant& v)
+{
+    const int tipo = v.typeId();
+    if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+        const qint64 x = v.toLongLong();
+        return x >= std::numeric_limits<qint32>::min() && x <= std::numeric_limits<qint32>::max() ? qint32(x) : 0;
+    }
+    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(v));
+}
+
+// The result columns a recomputation writes, in the order of its values.
+QString TestoRicalcolo(Ricalcolo cosa)
+{
+    QStringList set;
+    if (int(cosa) & int(Ricalcolo::Rumore)) {
+        set << QStringLiteral("LavoValRumore");
+        for (int d = 1; d <= 7; ++d)
+            set << QStringLiteral("LavoMinTot%1").arg(d) << QStringLiteral("LavoLexD%1").arg(d)
+                << QStringLiteral("LavoELexD%1").arg(d);
+        set << QStringLiteral("LavoLpeakMax") << QStringLiteral("LavoLexw") << QStringLiteral("LavoELexw")
+            << QStringLiteral("LavoDpiLex") << QStringLiteral("LavoDpiLPeak");
+    }
+    if (int(cosa) & int(Ricalcolo::Vibrazioni))
+        set << QStringLiteral("LavoA8MB") << QStringLiteral("LavoAbpMB") << QStringLiteral("LavoA8CI")
+            << QStringLiteral("LavoAbpCI");
+    return QStringLiteral("UPDATE Lavoratori_Tavro SET ") + set.join(QStringLiteral(" = ?, ")) +
+           QStringLiteral(" = ? WHERE LavoId = ?");
 }
 
 } // namespace
@@ -195,6 +234,65 @@ void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double& u, bool giornalie
     Protettore(lavoratore, giornaliera, u, &righe);
     lavoratore.Aggiorna(QString::number(lavoratore.LavoId), NomeUtente);
     if (mostra && MostraRumore) MostraRumore(giornaliera, e);
+}
+
+bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
+{
+    const bool rumore = int(cosa) & int(Ricalcolo::Rumore);
+    if (!ModClassi::ConnessioneAperta()) return false;
+    platform::db::Connection& cn = *ConnessioneDati;
+    QVariantList valori;
+    valori.reserve(32);
+    try {
+        if (rumore) {
+            // The worker's evaluation and protector, and the protector's
+            // values, in one read.
+            static const QString testo =
+                QStringLiteral("SELECT LavoValRumore, LavoDpiId, DpiSNR, DpiM FROM Lavoratori_Tavro LEFT JOIN "
+                               "Dispositivi_Attenuazione_Rumore ON Lavoratori_Tavro.LavoDpiId = "
+                               "Dispositivi_Attenuazione_Rumore.DpiId WHERE LavoId = ?");
+            const platform::db::Recordset rs = cn.Execute(testo, {qint64(lavoId)});
+            if (rs.Eof()) return true;
+            // A worker never evaluated is computed, and stored, as weekly.
+            const bool giornaliera = modFunzioni::NullAStringa(rs.Fields(0)) == QLatin1String("G");
+            const std::vector<Collegamento> righe = LeggiCollegamenti(lavoId);
+            const EsposizioneRumore e = Livelli(righe, giornaliera, u);
+            const qint16 picco = modFunzioni::Intero<qint16>(e.piccoMax);
+            Attenuazione a;
+            const QVariant dpiId = rs.Fields(1);
+            if (const qint32 dpi = Intero32(dpiId); dpi != 0) {
+                const int tipo = dpiId.typeId();
+                if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+                    // The join found the protector by the key itself (none: zeros).
+                    a = ConProtettore(righe, giornaliera, u, Numero(rs.Fields(2)), Numero(rs.Fields(3)), picco);
+                } else {
+                    // A key stored as another kind is read by the number it gives.
+                    cDispositiviAttRumore p;
+                    p.Leggi(QString::number(dpi), 0);
+                    a = ConProtettore(righe, giornaliera, u, p.DpiSNR, p.DpiM, picco);
+                }
+            }
+            valori << (giornaliera ? QStringLiteral("G") : QStringLiteral("S"));
+            for (size_t d = 0; d < 7; ++d) valori << qint64(e.minuti[d]) << e.lex[d] << e.elex[d];
+            valori << double(picco) << e.lexw << e.elexw << a.lex << a.picco;
+        }
+        if (int(cosa) & int(Ricalcolo::Vibrazioni)) {
+            const VibrazioniLavoratore v = CalcolaVibrazioniSistemi(dittaCod, lavoId);
+            valori << v.mb.a8 << v.mb.abp << v.ci.a8 << v.ci.abp;
+        }
+        valori << qint64(lavoId);
+        // Only result columns: no yes/no column, so no trigger runs, and one
+        // statement needs no savepoint of its own.
+        static const QString testi[] = {TestoRicalcolo(Ricalcolo::Rumore), TestoRicalcolo(Ricalcolo::Vibrazioni),
+                                        TestoRicalcolo(Ricalcolo::Tutto)};
+        cn.Execute(testi[int(cosa) - 1], valori);
+    } catch (const platform::Errore& e) {
+        // Skipped without a message when only vibration is recomputed, as
+        // every failing step of that computation.
+        if (rumore) ModClassi::AvvisoErrore(e);
+        return false;
+    }
+    return true;
 }
 
 } // namespace ModTAVRO

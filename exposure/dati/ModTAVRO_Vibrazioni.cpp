@@ -14,6 +14,35 @@ namespace {
 
 bool ManoBraccio(const QString& sistema) { return sistema == QLatin1String("M"); }
 
+// One system's exposure summed link by link, in key order.
+class Somma {
+public:
+    void Aggiungi(const QVariant& aw, const QVariant& k, const QVariant& abp, const QVariant& tempo)
+    {
+        const double a = modFunzioni::ValoreDouble(aw);
+        const double c = modFunzioni::ValoreDouble(k);
+        const double p = modFunzioni::ValoreDouble(abp);
+        const long t = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(tempo));
+        // A source the worker does not use does not count for the short-period value.
+        if (t != 0 && p > r_.abp) r_.abp = p;
+        r_.minuti += t;
+        if (t > 0) somma_ += (a * c) * (a * c) * t;
+    }
+    EsposizioneVibrazioni Risultato() const
+    {
+        EsposizioneVibrazioni r = r_;
+        if (r.minuti > 0) {
+            const double a8 = modFunzioni::Arrotonda(std::sqrt(somma_ / 480), 2);
+            if (std::isfinite(a8)) r.a8 = a8;
+        }
+        return r;
+    }
+
+private:
+    EsposizioneVibrazioni r_;
+    double somma_ = 0;
+};
+
 } // namespace
 
 EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QString& sistema)
@@ -47,22 +76,37 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
     const int cK = rs.IndiceCampo(QStringLiteral("LaviCostante"));
     const int cT = rs.IndiceCampo(QStringLiteral("LaviTempo"));
     if (cAw < 0 || cAbp < 0 || cK < 0 || cT < 0) return r;
-    double somma = 0;
+    Somma somma;
+    for (; !rs.Eof(); rs.MoveNext()) somma.Aggiungi(rs.Fields(cAw), rs.Fields(cK), rs.Fields(cAbp), rs.Fields(cT));
+    return somma.Risultato();
+}
+
+VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId)
+{
+    // Which system a link belongs to is decided by the same comparisons as
+    // the one-system read ("m" is hand-arm as "M" is); other letters count
+    // for neither.
+    static const QString testo =
+        QStringLiteral("SELECT IIf(LaviRifAw = 'M', 1, IIf(LaviRifAw = 'C', 2, 0)) AS Sistema, LaviTempo, "
+                       "LaviCostante, SoviAwMb, SoviAbPMb, SoviAwCi, SoviAbPCi ") +
+        QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON Lavoratori_Vibrazioni.LaviSoviId "
+                       "= SorgentiVibrazioni.SoviId ") +
+        QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ? Order by LaviId ");
+    TestoSQL = testo;
+    if (!ModClassi::ConnessioneAperta()) return {};
+    platform::db::Recordset rs;
+    try {
+        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
+    } catch (const platform::Errore&) {
+        return {}; // nothing to compute from: every value stays 0
+    }
+    Somma mb, ci;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double aw = modFunzioni::ValoreDouble(rs.Fields(cAw));
-        const double k = modFunzioni::ValoreDouble(rs.Fields(cK));
-        const double abp = modFunzioni::ValoreDouble(rs.Fields(cAbp));
-        const long t = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(cT)));
-        // A source the worker does not use does not count for the short-period value.
-        if (t != 0 && abp > r.abp) r.abp = abp;
-        r.minuti += t;
-        if (t > 0) somma += (aw * k) * (aw * k) * t;
+        const int sistema = rs.Fields(0).toInt();
+        if (sistema == 1) mb.Aggiungi(rs.Fields(3), rs.Fields(2), rs.Fields(4), rs.Fields(1));
+        else if (sistema == 2) ci.Aggiungi(rs.Fields(5), rs.Fields(2), rs.Fields(6), rs.Fields(1));
     }
-    if (r.minuti > 0) {
-        const double a8 = modFunzioni::Arrotonda(std::sqrt(somma / 480), 2);
-        if (std::isfinite(a8)) r.a8 = a8;
-    }
-    return r;
+    return {mb.Risultato(), ci.Risultato()};
 }
 
 void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sistema)

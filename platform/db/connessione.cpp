@@ -229,7 +229,18 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     case QMetaType::Float: sqlite3_bind_double(st, i, v.toDouble()); break;
     case QMetaType::QString: {
         const QString& s = *static_cast<const QString*>(v.constData());
-        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        // A short ASCII text (most values) is bound as UTF-8, the file's
+        // encoding: SQLite then has no translation of its own to make.
+        char testo[128];
+        const qsizetype n = s.size();
+        bool ascii = n <= qsizetype(sizeof testo);
+        for (qsizetype k = 0; ascii && k < n; ++k) {
+            const char16_t c = s.utf16()[k];
+            ascii = c < 0x80;
+            testo[k] = char(c);
+        }
+        if (ascii) sqlite3_bind_text(st, i, testo, int(n), SQLITE_TRANSIENT);
+        else sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
         break;
     }
     case QMetaType::QDate: LegaData(st, i, QDateTime(v.toDate(), QTime(0, 0))); break;

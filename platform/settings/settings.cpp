@@ -48,9 +48,23 @@ QString GetSetting(const QString& applicazione, const QString& sezione, const QS
 void SaveSetting(const QString& applicazione, const QString& sezione, const QString& chiave,
                  const QString& valore)
 {
+    SaveSettings(applicazione, sezione, {chiave, valore});
+}
+
+void SaveSettings(const QString& applicazione, const QString& sezione, const QStringList& chiaviValori)
+{
     QSettings s(FileImpostazioni(applicazione), QSettings::IniFormat);
-    s.setValue(Nome(sezione) + '/' + Nome(chiave), valore);
-    s.sync();
+    bool cambiato = false;
+    for (qsizetype i = 0; i + 1 < chiaviValori.size(); i += 2) {
+        const QString chiave = Nome(sezione) + '/' + Nome(chiaviValori[i]);
+        const QVariant v = s.value(chiave);
+        // A value already stored is not written again: each write of the
+        // file is flushed to disk.
+        if (v.isValid() && v.toString() == chiaviValori[i + 1]) continue;
+        s.setValue(chiave, chiaviValori[i + 1]);
+        cambiato = true;
+    }
+    if (cambiato) s.sync();
 }
 
 bool DeleteSetting(const QString& applicazione, const QString& sezione, const QString& chiave)

@@ -2,14 +2,17 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform::shell {
@@ -17,7 +20,8 @@ namespace platform::shell {
 namespace {
 const Osservatore* g_osservatore = nullptr;
 bool g_pauseIstantanee = false;
-std::unique_ptr<QLockFile> g_lock;
+// The descriptor of the single-instance lock, -1 while none is held.
+int g_lock = -1;
 } // namespace
 
 void ImpostaOsservatore(const Osservatore* osservatore) { g_osservatore = osservatore; }
@@ -67,13 +71,21 @@ QString NomeUtente()
 
 bool IstanzaGiaAttiva(const QString& nomeApplicazione)
 {
-    if (g_lock) return false;
+    if (g_lock >= 0) return false;
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) dir = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(dir + '/' + nomeApplicazione + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return true;
-    g_lock = std::move(lock);
+    const QByteArray file = QFile::encodeName(dir + '/' + nomeApplicazione + QStringLiteral(".lock"));
+    // A lock of the kernel on an open file: held for the life of the process
+    // and gone with it however it ends, with nothing written (a lock file
+    // with contents is flushed to disk on every start).
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true; // no lock to be had, as when another instance holds it
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool altra = errno == EWOULDBLOCK;
+        ::close(fd);
+        return altra;
+    }
+    g_lock = fd;
     return false;
 }
 

@@ -214,6 +214,21 @@ TEST_F(Connessione, TestiOstiliTornanoUgualiENonToccanoAltreRighe)
     EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuCap = '00000'"), ostili.size());
 }
 
+TEST_F(Connessione, TestiLegatiTornanoUguali)
+{
+    // Short ASCII texts take a path of their own: the edges of it and what
+    // lies beyond.
+    const QStringList testi = {"", "a", QString(128, 'x'), QString(129, 'y'), "Attività", "città" + QString(200, 'z'),
+                               QStringLiteral("€ 10"), QString(127, 'k') + QChar(0xE8)};
+    db.Execute("CREATE TABLE Legati (Id COUNTER, Testo MEMO)");
+    for (const QString& t : testi) {
+        SCOPED_TRACE(t.toStdString());
+        db.Execute("INSERT INTO Legati (Testo) VALUES (?)", {t});
+        EXPECT_EQ(db.Execute("SELECT Testo FROM Legati WHERE Id = ?", {db.UltimoId()}).Fields(0).toString(), t);
+        EXPECT_EQ(Conta(QStringLiteral("SELECT length(Testo) FROM Legati WHERE Id = %1").arg(db.UltimoId())), t.size());
+    }
+}
+
 TEST_F(Connessione, SiNoSempreMenoUnoOZero)
 {
     struct Caso {

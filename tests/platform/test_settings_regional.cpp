@@ -1,9 +1,14 @@
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/dialoghi.h"
 #include "tests/support/fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -24,6 +29,30 @@ TEST_F(Impostazioni, NomiSenzaMaiuscoleEValoriTesto)
     EXPECT_EQ(settings::GetSetting("Davenor\\TAVRO", "OpzioniDati", "DirDati"), "");
     EXPECT_EQ(settings::GetSetting("Davenor\\TAVRO", "Indici", "Campo"), "2");
     EXPECT_TRUE(settings::FileImpostazioni("Davenor\\TAVRO").startsWith(Percorso("config")));
+}
+
+TEST_F(Impostazioni, PiuChiaviInUnaScritturaENessunaSeNienteCambia)
+{
+    const QString file = settings::FileImpostazioni("Davenor\\TAVRO\\frmMain");
+    settings::SaveSettings("Davenor\\TAVRO\\frmMain", "Posizioni", {"Top", "120", "Left", "300"});
+    EXPECT_EQ(settings::GetSetting("Davenor\\TAVRO\\frmMain", "Posizioni", "Top"), "120");
+    EXPECT_EQ(settings::GetSetting("Davenor\\TAVRO\\frmMain", "Posizioni", "Left"), "300");
+    // The same values again leave the file as it was: a comment added by
+    // hand stays (a rewrite drops it).
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("; segno\n");
+    f.close();
+    settings::SaveSettings("Davenor\\TAVRO\\frmMain", "Posizioni", {"Top", "120", "Left", "300"});
+    settings::SaveSetting("Davenor\\TAVRO\\frmMain", "Posizioni", "Top", "120");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("; segno\n"));
+    f.close();
+    // One changed value writes the file.
+    settings::SaveSettings("Davenor\\TAVRO\\frmMain", "Posizioni", {"Top", "120", "Left", "310"});
+    EXPECT_EQ(settings::GetSetting("Davenor\\TAVRO\\frmMain", "Posizioni", "Left"), "310");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().endsWith("; segno\n"));
 }
 
 TEST_F(Impostazioni, ConversioniRegionaliItaliane)
@@ -77,6 +106,22 @@ TEST(FiltroDialoghi, DalFormatoDelProgrammaAQt)
 {
     EXPECT_EQ(ui::FiltroQt("DataBase Microsoft Access (*.mdb)|*.mdb|"), "DataBase Microsoft Access (*.mdb)");
     EXPECT_EQ(ui::FiltroQt("Documenti|*.doc;*.docx|Tutti|*.*"), "Documenti (*.doc *.docx);;Tutti (*.*)");
+}
+
+TEST_F(Impostazioni, UnaSolaIstanza)
+{
+    qputenv("XDG_RUNTIME_DIR", Percorso("run").toLocal8Bit());
+    QDir().mkpath(Percorso("run"));
+    QFile::setPermissions(Percorso("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(shell::IstanzaGiaAttiva(QStringLiteral("ProvaIstanza")));
+    // Held: another instance (another open of the file) cannot take it.
+    const QByteArray file = QFile::encodeName(Percorso("run") + QStringLiteral("/ProvaIstanza.lock"));
+    const int fd = ::open(file.constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    // The holder asking again is not another instance.
+    EXPECT_FALSE(shell::IstanzaGiaAttiva(QStringLiteral("ProvaIstanza")));
 }
 
 } // namespace
