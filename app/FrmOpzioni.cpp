@@ -18,13 +18,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Field set-up with the arguments every field of this window shares.
-long ColoreDaQt(const QColor& c) { return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16); }
-
-} // namespace
-
 FrmOpzioni::FrmOpzioni(QWidget* parent) : QDialog(parent), chiave_(QStringLiteral("1"))
 {
     setObjectName(QStringLiteral("FrmOpzioni"));
@@ -137,7 +130,13 @@ void FrmOpzioni::MostraOpzioni()
 {
     if (opzioni_->TipoOper == ModClassi::tipoNessuna) return;
     chiave_ = opzioni_->PersCod;
-    txtBackColor->LetBackColor(long(quint32(opzioni_->PersInputBackColor)));
+    // A new row starts from the window background, as the input colour does
+    // without options: a black swatch saved unchanged would give focused
+    // fields black on black.
+    if (opzioni_->TipoOper == ModClassi::tipoNuovo)
+        txtBackColor->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
+    else
+        txtBackColor->LetBackColor(long(quint32(opzioni_->PersInputBackColor)));
     cboFormato->setCurrentIndex(opzioni_->PersFormatoCrono >= 0 && opzioni_->PersFormatoCrono < cboFormato->count()
                                     ? opzioni_->PersFormatoCrono
                                     : -1);
@@ -150,11 +149,10 @@ void FrmOpzioni::MostraOpzioni()
 void FrmOpzioni::CampiInClasse()
 {
     opzioni_->PersCod = chiave_;
-    long colore = txtBackColor->BackColor();
-    // A system colour code (the swatch after No to the creation question) is
-    // stored as the colour it stands for.
-    if (quint32(colore) & 0x80000000u) colore = ColoreDaQt(usrText::ColoreQt(colore, txtBackColor));
-    opzioni_->PersInputBackColor = qint32(quint32(colore));
+    const long colore = txtBackColor->BackColor();
+    // A system colour code (the swatch of a new row) is stored as the colour
+    // it stands for.
+    opzioni_->PersInputBackColor = qint32(quint32(modAvvio::ColoreDaRegistrare(colore)));
     // No paper chosen stores A3.
     opzioni_->PersFormatoCrono = qint16(qMax(0, cboFormato->currentIndex()));
     opzioni_->PersAltCrono = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAltCrono->text()));

@@ -509,8 +509,28 @@ void frmMain::MDIForm_Load()
     QTimer::singleShot(300, this, [this] { modFunzioni::DentroSchermo(this); });
 }
 
+bool frmMain::ChiudiFinestre()
+{
+    // Each window closes as its close box would, asking about its own
+    // unsaved changes; one the user keeps open keeps the program open.
+    for (QMdiSubWindow* s : mdiArea->subWindowList())
+        if (s->isVisible() && !s->close()) return false;
+    QList<QPointer<QWidget>> altre;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !qobject_cast<QMdiSubWindow*>(w) &&
+            (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            altre << w;
+    for (const QPointer<QWidget>& w : altre)
+        if (w && w->isVisible() && !w->close()) return false;
+    return true;
+}
+
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    if (!ChiudiFinestre()) {
+        e->ignore();
+        return;
+    }
     QMainWindow::closeEvent(e);
     if (!e->isAccepted()) return;
     if (isVisible() && !isMaximized() && !isMinimized() && !isFullScreen() && !RadiceImpostazioni.isEmpty()) {

@@ -126,6 +126,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Closes every other window of the program; false when one stays open.
+    bool ChiudiFinestre();
 
 private:
     void CreaModuli();

@@ -2,6 +2,7 @@
 #include "app/RegistraFinestre.h"
 #include "app/TraduzioniQt.h"
 #include "app/frmMain.h"
+#include "platform/regional/regional.h"
 #include "platform/shell/shell.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavro"));
+    platform::regional::ImpostaConvenzioni();
     TraduzioniQt::Carica();
     app::InstallaServizi();
     app::RegistraFinestre();

@@ -8,6 +8,7 @@
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialoghi.h"
 
@@ -34,10 +35,25 @@ void AvvioProgramma()
     CaricaOpzioni();
 }
 
+long ColoreDaRegistrare(long colore)
+{
+    if (!(quint32(colore) & 0x80000000u)) return colore;
+    const QColor c = usrText::ColoreQt(colore, nullptr);
+    return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
+}
+
 void CaricaOpzioni()
 {
     cOpzioni opzioni;
     opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
+    // Yes to the creation question: the row is made, so that it is not asked
+    // again at every start (a failure is shown by the insert).
+    if (opzioni.TipoOper == ModClassi::tipoNuovo) {
+        opzioni.PersCod = QStringLiteral("1");
+        opzioni.PersInputBackColor = qint32(quint32(ColoreDaRegistrare(modTextEditBox::ColoreSfondoFinestra)));
+        opzioni.Inserisci();
+        if (opzioni.StatoOper() == ModClassi::statoOk) opzioni.TipoOper = ModClassi::tipoTrovato;
+    }
     // Colours are kept as unsigned 32-bit values (a system colour has the high bit).
     ColoreInput = long(quint32(opzioni.PersInputBackColor));
     // Without an options row the colour would be 0, black behind black text:

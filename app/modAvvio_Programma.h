@@ -5,6 +5,11 @@ namespace modAvvio {
 
 void AvvioProgramma();
 // Reads the options row into the program-wide options (ColoreInput, ...).
+// A Yes to the creation question makes the row with the defaults of the
+// options window: the window background as input colour, "A3", zeros.
 void CaricaOpzioni();
+// A colour as the options row keeps it (red in the low byte): a system
+// colour code is stored as the colour it stands for.
+long ColoreDaRegistrare(long colore);
 
 } // namespace modAvvio

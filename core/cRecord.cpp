@@ -6,6 +6,7 @@
 #include "core/modFunzioni.h"
 
 #include <QHash>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <typeindex>
@@ -288,7 +289,14 @@ QString cRecord::TestoUpdate(const QString& where) const
 
 bool cRecord::Ammessi()
 {
-    const QString motivo = ValoriNonAmmessi();
+    QString motivo = ValoriNonAmmessi();
+    // A number that is not finite (an overflowing computation) has no place
+    // in a statement: it is refused here, before it is written as text.
+    for (const Col& c : colonne_) {
+        if (!motivo.isEmpty()) break;
+        if (const auto* p = std::get_if<double*>(&c.p); p && !std::isfinite(**p))
+            motivo = QStringLiteral("Il valore di %1 non è un numero finito: i dati non sono stati registrati").arg(c.nome);
+    }
     if (motivo.isEmpty()) return true;
     statoOper_ = ModClassi::AvvisoErrore(platform::Errore(platform::db::ErrGenerico, motivo));
     return false;
@@ -473,6 +481,14 @@ long cRecord::Copia(const QString&, long& nuovaChiave)
     return nuovaChiave;
 }
 
+QString cRecord::CopiaImpossibile(qint32 sorgente) const
+{
+    const QString sql = QStringLiteral("SELECT Count(*) FROM ") + nomeTabella_ + QStringLiteral(" WHERE ") +
+                        colonne_[size_t(indiceChiave_)].nome + QStringLiteral(" = ") + QString::number(sorgente);
+    if (ConnessioneDati->Execute(sql).Fields(0).toLongLong() == 0) return testi_.nonTrovato;
+    return QString();
+}
+
 long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate)
 {
     Q_ASSERT(descrizione_ && tipoChiave_ == TipoChiave::Numero && auto_ == AutoNumero::Rileggi);
@@ -492,6 +508,8 @@ long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegat
     try {
         cn.BeginTrans();
         iniziata = true;
+        const QString motivo = CopiaImpossibile(vecchiaChiave);
+        if (!motivo.isEmpty()) throw platform::Errore(platform::db::ErrGenerico, motivo);
         *descrizione_ = QStringLiteral("Copia di ") + vecchiaDes;
         Inserisci(); // the executor has shown its own failure
         if (statoOper_ != ModClassi::statoOk) {

@@ -159,6 +159,11 @@ protected:
     // of each table in turn. Any failing step undoes the whole copy and is
     // shown once; the result is then 0 and StatoOper 1.
     long CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate);
+    // Checked inside the copy's transaction (another program may have
+    // deleted a row since it was read): why the copy of row `sorgente` cannot
+    // be made, "" when it can. The source row must still exist; a class adds
+    // the rows its copy belongs to.
+    virtual QString CopiaImpossibile(qint32 sorgente) const;
 
     // Loads a read's first row (or clears the fields when it has none).
     // Classes with columns that need another reader override it.

@@ -43,6 +43,11 @@ void ApriConnessione()
         ConnessioneDati.reset();
         ConnessioneDati = std::make_unique<platform::db::Connection>();
         ConnessioneDati->Open(StringaConnessione);
+        if (ConnessioneDati->Danneggiato())
+            MsgBox(QStringLiteral("Il database ") + ConnessioneDati->Percorso() +
+                       QStringLiteral(" è danneggiato: i dati possono essere consultati ma non modificati.") + '\n' +
+                       QStringLiteral("Ripristinare una copia di sicurezza oppure scegliere un altro database."),
+                   vbExclamation);
     } catch (const platform::Errore& e) {
         ErroreConnessione(e.Number(), e.Description());
     } catch (const std::exception& e) {

@@ -124,6 +124,7 @@ void FinestraArchivio<Finestra>::Ripristina()
     PulisciCampi();
     OnOffControlliForm();
     PosizionaFocus();
+    Fotografa();
 }
 
 template <class Finestra>
@@ -139,6 +140,7 @@ void FinestraArchivio<Finestra>::Carica()
     Record()->LeggiNuovo(txtChiave->text(), NomeUtente, 1, 1);
     RecordInCampi();
     DopoLettura();
+    Fotografa();
 }
 
 template <class Finestra>
@@ -176,6 +178,26 @@ void FinestraArchivio<Finestra>::DopoOperazione()
 }
 
 template <class Finestra>
+void FinestraArchivio<Finestra>::Fotografa()
+{
+    fotografia_ = FinestraComune::ValoriCampi(this);
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::Modificato() const
+{
+    const cRecord* r = const_cast<FinestraArchivio*>(this)->Record();
+    return r && r->TipoOper != ModClassi::tipoNessuna && FinestraComune::ValoriCampi(this) != fotografia_;
+}
+
+template <class Finestra>
+bool FinestraArchivio<Finestra>::PuoChiudere()
+{
+    if (scaricata_ || !caricata_ || importato_ || !Modificato()) return true;
+    return FinestraComune::ChiudereSenzaRegistrare(this);
+}
+
+template <class Finestra>
 void FinestraArchivio<Finestra>::PosizionaFocus()
 {
     const int tipo = Record()->TipoOper;
@@ -201,6 +223,7 @@ void FinestraArchivio<Finestra>::cmdNuovo_Click()
     Record()->TipoOper = ModClassi::tipoNuovo;
     OnOffControlliForm();
     PosizionaFocus();
+    Fotografa();
 }
 
 template <class Finestra>
@@ -224,6 +247,7 @@ void FinestraArchivio<Finestra>::cmdAnnulla_Click()
     PulisciCampi();
     OnOffControlliForm();
     PosizionaFocus();
+    Fotografa();
 }
 
 template <class Finestra>
@@ -265,6 +289,10 @@ void FinestraArchivio<Finestra>::Form_Unload()
 template <class Finestra>
 void FinestraArchivio<Finestra>::closeEvent(QCloseEvent* e)
 {
+    if (!PuoChiudere()) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     Finestra::closeEvent(e);
 }
@@ -272,6 +300,7 @@ void FinestraArchivio<Finestra>::closeEvent(QCloseEvent* e)
 template <class Finestra>
 void FinestraArchivio<Finestra>::reject()
 {
+    if (!PuoChiudere()) return;
     Form_Unload();
     if constexpr (std::is_base_of_v<QDialog, Finestra>) Finestra::reject();
 }

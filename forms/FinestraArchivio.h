@@ -7,6 +7,7 @@
 #include "forms/FinestraComune.h"
 
 #include <QString>
+#include <QStringList>
 
 class QCloseEvent;
 class QDialog;
@@ -62,6 +63,8 @@ public:
     // Saves the row on screen and hands its key back to the caller.
     void cmdImporta_Click();
     void Grid_DblClick() { SelezionaRiga(); }
+    // A row in hand whose fields the user changed since it came on screen.
+    bool Modificato() const;
 
 protected:
     explicit FinestraArchivio(QWidget* parent) : Finestra(parent) {}
@@ -106,6 +109,10 @@ protected:
     void PosizionaFocus();
     void RilasciaRecord();
     void Form_Unload();
+    // The fields as the row came on screen, to tell a real change.
+    void Fotografa();
+    // Closing: asks about a changed row; false when the user keeps it.
+    bool PuoChiudere();
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -119,6 +126,7 @@ protected:
     bool caricata_ = false;
     bool scaricata_ = false;
     bool importato_ = false;
+    QStringList fotografia_;
 };
 
 // The show step of a dialog archive window: loaded, then shown as its

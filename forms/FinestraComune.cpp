@@ -4,17 +4,25 @@
 #include "core/Immagini.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTextEdit>
 
 namespace FinestraComune {
 
@@ -34,6 +42,37 @@ void Apri(QWidget* finestra)
 {
     if (QWidget* m = FinestraPrincipale::Finestra()) finestra->setWindowIcon(m->windowIcon());
     LeggiPosizione(finestra);
+}
+
+QStringList ValoriCampi(const QWidget* finestra)
+{
+    QStringList valori;
+    if (!finestra) return valori;
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        // A grid's cell editor is the grid's, and a list's own line edit
+        // is read through the list.
+        bool interno = false;
+        for (const QWidget* p = w->parentWidget(); p && p != finestra && !interno; p = p->parentWidget())
+            interno = qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p) ||
+                      qobject_cast<const QAbstractSpinBox*>(p);
+        if (interno) continue;
+        if (const auto* t = qobject_cast<const QLineEdit*>(w)) valori << t->text();
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            valori << QString::number(c->currentIndex()) + u'|' + c->currentText();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
+            valori << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (const auto* e = qobject_cast<const QTextEdit*>(w)) valori << e->toPlainText();
+        else if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) valori << p->toPlainText();
+        else if (const auto* n = qobject_cast<const QAbstractSpinBox*>(w)) valori << n->text();
+    }
+    return valori;
+}
+
+bool ChiudereSenzaRegistrare(QWidget* finestra)
+{
+    return platform::ui::MsgBox(ModSicurCant::TestoMessaggio(107),
+                                platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbInformation,
+                                finestra ? finestra->windowTitle() : QString()) == platform::ui::vbYes;
 }
 
 bool Invio(const QEvent* evento)

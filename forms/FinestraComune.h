@@ -3,6 +3,7 @@
 // set-up repeats: a push button, an input field and its usual set-up.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <initializer_list>
 #include <utility>
@@ -43,6 +44,13 @@ void GrigliaModificabile(QTableView* griglia);
 // registered by that name, tells `nonDisponibile` and gives false.
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
                  const QString& nonDisponibile);
+// What the window's fields hold (texts, list choices, ticks), in their
+// order: two readings differ when the user changed a field in between.
+QStringList ValoriCampi(const QWidget* finestra);
+// Closing with changes not stored: message 107's question, the window's
+// caption as title; true when the window may close (Yes).
+bool ChiudereSenzaRegistrare(QWidget* finestra);
+
 // modTextEditBox::ImpostaCampo with its defaults but for these.
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
              const QString& suggerimento = QString());

@@ -4,6 +4,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -275,6 +276,7 @@ void frmComuni::AzzeraForm()
     PulisciCampi();
     OnOffControlliForm();
     ImpostaFocus();
+    fotografia_ = FinestraComune::ValoriCampi(this);
 }
 
 void frmComuni::PulisciCampi()
@@ -318,6 +320,12 @@ void frmComuni::LeggiComune()
 {
     comune_->LeggiNuovo(txtComuCod->text(), NomeUtente, ModClassi::ConMessaggio, ModClassi::ConBlocco);
     MostraComune();
+    fotografia_ = FinestraComune::ValoriCampi(this);
+}
+
+bool frmComuni::Modificato() const
+{
+    return comune_ && comune_->TipoOper != ModClassi::tipoNessuna && FinestraComune::ValoriCampi(this) != fotografia_;
 }
 
 void frmComuni::MostraComune()
@@ -433,6 +441,10 @@ void frmComuni::Form_Unload()
 
 void frmComuni::closeEvent(QCloseEvent* e)
 {
+    if (!scaricata_ && Modificato() && !FinestraComune::ChiudereSenzaRegistrare(this)) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(e);
 }

@@ -76,6 +76,8 @@ public slots:
     void cmdElimina_Click();
     void cmdLook_MouseDown(int Index);
     void txtComuCod_RiValidate(bool& Cancel);
+    // A municipality in hand whose fields the user changed since it came on screen.
+    bool Modificato() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -102,6 +104,7 @@ private:
     int regioniElencate_ = 0; // entries read from Regioni
     bool caricata_ = false;
     bool scaricata_ = false;
+    QStringList fotografia_; // the fields as the municipality came on screen
 };
 
 // The factory and show step the main window uses for "frmComuni".

@@ -12,14 +12,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QWindow>
+#include <climits>
 #include <cmath>
 
 namespace reg = platform::regional;
@@ -354,6 +357,56 @@ void usrText::LetText(const QString& v) { m_txtEDIT->setText(FormattaTesto(v)); 
 bool usrText::Visible() const { return m_txtEDIT->isVisibleTo(this); }
 void usrText::LetVisible(bool v) { m_txtEDIT->setVisible(v); }
 
+QString usrText::NomeCampo() const
+{
+    const auto pulito = [](QString t) {
+        t.remove(u'&');
+        t = t.trimmed();
+        while (t.endsWith(u':')) t.chop(1);
+        return t.trimmed();
+    };
+    const QWidget* padre = parentWidget();
+    if (!padre) return QString();
+    const QList<QLabel*> etichette = padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* l : etichette)
+        if ((l->buddy() == this || l->buddy() == m_txtEDIT) && !pulito(l->text()).isEmpty()) return pulito(l->text());
+    for (const QGridLayout* g : padre->findChildren<QGridLayout*>()) {
+        const int i = g->indexOf(this);
+        if (i < 0) continue;
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        g->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+        for (int c = colonna - 1; c >= 0; --c)
+            if (const QLayoutItem* it = g->itemAtPosition(riga, c))
+                if (const auto* l = qobject_cast<const QLabel*>(it->widget()); l && !pulito(l->text()).isEmpty())
+                    return pulito(l->text());
+        break;
+    }
+    const QRect r = geometry();
+    const QLabel* vicina = nullptr;
+    int distanza = INT_MAX;
+    for (const QLabel* l : etichette) {
+        const QRect e = l->geometry();
+        if (pulito(l->text()).isEmpty() || e.right() > r.left() + 2 || e.bottom() < r.top() || e.top() > r.bottom()) continue;
+        if (r.left() - e.right() < distanza) {
+            distanza = r.left() - e.right();
+            vicina = l;
+        }
+    }
+    return vicina ? pulito(vicina->text()) : QString();
+}
+
+QString usrText::MessaggioCampo(const QString& dettaglio) const
+{
+    QString t = ModSicurCant::TestoMessaggio(100);
+    const QString nome = NomeCampo();
+    if (!nome.isEmpty())
+        t += QStringLiteral("\nCampo \"") + nome + u'"' + (dettaglio.isEmpty() ? QString() : QStringLiteral(": ") + dettaglio) +
+             u'.';
+    else if (!dettaglio.isEmpty())
+        t += u'\n' + dettaglio.left(1).toUpper() + dettaglio.mid(1) + u'.';
+    return t;
+}
+
 QColor usrText::ColoreQt(long colore, const QWidget* w)
 {
     const quint32 c = quint32(colore);
@@ -548,6 +601,13 @@ bool usrText::eventFilter(QObject* oggetto, QEvent* evento)
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(evento);
+        // The press that brought the focus placed the cursor over the
+        // selection: the whole text is selected again, unless the user
+        // dragged a selection of his own.
+        if (m_selezionaAlRilascio) {
+            m_selezionaAlRilascio = false;
+            if (m_AutoSelect && !m_txtEDIT->hasSelectedText()) m_txtEDIT->selectAll();
+        }
         short bottone = 0;
         if (e->button() == Qt::LeftButton) bottone = 1;
         else if (e->button() == Qt::RightButton) bottone = 2;
@@ -582,6 +642,7 @@ void usrText::PresaFuoco(Qt::FocusReason motivo)
     m_fuocoLogico = true;
     m_uscitaConvalidata = false;
     if (m_AutoSelect) m_txtEDIT->setSelection(0, int(m_txtEDIT->text().size()));
+    m_selezionaAlRilascio = motivo == Qt::MouseFocusReason;
     LetBackColor(ColoreInput);
 }
 
@@ -659,7 +720,9 @@ bool usrText::Valida()
     if (!(vuoto() && !m_Obbligatorio)) {
         if ((m_Obbligatorio && vuoto()) || (m_MinLength != 0 && text().size() < m_MinLength))
             return rifiuta(ModSicurCant::TestoMessaggio(100));
-        if (!NormalizzaValore()) return rifiuta(ModSicurCant::TestoMessaggio(100));
+        // A refused date or time names its field.
+        if (!NormalizzaValore())
+            return rifiuta(m_DataType == 7 || m_DataType == 8 ? MessaggioCampo() : ModSicurCant::TestoMessaggio(100));
         // A value outside its mask or range never passes, whatever the host
         // answers: it would otherwise reach the database.
         if (!m_ValidMask.isEmpty() && !CorrispondeMaschera(text(), m_ValidMask))
@@ -679,7 +742,14 @@ bool usrText::Valida()
         if (usrTextServizi::LeggiRigaCodice)
             trovato = usrTextServizi::LeggiRigaCodice(Parent(), m_Tabella, *this, QString());
         emit DisplayDes();
-        if (!vuoto() && !trovato) LetForeColor(255);
+        if (!vuoto() && !trovato) {
+            LetForeColor(255);
+            // A code of a list must be one of its codes; a key field's
+            // missing code is a new record, asked about below.
+            if (!m_CodKey)
+                return rifiuta(MessaggioCampo(QStringLiteral("il codice ") + text().trimmed() +
+                                              QStringLiteral(" non esiste nell'elenco")));
+        }
     }
     if (m_CodKey) {
         if (usrTextServizi::CaricaDaChiave) usrTextServizi::CaricaDaChiave(Parent());
@@ -795,7 +865,7 @@ QString usrText::TestoIntervallo() const
                limite(m_MaxValue) + u'.';
     if (!m_MinValue.isEmpty()) return QStringLiteral("Il valore non pu\u00f2 essere inferiore a ") + limite(m_MinValue) + u'.';
     if (!m_MaxValue.isEmpty()) return QStringLiteral("Il valore non pu\u00f2 essere superiore a ") + limite(m_MaxValue) + u'.';
-    return ModSicurCant::TestoMessaggio(100);
+    return m_DataType == 7 || m_DataType == 8 ? MessaggioCampo() : ModSicurCant::TestoMessaggio(100);
 }
 
 QString usrText::FormattaTesto(const QString& valore) const

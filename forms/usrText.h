@@ -149,6 +149,14 @@ public:
     // Colour as the program keeps it (red in the low byte, or a system colour).
     static QColor ColoreQt(long colore, const QWidget* w);
 
+    // The caption that names the field on screen: a label whose buddy it is,
+    // the label on its left in a grid, or the nearest label ending on its left
+    // on the same line; "" when none ("&" and a closing ":" left out).
+    QString NomeCampo() const;
+    // Message 100 naming the field, with what is wrong when given: a refusal
+    // says which field it is about.
+    QString MessaggioCampo(const QString& dettaglio = QString()) const;
+
 signals:
     void DisplayDes();
     void Conferma();
@@ -216,6 +224,7 @@ private:
     bool m_inTroncamento = false;
     bool m_riprendendo = false; // taking the focus back after a refusal
     bool m_fuocoLogico = false; // entered and not yet left (another window may be active)
+    bool m_selezionaAlRilascio = false; // entered by a click: AutoSelect once the press has placed the cursor
 };
 
 // Services of the data-entry framework and of the code lookups that the

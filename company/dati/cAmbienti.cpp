@@ -1,5 +1,7 @@
 #include "company/dati/cAmbienti.h"
 
+#include "core/Globali.h"
+
 namespace {
 constexpr int Si = 255; // any non-zero number is kept as yes
 } // namespace
@@ -34,4 +36,16 @@ qint16 cAmbienti::IndLivRischio(const QString& testo)
 void cAmbienti::Copia(const QString&, long& nuovaChiave)
 {
     nuovaChiave = CopiaConCollegate({{"Fattori_Rischio", "FariAmbiId", "FariId"}});
+}
+
+QString cAmbienti::CopiaImpossibile(qint32 sorgente) const
+{
+    const QString motivo = cRecord::CopiaImpossibile(sorgente);
+    if (!motivo.isEmpty()) return motivo;
+    if (ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
+                                 QString::number(AmbiDittaCod))
+            .Fields(0)
+            .toLongLong() == 0)
+        return QStringLiteral("L'azienda del ambiente non esiste più: la copia non è stata fatta");
+    return QString();
 }

@@ -27,4 +27,8 @@ public:
     // factors in one transaction. nuovaChiave is the new environment's key, 0
     // when nothing was copied; the object keeps the environment it held.
     void Copia(const QString& chiaveCorrente, long& nuovaChiave);
+
+protected:
+    // The source and its company must still exist.
+    QString CopiaImpossibile(qint32 sorgente) const override;
 };

@@ -1,5 +1,7 @@
 #include "company/dati/cLavoratori.h"
 
+#include "core/Globali.h"
+
 namespace {
 // Yes is written as 255: the database keeps any non-zero number as yes.
 constexpr int Si = 255;
@@ -73,4 +75,16 @@ void cLavoratori::Copia(const QString&, long& nuovaChiave)
         {"Lavoratori_Vibrazioni", "LaviLavoId", "LaviId"},
         {"Lavoratori_Postazioni_VDT", "LapvLavoId", "LapvId"},
     });
+}
+
+QString cLavoratori::CopiaImpossibile(qint32 sorgente) const
+{
+    const QString motivo = cRecord::CopiaImpossibile(sorgente);
+    if (!motivo.isEmpty()) return motivo;
+    if (ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
+                                 QString::number(LavoDittaCod))
+            .Fields(0)
+            .toLongLong() == 0)
+        return QStringLiteral("L'azienda del lavoratore non esiste più: la copia non è stata fatta");
+    return QString();
 }

@@ -69,4 +69,8 @@ public:
     // the new worker's key, 0 when nothing was copied; the object keeps the
     // worker it held.
     void Copia(const QString& chiaveCorrente, long& nuovaChiave);
+
+protected:
+    // The source and its company must still exist.
+    QString CopiaImpossibile(qint32 sorgente) const override;
 };

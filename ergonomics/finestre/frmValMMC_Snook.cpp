@@ -22,6 +22,9 @@ namespace {
 double VD(const QString& t) { return modFunzioni::ValoreDouble(t); }
 double VD(const usrText* t) { return VD(t->text()); }
 double VD(const QLabel* l) { return VD(l->text()); }
+// An applied force or carried weight is kept as a whole number, halves to
+// even, once read with the regional separator ("12,5" is kept as 12).
+double Intero(const usrText* t) { return modFunzioni::Arrotonda(VD(t)); }
 
 } // namespace
 
@@ -221,15 +224,15 @@ void frmValMMC::SalvaSnook()
         Poni(r.LammDistanza(k), cboDistanza[i]->currentIndex());
         Poni(r.LammFrequenza(k), cboFrequenza[i]->currentIndex());
         if (k <= 2) {
-            Poni(r.LammFiApplicata(k), VD(txtFiApplicata[i]));
-            Poni(r.LammFmApplicata(k), VD(txtFmApplicata[i]));
+            Poni(r.LammFiApplicata(k), Intero(txtFiApplicata[i]));
+            Poni(r.LammFmApplicata(k), Intero(txtFmApplicata[i]));
             Poni(r.LammFiRaccomandata(k), VD(lblFiRaccomandata[i]));
             Poni(r.LammFmRaccomandata(k), VD(lblFmRaccomandata[i]));
             Poni(r.LammFiIndRischio(k), VD(lblFiIndRischio[i]));
             Poni(r.LammFmIndRischio(k), VD(lblFmIndRischio[i]));
         }
     }
-    Poni(r.LammPesoTrasportato, VD(txtPesoTrasportato));
+    Poni(r.LammPesoTrasportato, Intero(txtPesoTrasportato));
     Poni(r.LammPesoRaccomandato, VD(lblPesoRaccomandato));
     Poni(r.LammPesoIndRischio, VD(lblPesoIndRischio));
     Poni(r.LammIndiceMaxSnook, VD(lblIndiceMaxSnook));

@@ -273,6 +273,15 @@ bool frmSorgVibra::ControllaDati()
         PosizionaFocus();
         return false;
     }
+    // A typed type code must be one of the list: the source would otherwise
+    // point to a type that does not exist.
+    if (!tipo_->Leggi(txtTiviId->text(), 0)) {
+        ui::MsgBox(txtTiviId->MessaggioCampo(QStringLiteral("il codice ") + txtTiviId->text().trimmed() +
+                                             QStringLiteral(" non esiste nell'elenco")),
+                   ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
+        txtTiviId->SetFocus();
+        return false;
+    }
     return true;
 }
 

@@ -394,14 +394,17 @@ void frmValRumori::Form_QueryUnload(bool& Cancel)
             Cancel = true;
             return;
         }
-        modificheInterazione_ = false;
     }
-    if (ControllaTempi()) return;
-    const int r = ui::MsgBox(
-        QStringLiteral("La somma tempo/minuti inserita é diversa dal valore di riferimento indicato.") +
-            QStringLiteral("\n") + QStringLiteral("Confermi la registrazione? "),
-        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle());
-    Cancel = r == ui::vbNo;
+    if (!ControllaTempi()) {
+        const int r = ui::MsgBox(
+            QStringLiteral("La somma tempo/minuti inserita é diversa dal valore di riferimento indicato.") +
+                QStringLiteral("\n") + QStringLiteral("Confermi la registrazione? "),
+            ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle());
+        Cancel = r == ui::vbNo;
+    }
+    // The edits are given up only when the window really closes: kept open
+    // by the second question, a later close asks about them again.
+    if (!Cancel) modificheInterazione_ = false;
 }
 
 void frmValRumori::Form_Unload()

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QVarLengthArray>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -50,6 +51,39 @@ struct Preparata {
     Disposizione colonne;
 };
 
+// One rule for every value a statement receives, in its text or bound: a
+// NUL cannot be stored (the text would end there), a number must be finite,
+// a lone UTF-16 surrogate becomes the replacement character.
+[[noreturn]] void RifiutaNul()
+{
+    throw Errore(ErrGenerico, QStringLiteral("Carattere nullo non ammesso: il testo non può essere registrato"));
+}
+
+[[noreturn]] void RifiutaNonFinito()
+{
+    throw Errore(ErrGenerico, QStringLiteral("Il valore numerico non è un numero finito e non può essere registrato"));
+}
+
+// The text itself when it holds no lone surrogate (the common case).
+QString SurrogatiSostituiti(const QString& s)
+{
+    const qsizetype n = s.size();
+    const QChar* c = s.constData();
+    qsizetype i = 0;
+    auto isolato = [&](qsizetype k) {
+        if (c[k].isHighSurrogate()) return !(k + 1 < n && c[k + 1].isLowSurrogate());
+        if (c[k].isLowSurrogate()) return !(k > 0 && c[k - 1].isHighSurrogate());
+        return false;
+    };
+    for (; i < n; ++i)
+        if (c[i].isSurrogate() && isolato(i)) break;
+    if (i == n) return s;
+    QString r = s;
+    for (; i < n; ++i)
+        if (c[i].isSurrogate() && isolato(i)) r[i] = QChar::ReplacementCharacter;
+    return r;
+}
+
 } // namespace
 
 struct Connection::Impl {
@@ -57,6 +91,7 @@ struct Connection::Impl {
     QString percorso;
     int livello = 0;
     qint64 ultimoId = 0;
+    bool danneggiato = false; // the quick check on opening found damage: no writes
     QHash<QString, Preparata> cache;
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
     QSharedPointer<Collegamento> collegamento;
@@ -71,8 +106,15 @@ struct Connection::Impl {
             throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido (%2)").arg(percorso, msg));
         if (sqlite3_errcode(db) == SQLITE_READONLY)
             throw Errore(ErrGenerico, QStringLiteral("Il database %1 è di sola lettura (%2)").arg(percorso, msg));
-        if (sqlite3_errcode(db) == SQLITE_BUSY)
+        const int codice = sqlite3_errcode(db);
+        if (codice == SQLITE_BUSY || codice == SQLITE_LOCKED)
             throw Errore(ErrGenerico, QStringLiteral("Il database è bloccato da un altro programma (%1)").arg(msg));
+        if (codice == SQLITE_CORRUPT || rc == SQLITE_CORRUPT)
+            throw Errore(ErrGenerico, QStringLiteral("Il database %1 è danneggiato: ripristinare una copia di sicurezza (%2)")
+                                          .arg(percorso, msg));
+        if (codice == SQLITE_CONSTRAINT)
+            throw Errore(ErrGenerico, QStringLiteral("I dati violano un vincolo del database e non sono stati registrati (%1)")
+                                          .arg(msg));
         throw Errore(ErrGenerico, msg + QStringLiteral(" (in: ") + sql.left(300) + ')');
     }
 
@@ -226,21 +268,31 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::ULongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
     case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(st, i, v.toDouble()); break;
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) RifiutaNonFinito();
+        sqlite3_bind_double(st, i, d);
+        break;
+    }
     case QMetaType::QString: {
-        const QString& s = *static_cast<const QString*>(v.constData());
+        const QString& t = *static_cast<const QString*>(v.constData());
         // A short ASCII text (most values) is bound as UTF-8, the file's
         // encoding: SQLite then has no translation of its own to make.
         char testo[128];
-        const qsizetype n = s.size();
+        const qsizetype n = t.size();
         bool ascii = n <= qsizetype(sizeof testo);
         for (qsizetype k = 0; ascii && k < n; ++k) {
-            const char16_t c = s.utf16()[k];
-            ascii = c < 0x80;
+            const char16_t c = t.utf16()[k];
+            ascii = c < 0x80 && c != 0;
             testo[k] = char(c);
         }
-        if (ascii) sqlite3_bind_text(st, i, testo, int(n), SQLITE_TRANSIENT);
-        else sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        if (ascii) {
+            sqlite3_bind_text(st, i, testo, int(n), SQLITE_TRANSIENT);
+            break;
+        }
+        if (t.contains(QChar(0))) RifiutaNul();
+        const QString s = SurrogatiSostituiti(t);
+        sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
         break;
     }
     case QMetaType::QDate: LegaData(st, i, QDateTime(v.toDate(), QTime(0, 0))); break;
@@ -252,7 +304,9 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
         break;
     }
     default: {
-        const QString s = v.toString();
+        const QString t = v.toString();
+        if (t.contains(QChar(0))) RifiutaNul();
+        const QString s = SurrogatiSostituiti(t);
         sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
     }
     }
@@ -522,6 +576,18 @@ void Connection::Open(const QString& connessione)
         // back to the system at every record update.
         d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
         d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // Damaged pages read without a word until something touches them;
+        // writing into them spreads the damage.
+        d_->danneggiato = false;
+        sqlite3_stmt* c = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &c, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(c);
+            d_->danneggiato = rc != SQLITE_ROW ||
+                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0))) != QLatin1String("ok");
+        } else {
+            d_->danneggiato = true;
+        }
+        sqlite3_finalize(c);
     } catch (...) {
         sqlite3_close(db);
         d_->db = nullptr;
@@ -548,6 +614,7 @@ void Connection::Close()
 }
 
 bool Connection::IsOpen() const { return d_->db != nullptr; }
+bool Connection::Danneggiato() const { return d_->db && d_->danneggiato; }
 QString Connection::Percorso() const { return d_->percorso; }
 sqlite3* Connection::Handle() const { return d_->db; }
 qint64 Connection::UltimoId() const { return d_->ultimoId; }
@@ -558,10 +625,12 @@ Recordset Connection::Execute(const QString& jet, long* righeModificate)
     return Execute(jet, QVariantList(), righeModificate);
 }
 
-Recordset Connection::Execute(const QString& jet, const QVariantList& parametri, long* righeModificate)
+Recordset Connection::Execute(const QString& testo, const QVariantList& parametri, long* righeModificate)
 {
     d_->ControllaAperta();
     if (righeModificate) *righeModificate = 0;
+    // (A NUL in the text is refused by the translation, as in a bound value.)
+    const QString jet = SurrogatiSostituiti(testo);
 
     auto it = d_->cache.find(jet);
     if (it == d_->cache.end()) {
@@ -699,6 +768,10 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
     const int nPar = sqlite3_bind_parameter_count(st);
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
+    if (d_->danneggiato && !sqlite3_stmt_readonly(st))
+        throw Errore(ErrGenerico, QStringLiteral("Il database %1 è danneggiato: i dati non possono essere modificati. "
+                                                 "Ripristinare una copia di sicurezza")
+                                      .arg(QDir::toNativeSeparators(d_->percorso)));
     for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {

@@ -16,8 +16,9 @@
 // - Null & Null gives "" (Jet: Null). A date inside a & keeps its stored
 //   form ('x' & d gives "x2024-03-07 00:00:00"); a result that is wholly a
 //   date (d & '') still reads back as a date.
-// - A statement holding a NUL character is refused; the dialect has no
-//   comments ("--" is two minus signs).
+// - A statement or a bound text holding a NUL character is refused, as is a
+//   bound number that is not finite; a lone UTF-16 surrogate is stored as
+//   U+FFFD. The dialect has no comments ("--" is two minus signs).
 // - Jet's date range holds: a date literal, DateSerial or DateAdd outside the
 //   years 100 to 9999 is an error, as are out-of-range CInt, CLng, Space and
 //   first-day-of-week arguments.
@@ -154,6 +155,9 @@ public:
     void Close();
     bool IsOpen() const;
     QString Percorso() const;
+    // The quick integrity check on opening found damaged pages: the
+    // database is read, and every statement that would write is refused.
+    bool Danneggiato() const;
 
     // Runs exactly one Jet statement (a second one in the text is refused).
     // A SELECT returns its rows detached; anything else an empty recordset.

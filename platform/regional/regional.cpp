@@ -4,6 +4,14 @@
 
 namespace platform::regional {
 
+void ImpostaConvenzioni(const QLocale& sistema)
+{
+    if (sistema.language() == QLocale::C || sistema.language() == QLocale::AnyLanguage)
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    else
+        QLocale::setDefault(sistema);
+}
+
 QChar SeparatoreDecimale() { return QLocale().decimalPoint().at(0); }
 QChar SeparatoreMigliaia() { return QLocale().groupSeparator().at(0); }
 

@@ -11,6 +11,11 @@
 
 namespace platform::regional {
 
+// The program's conventions at start-up: the system's locale, or the Italian
+// one where the system gives none of its own (C or POSIX, as in a container
+// or a fresh desktop), so that dates and numbers are typed as in Italy.
+void ImpostaConvenzioni(const QLocale& sistema = QLocale::system());
+
 QChar SeparatoreDecimale(); // ',' in Italian settings
 QChar SeparatoreMigliaia(); // '.' in Italian settings
 QChar SeparatoreData();     // '/' in Italian settings

@@ -22,7 +22,7 @@ class DialoghiQt final : public ServizioDialoghi {
 public:
     int MsgBox(const QString& testo, int flags, const QString& titolo) override
     {
-        QMessageBox box(FinestraPrincipale());
+        QMessageBox box(GenitoreDialoghi());
         box.setWindowTitle(TitoloOPredefinito(titolo));
         box.setText(testo);
         switch (flags & 0x70) {
@@ -67,7 +67,7 @@ public:
     std::optional<QString> InputBox(const QString& testo, const QString& titolo, const QString& predefinito) override
     {
         bool ok = false;
-        const QString r = QInputDialog::getText(FinestraPrincipale(), TitoloOPredefinito(titolo), testo,
+        const QString r = QInputDialog::getText(GenitoreDialoghi(), TitoloOPredefinito(titolo), testo,
                                                 QLineEdit::Normal, predefinito, &ok);
         if (!ok) return std::nullopt;
         return r;
@@ -77,7 +77,7 @@ public:
     {
         QString iniziale = r.cartella;
         if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
-        const QString f = QFileDialog::getOpenFileName(FinestraPrincipale(), r.titolo, iniziale, FiltroQt(r.filtro));
+        const QString f = QFileDialog::getOpenFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
@@ -86,7 +86,7 @@ public:
     {
         QString iniziale = r.cartella;
         if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
-        const QString f = QFileDialog::getSaveFileName(FinestraPrincipale(), r.titolo, iniziale, FiltroQt(r.filtro));
+        const QString f = QFileDialog::getSaveFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
@@ -94,14 +94,14 @@ public:
     std::optional<long> Colore(long iniziale) override
     {
         const QColor c0(int(iniziale & 0xFF), int((iniziale >> 8) & 0xFF), int((iniziale >> 16) & 0xFF));
-        const QColor c = QColorDialog::getColor(c0, FinestraPrincipale());
+        const QColor c = QColorDialog::getColor(c0, GenitoreDialoghi());
         if (!c.isValid()) return std::nullopt;
         return long(c.red()) | (long(c.green()) << 8) | (long(c.blue()) << 16);
     }
 
     bool Stampante(QPrinter& stampante) override
     {
-        QPrintDialog d(&stampante, FinestraPrincipale());
+        QPrintDialog d(&stampante, GenitoreDialoghi());
         return d.exec() == QDialog::Accepted;
     }
 };
@@ -127,6 +127,13 @@ std::optional<QString> InputBox(const QString& testo, const QString& titolo, con
 
 void ImpostaFinestraPrincipale(QWidget* w) { g_principale = w; }
 QWidget* FinestraPrincipale() { return g_principale.data(); }
+
+QWidget* GenitoreDialoghi()
+{
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a->window();
+    return FinestraPrincipale();
+}
 
 QString FiltroQt(const QString& filtro)
 {

@@ -73,9 +73,13 @@ int MsgBox(const QString& testo, int flags = vbOKOnly, const QString& titolo = Q
 std::optional<QString> InputBox(const QString& testo, const QString& titolo = QString(),
                                 const QString& predefinito = QString());
 
-// Window that real dialogs take as parent (the main window once it exists).
+// The main window, once it exists.
 void ImpostaFinestraPrincipale(QWidget* w);
 QWidget* FinestraPrincipale();
+// The parent of a real dialog: the window the user works in (an open modal
+// window, else the active one), so that it stays in front; the main window
+// when no window of the program is active.
+QWidget* GenitoreDialoghi();
 
 // Turns a filter as the program writes it ("A (*.x)|*.x|B|*.y;*.z|") into
 // Qt's form ("A (*.x);;B (*.y *.z)").

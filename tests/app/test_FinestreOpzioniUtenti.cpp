@@ -27,9 +27,28 @@ TEST_F(OpzioniFinestraTest, SenzaOpzioniIlCampoConFuocoTieneIlSuoSfondo)
     dialoghi.Rispondi(ui::vbNo);
     modAvvio::CaricaOpzioni();
     EXPECT_EQ(ColoreInput, modTextEditBox::ColoreSfondoFinestra);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0);
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO Opzioni (PersCod, PersInputBackColor) VALUES (1, 255)"));
     modAvvio::CaricaOpzioni();
     EXPECT_EQ(ColoreInput, 255);
+}
+
+TEST_F(OpzioniFinestraTest, SiAllAvvioCreaLeOpzioniUnaVolta)
+{
+    // Yes makes the row with the window background as input colour; the next
+    // start finds it and asks nothing.
+    dialoghi.Rispondi(ui::vbYes);
+    modAvvio::CaricaOpzioni();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    const long sfondo = modAvvio::ColoreDaRegistrare(modTextEditBox::ColoreSfondoFinestra);
+    EXPECT_NE(sfondo, 0);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersCod = 1 AND PersInputBackColor = %1 AND PersFormatoCrono = 0")
+                        .arg(sfondo)),
+              1);
+    EXPECT_EQ(ColoreInput, sfondo);
+    modAvvio::CaricaOpzioni();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(ColoreInput, sfondo);
 }
 
 TEST_F(OpzioniFinestraTest, CreazioneAccettataERegistrazione)
@@ -37,12 +56,13 @@ TEST_F(OpzioniFinestraTest, CreazioneAccettataERegistrazione)
     dialoghi.Rispondi(ui::vbYes);
     FrmOpzioni f;
     EXPECT_EQ(dialoghi.Mostrati().at(0).testo, QStringLiteral("Confermi la creazione dei dati di personalizzazione?"));
-    EXPECT_EQ(f.txtBackColor->BackColor(), 0);
+    // The swatch of a new row is the window background, not black.
+    EXPECT_EQ(f.txtBackColor->BackColor(), modTextEditBox::ColoreSfondoFinestra);
     EXPECT_EQ(f.cboFormato->currentText(), QStringLiteral("A3"));
 
     dialoghi.RispondiColore(std::nullopt); // cancelled: nothing changes
     f.cmdColore_Click();
-    EXPECT_EQ(f.txtBackColor->BackColor(), 0);
+    EXPECT_EQ(f.txtBackColor->BackColor(), modTextEditBox::ColoreSfondoFinestra);
     dialoghi.RispondiColore(0x3366CC);
     f.cmdColore_Click();
     f.txtCostoUomo->LetText(QStringLiteral("15,5"));

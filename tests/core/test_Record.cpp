@@ -3,6 +3,9 @@
 #include "forms/cComuni.h"
 #include "tests/core/dbcore.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace tavro::test;
 namespace ui = platform::ui;
 
@@ -176,6 +179,32 @@ namespace {
 
 // Without an open connection every path gives the same error: the record
 // read warns and fails, the framework's callers get 3704.
+// A number that is not finite (an overflowing computation) is refused with
+// an Italian message, on an insert as on an update; nothing is written.
+TEST_F(RecordTest, NumeriNonFinitiRifiutati)
+{
+    cOpzioni o;
+    o.PersCod = QStringLiteral("1");
+    o.PersCostoUomo = 1e308 * 10;
+    dialoghi.Rispondi(ui::vbOK);
+    o.Inserisci();
+    EXPECT_NE(o.StatoOper(), 0);
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0);
+    o.PersCostoUomo = 3;
+    o.Inserisci();
+    ASSERT_EQ(o.StatoOper(), 0);
+    for (double v : {std::nan(""), -std::numeric_limits<double>::infinity()}) {
+        o.PersPercMaestranza = v;
+        dialoghi.Rispondi(ui::vbOK);
+        o.Aggiorna(QStringLiteral("1"), NomeUtente);
+        EXPECT_NE(o.StatoOper(), 0);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersCostoUomo = 3 AND PersPercMaestranza = 0")), 1);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+    for (const auto& b : dialoghi.Mostrati())
+        EXPECT_TRUE(b.testo.contains(QStringLiteral("non è un numero finito"))) << b.testo.toStdString();
+}
+
 TEST_F(RecordTest, SenzaConnessioneUnSoloErrore)
 {
     ConnessioneDati->Close();

@@ -1,6 +1,7 @@
 #include "core/Globali.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
+#include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 #include "tests/forms/frmDemoCampi.h"
 #include "tests/support/fixture.h"
@@ -206,8 +207,57 @@ TEST_F(CampoTesto, CompletamentoDiDateEOre)
         Tab(campo);
     }
     EXPECT_EQ(dialoghi.RisposteInattese(), 0u);
+    // A refused date or time names its field.
     for (const auto& b : dialoghi.Mostrati())
-        EXPECT_EQ(b.testo, QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti"));
+        EXPECT_TRUE(b.testo == QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti\n"
+                                              "Campo \"11 - Data\".") ||
+                    b.testo == QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti\n"
+                                              "Campo \"12 - Ora\"."))
+            << b.testo.toStdString();
+}
+
+TEST_F(CampoTesto, SenzaLocaleDiSistemaLeConvenzioniItaliane)
+{
+    // The suite runs once more under LANG=C.UTF-8: the machine's own locale
+    // gives the Italian conventions when it is C or POSIX.
+    platform::regional::ImpostaConvenzioni();
+    if (QLocale::system().language() == QLocale::C) EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    struct {
+        QLocale sistema;
+        QChar decimale, data;
+    } casi[] = {
+        {QLocale::c(), ',', '/'},
+        {QLocale(QLocale::Italian, QLocale::Switzerland), '.', '.'},
+        {QLocale(QLocale::German, QLocale::Germany), ',', '.'},
+    };
+    for (const auto& c : casi) {
+        platform::regional::ImpostaConvenzioni(c.sistema);
+        EXPECT_EQ(platform::regional::SeparatoreDecimale(), c.decimale) << c.sistema.name().toStdString();
+        EXPECT_EQ(platform::regional::SeparatoreData(), c.data) << c.sistema.name().toStdString();
+    }
+    // Under C a date and a decimal are typed as in Italy and accepted.
+    platform::regional::ImpostaConvenzioni(QLocale::c());
+    LeggiSeparatoriRegionali();
+    Configura(C(0), 20, 6);
+    struct {
+        usrText* campo;
+        const char* digitato;
+        const char* testo;
+    } digitati[] = {{C(11), "01/02/2003", "01/02/2003"}, {C(11), "010203", "01/02/2003"}};
+    Entra(C(0));
+    Digita(C(0), "12.5");
+    EXPECT_EQ(C(0)->text(), "12,5");
+    C(0)->LetFormattedText("");
+    for (const auto& d : digitati) {
+        Entra(d.campo);
+        Digita(d.campo, d.digitato);
+        Tab(d.campo);
+        EXPECT_FALSE(HaFuoco(d.campo)) << d.digitato;
+        EXPECT_EQ(d.campo->text(), d.testo);
+        d.campo->LetFormattedText("");
+    }
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    LeggiSeparatoriRegionali();
 }
 
 TEST_F(CampoTesto, DecimaliEIntervalli)
@@ -472,13 +522,20 @@ TEST_F(CampoTesto, EventiNellOrdine)
     EXPECT_EQ(c->text(), "AB"); // code format on leaving
     EXPECT_EQ(c->ForeColor(), ColoreTestoFinestra);
 
-    // A code not found is shown in red and accepted.
+    // A code not found is shown in red and refused, the message naming the field.
     eventi.clear();
     trovato = false;
     Entra(c, "zz");
+    dialoghi.Rispondi(ui::vbOK);
     Tab(c);
-    EXPECT_FALSE(HaFuoco(c));
+    EXPECT_TRUE(HaFuoco(c));
     EXPECT_EQ(c->ForeColor(), 255);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati().back().testo.toStdString(),
+              QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti\n"
+                             "Campo \"1 - Codice\": il codice zz non esiste nell'elenco.")
+                  .toStdString());
+    c->LetFormattedText("");
 
     // The host refuses in RiValidazione: no lookup, no Conferma.
     eventi.clear();
@@ -583,6 +640,15 @@ TEST_F(CampoTesto, ColoreDiInputEFormatoAllUscita)
     QTest::keyClick(Fuoco(), Qt::Key_Backtab);
     ASSERT_TRUE(HaFuoco(c));
     EXPECT_EQ(c->SelLength(), c->text().size());
+    // By a click too: what is typed replaces the "0", it is not added to it.
+    c->LetFormattedText("0");
+    Tab(c);
+    ASSERT_FALSE(HaFuoco(c));
+    ClicFinestra(c->txtEDIT());
+    ASSERT_TRUE(HaFuoco(c));
+    EXPECT_EQ(c->SelLength(), c->text().size());
+    Digita(c, "480");
+    EXPECT_EQ(c->text(), "480");
 }
 
 TEST_F(CampoTesto, CodiceFiscaleEPartitaIvaNellaFinestra)

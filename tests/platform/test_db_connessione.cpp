@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 using namespace platform;
@@ -360,6 +362,108 @@ TEST_F(Connessione, ParametriInNumeroSbagliato)
     EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?"), Errore);
     EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?", {1, 2}), Errore);
     EXPECT_EQ(db.Execute("SELECT RegiCod FROM Regioni WHERE RegiCod = ?", {QStringLiteral("1")}).RecordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// One rule for a value, whether written into the statement or bound: a NUL
+// is refused, a number must be finite, a lone surrogate becomes U+FFFD and
+// leaves the next character alone.
+TEST_F(Connessione, ValoriNonRegistrabiliUnaRegolaPerOgniVia)
+{
+    db.Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('Z1', 'prima', 'ZZ')"));
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    struct {
+        const char* via;
+        QString sql;
+        QVariantList parametri;
+    } rifiutati[] = {
+        {"testo, insert", QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('Z2', '%1', 'ZZ')").arg(nul), {}},
+        {"legato, update", QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {nul}},
+        {"legato, insert", QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('Z3', ?, 'ZZ')"), {nul}},
+        {"infinito", QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {std::numeric_limits<double>::infinity()}},
+        {"NaN", QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {std::nan("")}},
+        {"-infinito", QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {-std::numeric_limits<double>::infinity()}},
+    };
+    for (const auto& r : rifiutati) {
+        SCOPED_TRACE(r.via);
+        try {
+            db.Execute(r.sql, r.parametri);
+            ADD_FAILURE() << "registrato";
+        } catch (const Errore& e) {
+            EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Carattere nullo non ammesso")) ||
+                        e.Description().startsWith(QStringLiteral("Il valore numerico non è un numero finito")))
+                << e.Description().toStdString();
+        }
+    }
+    EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'Z1'")).Fields(0).toString(), "prima");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Comuni WHERE ComuCod IN ('Z2', 'Z3')"), 0);
+
+    const QString alto = QStringLiteral("x") + QChar(0xD800) + QStringLiteral("yz");
+    const QString basso = QStringLiteral("x") + QChar(0xDC00) + QStringLiteral("yz");
+    const QString atteso = QStringLiteral("x") + QChar(QChar::ReplacementCharacter) + QStringLiteral("yz");
+    const QString coppia = QStringLiteral("x") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("y");
+    for (const QString& t : {alto, basso}) {
+        db.Execute(QStringLiteral("UPDATE Comuni SET ComuDes = '%1' WHERE ComuCod = 'Z1'").arg(t));
+        EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'Z1'")).Fields(0).toString(), atteso);
+        db.Execute(QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {t});
+        EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'Z1'")).Fields(0).toString(), atteso);
+    }
+    db.Execute(QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {coppia});
+    EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'Z1'")).Fields(0).toString(), coppia);
+}
+
+// Errors a user can meet say in Italian what happened, SQLite's text after it.
+TEST_F(Connessione, ErroriDelDatabaseInItaliano)
+{
+    db.Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('Z1', 'uno', 'ZZ')"));
+    try {
+        db.Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes, ComuProv) VALUES ('Z1', 'due', 'ZZ')"));
+        ADD_FAILURE() << "chiave doppia registrata";
+    } catch (const Errore& e) {
+        EXPECT_TRUE(e.Description().startsWith(QStringLiteral("I dati violano un vincolo del database"))) << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains(QStringLiteral("UNIQUE constraint failed"))) << e.Description().toStdString();
+    }
+}
+
+// A file with damaged pages opens for reading, says so, and refuses every
+// write, which would spread the damage.
+TEST_F(Connessione, DatabaseDanneggiatoNonVieneScritto)
+{
+    EXPECT_FALSE(db.Danneggiato());
+    db.Execute(QStringLiteral("CREATE TABLE Grande (Id INTEGER PRIMARY KEY, Testo TEXT)"));
+    db.BeginTrans();
+    for (int i = 0; i < 2000; ++i)
+        db.Execute(QStringLiteral("INSERT INTO Grande (Id, Testo) VALUES (%1, '%2')").arg(i).arg(QString(200, QChar('a' + i % 26))));
+    db.CommitTrans();
+    const long pagine = Pragma(db.Handle(), "page_count").toLong();
+    const long dimensione = Pragma(db.Handle(), "page_size").toLong();
+    db.Close();
+    {
+        // Garbage over a page near the end, where the rows of Grande lie.
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(pagine - 20) * dimensione));
+        f.write(QByteArray(int(dimensione), '\xA5'));
+    }
+    db.Open(percorso);
+    EXPECT_TRUE(db.Danneggiato());
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni"), 20);
+    const char* scritture[] = {"INSERT INTO Regioni (RegiCod, RegiDes) VALUES (99, 'Nuova')",
+                               "UPDATE Comuni SET ComuCap = '1' WHERE ComuCod = 'Z1'", "DELETE FROM Grande"};
+    for (const char* s : scritture) {
+        try {
+            db.Execute(QString::fromLatin1(s));
+            ADD_FAILURE() << s;
+        } catch (const Errore& e) {
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("è danneggiato"))) << e.Description().toStdString();
+        }
+    }
+    db.Close();
+    db.Open(NuovoDatabase(QStringLiteral("sano.mdb")));
+    EXPECT_FALSE(db.Danneggiato());
 }
 
 } // namespace

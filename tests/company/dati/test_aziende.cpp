@@ -92,6 +92,19 @@ TEST_F(AziendeTest, LetturaSenzaRevisioniCreaEmissione)
     EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro")), 1);
 }
 
+TEST_F(AziendeTest, EmissioneDatataAncheSenzaLocaleDiSistema)
+{
+    // A machine with the C locale: the program keeps the Italian conventions
+    // and the automatic first revision carries its date.
+    platform::regional::ImpostaConvenzioni(QLocale::c());
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (6, 'Sei')"));
+    cAziende a;
+    a.ReviModulo = 3;
+    ASSERT_TRUE(a.Leggi(QStringLiteral("6"), 0));
+    EXPECT_EQ(a.ReviData(0), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 6 AND ReviData IS NOT NULL")), 1);
+}
+
 TEST_F(AziendeTest, RevisioniAndataERitorno)
 {
     NuovaAzienda(1, QStringLiteral("Uno"));

@@ -65,6 +65,7 @@ protected:
     // Worker 1 (company 7) with links in three of the four tables; worker 2 with links of his own.
     void DueLavoratori()
     {
+        Esegui(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Sette')"));
         cLavoratori l;
         l.LavoDittaCod = 7;
         l.LavoAmbiId = 4;
@@ -189,6 +190,51 @@ TEST_F(CopieTest, UnPassoFallitoNonLasciaNulla)
     EXPECT_EQ(nuova, 3);
 }
 
+// Another program may delete the worker or his company after the worker was
+// read: the copy checks both inside its transaction and leaves no orphan.
+TEST_F(CopieTest, SorgenteOAziendaSpariteNonLascianoOrfani)
+{
+    DueLavoratori();
+    struct {
+        const char* lavoratore;
+        const char* cancella;
+        const char* messaggio;
+        const char* ripristina;
+    } casi[] = {
+        {"1", "DELETE FROM Aziende WHERE DittaCod = 7", "L'azienda del lavoratore non esiste più: la copia non è stata fatta",
+         "INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Sette')"},
+        {"2", "DELETE FROM Lavoratori_Tavro WHERE LavoId = 2", "Lavoratore inesistente", nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cancella);
+        cLavoratori l;
+        ASSERT_TRUE(l.Leggi(QString::fromLatin1(c.lavoratore), 0));
+        Esegui(QString::fromUtf8(c.cancella));
+        const QStringList prima = Istantanea();
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        long nuova = -1;
+        l.Copia(QString::fromLatin1(c.lavoratore), nuova);
+        EXPECT_EQ(nuova, 0);
+        EXPECT_EQ(l.StatoOper(), 1);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(Istantanea(), prima);
+        if (c.ripristina) Esegui(QString::fromUtf8(c.ripristina));
+    }
+    // The environment's copy too.
+    cAmbienti a;
+    a.AmbiDittaCod = 7;
+    a.AmbiDes = QStringLiteral("Magazzino");
+    a.Inserisci();
+    Esegui(QStringLiteral("DELETE FROM Aziende WHERE DittaCod = 7"));
+    dialoghi.Rispondi(ui::vbOK);
+    long nuova = -1;
+    a.Copia(QString(), nuova);
+    EXPECT_EQ(nuova, 0);
+    EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 1);
+}
+
 TEST_F(CopieTest, InserimentoFallitoDaZero)
 {
     DueLavoratori();
@@ -243,6 +289,7 @@ TEST_F(CopieTest, TabellaDiLavoroRimastaVieneEliminataNonLetta)
 
 TEST_F(CopieTest, AmbienteConIFattoriDiRischioEMacchinario)
 {
+    Esegui(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Sette')"));
     cAmbienti a;
     a.AmbiDittaCod = 7;
     a.AmbiDes = QStringLiteral("Locale d'attesa");

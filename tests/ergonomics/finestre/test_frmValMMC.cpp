@@ -316,7 +316,9 @@ TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
 
     Registra();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
-    EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LammFiApplicataS")).toDouble(), 12.5);
+    // Applied values are kept whole, halves to even: 12,5 and 2,5 give 12 and 2.
+    EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LammFiApplicataS")).toDouble(), 12);
+    EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LammFmApplicataS")).toDouble(), 2);
     EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LammIndiceMaxSnook")).toDouble(), 1.5);
     EXPECT_EQ(Campo(QStringLiteral("LammAreaSnook")).toString(), C::AreaRossa);
     EXPECT_EQ(Campo(QStringLiteral("LammDistanzaS")).toInt(), 3);
@@ -327,7 +329,7 @@ TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
     EXPECT_EQ(f->cboFrequenza[1]->count(), 4);
     EXPECT_EQ(f->cboFrequenza[1]->currentIndex(), 0);
     EXPECT_EQ(f->cboFrequenza[2]->currentIndex(), 6);
-    EXPECT_EQ(f->txtFiApplicata[1]->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(f->txtFiApplicata[1]->text(), QStringLiteral("12,0"));
     EXPECT_EQ(Testo(f->lblFmIndRischio[2]), QStringLiteral("1,00"));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
 }

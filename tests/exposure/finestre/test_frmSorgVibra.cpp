@@ -7,6 +7,7 @@
 #include "exposure/finestre/RegistraFinestre.h"
 #include "exposure/finestre/frmSorgVibra.h"
 #include "forms/ModTAVRO_Lookup.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
@@ -177,6 +178,19 @@ TEST_F(SorgVibra, ControlliCheRifiutanoUnaSorgenteIncompleta)
     }
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni")), 0);
 
+    // A typed type code that is not in the list is refused, naming the field.
+    f->cmdAnnulla->click();
+    f->cmdNuovo->click();
+    Compila("Martello");
+    f->txtTiviId->LetText(QStringLiteral("99"));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalva->click();
+    EXPECT_EQ(dialoghi.Mostrati().back().testo,
+              QStringLiteral("Campi obbligatori mancanti o valori inseriti incongruenti\n"
+                             "Campo \"Tipologia\": il codice 99 non esiste nell'elenco."));
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Controllo valori"));
+    EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni")), 0);
+
     // Neither system ticked but a total in one: accepted, stored in the library.
     f->cmdAnnulla->click();
     f->cmdNuovo->click();
@@ -295,7 +309,8 @@ TEST_F(SorgVibra, SalvataggioFallitoTieneApertoIlPicker)
     ConnessioneDati->Execute(QStringLiteral("ALTER TABLE SorgentiVibrazioni RENAME TO SorgentiVecchie"));
     bool aperto = false;
     QString des;
-    dialoghi.Rispondi(ui::vbOK); // the database error
+    dialoghi.Rispondi(ui::vbOK);  // the database error
+    dialoghi.Rispondi(ui::vbYes); // closing drops the row not stored
     const long id = Scegli(5, 0, [&](frmSorgVibra* s) {
         f = s;
         s->cmdNuovo->click();
@@ -308,7 +323,8 @@ TEST_F(SorgVibra, SalvataggioFallitoTieneApertoIlPicker)
     EXPECT_TRUE(aperto);
     EXPECT_EQ(des, QStringLiteral("Nuova"));
     EXPECT_EQ(id, 0);
-    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, ModSicurCant::TestoMessaggio(107));
 }
 
 TEST_F(SorgVibra, DalMenuArchiviERiapreIModuli)

@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/frmTipoVibra.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "tests/exposure/finestre/archivio_menu.h"
@@ -110,6 +111,33 @@ TEST_F(TipoVibraTest, NuovaModificaEliminaEChiusura)
 
     // Closing slides the module pane open again.
     ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
+}
+
+// An archive window closed with a row changed and not stored asks message
+// 107's question; No keeps it open with the row, Yes closes. A new row left
+// as it came, or a field typed back, is no change.
+TEST_F(TipoVibraTest, ChiusuraConModificheNonRegistrateChiede)
+{
+    ASSERT_TRUE(f);
+    QMdiSubWindow* s = principale->mdiArea->subWindowList().first();
+    f->cmdNuovo->click();
+    EXPECT_FALSE(f->Modificato());
+    f->txtTiviDes->LetText(QStringLiteral("Martelli"));
+    EXPECT_TRUE(f->Modificato());
+    f->txtTiviDes->LetText(QString());
+    EXPECT_FALSE(f->Modificato());
+    f->txtTiviDes->LetText(QStringLiteral("Martelli"));
+    dialoghi.Rispondi(ui::vbNo);
+    s->close();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati().back().testo, ModSicurCant::TestoMessaggio(107));
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, f->windowTitle());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtTiviDes->text(), QStringLiteral("Martelli"));
+    dialoghi.Rispondi(ui::vbYes);
+    ChiusuraRiapreIModuli(*principale, s);
+    EXPECT_FALSE(f && f->isVisible());
+    EXPECT_EQ(Conta(QStringLiteral("Tipologie_Sorg_Vibra")), 0);
 }
 
 } // namespace

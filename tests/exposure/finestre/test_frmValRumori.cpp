@@ -337,11 +337,21 @@ TEST_F(ValRumori, ChiusuraConIlControlloDeiTempi)
               QStringLiteral("Annullare le modifiche apportate alla scheda 'Interazione altri fattori?"));
     ASSERT_FALSE(Chiusa());
 
+    // Yes to them, No to the minutes question: the window stays, and so do
+    // the edits, asked about again at the next close.
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbNo);
+    f->close();
+    ASSERT_FALSE(Chiusa());
+    EXPECT_TRUE(f->ModificheInterazione());
+
     // Yes drops them; then the minutes question, answered Yes, closes.
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbYes);
     f->close();
-    EXPECT_EQ(dialoghi.Mostrati().size(), 4u);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 6u);
+    EXPECT_EQ(dialoghi.Mostrati()[4].testo,
+              QStringLiteral("Annullare le modifiche apportate alla scheda 'Interazione altri fattori?"));
     EXPECT_TRUE(Chiusa());
     EXPECT_FALSE(Campo(QStringLiteral("LavoRumoOto")).toBool());
 }

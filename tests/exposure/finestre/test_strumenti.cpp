@@ -5,6 +5,7 @@
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
 #include "exposure/finestre/frmStrumentiMisura.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "tests/exposure/finestre/archivio_menu.h"
 
@@ -207,7 +208,8 @@ TEST_F(Strumenti, SalvataggioFallitoTieneApertoIlPicker)
     ConnessioneDati->Execute(QStringLiteral("ALTER TABLE Strumenti RENAME TO StrumentiVecchi"));
     bool aperto = false;
     QString marca;
-    dialoghi.Rispondi(ui::vbOK); // the database error
+    dialoghi.Rispondi(ui::vbOK);  // the database error
+    dialoghi.Rispondi(ui::vbYes); // closing drops the row not stored
     const long id = Scegli("R", [&](frmStrumentiMisura* s) {
         s->cmdNuovo->click();
         s->txtMarca[0]->LetText(QStringLiteral("Fono"));
@@ -218,7 +220,8 @@ TEST_F(Strumenti, SalvataggioFallitoTieneApertoIlPicker)
     EXPECT_TRUE(aperto);
     EXPECT_EQ(marca, QStringLiteral("Fono"));
     EXPECT_EQ(id, 0);
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, ModSicurCant::TestoMessaggio(107));
     EXPECT_EQ(Conta(QStringLiteral("StrumentiVecchi")), 0);
 }
 
