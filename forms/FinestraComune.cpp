@@ -7,6 +7,7 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -100,6 +101,17 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<cons
         d->exec();
     if (w) w->deleteLater();
     return true;
+}
+
+QWidget* FinestraAperta(const QString& nome)
+{
+    QWidget* nascosta = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() != nome) continue;
+        if (w->isVisible()) return w;
+        if (!nascosta) nascosta = w;
+    }
+    return nascosta;
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

@@ -43,6 +43,9 @@ void GrigliaModificabile(QTableView* griglia);
 // registered by that name, tells `nonDisponibile` and gives false.
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
                  const QString& nonDisponibile);
+// The open window of that objectName (another subsystem's, reached by its
+// by-name members): a visible one first; nullptr when none is open.
+QWidget* FinestraAperta(const QString& nome);
 // modTextEditBox::ImpostaCampo with its defaults but for these.
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
              const QString& suggerimento = QString());
