@@ -52,7 +52,7 @@ void frmGestInter::Form_Load()
     if (caricata_) return;
     caricata_ = true;
     if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
-    fw::LeggiPosizione(this, false, false);
+    FinestraComune::LeggiPosizione(this);
     AggiornaElenco();
 }
 

@@ -85,6 +85,8 @@ TEST_F(FattoriInterferenzeTest, CatalogoDalMenuEDallaValutazione)
         EXPECT_FALSE(f->fraDett->isEnabled());
         EXPECT_TRUE(f->cmdNuovo->isEnabled());
         EXPECT_FALSE(f->cmdRegistra->isEnabled());
+        EXPECT_LE(f->height(), 730);
+        EXPECT_LE(f->minimumSizeHint().height(), 730);
     }
 
     // An empty measures text is refused.

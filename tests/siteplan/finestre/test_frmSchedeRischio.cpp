@@ -110,6 +110,8 @@ TEST_F(SchedeRischioTest, NuovaAttivitaConLeSchedeDiPiuAttivitaDiCatalogo)
     EXPECT_EQ(f->cmbImpr->itemText(0), QStringLiteral("Alfa Edile")); // the site's own companies, by name
     EXPECT_EQ(f->cmbImpr->count(), 2);
     EXPECT_FALSE(f->SSTab->isHidden());
+    EXPECT_LE(f->height(), 730);
+    EXPECT_LE(f->minimumSizeHint().height(), 730);
     EXPECT_EQ(f->SSTab->tabText(0), QString::fromUtf8("Attività collegate"));
     EXPECT_EQ(Lista(), (QStringList{"Escavatore|10|-", "Rumore|11|-"}));
 

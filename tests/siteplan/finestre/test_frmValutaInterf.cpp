@@ -134,6 +134,9 @@ TEST_F(ValutaInterfTest, Modulo2PeriodoAttivitaFattoriETotaleDelSoloCommittente)
     EXPECT_FALSE(f->chkInterf[0]->isChecked());
     EXPECT_TRUE(f->Frame3->isHidden());
     EXPECT_FALSE(f->Fattori->isHidden());
+    EXPECT_LE(f->minimumSizeHint().height(), 730);
+    EXPECT_LE(f->height(), 730);
+    EXPECT_LE(f->width(), 1024);
 
     // The other principal's factor of the same number is neither listed nor counted.
     EXPECT_EQ(f->Fattori->Righe(), 2);
