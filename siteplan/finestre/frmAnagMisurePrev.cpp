@@ -158,7 +158,8 @@ void frmAnagMisurePrev::cmdLook_MouseDown(Qt::MouseButton tasto)
     if (!cmdLook[0]->isEnabled()) return;
     fw::ImpostaFormLookUp(this);
     fw::TipoHelp = 13;
-    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2 : 4);
+    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2
+                                                                              : 4);
 }
 
 void frmAnagMisurePrev::Grid_DblClick()

@@ -209,7 +209,7 @@ void frmFattoriInterferenze::CampiInRecord()
     // row itself stays where it is.
     if (fattore_->TipoOper == ModClassi::tipoTrovato &&
         (fattore_->FainCantCod != CantCod || (!ModoCatalogo() && (fattore_->FainImprPrinc != PrincCod ||
-                                                                   fattore_->FainInteId != InteId))))
+                                                                  fattore_->FainInteId != InteId))))
         fattore_->TipoOper = ModClassi::tipoNuovo;
     fattore_->FainCantCod = CantCod;
     fattore_->FainImprPrinc = PrincCod;

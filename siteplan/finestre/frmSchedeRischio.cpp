@@ -207,7 +207,8 @@ void frmSchedeRischio::cmdLook_MouseDown(Qt::MouseButton tasto)
     fw::ImpostaFormLookUp(this);
     fw::AbilitaGestione = false;
     fw::TipoHelp = 8;
-    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2 : 4);
+    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2
+                                                                              : 4);
 }
 
 bool frmSchedeRischio::ControllaCampi()

@@ -52,9 +52,9 @@ public:
     QCheckBox* chkAttiEffettuata;
     usrText* txtAnatId;
     QTabWidget* SSTab;
-    frmSchedeRischio_Rischi* Rischi;   // tab 0 "Attività collegate"
-    frmSchedeRischio_Grafici* Grafici; // tab 1 "Grafici"
-    QPlainTextEdit* txtNote;           // tab 2 "Note"
+    frmSchedeRischio_Rischi* Rischi;       // tab 0 "Attività collegate"
+    frmSchedeRischio_Grafici* Grafici;     // tab 1 "Grafici"
+    QPlainTextEdit* txtNote;               // tab 2 "Note"
     std::array<QPushButton*, 2> cmdOper{}; // 0 "&Registra", 1 "&Annulla"
 
 public slots:

@@ -264,7 +264,8 @@ void frmValutaInterf::cmdLook_MouseDown(int Index, Qt::MouseButton tasto)
     fw::ImpostaFormLookUp(this);
     fw::AbilitaGestione = false;
     fw::TipoHelp = Index == 0 ? 12 : 13;
-    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2 : 4);
+    fw::GestioneLookUp(tasto == Qt::LeftButton ? 1 : tasto == Qt::RightButton ? 2
+                                                                              : 4);
 }
 
 void frmValutaInterf::cmdNuovo_Click(int Index)

@@ -61,8 +61,8 @@ public:
     std::array<QCheckBox*, 7> chkInterf{};
     std::array<PulsanteElenco*, 2> cmdLook{};
     std::array<QPushButton*, 2> cmdNuovo{}; // 0 compatibility catalogue, 1 measures catalogue
-    frmValutaInterf_Fattori* Fattori;        // module 2
-    std::array<QPushButton*, 2> cmdOper{};   // 0 "&Conferma", 1 "&Annulla"
+    frmValutaInterf_Fattori* Fattori;       // module 2
+    std::array<QPushButton*, 2> cmdOper{};  // 0 "&Conferma", 1 "&Annulla"
 
 public slots:
     void cmdOper_Click(int Index);
