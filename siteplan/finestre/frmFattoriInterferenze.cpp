@@ -221,7 +221,9 @@ void frmFattoriInterferenze::CampiInRecord()
         fattore_->FainCosto = costoLetto_;
     } else {
         try {
-            fattore_->FainCosto = ModSicurCant::ValoreNumerico(testo);
+            // Stored as shown: two decimals, halves away from zero.
+            fattore_->FainCosto =
+                modFunzioni::Arrotonda(ModSicurCant::ValoreNumerico(testo), 2, modFunzioni::Meta::LontanoDaZero);
         } catch (const platform::Errore&) {
             fattore_->FainCosto = 0;
         }

@@ -122,6 +122,11 @@ TEST_F(FattoriInterferenzeTest, CatalogoDalMenuEDallaValutazione)
     EXPECT_DOUBLE_EQ(Costo(50), 0);
     Riga(0);
     EXPECT_EQ(f->txtCosto->text(), QStringLiteral("0,00"));
+    // An edited cost is kept with the two decimals shown.
+    f->txtCosto->LetText(QStringLiteral("10,005"));
+    f->cmdRegistra->click();
+    EXPECT_DOUBLE_EQ(Costo(50), 10.01);
+    Riga(0);
 
     // Delete: No keeps the row on screen, Yes removes it and the grid goes
     // to the last row.
