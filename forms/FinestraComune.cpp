@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -140,6 +141,17 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<cons
         d->exec();
     if (w) w->deleteLater();
     return true;
+}
+
+QWidget* FinestraAperta(const QString& nome)
+{
+    QWidget* nascosta = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() != nome) continue;
+        if (w->isVisible()) return w;
+        if (!nascosta) nascosta = w;
+    }
+    return nascosta;
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

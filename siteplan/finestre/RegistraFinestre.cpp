@@ -1,8 +1,13 @@
 #include "siteplan/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "siteplan/finestre/frmAnagMisurePrev.h"
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
+#include "siteplan/finestre/frmFattoriInterferenze.h"
+#include "siteplan/finestre/frmGestInter.h"
+#include "siteplan/finestre/frmSchedeRischio.h"
+#include "siteplan/finestre/frmValutaInterf.h"
 
 namespace siteplan {
 
@@ -10,6 +15,12 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), CreaFrmCronoProg, MostraFrmCronoProg);
     RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), CreaFrmCronoInterf, MostraFrmCronoInterf);
+    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), CreaFrmSchedeRischio, MostraFrmSchedeRischio);
+    RegistroFinestre::Registra(QStringLiteral("frmValutaInterf"), CreaFrmValutaInterf, MostraFrmValutaInterf);
+    RegistroFinestre::Registra(QStringLiteral("frmGestInter"), CreaFrmGestInter, MostraFrmGestInter);
+    RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
+                               MostraFrmFattoriInterferenze);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
 }
 
 } // namespace siteplan
