@@ -53,4 +53,19 @@ QString TestoAggravante(int codice);
 void CompilaRisultatiStress(Documento& doc);
 void CompilaMisureStress(Documento& doc);
 
+// Module 5: vibration sources and accelerations, other risk factors,
+// personal sheets, band summaries, instruments and band measures.
+void CompilaSorgentiVibrazioni(Documento& doc);
+void CompilaAccelerazioniMB(Documento& doc);
+void CompilaAltriFattoriVibrazioni(Documento& doc);
+void CompilaSchedeEspVibrazioni(Documento& doc);
+void CompilaFasceEspVibrazioni(Documento& doc);
+void CompilaStrumentiVibrazioni(Documento& doc);
+void CompilaFasceVibrazioni(Documento& doc);
+// The letter of a worker's vibration summary from his A(8) alone (system 0
+// hand-arm, 1 whole body): "Non Esposto" for 0, then "A", "B" (hand-arm up
+// to 4.9, whole body up to 0.99) and "C". Not the band of the measures,
+// which takes the short-period value too (ModTAVRO::FasciaVibrazioniMB/CI).
+QString LetteraRiepilogoVibrazioni(int sistema, double a8);
+
 } // namespace companydocs

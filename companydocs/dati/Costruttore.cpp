@@ -108,7 +108,7 @@ bool Costruttore::ApriScheda(const QString& nome)
     return true;
 }
 
-void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
+wp::Document Costruttore::ChiudiScheda()
 {
     wp::Document scheda = word_->ActiveDocument();
     if (scheda.Name().compare(nomeModello_, Qt::CaseInsensitive) == 0)
@@ -117,13 +117,31 @@ void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
     scheda.Close(wp::wdDoNotSaveChanges);
     wp::Document principale = Principale();
     principale.Activate();
-    principale.Bookmarks(segnalibro).Select();
+    return principale;
+}
+
+void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
+{
+    ChiudiScheda().Bookmarks(segnalibro).Select();
     wp::Selection sel = word_->Selection();
     if (modo & RigaSopra)
         sel.MoveUp(wp::wdLine, 1, wp::wdMove);
     sel.Paste();
     if (modo & InterruzionePagina)
         sel.InsertBreak();
+}
+
+void Costruttore::InserisciSchedaQui()
+{
+    ChiudiScheda();
+    word_->Selection().Paste();
+}
+
+void Costruttore::ScriviConStile(const QString& stile, const QString& testo)
+{
+    wp::Selection sel = word_->Selection();
+    sel.SetStyle(stile);
+    sel.TypeText(testo);
 }
 
 bool Costruttore::InserisciFile(const QString& nome)

@@ -22,6 +22,10 @@
 //     into the main document on the line above a bookmark with a page break
 //     after it, so that sheets follow one another in query order;
 //     InserisciFile puts a whole template file at the main selection;
+//     InserisciSchedaQui puts the open sheet at the main selection as it
+//     stands (no bookmark, no page break);
+//   - typed text: ScriviConStile gives the paragraph at the main selection a
+//     style and types text there (the band-measure headings and texts);
 //   - data: Leggi runs one statement with bound parameters; Testo turns a
 //     field into text (null: empty);
 //   - Eventi, once per record: lets the window's cancel button act (a
@@ -126,6 +130,10 @@ public:
     }
     void ScriviCella(int tabella, int riga, int colonna, const QString& testo);
     void TestoDopoSegnalibro(const QString& segnalibro, const QString& testo);
+    // The paragraph at the selection takes the style (by its name), then the
+    // text is typed there; "\r\n" ends a paragraph and the next one keeps
+    // the style. A style the document lacks is an error.
+    void ScriviConStile(const QString& stile, const QString& testo);
 
     // ---- sheets
     // Opens the sub-template as the active document; false (code 2 shown)
@@ -138,6 +146,9 @@ public:
     // bookmark (RigaSopra: on the line above it; InterruzionePagina: a page
     // break after it) and closes the sheet; the main document is active again.
     void InserisciScheda(const QString& segnalibro, int modo = RigaSopraConInterruzione);
+    // Moves the open sheet's whole content into the main document at its
+    // selection as it stands, and closes the sheet.
+    void InserisciSchedaQui();
     // Inserts a whole template file at the main document's selection; false
     // (code 2 shown) when it is missing.
     bool InserisciFile(const QString& nome);
@@ -153,6 +164,8 @@ public:
 
 private:
     friend std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore&, int, const std::function<void()>&);
+    // Cuts the open sheet, closes it and activates the main document.
+    platform::wordproc::Document ChiudiScheda();
     Rapporto& rapporto_;
     QString cartella_, nomeModello_;
     std::unique_ptr<platform::wordproc::Application> word_;
