@@ -275,8 +275,8 @@ void CompilaFasceVibrazioni(Documento& doc)
         return !misure.Eof();
     };
     auto scritta = [&doc, &misure](const QString& titolo) {
-        doc.ScriviConStile(QStringLiteral("a titolo 3"), titolo + QStringLiteral("\r\n"));
-        doc.ScriviConStile(QStringLiteral("a"), T(misure, "MiprDes1") + QStringLiteral("\r\n"));
+        doc.ScriviParagrafo(QStringLiteral("a titolo 3"), titolo);
+        doc.ScriviParagrafo(QStringLiteral("a"), T(misure, "MiprDes1"));
     };
     if (presente[0] && primaDellaFascia(0))
         scritta(QStringLiteral("Fascia A"));

@@ -100,6 +100,13 @@ void Costruttore::TestoDopoSegnalibro(const QString& segnalibro, const QString& 
     Attivo().Bookmarks(segnalibro).Range().InsertAfter(testo);
 }
 
+void Costruttore::ScriviParagrafo(const QString& stile, const QString& testo)
+{
+    wp::Selection sel = word_->Selection();
+    sel.SetStyle(stile);
+    sel.TypeText(testo + QStringLiteral("\r\n"));
+}
+
 bool Costruttore::ApriScheda(const QString& nome)
 {
     if (!EsisteModello(nome, true))
@@ -108,21 +115,20 @@ bool Costruttore::ApriScheda(const QString& nome)
     return true;
 }
 
-wp::Document Costruttore::ChiudiScheda()
+void Costruttore::TogliScheda()
 {
     wp::Document scheda = word_->ActiveDocument();
     if (scheda.Name().compare(nomeModello_, Qt::CaseInsensitive) == 0)
         throw platform::Errore(wp::ErrComandoNonRiuscito, QStringLiteral("Nessuna scheda aperta da inserire."));
     scheda.Range().Cut();
     scheda.Close(wp::wdDoNotSaveChanges);
-    wp::Document principale = Principale();
-    principale.Activate();
-    return principale;
+    Principale().Activate();
 }
 
 void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
 {
-    ChiudiScheda().Bookmarks(segnalibro).Select();
+    TogliScheda();
+    Principale().Bookmarks(segnalibro).Select();
     wp::Selection sel = word_->Selection();
     if (modo & RigaSopra)
         sel.MoveUp(wp::wdLine, 1, wp::wdMove);
@@ -133,15 +139,8 @@ void Costruttore::InserisciScheda(const QString& segnalibro, int modo)
 
 void Costruttore::InserisciSchedaQui()
 {
-    ChiudiScheda();
+    TogliScheda();
     word_->Selection().Paste();
-}
-
-void Costruttore::ScriviConStile(const QString& stile, const QString& testo)
-{
-    wp::Selection sel = word_->Selection();
-    sel.SetStyle(stile);
-    sel.TypeText(testo);
 }
 
 bool Costruttore::InserisciFile(const QString& nome)

@@ -21,11 +21,11 @@
 //     it with the same calls, and InserisciScheda moves its whole content
 //     into the main document on the line above a bookmark with a page break
 //     after it, so that sheets follow one another in query order;
+//     InserisciSchedaQui moves it to the main selection instead (sheets
+//     written one after another where a chapter is typing);
 //     InserisciFile puts a whole template file at the main selection;
-//     InserisciSchedaQui puts the open sheet at the main selection as it
-//     stands (no bookmark, no page break);
-//   - typed text: ScriviConStile gives the paragraph at the main selection a
-//     style and types text there (the band-measure headings and texts);
+//   - typed text: ScriviParagrafo types a paragraph of a named style of the
+//     main template at the selection;
 //   - data: Leggi runs one statement with bound parameters; Testo turns a
 //     field into text (null: empty);
 //   - Eventi, once per record: lets the window's cancel button act (a
@@ -130,10 +130,10 @@ public:
     }
     void ScriviCella(int tabella, int riga, int colonna, const QString& testo);
     void TestoDopoSegnalibro(const QString& segnalibro, const QString& testo);
-    // The paragraph at the selection takes the style (by its name), then the
-    // text is typed there; "\r\n" ends a paragraph and the next one keeps
-    // the style. A style the document lacks is an error.
-    void ScriviConStile(const QString& stile, const QString& testo);
+    // Types the text and a paragraph end at the selection, the paragraph in
+    // the named style (a style the document lacks is an error); the
+    // paragraph after it keeps that style until the next call sets another.
+    void ScriviParagrafo(const QString& stile, const QString& testo);
 
     // ---- sheets
     // Opens the sub-template as the active document; false (code 2 shown)
@@ -146,8 +146,8 @@ public:
     // bookmark (RigaSopra: on the line above it; InterruzionePagina: a page
     // break after it) and closes the sheet; the main document is active again.
     void InserisciScheda(const QString& segnalibro, int modo = RigaSopraConInterruzione);
-    // Moves the open sheet's whole content into the main document at its
-    // selection as it stands, and closes the sheet.
+    // Moves the open sheet's whole content to the main document's insertion
+    // point, which stays after it; no page break.
     void InserisciSchedaQui();
     // Inserts a whole template file at the main document's selection; false
     // (code 2 shown) when it is missing.
@@ -165,7 +165,7 @@ public:
 private:
     friend std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore&, int, const std::function<void()>&);
     // Cuts the open sheet, closes it and activates the main document.
-    platform::wordproc::Document ChiudiScheda();
+    void TogliScheda();
     Rapporto& rapporto_;
     QString cartella_, nomeModello_;
     std::unique_ptr<platform::wordproc::Application> word_;

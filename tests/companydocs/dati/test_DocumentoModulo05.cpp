@@ -9,7 +9,9 @@
 #include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -119,7 +121,10 @@ protected:
                "(12, 4, 0, 'Rumore: altro modulo')");
     }
 
-    std::unique_ptr<DocumentoCostruito> Costruisci() { return GeneraDocumento(azienda, 5, CartellaBinCostruita(), rapporto); }
+    std::unique_ptr<DocumentoCostruito> Costruisci(const QString& bin = CartellaBinCostruita())
+    {
+        return GeneraDocumento(azienda, 5, bin, rapporto);
+    }
 
     static QString Cella(wp::Document d, int t, int r, int c) { return d.Tables(t).Cell(r, c).Range().Text(); }
     static QStringList Riga(wp::Document d, int t, int r, int celle)
@@ -284,6 +289,29 @@ TEST_F(DocumentoModulo5, SoloFasciaBSenzaMisure)
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("Fascia B ("));
     EXPECT_TRUE(testo.contains("si adottano le misure seguenti.\r\v\rConclusioni")) << testo.toStdString();
+}
+
+// Without the whole-body sheet the hand-arm sheets are complete, the message
+// is shown once and the chapters after it run.
+TEST_F(DocumentoModulo5, SchedaCorpoInteroMancante)
+{
+    Popola();
+    QTemporaryDir bin;
+    ASSERT_TRUE(QDir().mkpath(bin.filePath("05")));
+    for (const QFileInfo& f : QDir(CartellaBinCostruita() + "/05").entryInfoList(QDir::Files))
+        if (f.fileName() != "espvCi.dat")
+            ASSERT_TRUE(QFile::copy(f.filePath(), bin.filePath("05/" + f.fileName())));
+    auto doc = Costruisci(bin.path());
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(rapporto.codici, QList<int>{ErrModelloSecondario});
+    EXPECT_TRUE(rapporto.log.contains(" Compilazione schede Misure di prevenzione ....."));
+    wp::Application word;
+    wp::Document d = word.Documents().Open(doc->Percorso(), true);
+    // four hand-arm sheets, then the summaries
+    EXPECT_EQ(d.Tables(25).Cell(1, 2).Range().Text(), "Esposito Dario");
+    EXPECT_EQ(d.Tables(27).Cell(3, 1).Range().Text(), "Bassi Anna");
+    EXPECT_EQ(d.Tables(27).Rows().Count(), 7);
+    EXPECT_FALSE(d.Range().Text().contains("Corpo intero (vibrazioni trasmesse"));
 }
 
 // A real reader: LibreOffice opens the built document.

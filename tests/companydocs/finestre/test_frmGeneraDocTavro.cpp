@@ -206,3 +206,17 @@ TEST_F(FinestraDocumento, ModuliChimicoEStressCostruisconoESalvano)
     }
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
 }
+
+TEST_F(FinestraDocumento, VibrazioniCostruitoESalvato)
+{
+    ModuloCorrente = 5;
+    f->Form_Load();
+    ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << Log().join("\n").toStdString();
+    EXPECT_TRUE(Log().contains(" Compilazione valore accelerazione mano-braccio ....."));
+    EXPECT_EQ(f->ProgressBar->maximum(), 14);
+    dialoghi.RispondiFile(Percorso("vibrazioni"));
+    f->cmdAnnulla->click();
+    EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, "Rischio_Vibra_00007.docx");
+    EXPECT_TRUE(QFile::exists(Percorso("vibrazioni.docx")));
+    EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+}
