@@ -11,9 +11,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace wp = platform::wordproc;
@@ -317,27 +315,15 @@ TEST_F(DocumentoModulo5, SchedaCorpoInteroMancante)
 // A real reader: LibreOffice opens the built document.
 TEST_F(DocumentoModulo5, LibreOfficeApreIlDocumento)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
-        GTEST_SKIP() << "soffice o pdftotext non installati";
     Popola();
     auto doc = Costruisci();
     ASSERT_TRUE(doc);
     const QString docx = Percorso("vibrazioni.docx");
     doc->SalvaCome(docx);
-    QProcess lo;
-    lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + Percorso("profilo"), "--headless",
-                       "--convert-to", "pdf", "--outdir", Percorso(""), docx});
-    ASSERT_TRUE(lo.waitForFinished(180000));
-    const QString pdf = Percorso("vibrazioni.pdf");
-    ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
-    if (qEnvironmentVariableIsSet("TAVRO_CONSERVA_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("TAVRO_CONSERVA_PDF"));
-    QProcess pt;
-    pt.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(pt.waitForFinished(60000));
-    const QString testo = QString::fromUtf8(pt.readAllStandardOutput());
+    bool saltato = false;
+    const QString testo = tavro::test::TestoDaLibreOffice(docx, Percorso(""), saltato);
+    if (saltato)
+        GTEST_SKIP() << "soffice o pdftotext non installati";
     EXPECT_TRUE(testo.contains("Carpenterie Sud"));
     EXPECT_TRUE(testo.contains(QRegularExpression("Fabbri Elio\\s+---\\s+25,0\\s+Non Esposto")));
     EXPECT_TRUE(testo.contains("Fascia C (superamento dei valori limite di esposizione)"));
