@@ -1,6 +1,8 @@
 #include "core/RegistroFinestre.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QWidget>
 
 namespace RegistroFinestre {
 
@@ -37,6 +39,15 @@ Mostra ModoMostra(const QString& nome)
 {
     const auto it = Voci().constFind(nome.toLower());
     return it == Voci().constEnd() ? Mostra() : it->mostra;
+}
+
+QWidget* FinestraAperta(const QString& nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == nome) return w;
+        if (auto* interna = w->findChild<QWidget*>(nome)) return interna;
+    }
+    return nullptr;
 }
 
 } // namespace RegistroFinestre

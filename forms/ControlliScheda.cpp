@@ -2,6 +2,7 @@
 
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -62,6 +64,16 @@ QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int
     b->setAutoDefault(false);
     Geo(b, left, top, width, height);
     return b;
+}
+
+PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top)
+{
+    auto* p = new PulsanteElenco(padre);
+    p->setObjectName(nome);
+    p->setToolTip(suggerimento);
+    p->setIcon(padre->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Geo(p, left, top, 390, 330);
+    return p;
 }
 
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)

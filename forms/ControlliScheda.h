@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+class PulsanteElenco;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +32,8 @@ QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int
                     int height);
 QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
                      int height = 400);
+// A list button (a lookup) with its icon and tip, of the standard size.
+PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top);
 // Disabled until the window fills it.
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);
 // One page a caption (UTF-8, as many as pages), named "Scheda<i>", kept in

@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <memory>
 
-struct CampiSchedaAzienda;
+class SchedaAzienda;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,7 +33,6 @@ class cAziende;
 class cLavoratori;
 class cMacchinari;
 class cRecord;
-class cComuni;
 class cMisurePrevenzione;
 class cMisurePrevProtGen;
 class usrText;
@@ -55,7 +54,6 @@ public:
     Q_INVOKABLE void VariazioneCampo();
 
     cAziende& Azienda() { return *azienda_; }
-    cComuni& Comune() { return *comune_; }
     // Window state, read by the tabs and by tests.
     bool AziendaVariata = false;
     bool ValutazioneAperta = false;
@@ -102,23 +100,8 @@ public:
     QPushButton* cmdAnnullaStrumento;
     QFrame* fraTastiSorgVibra;
 
-    // ---- tab 0: company data ----
-    QGroupBox* fraDett1; // "Dati legali"
-    QGroupBox* fraDett2; // "Sede operativa"
-    QGroupBox* fraDett3;
-    usrText* txtRaso;
-    std::array<usrText*, 2> txtInd{}, txtComuCod{}, txtCap{}, txtCitta{}, txtProv{};
-    usrText* txtPiva;
-    usrText* txtCofi;
-    usrText* txtTelFax;
-    // ---- tab 1 ----
-    QGroupBox* Frame4;
-    usrText* txtRapprLegale;
-    usrText* txtAttivita;
-    QTextEdit* txtDesAttivita;
-    usrText* txtRespServPrev;
-    usrText* txtMedico;
-    usrText* txtRespLavSic;
+    // ---- tabs 0, 1 and 11: the company sheet ----
+    SchedaAzienda* Scheda;
     // ---- tab 2: measuring instrument ----
     QGroupBox* fraStru;
     usrText* txtStruId;
@@ -213,9 +196,6 @@ public:
     std::array<QTextEdit*, 9> RtbMisPrev{};
     usrText* txtMiprId;
     usrText* txtMippId;
-    // ---- tab 11: revisions ----
-    std::array<QLabel*, 6> lblRev{};
-    std::array<usrText*, 6> txtDesRev{}, txtDataRev{};
 
 public slots:
     void cmdNuovo_Click();
@@ -225,7 +205,6 @@ public slots:
     void cmdGeneraDoc_Click();
     void cmdLook_Click(int Index);
     void txtDittaCod_RiValidate(bool& Cancel);
-    void txtComuCod_RiValidate(int Index, bool& Cancel);
     // environments, machinery, workers (slots)
     void cmdNuovoDett_Click();
     void cmdAnnullaDett_Click();
@@ -267,9 +246,6 @@ public slots:
     // The chemical-risk window's figures, shown on the substance panel.
     void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
                                   const QString& indiceRischio, const QString& classe);
-    // The noise instrument's error as a number, for the windows that reach
-    // this one by name (the label only shows it).
-    double ErroreStrumentoRumore() const { return erroreStrumento_; }
 
     // summaries and measures (slots)
 
@@ -311,11 +287,8 @@ private:
 
     // Company data (frmAziende_Dati.cpp).
     bool LeggiAzienda();
-    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
-    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void TrasferisciAzienda();
-    void LeggiComune(int indice);
     bool ControllaRevisioni();
     void txtRaso_Cambia();
     // A typed key in a company field: a change only when its text differs
@@ -571,7 +544,6 @@ private:
     void Form_Unload();
 
     std::unique_ptr<cAziende> azienda_;
-    std::unique_ptr<cComuni> comune_;
     ValoriMostrati valoriMostrati_;
     int schedaCorrente_ = 0;
     double erroreStrumento_ = 0;

@@ -1,6 +1,7 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
 
+#include "forms/SchedaAzienda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
@@ -9,16 +10,11 @@ namespace {
 // Presets of the input field used here.
 enum : int {
     Testo = 0,
-    Codice = 1,
     IntegerPreset = 2,
-    CodiceFiscale = 3,
-    PartitaIva = 4,
     Data = 11,
     DecimaleSegno = 14,
-    Cifre = 18,
     Decimale = 19
 };
-constexpr int FormatoNessuno = 15;
 // Company codes are 32-bit: nine digits always fit.
 constexpr int CifreCodiceAzienda = 9;
 
@@ -43,23 +39,7 @@ void frmAziende::SetCampi()
 {
     const long grigio = modTextEditBox::GrigioSolaLettura;
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
-    Imposta(txtRaso, 100, Testo);
-    for (size_t i = 0; i < 2; ++i) {
-        Imposta(txtInd[i], 100, Testo);
-        Imposta(txtComuCod[i], 4, Codice);
-        // No display format: a postal code keeps its leading zeros.
-        Imposta(txtCap[i], 5, Cifre, {.formato = FormatoNessuno});
-        Imposta(txtCitta[i], 100, Testo);
-        Imposta(txtProv[i], 2, Codice);
-    }
-    Imposta(txtPiva, 11, PartitaIva);
-    Imposta(txtCofi, 16, CodiceFiscale, {.minimo = 11});
-    Imposta(txtTelFax, 50, Testo);
-    Imposta(txtRapprLegale, 50, Testo);
-    Imposta(txtAttivita, 500, Testo);
-    Imposta(txtRespServPrev, 50, Testo);
-    Imposta(txtMedico, 50, Testo);
-    Imposta(txtRespLavSic, 50, Testo);
+    Scheda->ImpostaCampi();
     Imposta(txtStruId, 5, IntegerPreset);
     // Filled by the instrument lookup and the instruments archive only, so
     // that the key shown is always an instrument of the module's kind.
@@ -96,8 +76,4 @@ void frmAziende::SetCampi()
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);
-    for (size_t i = 0; i < 6; ++i) {
-        Imposta(txtDataRev[i], 0, Data);
-        Imposta(txtDesRev[i], 100, Testo);
-    }
 }

@@ -7,15 +7,16 @@
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
-#include "ergonomics/dati/cMMCLavoratori.h"
 #include "company/dati/cMacchinari.h"
-#include "ergonomics/dati/cPostazioniVDT.h"
-#include "exposure/dati/cSorgRumori.h"
-#include "ergonomics/dati/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/cMMCLavoratori.h"
+#include "ergonomics/dati/cPostazioniVDT.h"
+#include "ergonomics/dati/cSostanze.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -69,7 +70,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
 bool frmAziende::ControllaDettaglio()
 {
     switch (SSTab->currentIndex()) {
-    case 0: return !Vuoto(txtRaso);
+    case 0: return !Vuoto(Scheda->txtRaso);
     case 3:
         if (Vuoto(txtAmbiDes)) {
             txtAmbiDes->SetFocus();

@@ -1,11 +1,12 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/finestre/frmAziende.h"
 
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/usrText.h"
 
 #include <QAbstractItemModel>
@@ -283,10 +284,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     case 11:
         for (int i = 0; i < 6; ++i) {
-            lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
             if (!azienda_) continue;
-            txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
+            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
+            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
         }
         break;
     default: break;

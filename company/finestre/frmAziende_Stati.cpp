@@ -9,6 +9,7 @@
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -29,7 +30,7 @@ void frmAziende::OnOffControlliForm()
     const int s = azienda_->TipoOper;
     // The data frames first, so that a code field that is disabled while it
     // holds the focus passes it on.
-    for (QGroupBox* g : {fraDett1, fraDett2, fraDett3}) g->setEnabled(s != ModClassi::tipoNessuna);
+    Scheda->AbilitaDati(s != ModClassi::tipoNessuna);
     cmdNuovo->setEnabled(s == ModClassi::tipoNessuna);
     cmdSalva->setEnabled(s != ModClassi::tipoNessuna);
     cmdAnnulla->setEnabled(cmdSalva->isEnabled());
@@ -191,13 +192,13 @@ void frmAziende::PulisciDettaglio(int tab)
 void frmAziende::FocusDettaglio()
 {
     switch (SSTab->currentIndex()) {
-    case 0: txtRaso->SetFocus(); break;
+    case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
     case 4: txtSoruDes->SetFocus(); break;
     case 6: txtAttrDes->SetFocus(); break;
     case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
-    case 11: txtDesRev[0]->SetFocus(); break;
+    case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;
     }
 }
@@ -208,9 +209,9 @@ void frmAziende::ImpostaFocus()
     if (azienda_->TipoOper == ModClassi::tipoNessuna) {
         if (t == 0 && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
     } else if (t == 0) {
-        if (txtRaso->isEnabled()) txtRaso->SetFocus();
+        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
     } else if (t == 1) {
-        if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
+        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
     }
     AziendaVariata = false;
     MemorizzaValori();
@@ -238,7 +239,7 @@ void frmAziende::PulisciCampi()
     ControlliScheda::SvuotaCampi(this);
     // The production cycle and the instrument error too: a company begun
     // next must not inherit those of the one let go.
-    txtDesAttivita->clear();
+    Scheda->txtDesAttivita->clear();
     erroreStrumento_ = 0;
     QCoreApplication::processEvents();
     azienda_->Pulisci();

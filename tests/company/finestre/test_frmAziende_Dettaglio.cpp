@@ -1,11 +1,11 @@
 // The detail tabs of the company window (environments, machinery, workers):
 // the commands with the database checked, the fire-risk level, the
 // evaluation launcher and the deletion cascades.
-#include "exposure/dati/AggiornaLavoratori.h"
-#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
-#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "company/dati/cLavoratori.h"
 #include "core/RegistroFinestre.h"
+#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
@@ -355,9 +355,11 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     Scheda(9);
     int aperture = 0;
     QVariantList ricevuti;
+    QVariant errore;
     Sostituto(QStringLiteral("frmValRumori"), [&](QWidget* w) {
         ++aperture;
         ricevuti << w->property("LavoId") << w->property("DittaCod");
+        errore = w->property("ErroreStrumentoRumore");
         // What an evaluation stores on the worker's row.
         Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoValRumore = 'S', LavoLexw = 80.4, LavoELexw = 1.2, "
                            "LavoLpeakMax = 0 WHERE LavoId = %1")
@@ -385,6 +387,8 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     EXPECT_EQ(f->txtLavoId->text(), QString::number(id));
     EXPECT_EQ(ricevuti.value(0).toLongLong(), id);
     EXPECT_EQ(ricevuti.value(1).toLongLong(), Ditta);
+    ASSERT_TRUE(errore.isValid()); // the instrument error, handed as a number
+    EXPECT_DOUBLE_EQ(errore.toDouble(), f->ErroreStrumento());
     EXPECT_FALSE(f->ValutazioneAperta);
     EXPECT_EQ(f->Lavoratore().LavoLexw, 80.4); // re-read
     EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Neri"));
