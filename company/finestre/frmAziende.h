@@ -380,9 +380,6 @@ private:
     // The environment in the detail has a key: a new one is checked (a fault
     // is shown) and saved first.
     bool AmbienteRegistrato();
-    // Runs a cascade's steps, and the item's delete when given, in one
-    // transaction: committed when all succeed, otherwise rolled back.
-    bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
     int EliminaAmbiente();
     int EliminaLavoratore();
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);

@@ -143,11 +143,7 @@ void frmAziende::cmdNuovo_Click()
 
 void frmAziende::cmdAnnulla_Click()
 {
-    if (AziendaVariata) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (AziendaVariata && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
     SbloccaAzienda();
     RipristinaForm();
 }

@@ -174,11 +174,6 @@ void frmAziende::cmdSalvaDett_Click()
     ModalitaDettaglio(false);
 }
 
-bool frmAziende::InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce)
-{
-    return ModClassi::InTransazione([&] { return passi() && (!eliminaVoce || eliminaVoce()); });
-}
-
 // The environment with its risk factors and measure texts, refused while
 // workers belong to it; the worker with his links and his manual-handling
 // row: the same deletions as the stress window's.
@@ -247,22 +242,20 @@ void frmAziende::cmdDuplicaDett_Click()
         break;
     case 9:
         // The copy, his links and his manual-handling row in one go.
-        InTransazione(
-            [&] {
-                lavoratore_->Copia(chiave, nuovo);
-                if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
-                cMMCLavoratori mmc;
-                const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
-                if (esito == ModClassi::statoNonTrovato) {
-                    // No evaluation to copy: an empty one for the copy.
-                    mmc.Pulisci();
-                    mmc.LammLavoId = qint32(nuovo);
-                    mmc.Inserisci();
-                    return mmc.StatoOper() == ModClassi::statoOk;
-                }
-                return esito == ModClassi::statoOk;
-            },
-            {});
+        ModClassi::InTransazione([&] {
+            lavoratore_->Copia(chiave, nuovo);
+            if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
+            cMMCLavoratori mmc;
+            const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
+            if (esito == ModClassi::statoNonTrovato) {
+                // No evaluation to copy: an empty one for the copy.
+                mmc.Pulisci();
+                mmc.LammLavoId = qint32(nuovo);
+                mmc.Inserisci();
+                return mmc.StatoOper() == ModClassi::statoOk;
+            }
+            return esito == ModClassi::statoOk;
+        });
         GrigliaLavo();
         break;
     default:

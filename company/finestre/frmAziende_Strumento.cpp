@@ -113,9 +113,7 @@ void frmAziende::cmdSalvaStrumento_Click()
 void frmAziende::cmdAnnullaStrumento_Click()
 {
     if (AziendaVariata) {
-        if (ui::MsgBox(ModSicurCant::TestoMessaggio(107), ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation,
-                       windowTitle()) == ui::vbNo)
-            return;
+        if (!ModSicurCant::AnnullaModifiche(windowTitle())) return;
         const cAziende& a = *azienda_;
         txtStruId->LetText(QString::number(TipoMisura == QLatin1String("R") ? a.DittaStruIdRu : a.DittaStruIdVi));
         MostraStrumento(ModoStrumento::Caricamento);

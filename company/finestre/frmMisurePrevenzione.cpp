@@ -374,10 +374,7 @@ bool frmMisurePrevenzione::PuoChiudere()
 {
     if (chiusuraDecisa_) return true;
     ValidaFuoco();
-    if (modificato_ &&
-        ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
-                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) != ui::vbYes)
-        return false;
+    if (modificato_ && !ModSicurCant::ChiudiSenzaRegistrare(windowTitle())) return false;
     chiusuraDecisa_ = true;
     return true;
 }

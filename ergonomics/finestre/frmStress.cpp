@@ -367,11 +367,7 @@ void frmStress::cmdSalva_Click()
 
 void frmStress::cmdAnnulla_Click()
 {
-    if (Modificato) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (Modificato && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
     AzzeraMaschera();
 }
 
