@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 
+class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
 class QComboBox;
@@ -103,19 +104,7 @@ public:
     // ---- tabs 0, 1 and 11: the company sheet ----
     SchedaAzienda* Scheda;
     // ---- tab 2: measuring instrument ----
-    QGroupBox* fraStru;
-    usrText* txtStruId;
-    usrText* txtPersQualif;
-    usrText* txtLuogoMisure;
-    usrText* txtDataMisure;
-    QGroupBox* FraFono;
-    QGroupBox* fraMicro;
-    QGroupBox* fraCalibra;
-    QGroupBox* fraVibro;
-    QGroupBox* fraAccMB;
-    QGroupBox* fraAccCI;
-    QGroupBox* fraErroreStru;
-    QLabel* lblErrStru;
+    PaginaStrumento* Strumento;
     // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
     QTableView* GridAmbi;
     QGroupBox* FraAmbi;
@@ -444,8 +433,6 @@ private:
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
-    std::array<QLabel*, 6> lblMarca{}, lblModello{}, lblMatricola{}, lblDataTaratura{};
-    PulsanteElenco* cmdCallStrumento = nullptr;
     QPushButton* cmdTabellaStrumento = nullptr;
     // Tab 5.
     QLabel* lblTiviDes = nullptr;

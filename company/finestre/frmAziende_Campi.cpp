@@ -1,5 +1,6 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "forms/SchedaAzienda.h"
 #include "forms/modTextEditBox.h"
@@ -11,7 +12,6 @@ namespace {
 enum : int {
     Testo = 0,
     IntegerPreset = 2,
-    Data = 11,
     DecimaleSegno = 14,
     Decimale = 19
 };
@@ -40,13 +40,7 @@ void frmAziende::SetCampi()
     const long grigio = modTextEditBox::GrigioSolaLettura;
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
     Scheda->ImpostaCampi();
-    Imposta(txtStruId, 5, IntegerPreset);
-    // Filled by the instrument lookup and the instruments archive only, so
-    // that the key shown is always an instrument of the module's kind.
-    txtStruId->LetLocked(true);
-    Imposta(txtPersQualif, 50, Testo);
-    Imposta(txtLuogoMisure, 50, Testo);
-    Imposta(txtDataMisure, 0, Data);
+    Strumento->ImpostaCampi();
     Imposta(txtAmbiDes, 50, Testo);
     Imposta(txtAmbiAtt, 150, Testo);
     Imposta(txtSoruDes, 50, Testo);

@@ -1,6 +1,8 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
 
+#include "company/finestre/frmAziende_Strumento.h"
+
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
@@ -109,45 +111,8 @@ void frmAziende::CreaSchedeDati()
     cmdLook[0] = Scheda->cmdLook[0];
     cmdLook[1] = Scheda->cmdLook[1];
 
-    // Tab 2: the measuring instrument of the module. The key and its lookup
-    // stay usable while the data frame is off (no instrument yet).
-    QWidget* p = Pagina[2];
-    Etichetta(QStringLiteral("Strumento"), p, 120, 150, 1200);
-    txtStruId = Campo(QStringLiteral("txtStruId"), p, 1350, 150, 800);
-    cmdCallStrumento = Elenco(QStringLiteral("cmdCallStrumento"), QStringLiteral("Mostra elenco"), p, 2200, 135);
-    fraStru = Riquadro("fraStru", QString(), p, 90, 560, 11500, 1050);
-    Etichetta(QStringLiteral("Personale qualificato"), fraStru, 120, 250, 2000);
-    txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 2200, 250, 6900);
-    Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 2000);
-    txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 2200, 650, 5500);
-    Etichetta(QStringLiteral("Data misure"), fraStru, 8100, 650, 1400);
-    txtDataMisure = Campo(QStringLiteral("txtDataMisure"), fraStru, 9550, 650, 1400);
-    FraFono = Riquadro("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
-    fraMicro = Riquadro("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
-    fraCalibra = Riquadro("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
-    fraVibro = Riquadro("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
-    fraAccMB = Riquadro("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
-    fraAccCI = Riquadro("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
-    QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
-    for (int i = 0; i < 6; ++i) {
-        QGroupBox* g = componenti[i];
-        const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Marca"), g, 120, 270, 1500);
-        lblMarca[k] = Valore("lblMarca", g, 1700, 270, 3850);
-        lblMarca[k]->setObjectName(Indice("lblMarca", i));
-        Etichetta(QStringLiteral("Modello"), g, 120, 570, 1500);
-        lblModello[k] = Valore("lblModello", g, 1700, 570, 3850);
-        lblModello[k]->setObjectName(Indice("lblModello", i));
-        Etichetta(QStringLiteral("Matricola"), g, 120, 870, 1500);
-        lblMatricola[k] = Valore("lblMatricola", g, 1700, 870, 3850);
-        lblMatricola[k]->setObjectName(Indice("lblMatricola", i));
-        Etichetta(QStringLiteral("Data taratura"), g, 120, 1170, 1500);
-        lblDataTaratura[k] = Valore("lblDataTaratura", g, 1700, 1170, 1500);
-        lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
-        g->hide();
-    }
-    fraErroreStru = Riquadro("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
-    lblErrStru = Valore("lblErrStru", fraErroreStru, 150, 330, 1200);
+    // Tab 2: the measuring instrument of the module.
+    Strumento = new PaginaStrumento(Pagina[2]);
 }
 
 void frmAziende::CreaSchedeDettaglio()

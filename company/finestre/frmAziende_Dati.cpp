@@ -2,6 +2,7 @@
 // municipality lookups, showing and collecting the company, New, Cancel,
 // Save, Delete and the check of the revision rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/EliminaAzienda.h"
 #include "company/dati/ModAziende.h"
@@ -46,14 +47,12 @@ void frmAziende::MostraAzienda()
     lblRaso->setText(Scheda->txtRaso->text());
     if (ModuloCorrente == 4 || ModuloCorrente == 5) {
         const bool rumore = TipoMisura == QLatin1String("R");
-        txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
+        Strumento->txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
         MostraStrumento();
-        txtPersQualif->LetText(rumore ? a.DittaPersQualifRu : a.DittaPersQualifVi);
-        txtLuogoMisure->LetText(rumore ? a.DittaLuogoMisureRu : a.DittaLuogoMisureVi);
-        txtDataMisure->LetText(rumore ? a.DittaDataMisureRu : a.DittaDataMisureVi);
+        Strumento->CampiDaAzienda(a, rumore);
         if (rumore) {
             erroreStrumento_ = a.DittaErrStruRu;
-            lblErrStru->setText(modTextEditBox::FormattaNumero(erroreStrumento_, QStringLiteral("0.0")));
+            Strumento->MostraErrore(erroreStrumento_);
         }
     }
     AziendaVariata = false;
@@ -72,18 +71,9 @@ void frmAziende::TrasferisciAzienda()
 void frmAziende::TrasferisciStrumento()
 {
     cAziende& a = *azienda_;
-    if (ModuloCorrente == 4) {
-        a.DittaStruIdRu = Codice(txtStruId);
-        a.DittaPersQualifRu = txtPersQualif->text();
-        a.DittaLuogoMisureRu = txtLuogoMisure->text();
-        a.DittaDataMisureRu = txtDataMisure->text();
-        a.DittaErrStruRu = erroreStrumento_;
-    } else if (ModuloCorrente == 5) {
-        a.DittaStruIdVi = Codice(txtStruId);
-        a.DittaPersQualifVi = txtPersQualif->text();
-        a.DittaLuogoMisureVi = txtLuogoMisure->text();
-        a.DittaDataMisureVi = txtDataMisure->text();
-    }
+    if (ModuloCorrente != 4 && ModuloCorrente != 5) return;
+    Strumento->RiportaInAzienda(a, ModuloCorrente == 4);
+    if (ModuloCorrente == 4) a.DittaErrStruRu = erroreStrumento_;
 }
 
 void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
@@ -111,7 +101,7 @@ void frmAziende::cmdLook_Click(int Index)
 QList<usrText*> frmAziende::CampiAzienda() const
 {
     QList<usrText*> campi = Scheda->Campi();
-    campi << txtLuogoMisure << txtPersQualif << txtDataMisure;
+    campi << Strumento->txtLuogoMisure << Strumento->txtPersQualif << Strumento->txtDataMisure;
     return campi;
 }
 

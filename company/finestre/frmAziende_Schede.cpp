@@ -1,5 +1,6 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
@@ -88,14 +89,7 @@ void frmAziende::ImpostaSchede()
     TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V")
                                                        : QString();
     // 6. Instruments.
-    if (m == 4) {
-        FraFono->show();
-        fraMicro->show();
-    } else if (m == 5) {
-        fraVibro->show();
-        fraAccMB->show();
-        fraAccCI->show();
-    }
+    Strumento->MostraComponenti(TipoMisura);
     // 7. Environments.
     if (m == 1) {
         fraRischiSicurezza->show();

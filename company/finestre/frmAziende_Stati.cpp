@@ -2,6 +2,7 @@
 // state of the company and of a detail row enables, the focus rules and the
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
@@ -74,9 +75,9 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
     const int m = ModuloCorrente;
     switch (tab) {
     case 2:
-        fraStru->setEnabled(modFunzioni::ValoreVal(txtStruId->text()) > 0);
+        Strumento->AbilitaDati();
         for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
-            b->setEnabled(fraStru->isEnabled());
+            b->setEnabled(Strumento->fraStru->isEnabled());
         break;
     case 3:
         FraAmbi->setEnabled(abilita);

@@ -79,8 +79,8 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(Mostrato(f->fraTastiMisure), m == 8 || m == 9);
         EXPECT_EQ(Mostrato(f->cmdCaratteristiche), m == 8 || m == 9);
         EXPECT_EQ(Mostrato(f->cmdMisurePreven), m != 9);
-        EXPECT_EQ(Mostrato(f->FraFono) && Mostrato(f->fraMicro), m == 4);
-        EXPECT_EQ(Mostrato(f->fraVibro) && Mostrato(f->fraAccMB) && Mostrato(f->fraAccCI), m == 5);
+        EXPECT_EQ(Mostrato(f->Strumento->FraFono) && Mostrato(f->Strumento->fraMicro), m == 4);
+        EXPECT_EQ(Mostrato(f->Strumento->fraVibro) && Mostrato(f->Strumento->fraAccMB) && Mostrato(f->Strumento->fraAccCI), m == 5);
         EXPECT_EQ(Mostrato(f->fraSostanze), m == 1);
         EXPECT_EQ(Mostrato(f->fraSostanze1), m == 3);
         EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
@@ -146,7 +146,7 @@ TEST_F(FinestraAziendeTest, CampiImpostatiPerTipo)
     EXPECT_EQ(f->Scheda->txtPiva->MaxLength(), 11);
     EXPECT_EQ(f->Scheda->txtAttivita->MaxLength(), 500);
     EXPECT_EQ(f->Scheda->txtDataRev[5]->MaxLength(), 10);
-    EXPECT_EQ(f->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(f->Strumento->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
     EXPECT_TRUE(f->txtLeq->Locked());
     EXPECT_TRUE(f->txtEleq->Locked());
     EXPECT_EQ(f->txtSoviDes->BackColor(), 0xE0E0E0L);

@@ -115,7 +115,7 @@ TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
     f->Scheda->txtRaso->LetText(QStringLiteral("L'Officina"));
     f->Scheda->txtCap[0]->LetText(QStringLiteral("00184"));
     f->Scheda->txtDesAttivita->setPlainText(QStringLiteral("Tornitura"));
-    f->txtStruId->LetText(QStringLiteral("3"));
+    f->Strumento->txtStruId->LetText(QStringLiteral("3"));
     f->cmdSalva->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 12")), QStringLiteral("L'Officina"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaCap FROM Aziende WHERE DittaCod = 12")), QStringLiteral("00184"));
@@ -169,7 +169,7 @@ TEST_F(DatiAzienda, UnaNuovaAziendaNonEreditaIlCicloProduttivoNeLErroreDellaPrec
     Apri(4);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
     EXPECT_EQ(f->Scheda->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));
-    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("0,8"));
+    EXPECT_EQ(f->Strumento->lblErrStru->text(), QStringLiteral("0,8"));
     f->cmdAnnulla->click();
     EXPECT_TRUE(f->Scheda->txtDesAttivita->toPlainText().isEmpty());
     f->cmdNuovo->click();
