@@ -53,21 +53,25 @@ PaginaStrumento::PaginaStrumento(QWidget* parent) : QWidget(parent)
     fraAccMB = Riquadro("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), this, 5890, 1700, 5700, 1550);
     fraAccCI = Riquadro("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), this, 90, 3350, 5700, 1550);
     QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
+    // Make, model, serial number and calibration date of each component.
+    const struct {
+        const char* didascalia;
+        const char* nome;
+        std::array<QLabel*, 6>& etichette;
+        int larghezza;
+    } righe[] = {{"Marca", "lblMarca", lblMarca, 3850},
+                 {"Modello", "lblModello", lblModello, 3850},
+                 {"Matricola", "lblMatricola", lblMatricola, 3850},
+                 {"Data taratura", "lblDataTaratura", lblDataTaratura, 1500}};
     for (int i = 0; i < 6; ++i) {
         QGroupBox* g = componenti[i];
-        const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Marca"), g, 120, 270, 1500);
-        lblMarca[k] = Valore("lblMarca", g, 1700, 270, 3850);
-        lblMarca[k]->setObjectName(Indice("lblMarca", i));
-        Etichetta(QStringLiteral("Modello"), g, 120, 570, 1500);
-        lblModello[k] = Valore("lblModello", g, 1700, 570, 3850);
-        lblModello[k]->setObjectName(Indice("lblModello", i));
-        Etichetta(QStringLiteral("Matricola"), g, 120, 870, 1500);
-        lblMatricola[k] = Valore("lblMatricola", g, 1700, 870, 3850);
-        lblMatricola[k]->setObjectName(Indice("lblMatricola", i));
-        Etichetta(QStringLiteral("Data taratura"), g, 120, 1170, 1500);
-        lblDataTaratura[k] = Valore("lblDataTaratura", g, 1700, 1170, 1500);
-        lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
+        int top = 270;
+        for (const auto& r : righe) {
+            Etichetta(QString::fromUtf8(r.didascalia), g, 120, top, 1500);
+            r.etichette[size_t(i)] = Valore(r.nome, g, 1700, top, r.larghezza);
+            r.etichette[size_t(i)]->setObjectName(Indice(r.nome, i));
+            top += 300;
+        }
         g->hide();
     }
     fraErroreStru = Riquadro("fraErroreStru", QStringLiteral("Errore strumentale"), this, 5890, 3350, 5700, 800);
