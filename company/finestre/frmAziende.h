@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 
+class PaginaMacchinari;
 class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
@@ -135,10 +136,7 @@ public:
     usrText* txtSoviDes;
     std::array<usrText*, 2> txtDesVal{}, txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{};
     // ---- tab 6: machinery ----
-    QTableView* GridAttr;
-    QGroupBox* fraAttr;
-    usrText* txtAttrId;
-    usrText* txtAttrDes;
+    PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
     QTableView* GridSost;
     QGroupBox* fraSostanze;
@@ -348,9 +346,6 @@ public:
     QComboBox* cboSvilInc = nullptr;
     QComboBox* cboPropInc = nullptr;
     QLabel* lblLivelloRischioInc = nullptr;
-    // tab 6
-    QComboBox* cboMarchioCE = nullptr;
-    QComboBox* cboVerifichePer = nullptr;
 
 private:
     void CreaControlliDettaglio();

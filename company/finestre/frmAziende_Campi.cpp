@@ -60,7 +60,6 @@ void frmAziende::SetCampi()
         Imposta(txtAw[i], 5, Decimale, {.sfondo = grigio});
         Imposta(txtAbP[i], 5, Decimale, {.sfondo = grigio});
     }
-    Imposta(txtAttrDes, 100, Testo);
     Imposta(txtSostDes, 100, Testo);
     Imposta(txtProduttore, 100, Testo);
     Imposta(txtAttivitaAss, 100, Testo);

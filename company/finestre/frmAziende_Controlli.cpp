@@ -1,6 +1,7 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
 
+#include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/ModelloRecordset.h"
@@ -188,13 +189,7 @@ void frmAziende::CreaSchedeDettaglio()
     }
 
     // Tab 6: machinery.
-    p = Pagina[6];
-    GridAttr = Griglia("GridAttr", p, 90, 90, 10450, 4300);
-    fraAttr = Riquadro("fraAttr", QString(), p, 90, 4545, 10450, 1500);
-    txtAttrId = nascosto(QStringLiteral("txtAttrId"), fraAttr);
-    Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
-    txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
-    fraAttr->setEnabled(false);
+    Macchinari = new PaginaMacchinari(Pagina[6]);
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
     p = Pagina[7];

@@ -4,6 +4,7 @@
 // the opening of the windows of other subsystems by name.
 #include "company/dati/EliminaAzienda.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
@@ -87,7 +88,7 @@ bool frmAziende::ControllaDettaglio()
                        ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
         return true;
     }
-    case 6: return !Vuoto(txtAttrDes);
+    case 6: return !Vuoto(Macchinari->txtAttrDes);
     case 7: return !Vuoto(txtSostDes);
     case 8: return !Vuoto(txtVdtDes);
     case 9: return !Vuoto(txtNomi);
@@ -104,7 +105,7 @@ usrText* CampoChiave(frmAziende& f, int tab)
     case 3: return f.txtAmbiId;
     case 4: return f.txtSoruId;
     case 5: return f.txtSoviId;
-    case 6: return f.txtAttrId;
+    case 6: return f.Macchinari->txtAttrId;
     case 7: return f.txtSostId;
     case 8: return f.txtVdtId;
     case 9: return f.txtLavoId;
@@ -199,7 +200,7 @@ void frmAziende::cmdEliminaDett_Click()
         });
         break;
     case 6:
-        macchinario_->EliminaRecord(txtAttrId->text(), NomeUtente, 1);
+        macchinario_->EliminaRecord(Macchinari->txtAttrId->text(), NomeUtente, 1);
         stato = macchinario_->StatoOper();
         break;
     case 7:

@@ -2,6 +2,7 @@
 // state of the company and of a detail row enables, the focus rules and the
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/cAziende.h"
@@ -103,10 +104,10 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
         }
         break;
     case 6:
-        fraAttr->setEnabled(abilita);
+        Macchinari->fraAttr->setEnabled(abilita);
         if (abilita) {
-            GridAttr->setEnabled(false);
-            txtAttrDes->SetFocus();
+            Macchinari->GridAttr->setEnabled(false);
+            Macchinari->txtAttrDes->SetFocus();
         } else {
             GrigliaAttr();
         }
@@ -169,8 +170,8 @@ void frmAziende::PulisciDettaglio(int tab)
         for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
         lblLivelloRischioInc->clear();
     } else if (tab == 6) {
-        cboMarchioCE->setCurrentIndex(-1);
-        cboVerifichePer->setCurrentIndex(-1);
+        Macchinari->cboMarchioCE->setCurrentIndex(-1);
+        Macchinari->cboVerifichePer->setCurrentIndex(-1);
     } else if (tab == 5) {
         for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
         lblTiviDes->clear();
@@ -180,7 +181,7 @@ void frmAziende::PulisciDettaglio(int tab)
     case 3: area = FraAmbi; break;
     case 4: area = FraSoru; break;
     case 5: area = fraVibra; break;
-    case 6: area = fraAttr; break;
+    case 6: area = Macchinari->fraAttr; break;
     case 7: area = fraSostanze; break;
     case 8: area = fraVdt; break;
     case 9: area = fraLavo; break;
@@ -196,7 +197,7 @@ void frmAziende::FocusDettaglio()
     case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
     case 4: txtSoruDes->SetFocus(); break;
-    case 6: txtAttrDes->SetFocus(); break;
+    case 6: Macchinari->txtAttrDes->SetFocus(); break;
     case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;

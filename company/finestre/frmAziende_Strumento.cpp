@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ui = platform::ui;
 using namespace ControlliScheda;
@@ -30,10 +29,7 @@ using namespace ControlliScheda;
 
 PaginaStrumento::PaginaStrumento(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("PaginaStrumento"));
-    auto* layout = new QVBoxLayout(parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(this);
+    RiempiScheda(this, parent);
     // The key and its lookup stay usable while the data frame is off (no
     // instrument yet).
     Etichetta(QStringLiteral("Strumento"), this, 120, 150, 1200);

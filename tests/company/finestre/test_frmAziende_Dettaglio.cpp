@@ -220,26 +220,26 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     Carica(1);
     Scheda(6);
     f->cmdNuovoDett_Click();
-    f->txtAttrDes->LetText(QStringLiteral("Gru dell'officina"));
-    f->cboMarchioCE->setCurrentIndex(2);
-    f->cboVerifichePer->setCurrentIndex(0);
+    f->Macchinari->txtAttrDes->LetText(QStringLiteral("Gru dell'officina"));
+    f->Macchinari->cboMarchioCE->setCurrentIndex(2);
+    f->Macchinari->cboVerifichePer->setCurrentIndex(0);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE & '/' & AttrVerifichePer FROM Attrezzature_Macchinari"))
                   .toString(),
               QStringLiteral("C/S"));
-    ASSERT_EQ(f->GridAttr->model()->rowCount(), 1);
-    EXPECT_EQ(f->GridAttr->model()->index(0, 2).data().toString(), QStringLiteral("Conforme R.E.S."));
+    ASSERT_EQ(f->Macchinari->GridAttr->model()->rowCount(), 1);
+    EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QStringLiteral("Conforme R.E.S."));
 
     // Backspace clears a choice; the save stores the empty letter.
     f->GridAttr_DblClick();
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), 2);
-    QTest::keyClick(f->cboMarchioCE, Qt::Key_Backspace);
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), -1);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), 2);
+    QTest::keyClick(f->Macchinari->cboMarchioCE, Qt::Key_Backspace);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE FROM Attrezzature_Macchinari")).toString(), QString());
-    EXPECT_EQ(f->GridAttr->model()->index(0, 2).data().toString(), QString());
+    EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QString());
 
-    Riga(f->GridAttr, 0);
+    Riga(f->Macchinari->GridAttr, 0);
     f->cmdDuplicaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari WHERE AttrDes = 'Copia di Gru dell''officina' "
                                    "AND AttrVerifichePer = 'S'")),
@@ -247,9 +247,9 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     // An unknown stored letter shows no choice.
     Sql(QStringLiteral("UPDATE Attrezzature_Macchinari SET AttrMarchioCE = 'X'"));
     f->cmdAnnullaDett_Click(); // reloads the grid
-    Riga(f->GridAttr, 1);
-    Riga(f->GridAttr, 0);
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), -1);
+    Riga(f->Macchinari->GridAttr, 1);
+    Riga(f->Macchinari->GridAttr, 0);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari")), 1);
