@@ -248,11 +248,7 @@ void frmCantieri::cmdSalva_Click()
 
 void frmCantieri::cmdAnnulla_Click()
 {
-    if (CampiVariati) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (CampiVariati && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
     ReimpostaFinestra();
 }
 
