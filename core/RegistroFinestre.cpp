@@ -43,11 +43,14 @@ Mostra ModoMostra(const QString& nome)
 
 QWidget* FinestraAperta(const QString& nome)
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == nome) return w;
-        if (auto* interna = w->findChild<QWidget*>(nome)) return interna;
+    // A visible one first: a window being closed may linger hidden.
+    QWidget* nascosta = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() != nome) continue;
+        if (w->isVisible()) return w;
+        if (!nascosta) nascosta = w;
     }
-    return nullptr;
+    return nascosta;
 }
 
 } // namespace RegistroFinestre

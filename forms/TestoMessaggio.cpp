@@ -1,6 +1,5 @@
 #include "forms/TestoMessaggio.h"
 
-#include "platform/ui/dialoghi.h"
 
 namespace ModSicurCant {
 
@@ -23,18 +22,6 @@ QString TestoMessaggio(int codice)
                               "Operazione non consentita.");
     default: return QString();
     }
-}
-
-bool AnnullaModifiche(const QString& titolo)
-{
-    namespace ui = platform::ui;
-    return ui::MsgBox(TestoMessaggio(107), ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, titolo) != ui::vbNo;
-}
-
-bool ChiudiSenzaRegistrare(const QString& titolo)
-{
-    namespace ui = platform::ui;
-    return ui::MsgBox(TestoMessaggio(118), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, titolo) == ui::vbYes;
 }
 
 } // namespace ModSicurCant

@@ -17,6 +17,7 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -133,7 +134,7 @@ void frmAziende::cmdNuovo_Click()
 
 void frmAziende::cmdAnnulla_Click()
 {
-    if (AziendaVariata && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
+    if (AziendaVariata && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     SbloccaAzienda();
     RipristinaForm();
 }

@@ -17,6 +17,7 @@
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -226,7 +227,7 @@ void frmAziende::cmdSalvaStrumento_Click()
 void frmAziende::cmdAnnullaStrumento_Click()
 {
     if (AziendaVariata) {
-        if (!ModSicurCant::AnnullaModifiche(windowTitle())) return;
+        if (!FinestraComune::ChiudereSenzaRegistrare(this)) return;
         const cAziende& a = *azienda_;
         Strumento->txtStruId->LetText(QString::number(TipoMisura == QLatin1String("R") ? a.DittaStruIdRu : a.DittaStruIdVi));
         MostraStrumento(ModoStrumento::Caricamento);

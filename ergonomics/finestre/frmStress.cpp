@@ -22,6 +22,7 @@
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -367,7 +368,7 @@ void frmStress::cmdSalva_Click()
 
 void frmStress::cmdAnnulla_Click()
 {
-    if (Modificato && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
+    if (Modificato && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     AzzeraMaschera();
 }
 

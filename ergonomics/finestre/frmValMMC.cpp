@@ -276,7 +276,7 @@ void frmValMMC::cmdCopiaLav_Click()
 bool frmValMMC::PuoChiudere()
 {
     if (!modificato_) return true;
-    return ModSicurCant::ChiudiSenzaRegistrare(windowTitle());
+    return FinestraComune::AnnullareModifiche(this);
 }
 
 bool frmValMMC::eventFilter(QObject* o, QEvent* e)

@@ -286,7 +286,7 @@ bool frmValVdt::PuoChiudere()
     if (lblEsposizione->text() == l.LavoRischioVdt &&
         modFunzioni::ValoreVal(lblTempo->text()) == double(l.LavoTempoVdt))
         return true;
-    return ModSicurCant::ChiudiSenzaRegistrare(windowTitle());
+    return FinestraComune::AnnullareModifiche(this);
 }
 
 void frmValVdt::reject()

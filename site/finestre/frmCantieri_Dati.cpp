@@ -22,6 +22,7 @@
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "forms/FinestraComune.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -248,7 +249,7 @@ void frmCantieri::cmdSalva_Click()
 
 void frmCantieri::cmdAnnulla_Click()
 {
-    if (CampiVariati && !ModSicurCant::AnnullaModifiche(windowTitle())) return;
+    if (CampiVariati && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     ReimpostaFinestra();
 }
 
