@@ -823,12 +823,10 @@ void frmMain::mnuInformazioni_Click(int index)
 
 void frmMain::Minterf_Click(int index)
 {
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() != QLatin1String("frmCronoInterf")) continue;
-        if (!QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(int, index)))
-            QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(short, short(index)));
-        return;
-    }
+    QWidget* w = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf"));
+    if (!w) return;
+    if (!QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(int, index)))
+        QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(short, short(index)));
 }
 
 void frmMain::GestioneOffice(short azione, long applicazione)

@@ -214,6 +214,21 @@ bool InTransazione(const std::function<bool()>& passi, const std::function<void(
     }
 }
 
+int InTransazione(const QString& titolo, const std::function<int(Connection&)>& passi)
+{
+    int esito = statoOk;
+    InTransazione(
+        [&] {
+            esito = passi(Connessione());
+            return esito == statoOk;
+        },
+        [&](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, titolo);
+            esito = statoErrore;
+        });
+    return esito;
+}
+
 int EseguiSQLRecord(Connection& cn, const QString& sql) { return EseguiSQLRecord(cn, sql, QVariantList()); }
 
 int EseguiSQLRecord(Connection& cn, const QString& sql, const QVariantList& parametri)

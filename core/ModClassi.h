@@ -84,6 +84,9 @@ int EseguiSQLRecord(platform::db::Connection& cn, const QString& sql, const QVar
 // when none is given). True when committed.
 bool InTransazione(const std::function<bool()>& passi,
                    const std::function<void(const platform::Errore&)>& errore = {});
+// The same for steps that answer an outcome (statoOk commits, any other rolls
+// back) with a raised error shown under `titolo` and answered statoErrore.
+int InTransazione(const QString& titolo, const std::function<int(platform::db::Connection&)>& passi);
 // Shows the error that has just occurred; returns 1.
 int AvvisoErrore();
 int AvvisoErrore(const platform::Errore& e);

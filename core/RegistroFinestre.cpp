@@ -1,6 +1,8 @@
 #include "core/RegistroFinestre.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QWidget>
 
 namespace RegistroFinestre {
 
@@ -37,6 +39,18 @@ Mostra ModoMostra(const QString& nome)
 {
     const auto it = Voci().constFind(nome.toLower());
     return it == Voci().constEnd() ? Mostra() : it->mostra;
+}
+
+QWidget* FinestraAperta(const QString& nome)
+{
+    // A visible one first: a window being closed may linger hidden.
+    QWidget* nascosta = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName() != nome) continue;
+        if (w->isVisible()) return w;
+        if (!nascosta) nascosta = w;
+    }
+    return nascosta;
 }
 
 } // namespace RegistroFinestre

@@ -21,5 +21,8 @@ bool Registrata(const QString& nome);
 QWidget* Crea(const QString& nome);
 // The registered show step, or an empty function.
 Mostra ModoMostra(const QString& nome);
+// The open window with that object name (a window of its own or one inside
+// the main window's area), a visible one first; nullptr when none is open.
+QWidget* FinestraAperta(const QString& nome);
 
 } // namespace RegistroFinestre

@@ -2,20 +2,46 @@
 
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using modFunzioni::Px;
 
 namespace ControlliScheda {
+
+namespace {
+
+class CancellaScelta : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+            if (auto* c = qobject_cast<QComboBox*>(o)) {
+                c->setCurrentIndex(-1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
 
 void Geo(QWidget* w, int left, int top, int width, int height)
 {
@@ -62,6 +88,43 @@ QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int
     b->setAutoDefault(false);
     Geo(b, left, top, width, height);
     return b;
+}
+
+PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top)
+{
+    auto* p = new PulsanteElenco(padre);
+    p->setObjectName(nome);
+    p->setToolTip(suggerimento);
+    p->setIcon(padre->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Geo(p, left, top, 390, 330);
+    return p;
+}
+
+void RiempiScheda(QWidget* pagina, QWidget* scheda)
+{
+    pagina->setObjectName(QString::fromLatin1(pagina->metaObject()->className()));
+    auto* layout = new QVBoxLayout(scheda);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pagina);
+}
+
+QComboBox* Lista(const char* nome, QWidget* padre, int left, int top, int width, const QStringList& voci)
+{
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(voci);
+    c->setCurrentIndex(-1);
+    Geo(c, left, top, width, 300);
+    return c;
+}
+
+void CancellaConBackspace(QComboBox* lista) { lista->installEventFilter(new CancellaScelta(lista)); }
+
+int PosizioneLettera(const QString& codice, const QString& lettere)
+{
+    const QString c = codice.trimmed();
+    if (c.isEmpty()) return -1;
+    return int(lettere.indexOf(c.left(1)));
 }
 
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)

@@ -4,10 +4,13 @@
 // design place; the grids are read-only, one row selected, over a
 // ModelloRecordset whose columns ImpostaColonne sets.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <initializer_list>
 #include <span>
 
+class PulsanteElenco;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,6 +34,17 @@ QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int
                     int height);
 QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
                      int height = 400);
+// A list button (a lookup) with its icon and tip, of the standard size.
+PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top);
+// A window's page widget fills its tab and is named after its class.
+void RiempiScheda(QWidget* pagina, QWidget* scheda);
+// A list of fixed choices, none chosen.
+QComboBox* Lista(const char* nome, QWidget* padre, int left, int top, int width, const QStringList& voci);
+// Backspace on the list removes its choice.
+void CancellaConBackspace(QComboBox* lista);
+// The position of a stored letter among a list's letters; -1 (no choice) for
+// an empty or unknown letter.
+int PosizioneLettera(const QString& codice, const QString& lettere);
 // Disabled until the window fills it.
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);
 // One page a caption (UTF-8, as many as pages), named "Scheda<i>", kept in

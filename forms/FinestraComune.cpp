@@ -76,6 +76,13 @@ bool ChiudereSenzaRegistrare(QWidget* finestra)
                                 finestra ? finestra->windowTitle() : QString()) == platform::ui::vbYes;
 }
 
+bool AnnullareModifiche(QWidget* finestra)
+{
+    return platform::ui::MsgBox(ModSicurCant::TestoMessaggio(118),
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                finestra ? finestra->windowTitle() : QString()) == platform::ui::vbYes;
+}
+
 bool Invio(const QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress) return false;
@@ -141,17 +148,6 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<cons
         d->exec();
     if (w) w->deleteLater();
     return true;
-}
-
-QWidget* FinestraAperta(const QString& nome)
-{
-    QWidget* nascosta = nullptr;
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() != nome) continue;
-        if (w->isVisible()) return w;
-        if (!nascosta) nascosta = w;
-    }
-    return nascosta;
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

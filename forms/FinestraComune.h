@@ -50,10 +50,9 @@ QStringList ValoriCampi(const QWidget* finestra);
 // Closing with changes not stored: message 107's question, the window's
 // caption as title; true when the window may close (Yes).
 bool ChiudereSenzaRegistrare(QWidget* finestra);
-
-// The open window of that objectName (another subsystem's, reached by its
-// by-name members): a visible one first; nullptr when none is open.
-QWidget* FinestraAperta(const QString& nome);
+// Closing an evaluation with changes not stored: message 118's question;
+// true when the changes may go (Yes).
+bool AnnullareModifiche(QWidget* finestra);
 // modTextEditBox::ImpostaCampo with its defaults but for these.
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
              const QString& suggerimento = QString());

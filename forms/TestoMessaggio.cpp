@@ -1,5 +1,6 @@
 #include "forms/TestoMessaggio.h"
 
+
 namespace ModSicurCant {
 
 QString TestoMessaggio(int codice)

@@ -178,6 +178,16 @@ void ImpostaCampo(usrText& campo, const Campo& c)
     }
 }
 
+void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int formato, int lunghezzaMin)
+{
+    Campo c;
+    c.lunghezzaMax = lunghezzaMax;
+    c.gesData = gesData;
+    c.formato = formato;
+    c.lunghezzaMin = lunghezzaMin;
+    ImpostaCampo(campo, c);
+}
+
 void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, int allineamento, int bordo,
                   int aspetto, int formato, int tipoDato, int decimali, bool abilitato, bool bloccato,
                   long sfondo, long coloreTesto, const QString& testoIniziale, int lunghezzaMin,

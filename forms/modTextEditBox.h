@@ -72,6 +72,8 @@ struct Campo {
 };
 
 void ImpostaCampo(usrText& campo, const Campo& c);
+// The same with every argument at its default but these.
+void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData = PresetTesto, int formato = 0, int lunghezzaMin = 0);
 
 // The same in the order of the program's argument lists.
 void ImpostaCampo(usrText& campo, int lunghezzaMax, int gesData, int alfaCase, int allineamento, int bordo,

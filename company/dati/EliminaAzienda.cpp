@@ -73,21 +73,6 @@ qint64 Numero(const QString& chiave) { return qint64(modFunzioni::ValoreVal(chia
 
 } // namespace
 
-int InTransazione(const QString& titolo, const std::function<int(platform::db::Connection&)>& passi)
-{
-    int esito = ModClassi::statoOk;
-    ModClassi::InTransazione(
-        [&] {
-            esito = passi(ModClassi::Connessione());
-            return esito == ModClassi::statoOk;
-        },
-        [&](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbCritical, titolo);
-            esito = ModClassi::statoErrore;
-        });
-    return esito;
-}
-
 bool EliminaAzienda(cAziende& a)
 {
     const int tipoPrima = a.TipoOper;
@@ -98,7 +83,7 @@ bool EliminaAzienda(cAziende& a)
         ui::MsgBox(QStringLiteral("Nessuna azienda da eliminare."), ui::vbOKOnly | ui::vbExclamation, titolo);
         return false;
     }
-    const int esito = InTransazione(titolo, [&](platform::db::Connection& cn) {
+    const int esito = ModClassi::InTransazione(titolo, [&](platform::db::Connection& cn) {
         a.EliminaRecord(QString::number(codice), NomeUtente, 0);
         if (a.StatoOper() != ModClassi::statoOk) return a.StatoOper();
         EliminaDipendenti(cn, TabelleAzienda, codice);
@@ -128,7 +113,7 @@ int EliminaAmbiente(cAmbienti& ambiente, const QString& chiave, const QString& u
         ModClassi::AvvisoErrore(e);
         return ModClassi::statoErrore;
     }
-    return InTransazione(QStringLiteral("Eliminazione ambiente"), [&](platform::db::Connection& cn) {
+    return ModClassi::InTransazione(QStringLiteral("Eliminazione ambiente"), [&](platform::db::Connection& cn) {
         ambiente.EliminaRecord(chiave, utente, conferma);
         if (ambiente.StatoOper() != ModClassi::statoOk) return ambiente.StatoOper();
         EliminaDipendenti(cn, TabelleAmbiente, id);
@@ -139,7 +124,7 @@ int EliminaAmbiente(cAmbienti& ambiente, const QString& chiave, const QString& u
 int EliminaLavoratore(cLavoratori& lavoratore, const QString& chiave, const QString& utente, int conferma)
 {
     const qint64 id = Numero(chiave);
-    return InTransazione(QStringLiteral("Eliminazione lavoratore"), [&](platform::db::Connection& cn) {
+    return ModClassi::InTransazione(QStringLiteral("Eliminazione lavoratore"), [&](platform::db::Connection& cn) {
         lavoratore.EliminaRecord(chiave, utente, conferma);
         if (lavoratore.StatoOper() != ModClassi::statoOk) return lavoratore.StatoOper();
         EliminaDipendenti(cn, TabelleLavoratore, id);

@@ -5,12 +5,6 @@
 // company given the same code, or point at a key that is gone.
 #include <QString>
 
-#include <functional>
-
-namespace platform::db {
-class Connection;
-}
-
 class cAziende;
 class cAmbienti;
 class cLavoratori;
@@ -34,13 +28,6 @@ int EliminaAmbiente(cAmbienti& ambiente, const QString& chiave, const QString& u
 // his noise, vibration, substance and display-screen links and his
 // manual-handling row. Outcome as EliminaAmbiente.
 int EliminaLavoratore(cLavoratori& lavoratore, const QString& chiave, const QString& utente, int conferma);
-
-// Runs `passi` in one transaction of the program's connection: committed
-// when they answer 0, rolled back on any other outcome (a step that failed
-// has shown its warning) and on an error raised, which is shown under
-// `titolo` and answered 1. The deletions here and those of other records
-// that take dependent rows with them share it.
-int InTransazione(const QString& titolo, const std::function<int(platform::db::Connection&)>& passi);
 
 // The notice of an environment that still has workers.
 QString TestoAmbienteConLavoratori();

@@ -2,7 +2,7 @@
 // registration of the company windows.
 #include "company/finestre/frmAziende.h"
 
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
@@ -12,7 +12,7 @@
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
-#include "forms/cComuni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -50,20 +50,16 @@ void frmAziende::CollegaEventi()
     connect(cmdSalva, &QPushButton::clicked, this, &frmAziende::cmdSalva_Click);
     connect(cmdElimina, &QPushButton::clicked, this, &frmAziende::cmdElimina_Click);
     connect(cmdGeneraDoc, &QPushButton::clicked, this, &frmAziende::cmdGeneraDoc_Click);
-    for (int i = 0; i < 3; ++i)
-        connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
+    // The municipality lookups are the sheet's own.
+    connect(cmdLook[2], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(2); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmAziende::txtDittaCod_RiValidate, Qt::DirectConnection);
-    for (int i = 0; i < 2; ++i)
-        connect(
-            txtComuCod[size_t(i)], &usrText::RiValidate, this,
-            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
 
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
     for (usrText* t : CampiAzienda())
         connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
-    connect(txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
-    connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
+    connect(Scheda->txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
+    connect(Scheda->txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
     CollegaEventiSorgenti();
 }
 
@@ -75,7 +71,6 @@ void frmAziende::Form_Load()
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     azienda_ = std::make_unique<cAziende>();
-    comune_ = std::make_unique<cComuni>();
     ImpostaSchedeDettaglio();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     QPalette pal = lblTitoloMisure->palette();

@@ -17,7 +17,9 @@
 #include <initializer_list>
 #include <memory>
 
-struct CampiSchedaAzienda;
+class PaginaMacchinari;
+class PaginaStrumento;
+class SchedaAzienda;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,7 +35,6 @@ class cAziende;
 class cLavoratori;
 class cMacchinari;
 class cRecord;
-class cComuni;
 class cMisurePrevenzione;
 class cMisurePrevProtGen;
 class usrText;
@@ -55,7 +56,6 @@ public:
     Q_INVOKABLE void VariazioneCampo();
 
     cAziende& Azienda() { return *azienda_; }
-    cComuni& Comune() { return *comune_; }
     // Window state, read by the tabs and by tests.
     bool AziendaVariata = false;
     bool ValutazioneAperta = false;
@@ -102,37 +102,10 @@ public:
     QPushButton* cmdAnnullaStrumento;
     QFrame* fraTastiSorgVibra;
 
-    // ---- tab 0: company data ----
-    QGroupBox* fraDett1; // "Dati legali"
-    QGroupBox* fraDett2; // "Sede operativa"
-    QGroupBox* fraDett3;
-    usrText* txtRaso;
-    std::array<usrText*, 2> txtInd{}, txtComuCod{}, txtCap{}, txtCitta{}, txtProv{};
-    usrText* txtPiva;
-    usrText* txtCofi;
-    usrText* txtTelFax;
-    // ---- tab 1 ----
-    QGroupBox* Frame4;
-    usrText* txtRapprLegale;
-    usrText* txtAttivita;
-    QTextEdit* txtDesAttivita;
-    usrText* txtRespServPrev;
-    usrText* txtMedico;
-    usrText* txtRespLavSic;
+    // ---- tabs 0, 1 and 11: the company sheet ----
+    SchedaAzienda* Scheda;
     // ---- tab 2: measuring instrument ----
-    QGroupBox* fraStru;
-    usrText* txtStruId;
-    usrText* txtPersQualif;
-    usrText* txtLuogoMisure;
-    usrText* txtDataMisure;
-    QGroupBox* FraFono;
-    QGroupBox* fraMicro;
-    QGroupBox* fraCalibra;
-    QGroupBox* fraVibro;
-    QGroupBox* fraAccMB;
-    QGroupBox* fraAccCI;
-    QGroupBox* fraErroreStru;
-    QLabel* lblErrStru;
+    PaginaStrumento* Strumento;
     // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
     QTableView* GridAmbi;
     QGroupBox* FraAmbi;
@@ -163,10 +136,7 @@ public:
     usrText* txtSoviDes;
     std::array<usrText*, 2> txtDesVal{}, txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{};
     // ---- tab 6: machinery ----
-    QTableView* GridAttr;
-    QGroupBox* fraAttr;
-    usrText* txtAttrId;
-    usrText* txtAttrDes;
+    PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
     QTableView* GridSost;
     QGroupBox* fraSostanze;
@@ -213,9 +183,6 @@ public:
     std::array<QTextEdit*, 9> RtbMisPrev{};
     usrText* txtMiprId;
     usrText* txtMippId;
-    // ---- tab 11: revisions ----
-    std::array<QLabel*, 6> lblRev{};
-    std::array<usrText*, 6> txtDesRev{}, txtDataRev{};
 
 public slots:
     void cmdNuovo_Click();
@@ -225,7 +192,6 @@ public slots:
     void cmdGeneraDoc_Click();
     void cmdLook_Click(int Index);
     void txtDittaCod_RiValidate(bool& Cancel);
-    void txtComuCod_RiValidate(int Index, bool& Cancel);
     // environments, machinery, workers (slots)
     void cmdNuovoDett_Click();
     void cmdAnnullaDett_Click();
@@ -267,9 +233,6 @@ public slots:
     // The chemical-risk window's figures, shown on the substance panel.
     void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
                                   const QString& indiceRischio, const QString& classe);
-    // The noise instrument's error as a number, for the windows that reach
-    // this one by name (the label only shows it).
-    double ErroreStrumentoRumore() const { return erroreStrumento_; }
 
     // summaries and measures (slots)
 
@@ -311,11 +274,8 @@ private:
 
     // Company data (frmAziende_Dati.cpp).
     bool LeggiAzienda();
-    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
-    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void TrasferisciAzienda();
-    void LeggiComune(int indice);
     bool ControllaRevisioni();
     void txtRaso_Cambia();
     // A typed key in a company field: a change only when its text differs
@@ -386,9 +346,6 @@ public:
     QComboBox* cboSvilInc = nullptr;
     QComboBox* cboPropInc = nullptr;
     QLabel* lblLivelloRischioInc = nullptr;
-    // tab 6
-    QComboBox* cboMarchioCE = nullptr;
-    QComboBox* cboVerifichePer = nullptr;
 
 private:
     void CreaControlliDettaglio();
@@ -407,9 +364,6 @@ private:
     // The environment in the detail has a key: a new one is checked (a fault
     // is shown) and saved first.
     bool AmbienteRegistrato();
-    // Runs a cascade's steps, and the item's delete when given, in one
-    // transaction: committed when all succeed, otherwise rolled back.
-    bool InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce);
     int EliminaAmbiente();
     int EliminaLavoratore();
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);
@@ -474,8 +428,6 @@ private:
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
-    std::array<QLabel*, 6> lblMarca{}, lblModello{}, lblMatricola{}, lblDataTaratura{};
-    PulsanteElenco* cmdCallStrumento = nullptr;
     QPushButton* cmdTabellaStrumento = nullptr;
     // Tab 5.
     QLabel* lblTiviDes = nullptr;
@@ -571,7 +523,6 @@ private:
     void Form_Unload();
 
     std::unique_ptr<cAziende> azienda_;
-    std::unique_ptr<cComuni> comune_;
     ValoriMostrati valoriMostrati_;
     int schedaCorrente_ = 0;
     double erroreStrumento_ = 0;

@@ -3,6 +3,7 @@
 // and periodic checks, the transfers between records and fields, and what a
 // row change and a double click on their grids do.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
@@ -28,6 +29,7 @@
 
 namespace ui = platform::ui;
 using ControlliScheda::Geo;
+using ControlliScheda::Lista;
 using modFunzioni::Px;
 
 namespace {
@@ -39,47 +41,10 @@ QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int w
     return l;
 }
 
-QComboBox* Lista(const char* nome, QWidget* padre, int left, int top, int width, const QStringList& voci)
-{
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(voci);
-    c->setCurrentIndex(-1);
-    Geo(c, left, top, width, 300);
-    return c;
-}
-
-// Backspace removes the choice of a list.
-class CancellaScelta : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
-            if (auto* c = qobject_cast<QComboBox*>(o)) {
-                c->setCurrentIndex(-1);
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
-
 const char* const DidascalieRischio[11] = {
     "Strutture", "Macchine", "Impianti elettrici", "Incendio - Esplosioni",
     "Agenti chimici", "Agenti fisici", "Agenti biologici", "Agenti cancerogeni",
     "Organizzazione del lavoro", "Fattori psicologici", "Fattori ergonomici"};
-
-// The position of a stored letter among the list's letters; -1 (no choice)
-// for an empty or unknown letter.
-int PosizioneLettera(const QString& codice, const QString& lettere)
-{
-    const QString c = codice.trimmed();
-    if (c.isEmpty()) return -1;
-    return int(lettere.indexOf(c.left(1)));
-}
 
 } // namespace
 
@@ -125,17 +90,6 @@ void frmAziende::CreaControlliDettaglio()
     lblLivelloRischioInc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Geo(lblLivelloRischioInc, 2700, 2570, 1270, 300);
 
-    // Machinery: CE marking and periodic checks.
-    Etichetta(QStringLiteral("Marcatura CE"), fraAttr, 120, 780, 1300);
-    cboMarchioCE = Lista("cboMarchioCE", fraAttr, 1450, 750, 2500,
-                         {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Conforme R.E.S.")});
-    Etichetta(QStringLiteral("Verifiche periodiche"), fraAttr, 4300, 780, 1900);
-    cboVerifichePer = Lista("cboVerifichePer", fraAttr, 6300, 750, 2500,
-                            {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Omologazione")});
-    auto* filtro = new CancellaScelta(this);
-    cboMarchioCE->installEventFilter(filtro);
-    cboVerifichePer->installEventFilter(filtro);
-
     ImpostaFormatiLavoratori();
 }
 
@@ -158,10 +112,10 @@ void frmAziende::CollegaEventiDettaglio()
     connect(cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
     connect(cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
     connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
-    connect(GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
+    connect(Macchinari->GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
     connect(GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
     connect(GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
-    connect(GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
+    connect(Macchinari->GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
     connect(GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
 }
 
@@ -215,20 +169,14 @@ void frmAziende::TrasferisciAmbiente()
 
 void frmAziende::MostraMacchinario()
 {
-    const cMacchinari& m = *macchinario_;
-    txtAttrId->LetText(QString::number(m.AttrId));
-    txtAttrDes->LetText(m.AttrDes);
-    cboMarchioCE->setCurrentIndex(PosizioneLettera(m.AttrMarchioCE, QStringLiteral("SNC")));
-    cboVerifichePer->setCurrentIndex(PosizioneLettera(m.AttrVerifichePer, QStringLiteral("SNO")));
+    Macchinari->Mostra(*macchinario_);
 }
 
 void frmAziende::TrasferisciMacchinario()
 {
     cMacchinari& m = *macchinario_;
     m.AttrDittaCod = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    m.AttrDes = txtAttrDes->text();
-    m.AttrMarchioCE = cboMarchioCE->currentText().left(1);
-    m.AttrVerifichePer = cboVerifichePer->currentText().left(1);
+    Macchinari->Riporta(m);
 }
 
 // ------------------------------------------------------------- risk flags
@@ -324,7 +272,7 @@ void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
 {
     const QModelIndex r = griglia->currentIndex();
     if (!r.isValid()) return;
-    usrText* campo = tab == 3 ? txtAmbiId : tab == 6 ? txtAttrId
+    usrText* campo = tab == 3 ? txtAmbiId : tab == 6 ? Macchinari->txtAttrId
                                                      : txtLavoId;
     campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
     if (Schede[size_t(tab)].record->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio,
@@ -374,7 +322,7 @@ void frmAziende::GridAmbi_DblClick()
 void frmAziende::GridAttr_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
-    LeggiDettaglioGriglia(GridAttr, 6);
+    LeggiDettaglioGriglia(Macchinari->GridAttr, 6);
 }
 
-void frmAziende::GridAttr_DblClick() { ApriDettaglioGriglia(GridAttr, 6); }
+void frmAziende::GridAttr_DblClick() { ApriDettaglioGriglia(Macchinari->GridAttr, 6); }

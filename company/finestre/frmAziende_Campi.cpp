@@ -1,6 +1,8 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
+#include "forms/SchedaAzienda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
@@ -9,16 +11,10 @@ namespace {
 // Presets of the input field used here.
 enum : int {
     Testo = 0,
-    Codice = 1,
     IntegerPreset = 2,
-    CodiceFiscale = 3,
-    PartitaIva = 4,
-    Data = 11,
     DecimaleSegno = 14,
-    Cifre = 18,
     Decimale = 19
 };
-constexpr int FormatoNessuno = 15;
 // Company codes are 32-bit: nine digits always fit.
 constexpr int CifreCodiceAzienda = 9;
 
@@ -43,30 +39,8 @@ void frmAziende::SetCampi()
 {
     const long grigio = modTextEditBox::GrigioSolaLettura;
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
-    Imposta(txtRaso, 100, Testo);
-    for (size_t i = 0; i < 2; ++i) {
-        Imposta(txtInd[i], 100, Testo);
-        Imposta(txtComuCod[i], 4, Codice);
-        // No display format: a postal code keeps its leading zeros.
-        Imposta(txtCap[i], 5, Cifre, {.formato = FormatoNessuno});
-        Imposta(txtCitta[i], 100, Testo);
-        Imposta(txtProv[i], 2, Codice);
-    }
-    Imposta(txtPiva, 11, PartitaIva);
-    Imposta(txtCofi, 16, CodiceFiscale, {.minimo = 11});
-    Imposta(txtTelFax, 50, Testo);
-    Imposta(txtRapprLegale, 50, Testo);
-    Imposta(txtAttivita, 500, Testo);
-    Imposta(txtRespServPrev, 50, Testo);
-    Imposta(txtMedico, 50, Testo);
-    Imposta(txtRespLavSic, 50, Testo);
-    Imposta(txtStruId, 5, IntegerPreset);
-    // Filled by the instrument lookup and the instruments archive only, so
-    // that the key shown is always an instrument of the module's kind.
-    txtStruId->LetLocked(true);
-    Imposta(txtPersQualif, 50, Testo);
-    Imposta(txtLuogoMisure, 50, Testo);
-    Imposta(txtDataMisure, 0, Data);
+    Scheda->ImpostaCampi();
+    Strumento->ImpostaCampi();
     Imposta(txtAmbiDes, 50, Testo);
     Imposta(txtAmbiAtt, 150, Testo);
     Imposta(txtSoruDes, 50, Testo);
@@ -86,7 +60,6 @@ void frmAziende::SetCampi()
         Imposta(txtAw[i], 5, Decimale, {.sfondo = grigio});
         Imposta(txtAbP[i], 5, Decimale, {.sfondo = grigio});
     }
-    Imposta(txtAttrDes, 100, Testo);
     Imposta(txtSostDes, 100, Testo);
     Imposta(txtProduttore, 100, Testo);
     Imposta(txtAttivitaAss, 100, Testo);
@@ -96,8 +69,4 @@ void frmAziende::SetCampi()
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);
-    for (size_t i = 0; i < 6; ++i) {
-        Imposta(txtDataRev[i], 0, Data);
-        Imposta(txtDesRev[i], 100, Testo);
-    }
 }

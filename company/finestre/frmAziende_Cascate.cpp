@@ -4,11 +4,11 @@
 // item's own delete when the caller hands it over.
 #include "company/finestre/frmAziende.h"
 
-#include "exposure/dati/AggiornaLavoratori.h"
-#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
+#include "exposure/dati/AggiornaLavoratori.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
@@ -32,15 +32,14 @@ bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::fun
     if (lavoratori->isEmpty()) {
         // Linked to nobody: deleted without a question.
         if (!elimina) return false;
-        return !eliminaVoce || InTransazione([] { return true; }, eliminaVoce);
+        return !eliminaVoce || ModClassi::InTransazione(eliminaVoce);
     }
     if (elimina && !Conferma(QStringLiteral("La sostanza che si intende cancellare è associata a dei lavoratori. "
                                             "Prosegui con l'eliminazione?"),
                              windowTitle()))
         return false;
-    const bool ok = InTransazione(
-        [&] { return AggiornaLavoratoriChimico::Ricalcola(id, *lavoratori, elimina, NomeUtente); },
-        elimina ? eliminaVoce : std::function<bool()>());
+    const bool ok = ModClassi::InTransazione(
+        [&] { return AggiornaLavoratoriChimico::Ricalcola(id, *lavoratori, elimina, NomeUtente) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }
 
@@ -52,16 +51,15 @@ bool frmAziende::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const st
     if (!lavoratori) return false;
     if (lavoratori->isEmpty()) {
         if (!elimina) return false;
-        return !eliminaVoce || InTransazione([] { return true; }, eliminaVoce);
+        return !eliminaVoce || ModClassi::InTransazione(eliminaVoce);
     }
     if (elimina && !Conferma(QStringLiteral("La sorgente di rumore che si intende cancellare è associata a dei "
                                             "lavoratori. Prosegui con l'eliminazione?"),
                              windowTitle()))
         return false;
     const double errore = ErroreStrumento();
-    const bool ok = InTransazione(
-        [&] { return AggiornaLavoratori::RicalcolaRumore(id, *lavoratori, elimina, errore); },
-        elimina ? eliminaVoce : std::function<bool()>());
+    const bool ok = ModClassi::InTransazione(
+        [&] { return AggiornaLavoratori::RicalcolaRumore(id, *lavoratori, elimina, errore) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }
 
@@ -73,8 +71,7 @@ bool frmAziende::AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint
     const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteVibrazioni(SoviId);
     if (!lavoratori) return false;
     const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    const bool ok = InTransazione(
-        [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina); },
-        elimina ? eliminaVoce : std::function<bool()>());
+    const bool ok = ModClassi::InTransazione(
+        [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }

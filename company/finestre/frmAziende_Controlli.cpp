@@ -1,9 +1,13 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
 
+#include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Strumento.h"
+
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
@@ -13,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -41,11 +44,7 @@ void frmAziende::CreaControlli()
     fraCodice = Riquadro("fraCodice", QString(), this, 90, 30, 4200, 600);
     Etichetta(QStringLiteral("Codice azienda"), fraCodice, 120, 170, 1550);
     txtDittaCod = Campo(QStringLiteral("txtDittaCod"), fraCodice, 1700, 170, 1050);
-    cmdLook[2] = new PulsanteElenco(fraCodice);
-    cmdLook[2]->setObjectName(QStringLiteral("cmdLook(2)"));
-    cmdLook[2]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[2]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Geo(cmdLook[2], 2800, 150, 390, 330);
+    cmdLook[2] = Elenco(QStringLiteral("cmdLook(2)"), QStringLiteral("Mostra elenco"), fraCodice, 2800, 150);
     lblRaso = Valore("lblRaso", this, 4400, 180, 9800);
 
     SSTab = new QTabWidget(this);
@@ -108,107 +107,13 @@ void frmAziende::CreaControlli()
 
 void frmAziende::CreaSchedeDati()
 {
-    // Tab 0: name and telephone, the registered seat with VAT number and
-    // fiscal code, the operating site.
-    QWidget* p = Pagina[0];
-    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 60, 11500, 1000);
-    Etichetta(QStringLiteral("Ragione sociale"), fraDett3, 120, 200, 1600);
-    txtRaso = Campo(QStringLiteral("txtRaso"), fraDett3, 1800, 200, 9500);
-    Etichetta(QStringLiteral("Telefono e fax"), fraDett3, 120, 600, 1600);
-    txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 1800, 600, 5000);
-    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 1150, 5700, 2800);
-    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 5890, 1150, 5700, 2800);
-    QGroupBox* sedi[] = {fraDett1, fraDett2};
-    for (int i = 0; i < 2; ++i) {
-        QGroupBox* g = sedi[i];
-        const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Indirizzo"), g, 120, 300, 1550);
-        txtInd[k] = Campo(Indice("txtInd", i), g, 1700, 300, 3850);
-        Etichetta(QStringLiteral("Codice comune"), g, 120, 300 + Riga, 1550);
-        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 1700, 300 + Riga, 800);
-        cmdLook[k] = new PulsanteElenco(g);
-        cmdLook[k]->setObjectName(Indice("cmdLook", i));
-        cmdLook[k]->setToolTip(QStringLiteral("Ricerca Comuni"));
-        cmdLook[k]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        Geo(cmdLook[k], 2550, 285 + Riga, 390, 330);
-        Etichetta(QStringLiteral("C.A.P."), g, 120, 300 + 2 * Riga, 1550);
-        txtCap[k] = Campo(Indice("txtCap", i), g, 1700, 300 + 2 * Riga, 800);
-        Etichetta(QStringLiteral("Prov."), g, 3600, 300 + 2 * Riga, 600);
-        txtProv[k] = Campo(Indice("txtProv", i), g, 4250, 300 + 2 * Riga, 500);
-        Etichetta(QStringLiteral("Città"), g, 120, 300 + 3 * Riga, 1550);
-        txtCitta[k] = Campo(Indice("txtCitta", i), g, 1700, 300 + 3 * Riga, 3850);
-    }
-    Etichetta(QStringLiteral("Partita IVA"), fraDett1, 120, 300 + 4 * Riga, 1550);
-    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett1, 1700, 300 + 4 * Riga, 1800);
-    Etichetta(QStringLiteral("Codice fiscale"), fraDett1, 120, 300 + 5 * Riga, 1550);
-    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett1, 1700, 300 + 5 * Riga, 2600);
+    // Tabs 0, 1 and 11: the company sheet.
+    Scheda = new SchedaAzienda(Pagina[0], Pagina[1], Pagina[11], QStringLiteral("Descrizione revisione"), this);
+    cmdLook[0] = Scheda->cmdLook[0];
+    cmdLook[1] = Scheda->cmdLook[1];
 
-    // Tab 1: employer, safety roles, activity and production cycle.
-    p = Pagina[1];
-    Frame4 = Riquadro("Frame4", QString(), p, 90, 60, 11500, 6100);
-    Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2500);
-    txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2700, 300, 6000);
-    Etichetta(QStringLiteral("Descrizione attività"), Frame4, 120, 700, 2500);
-    txtAttivita = Campo(QStringLiteral("txtAttivita"), Frame4, 2700, 700, 8600);
-    Etichetta(QStringLiteral("Descrizione ciclo produttivo"), Frame4, 120, 1100, 2500);
-    txtDesAttivita = new QTextEdit(Frame4);
-    txtDesAttivita->setObjectName(QStringLiteral("txtDesAttivita"));
-    txtDesAttivita->setAcceptRichText(false);
-    Geo(txtDesAttivita, 2700, 1100, 8600, 2900);
-    Etichetta(QStringLiteral("Resp. servizio prevenzione"), Frame4, 120, 4200, 2500);
-    txtRespServPrev = Campo(QStringLiteral("txtRespServPrev"), Frame4, 2700, 4200, 6000);
-    Etichetta(QStringLiteral("Medico competente"), Frame4, 120, 4600, 2500);
-    txtMedico = Campo(QStringLiteral("txtMedico"), Frame4, 2700, 4600, 6000);
-    Etichetta(QStringLiteral("Rappresentante lavoratori"), Frame4, 120, 5000, 2500);
-    txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), Frame4, 2700, 5000, 6000);
-
-    // Tab 2: the measuring instrument of the module. The key and its lookup
-    // stay usable while the data frame is off (no instrument yet).
-    p = Pagina[2];
-    Etichetta(QStringLiteral("Strumento"), p, 120, 150, 1200);
-    txtStruId = Campo(QStringLiteral("txtStruId"), p, 1350, 150, 800);
-    cmdCallStrumento = new PulsanteElenco(p);
-    cmdCallStrumento->setObjectName(QStringLiteral("cmdCallStrumento"));
-    cmdCallStrumento->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdCallStrumento->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Geo(cmdCallStrumento, 2200, 135, 390, 330);
-    fraStru = Riquadro("fraStru", QString(), p, 90, 560, 11500, 1050);
-    Etichetta(QStringLiteral("Personale qualificato"), fraStru, 120, 250, 2000);
-    txtPersQualif = Campo(QStringLiteral("txtPersQualif"), fraStru, 2200, 250, 6900);
-    Etichetta(QStringLiteral("Luogo misure"), fraStru, 120, 650, 2000);
-    txtLuogoMisure = Campo(QStringLiteral("txtLuogoMisure"), fraStru, 2200, 650, 5500);
-    Etichetta(QStringLiteral("Data misure"), fraStru, 8100, 650, 1400);
-    txtDataMisure = Campo(QStringLiteral("txtDataMisure"), fraStru, 9550, 650, 1400);
-    FraFono = Riquadro("FraFono", QStringLiteral("Fonometro"), p, 90, 1700, 5700, 1550);
-    fraMicro = Riquadro("fraMicro", QStringLiteral("Microfono"), p, 5890, 1700, 5700, 1550);
-    fraCalibra = Riquadro("fraCalibra", QStringLiteral("Calibratore"), p, 90, 3350, 5700, 1550);
-    fraVibro = Riquadro("fraVibro", QStringLiteral("Vibrometro"), p, 90, 1700, 5700, 1550);
-    fraAccMB = Riquadro("fraAccMB", QStringLiteral("Accelerometro per vibrazioni Mano-Braccio"), p, 5890, 1700, 5700, 1550);
-    fraAccCI = Riquadro("fraAccCI", QStringLiteral("Accelerometro per vibrazioni Corpo Intero"), p, 90, 3350, 5700, 1550);
-    QGroupBox* const componenti[] = {FraFono, fraMicro, fraCalibra, fraVibro, fraAccMB, fraAccCI};
-    for (int i = 0; i < 6; ++i) {
-        QGroupBox* g = componenti[i];
-        const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Marca"), g, 120, 270, 1500);
-        lblMarca[k] = Valore("lblMarca", g, 1700, 270, 3850);
-        lblMarca[k]->setObjectName(Indice("lblMarca", i));
-        Etichetta(QStringLiteral("Modello"), g, 120, 570, 1500);
-        lblModello[k] = Valore("lblModello", g, 1700, 570, 3850);
-        lblModello[k]->setObjectName(Indice("lblModello", i));
-        Etichetta(QStringLiteral("Matricola"), g, 120, 870, 1500);
-        lblMatricola[k] = Valore("lblMatricola", g, 1700, 870, 3850);
-        lblMatricola[k]->setObjectName(Indice("lblMatricola", i));
-        Etichetta(QStringLiteral("Data taratura"), g, 120, 1170, 1500);
-        lblDataTaratura[k] = Valore("lblDataTaratura", g, 1700, 1170, 1500);
-        lblDataTaratura[k]->setObjectName(Indice("lblDataTaratura", i));
-        g->hide();
-    }
-    fraErroreStru = Riquadro("fraErroreStru", QStringLiteral("Errore strumentale"), p, 5890, 3350, 5700, 800);
-    lblErrStru = Valore("lblErrStru", fraErroreStru, 150, 330, 1200);
-
-    // Tab 11: six revision rows.
-    p = Pagina[11];
-    RigheRevisioni(p, QStringLiteral("Descrizione revisione"), lblRev, txtDesRev, txtDataRev);
+    // Tab 2: the measuring instrument of the module.
+    Strumento = new PaginaStrumento(Pagina[2]);
 }
 
 void frmAziende::CreaSchedeDettaglio()
@@ -284,13 +189,7 @@ void frmAziende::CreaSchedeDettaglio()
     }
 
     // Tab 6: machinery.
-    p = Pagina[6];
-    GridAttr = Griglia("GridAttr", p, 90, 90, 10450, 4300);
-    fraAttr = Riquadro("fraAttr", QString(), p, 90, 4545, 10450, 1500);
-    txtAttrId = nascosto(QStringLiteral("txtAttrId"), fraAttr);
-    Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
-    txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
-    fraAttr->setEnabled(false);
+    Macchinari = new PaginaMacchinari(Pagina[6]);
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
     p = Pagina[7];

@@ -2,20 +2,22 @@
 // municipality lookups, showing and collecting the company, New, Cancel,
 // Save, Delete and the check of the revision rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/EliminaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/Revisioni.h"
-#include "company/dati/SchedaAzienda.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/cComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,8 +30,6 @@ namespace {
 
 qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(campo->text())); }
 
-QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
-
 } // namespace
 
 bool frmAziende::LeggiAzienda()
@@ -40,29 +40,20 @@ bool frmAziende::LeggiAzienda()
     return trovata;
 }
 
-CampiSchedaAzienda frmAziende::CampiScheda() const
-{
-    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
-            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
-            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
-}
-
 void frmAziende::MostraAzienda()
 {
     cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    ModAziende::MostraScheda(a, CampiScheda());
-    lblRaso->setText(txtRaso->text());
+    ModAziende::MostraScheda(a, *Scheda);
+    lblRaso->setText(Scheda->txtRaso->text());
     if (ModuloCorrente == 4 || ModuloCorrente == 5) {
         const bool rumore = TipoMisura == QLatin1String("R");
-        txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
+        Strumento->txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
         MostraStrumento();
-        txtPersQualif->LetText(rumore ? a.DittaPersQualifRu : a.DittaPersQualifVi);
-        txtLuogoMisure->LetText(rumore ? a.DittaLuogoMisureRu : a.DittaLuogoMisureVi);
-        txtDataMisure->LetText(rumore ? a.DittaDataMisureRu : a.DittaDataMisureVi);
+        Strumento->CampiDaAzienda(a, rumore);
         if (rumore) {
             erroreStrumento_ = a.DittaErrStruRu;
-            lblErrStru->setText(modTextEditBox::FormattaNumero(erroreStrumento_, QStringLiteral("0.0")));
+            Strumento->MostraErrore(erroreStrumento_);
         }
     }
     AziendaVariata = false;
@@ -74,36 +65,16 @@ void frmAziende::TrasferisciAzienda()
     cAziende& a = *azienda_;
     a.DittaCod = Codice(txtDittaCod);
     a.ReviModulo = qint16(ModuloCorrente);
-    ModAziende::RiportaScheda(CampiScheda(), a);
+    ModAziende::RiportaScheda(*Scheda, a);
     TrasferisciStrumento();
 }
 
 void frmAziende::TrasferisciStrumento()
 {
     cAziende& a = *azienda_;
-    if (ModuloCorrente == 4) {
-        a.DittaStruIdRu = Codice(txtStruId);
-        a.DittaPersQualifRu = txtPersQualif->text();
-        a.DittaLuogoMisureRu = txtLuogoMisure->text();
-        a.DittaDataMisureRu = txtDataMisure->text();
-        a.DittaErrStruRu = erroreStrumento_;
-    } else if (ModuloCorrente == 5) {
-        a.DittaStruIdVi = Codice(txtStruId);
-        a.DittaPersQualifVi = txtPersQualif->text();
-        a.DittaLuogoMisureVi = txtLuogoMisure->text();
-        a.DittaDataMisureVi = txtDataMisure->text();
-    }
-}
-
-void frmAziende::LeggiComune(int indice)
-{
-    const size_t i = size_t(indice);
-    comune_->Leggi(txtComuCod[i]->text(), 0);
-    txtComuCod[i]->LetText(comune_->ComuCod);
-    txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-    txtCap[i]->LetText(comune_->ComuCap);
-    txtCitta[i]->LetText(comune_->ComuDes);
-    txtProv[i]->LetText(comune_->ComuProv);
+    if (ModuloCorrente != 4 && ModuloCorrente != 5) return;
+    Strumento->RiportaInAzienda(a, ModuloCorrente == 4);
+    if (ModuloCorrente == 4) a.DittaErrStruRu = erroreStrumento_;
 }
 
 void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
@@ -118,17 +89,10 @@ void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
     }
 }
 
-void frmAziende::txtComuCod_RiValidate(int Index, bool&)
-{
-    // A code missing from the municipalities is accepted as typed.
-    if (txtComuCod[size_t(Index)]->text() != Tag(txtComuCod[size_t(Index)])) LeggiComune(Index);
-}
-
 void frmAziende::cmdLook_Click(int Index)
 {
     if (Index == 0 || Index == 1) {
-        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod[size_t(Index)], QString(), 0, 0, nullptr))
-            LeggiComune(Index);
+        Scheda->CercaComune(Index);
     } else if (Index == 2) {
         if (ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtDittaCod, QString(), 0, 0, nullptr))
             RicaricaAzienda();
@@ -137,10 +101,8 @@ void frmAziende::cmdLook_Click(int Index)
 
 QList<usrText*> frmAziende::CampiAzienda() const
 {
-    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtAttivita,
-                             txtRespServPrev, txtMedico, txtRespLavSic, txtLuogoMisure, txtPersQualif,
-                             txtDataMisure};
-    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
+    QList<usrText*> campi = Scheda->Campi();
+    campi << Strumento->txtLuogoMisure << Strumento->txtPersQualif << Strumento->txtDataMisure;
     return campi;
 }
 
@@ -154,13 +116,13 @@ void frmAziende::CampoAzienda_Cambia(const usrText* campo)
 
 void frmAziende::txtRaso_Cambia()
 {
-    if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
-    lblRaso->setText(txtRaso->text());
+    if (Scheda->txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
+    lblRaso->setText(Scheda->txtRaso->text());
 }
 
 void frmAziende::txtDesAttivita_Change()
 {
-    if (azienda_ && txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
+    if (azienda_ && Scheda->txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
 }
 
 void frmAziende::cmdNuovo_Click()
@@ -172,11 +134,7 @@ void frmAziende::cmdNuovo_Click()
 
 void frmAziende::cmdAnnulla_Click()
 {
-    if (AziendaVariata) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (AziendaVariata && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     SbloccaAzienda();
     RipristinaForm();
 }
@@ -238,8 +196,8 @@ bool frmAziende::ControllaRevisioni()
 {
     QStringList descrizioni, date;
     for (size_t i = 0; i < 6; ++i) {
-        descrizioni << txtDesRev[i]->text();
-        date << txtDataRev[i]->text();
+        descrizioni << Scheda->txtDesRev[i]->text();
+        date << Scheda->txtDataRev[i]->text();
     }
     return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
 }

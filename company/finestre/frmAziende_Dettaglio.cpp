@@ -4,18 +4,20 @@
 // the opening of the windows of other subsystems by name.
 #include "company/dati/EliminaAzienda.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
-#include "ergonomics/dati/cMMCLavoratori.h"
 #include "company/dati/cMacchinari.h"
-#include "ergonomics/dati/cPostazioniVDT.h"
-#include "exposure/dati/cSorgRumori.h"
-#include "ergonomics/dati/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/cMMCLavoratori.h"
+#include "ergonomics/dati/cPostazioniVDT.h"
+#include "ergonomics/dati/cSostanze.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -69,7 +71,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
 bool frmAziende::ControllaDettaglio()
 {
     switch (SSTab->currentIndex()) {
-    case 0: return !Vuoto(txtRaso);
+    case 0: return !Vuoto(Scheda->txtRaso);
     case 3:
         if (Vuoto(txtAmbiDes)) {
             txtAmbiDes->SetFocus();
@@ -86,7 +88,7 @@ bool frmAziende::ControllaDettaglio()
                        ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
         return true;
     }
-    case 6: return !Vuoto(txtAttrDes);
+    case 6: return !Vuoto(Macchinari->txtAttrDes);
     case 7: return !Vuoto(txtSostDes);
     case 8: return !Vuoto(txtVdtDes);
     case 9: return !Vuoto(txtNomi);
@@ -103,7 +105,7 @@ usrText* CampoChiave(frmAziende& f, int tab)
     case 3: return f.txtAmbiId;
     case 4: return f.txtSoruId;
     case 5: return f.txtSoviId;
-    case 6: return f.txtAttrId;
+    case 6: return f.Macchinari->txtAttrId;
     case 7: return f.txtSostId;
     case 8: return f.txtVdtId;
     case 9: return f.txtLavoId;
@@ -173,11 +175,6 @@ void frmAziende::cmdSalvaDett_Click()
     ModalitaDettaglio(false);
 }
 
-bool frmAziende::InTransazione(const std::function<bool()>& passi, const std::function<bool()>& eliminaVoce)
-{
-    return ModClassi::InTransazione([&] { return passi() && (!eliminaVoce || eliminaVoce()); });
-}
-
 // The environment with its risk factors and measure texts, refused while
 // workers belong to it; the worker with his links and his manual-handling
 // row: the same deletions as the stress window's.
@@ -203,7 +200,7 @@ void frmAziende::cmdEliminaDett_Click()
         });
         break;
     case 6:
-        macchinario_->EliminaRecord(txtAttrId->text(), NomeUtente, 1);
+        macchinario_->EliminaRecord(Macchinari->txtAttrId->text(), NomeUtente, 1);
         stato = macchinario_->StatoOper();
         break;
     case 7:
@@ -246,22 +243,20 @@ void frmAziende::cmdDuplicaDett_Click()
         break;
     case 9:
         // The copy, his links and his manual-handling row in one go.
-        InTransazione(
-            [&] {
-                lavoratore_->Copia(chiave, nuovo);
-                if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
-                cMMCLavoratori mmc;
-                const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
-                if (esito == ModClassi::statoNonTrovato) {
-                    // No evaluation to copy: an empty one for the copy.
-                    mmc.Pulisci();
-                    mmc.LammLavoId = qint32(nuovo);
-                    mmc.Inserisci();
-                    return mmc.StatoOper() == ModClassi::statoOk;
-                }
-                return esito == ModClassi::statoOk;
-            },
-            {});
+        ModClassi::InTransazione([&] {
+            lavoratore_->Copia(chiave, nuovo);
+            if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
+            cMMCLavoratori mmc;
+            const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
+            if (esito == ModClassi::statoNonTrovato) {
+                // No evaluation to copy: an empty one for the copy.
+                mmc.Pulisci();
+                mmc.LammLavoId = qint32(nuovo);
+                mmc.Inserisci();
+                return mmc.StatoOper() == ModClassi::statoOk;
+            }
+            return esito == ModClassi::statoOk;
+        });
         GrigliaLavo();
         break;
     default:

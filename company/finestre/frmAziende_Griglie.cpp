@@ -1,6 +1,7 @@
 // The grids of the company window: their columns and the reload of each
 // from the company's rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -22,7 +23,7 @@ void frmAziende::ImpostaGriglie()
     ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
     ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
     ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
-    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 700}, {"AttrDes", "Descrizione del macchinario", 5500}, {"DesCe", "      Marcatura CE", 1800}, {"DesVer", "Verifiche periodiche", 1800}});
+    Macchinari->ImpostaCampi();
     ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
                               {"SostDes", "Descrizione sostanza - preparato", 3000},
                               {"SostProduttore", "Produttore - Distributore", 2000},
@@ -68,7 +69,7 @@ void frmAziende::GrigliaAttr()
                               "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
                               " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
                QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AttrId ");
-    ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
+    ModClassi::CaricaGriglia(Macchinari->GridAttr, TestoSQL, 0);
 }
 
 void frmAziende::GrigliaLavo()

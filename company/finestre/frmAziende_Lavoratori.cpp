@@ -150,8 +150,11 @@ void frmAziende::cmdValutaLav_Click()
         rileggi();
         if (aperta) GrigliaLavo();
     } else if (m == 4 || m == 5) {
-        aperta = ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"),
-                              {{"LavoId", l.LavoId}, {"DittaCod", ditta}});
+        QList<QPair<const char*, QVariant>> variabili{{"LavoId", l.LavoId}, {"DittaCod", ditta}};
+        // The noise window takes the instrument error as a number (the label
+        // only shows it), saved or not.
+        if (m == 4) variabili.append({"ErroreStrumentoRumore", ErroreStrumento()});
+        aperta = ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"), variabili);
         // The window has reloaded the grid at each recomputation.
         if (aperta) GridLavo->setEnabled(false);
         rileggi();

@@ -1,11 +1,13 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/usrText.h"
 
 #include <QAbstractItemModel>
@@ -87,14 +89,7 @@ void frmAziende::ImpostaSchede()
     TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V")
                                                        : QString();
     // 6. Instruments.
-    if (m == 4) {
-        FraFono->show();
-        fraMicro->show();
-    } else if (m == 5) {
-        fraVibro->show();
-        fraAccMB->show();
-        fraAccCI->show();
-    }
+    Strumento->MostraComponenti(TipoMisura);
     // 7. Environments.
     if (m == 1) {
         fraRischiSicurezza->show();
@@ -283,10 +278,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     case 11:
         for (int i = 0; i < 6; ++i) {
-            lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
             if (!azienda_) continue;
-            txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
+            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
+            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
         }
         break;
     default: break;

@@ -4,15 +4,15 @@
 // window and deleted several at once.
 #include "company/finestre/frmAziende.h"
 
-#include "exposure/dati/AggiornaLavoratori.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
-#include "exposure/dati/cSorgRumori.h"
-#include "exposure/dati/cSorgVibra.h"
-#include "exposure/dati/cTipoSorgVibra.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "exposure/dati/cSorgVibra.h"
+#include "exposure/dati/cTipoSorgVibra.h"
 #include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
@@ -37,17 +37,6 @@ using platform::regional::NumeroATesto;
 namespace {
 
 QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
-
-// Runs `passi` in one transaction of the program's connection: committed when
-// they answer true; undone when they answer false (the failing step has told
-// the user) or raise an error, which is shown under `titolo`.
-bool InUnaTransazione(const QString& titolo, const std::function<bool(platform::db::Connection&)>& passi)
-{
-    return ModClassi::InTransazione([&] { return passi(ModClassi::Connessione()); },
-                                    [&](const platform::Errore& e) {
-                                        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo);
-                                    });
-}
 
 } // namespace
 
@@ -109,11 +98,13 @@ bool frmAziende::RegistraSorgenteRumore()
         return s.StatoOper() == ModClassi::statoOk;
     }
     // The source and the results of its workers are stored together.
-    const bool registrata = InUnaTransazione(windowTitle(), [&](platform::db::Connection&) {
+    const int esito = ModClassi::InTransazione(windowTitle(), [&](platform::db::Connection&) {
         s.Aggiorna(txtSoruId->text(), NomeUtente);
-        return s.StatoOper() == ModClassi::statoOk && RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_);
+        if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_))
+            return int(ModClassi::statoErrore);
+        return int(ModClassi::statoOk);
     });
-    if (!registrata) return false;
+    if (esito != ModClassi::statoOk) return false;
     // The stored values are now the reference.
     for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
     return true;
@@ -122,7 +113,7 @@ bool frmAziende::RegistraSorgenteRumore()
 bool frmAziende::RicalcolaSorgentiRumore(double errore)
 {
     const qint32 ditta = CodiceDitta();
-    const bool ricalcolate = InUnaTransazione(windowTitle(), [&](platform::db::Connection& cn) {
+    const int esito = ModClassi::InTransazione(windowTitle(), [&](platform::db::Connection& cn) {
         TestoSQL = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
         platform::db::Recordset rs = cn.Execute(TestoSQL);
         // A separate object: the tab's own keeps the source being edited.
@@ -133,17 +124,17 @@ bool frmAziende::RicalcolaSorgentiRumore(double errore)
             if (!s.Leggi(id, 0)) continue;
             s.CalcolaStatistiche(errore);
             s.Aggiorna(id, NomeUtente);
-            if (s.StatoOper() != ModClassi::statoOk) return false;
+            if (s.StatoOper() != ModClassi::statoOk) return int(ModClassi::statoErrore);
             sorgenti = true;
         }
-        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) return false;
+        if (sorgenti && !RicalcolaLavoratoriRumore(0, errore)) return int(ModClassi::statoErrore);
         // The error goes with the results computed from it.
         long righe = 0;
         cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
                    {errore, qint64(ditta)}, &righe);
-        return true;
+        return int(ModClassi::statoOk);
     });
-    if (!ricalcolate) return false;
+    if (esito != ModClassi::statoOk) return false;
     azienda_->DittaErrStruRu = errore;
     return true;
 }

@@ -2,16 +2,17 @@
 // instrument, noise, vibration, substance and workstation tabs add to the
 // frame.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
-#include "ergonomics/dati/cPostazioniVDT.h"
-#include "exposure/dati/cSorgRumori.h"
-#include "exposure/dati/cSorgVibra.h"
-#include "ergonomics/dati/cSostanze.h"
-#include "exposure/dati/cStrumentiMisura.h"
-#include "exposure/dati/cTipoSorgVibra.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/cPostazioniVDT.h"
+#include "ergonomics/dati/cSostanze.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "exposure/dati/cSorgVibra.h"
+#include "exposure/dati/cStrumentiMisura.h"
+#include "exposure/dati/cTipoSorgVibra.h"
 #include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
@@ -160,7 +161,7 @@ void frmAziende::ImpostaSchedeSorgenti()
 void frmAziende::CollegaEventiSorgenti()
 {
     // Tab 2.
-    connect(cmdCallStrumento, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdCallStrumento_Click(); });
+    connect(Strumento->cmdCallStrumento, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdCallStrumento_Click(); });
     connect(cmdTabellaStrumento, &QPushButton::clicked, this, &frmAziende::cmdTabellaStrumento_Click);
     connect(cmdSalvaStrumento, &QPushButton::clicked, this, &frmAziende::cmdSalvaStrumento_Click);
     connect(cmdAnnullaStrumento, &QPushButton::clicked, this, &frmAziende::cmdAnnullaStrumento_Click);

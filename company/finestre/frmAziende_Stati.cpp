@@ -2,6 +2,8 @@
 // state of the company and of a detail row enables, the focus rules and the
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
@@ -9,6 +11,7 @@
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -29,7 +32,7 @@ void frmAziende::OnOffControlliForm()
     const int s = azienda_->TipoOper;
     // The data frames first, so that a code field that is disabled while it
     // holds the focus passes it on.
-    for (QGroupBox* g : {fraDett1, fraDett2, fraDett3}) g->setEnabled(s != ModClassi::tipoNessuna);
+    Scheda->AbilitaDati(s != ModClassi::tipoNessuna);
     cmdNuovo->setEnabled(s == ModClassi::tipoNessuna);
     cmdSalva->setEnabled(s != ModClassi::tipoNessuna);
     cmdAnnulla->setEnabled(cmdSalva->isEnabled());
@@ -73,9 +76,9 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
     const int m = ModuloCorrente;
     switch (tab) {
     case 2:
-        fraStru->setEnabled(modFunzioni::ValoreVal(txtStruId->text()) > 0);
+        Strumento->AbilitaDati();
         for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
-            b->setEnabled(fraStru->isEnabled());
+            b->setEnabled(Strumento->fraStru->isEnabled());
         break;
     case 3:
         FraAmbi->setEnabled(abilita);
@@ -101,10 +104,10 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
         }
         break;
     case 6:
-        fraAttr->setEnabled(abilita);
+        Macchinari->fraAttr->setEnabled(abilita);
         if (abilita) {
-            GridAttr->setEnabled(false);
-            txtAttrDes->SetFocus();
+            Macchinari->GridAttr->setEnabled(false);
+            Macchinari->txtAttrDes->SetFocus();
         } else {
             GrigliaAttr();
         }
@@ -167,8 +170,8 @@ void frmAziende::PulisciDettaglio(int tab)
         for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
         lblLivelloRischioInc->clear();
     } else if (tab == 6) {
-        cboMarchioCE->setCurrentIndex(-1);
-        cboVerifichePer->setCurrentIndex(-1);
+        Macchinari->cboMarchioCE->setCurrentIndex(-1);
+        Macchinari->cboVerifichePer->setCurrentIndex(-1);
     } else if (tab == 5) {
         for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
         lblTiviDes->clear();
@@ -178,7 +181,7 @@ void frmAziende::PulisciDettaglio(int tab)
     case 3: area = FraAmbi; break;
     case 4: area = FraSoru; break;
     case 5: area = fraVibra; break;
-    case 6: area = fraAttr; break;
+    case 6: area = Macchinari->fraAttr; break;
     case 7: area = fraSostanze; break;
     case 8: area = fraVdt; break;
     case 9: area = fraLavo; break;
@@ -191,13 +194,13 @@ void frmAziende::PulisciDettaglio(int tab)
 void frmAziende::FocusDettaglio()
 {
     switch (SSTab->currentIndex()) {
-    case 0: txtRaso->SetFocus(); break;
+    case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
     case 4: txtSoruDes->SetFocus(); break;
-    case 6: txtAttrDes->SetFocus(); break;
+    case 6: Macchinari->txtAttrDes->SetFocus(); break;
     case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
-    case 11: txtDesRev[0]->SetFocus(); break;
+    case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;
     }
 }
@@ -208,9 +211,9 @@ void frmAziende::ImpostaFocus()
     if (azienda_->TipoOper == ModClassi::tipoNessuna) {
         if (t == 0 && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
     } else if (t == 0) {
-        if (txtRaso->isEnabled()) txtRaso->SetFocus();
+        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
     } else if (t == 1) {
-        if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
+        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
     }
     AziendaVariata = false;
     MemorizzaValori();
@@ -238,7 +241,7 @@ void frmAziende::PulisciCampi()
     ControlliScheda::SvuotaCampi(this);
     // The production cycle and the instrument error too: a company begun
     // next must not inherit those of the one let go.
-    txtDesAttivita->clear();
+    Scheda->txtDesAttivita->clear();
     erroreStrumento_ = 0;
     QCoreApplication::processEvents();
     azienda_->Pulisci();

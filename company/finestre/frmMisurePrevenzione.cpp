@@ -10,6 +10,7 @@
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -374,10 +375,7 @@ bool frmMisurePrevenzione::PuoChiudere()
 {
     if (chiusuraDecisa_) return true;
     ValidaFuoco();
-    if (modificato_ &&
-        ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
-                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) != ui::vbYes)
-        return false;
+    if (modificato_ && !FinestraComune::AnnullareModifiche(this)) return false;
     chiusuraDecisa_ = true;
     return true;
 }

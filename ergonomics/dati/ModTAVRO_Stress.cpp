@@ -1,6 +1,5 @@
 #include "ergonomics/dati/ModTAVRO_Stress.h"
 
-#include "company/dati/EliminaAzienda.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
@@ -60,7 +59,7 @@ int AggiornaGruppo(qint32 GrupId, qint32 DittaCod)
 int EliminaGruppo(cGruppi& gruppo, const QString& chiave, const QString& utente, int conferma)
 {
     const qint64 id = qint64(modFunzioni::ValoreVal(chiave));
-    return ModAziende::InTransazione(QStringLiteral("Eliminazione gruppo"), [&](platform::db::Connection& cn) {
+    return ModClassi::InTransazione(QStringLiteral("Eliminazione gruppo"), [&](platform::db::Connection& cn) {
         gruppo.EliminaRecord(chiave, utente, conferma);
         if (gruppo.StatoOper() != ModClassi::statoOk) return gruppo.StatoOper();
         // Left behind, they would be listed with no group and counted by none.
@@ -73,7 +72,7 @@ int EliminaGruppo(cGruppi& gruppo, const QString& chiave, const QString& utente,
 int EliminaQuestionario(cQuestionari& questionario, const QString& chiave, const QString& utente, int conferma,
                         qint32 DittaCod)
 {
-    return ModAziende::InTransazione(QStringLiteral("Eliminazione questionario"), [&](platform::db::Connection&) {
+    return ModClassi::InTransazione(QStringLiteral("Eliminazione questionario"), [&](platform::db::Connection&) {
         // The group counted again is the questionnaire's own.
         questionario.Leggi(chiave, 0);
         const qint32 gruppo = questionario.QuestGrupId;

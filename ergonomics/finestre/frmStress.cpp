@@ -4,7 +4,7 @@
 #include "ergonomics/finestre/frmStress.h"
 
 #include "company/dati/EliminaAzienda.h"
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
@@ -16,12 +16,13 @@
 #include "ergonomics/dati/cGruppi.h"
 #include "ergonomics/dati/cQuestionari.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/cComuni.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
+#include "forms/FinestraComune.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -45,7 +46,6 @@ frmStress::frmStress(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmStress"));
     setAttribute(Qt::WA_DeleteOnClose);
     azienda_ = std::make_unique<cAziende>();
-    comune_ = std::make_unique<cComuni>();
     ambiente_ = std::make_unique<cAmbienti>();
     lavoratore_ = std::make_unique<cLavoratori>();
     gruppo_ = std::make_unique<cGruppi>();
@@ -66,19 +66,15 @@ void frmStress::CollegaEventi()
     connect(cmdElimina, &QPushButton::clicked, this, &frmStress::cmdElimina_Click);
     connect(cmdGeneraDoc, &QPushButton::clicked, this, &frmStress::cmdGeneraDoc_Click);
     connect(cmdStampaQuest, &QPushButton::clicked, this, &frmStress::cmdStampaQuest_Click);
-    for (int i = 0; i < 3; ++i)
-        connect(cmdLook[size_t(i)], &PulsanteElenco::MouseDown, this, [this, i](Qt::MouseButton) { cmdLook_Click(i); });
+    // The municipality lookups are the sheet's own.
+    connect(cmdLook[2], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(2); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmStress::txtDittaCod_RiValidate, Qt::DirectConnection);
-    for (int i = 0; i < 2; ++i)
-        connect(
-            txtComuCod[size_t(i)], &usrText::RiValidate, this,
-            [this, i](bool& Cancel) { txtComuCod_RiValidate(i, Cancel); }, Qt::DirectConnection);
     // Typed keys in the company's fields mark it changed; code filling a
     // field does not.
     for (usrText* t : CampiAzienda())
         connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
-    connect(txtRaso, &usrText::Cambia, this, &frmStress::txtRaso_Cambia);
-    connect(txtDesAttivita, &QTextEdit::textChanged, this, &frmStress::txtDesAttivita_Change);
+    connect(Scheda->txtRaso, &usrText::Cambia, this, &frmStress::txtRaso_Cambia);
+    connect(Scheda->txtDesAttivita, &QTextEdit::textChanged, this, &frmStress::txtDesAttivita_Change);
 
     connect(cmdNuovoDett, &QPushButton::clicked, this, &frmStress::cmdNuovoDett_Click);
     connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmStress::cmdAnnullaDett_Click);
@@ -111,49 +107,17 @@ void frmStress::CollegaEventi()
             &frmStress::GridQuest_RowColChange);
 }
 
-namespace {
-
-// A field's set-up: every argument at its default but these.
-void Imposta(usrText* campo, int lunghezza, int preset = modTextEditBox::PresetTesto, int formato = 0, int minimo = 0)
-{
-    modTextEditBox::Campo c;
-    c.lunghezzaMax = lunghezza;
-    c.gesData = preset;
-    c.formato = formato;
-    c.lunghezzaMin = minimo;
-    modTextEditBox::ImpostaCampo(*campo, c);
-}
-
-} // namespace
-
 void frmStress::SetCampi()
 {
     using namespace modTextEditBox;
     // Company codes are 32-bit: nine digits reach every company the
     // company window can create.
-    Imposta(txtDittaCod, 9, PresetCifra);
-    Imposta(txtRaso, 100);
-    for (size_t i = 0; i < 2; ++i) {
-        Imposta(txtInd[i], 100);
-        Imposta(txtComuCod[i], 4, PresetCodice);
-        // No display format: a postal code keeps its leading zeros.
-        Imposta(txtCap[i], 5, PresetCifre, 15);
-        Imposta(txtCitta[i], 100);
-        Imposta(txtProv[i], 2, PresetCodice);
-    }
-    Imposta(txtPiva, 11, PresetPartitaIva);
-    Imposta(txtCofi, 16, PresetCodiceFiscale, 0, 11);
-    Imposta(txtTelFax, 50);
-    for (usrText* t : {txtRapprLegale, txtRespServPrev, txtMedico, txtRespLavSic}) Imposta(t, 50);
-    Imposta(txtAttivita, 500);
-    for (size_t i = 0; i < 6; ++i) {
-        Imposta(txtDesRev[i], 100);
-        Imposta(txtDataRev[i], 0, PresetData);
-    }
-    Imposta(txtAmbiDes, 50);
-    Imposta(txtAmbiAtt, 150);
-    for (usrText* t : {txtNomi, txtMans, txtNote}) Imposta(t, 100);
-    Imposta(txtGrupDes, 100);
+    ImpostaCampo(*txtDittaCod, 9, PresetCifra);
+    Scheda->ImpostaCampi();
+    ImpostaCampo(*txtAmbiDes, 50);
+    ImpostaCampo(*txtAmbiAtt, 150);
+    for (usrText* t : {txtNomi, txtMans, txtNote}) ImpostaCampo(*t, 100);
+    ImpostaCampo(*txtGrupDes, 100);
 }
 
 void frmStress::Form_Load()
@@ -205,7 +169,7 @@ void frmStress::PulisciCampi()
     QCoreApplication::processEvents();
     // The production cycle and the check boxes too: a company begun next
     // must not inherit those of the one let go.
-    txtDesAttivita->clear();
+    Scheda->txtDesAttivita->clear();
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
     for (QWidget* w : {static_cast<QWidget*>(fraTastiDett), static_cast<QWidget*>(cmdNuovoDett)}) w->setEnabled(true);
     azienda_->Pulisci();
@@ -235,7 +199,7 @@ void frmStress::OnOffControlliForm()
     const bool nessuna = s == ModClassi::tipoNessuna;
     // The data frames first, so that a code field that is disabled while it
     // holds the focus passes it on.
-    for (QGroupBox* g : {fraDett1, fraDett2, fraDett3}) g->setEnabled(!nessuna);
+    Scheda->AbilitaDati(!nessuna);
     cmdNuovo->setEnabled(nessuna);
     cmdSalva->setEnabled(!nessuna);
     cmdAnnulla->setEnabled(!nessuna);
@@ -253,9 +217,9 @@ void frmStress::PosizionaFuoco()
     if (azienda_->TipoOper == ModClassi::tipoNessuna) {
         if (t == SchedaDati && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
     } else if (t == SchedaDati) {
-        if (txtRaso->isEnabled()) txtRaso->SetFocus();
+        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
     } else if (t == SchedaAltriDati) {
-        if (txtRapprLegale->isEnabled()) txtRapprLegale->SetFocus();
+        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
     }
     Modificato = false;
     MemorizzaValori();
@@ -275,19 +239,12 @@ void frmStress::ScegliAzienda()
     PosizionaFuoco();
 }
 
-CampiSchedaAzienda frmStress::CampiScheda() const
-{
-    return {txtRaso, txtInd, txtComuCod, txtCap, txtCitta, txtProv,
-            txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev, txtAttivita,
-            txtDesAttivita, txtMedico, txtRespLavSic, txtDesRev, txtDataRev};
-}
-
 void frmStress::MostraAzienda()
 {
     const cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    ModAziende::MostraScheda(a, CampiScheda());
-    lblRaso->setText(txtRaso->text());
+    ModAziende::MostraScheda(a, *Scheda);
+    lblRaso->setText(Scheda->txtRaso->text());
     Modificato = false;
     MemorizzaValori();
 }
@@ -297,19 +254,7 @@ void frmStress::RiportaCampiAzienda()
     cAziende& a = *azienda_;
     a.DittaCod = CodiceDitta();
     a.ReviModulo = qint16(ModuloCorrente);
-    ModAziende::RiportaScheda(CampiScheda(), a);
-}
-
-void frmStress::LeggiComune(int riga)
-{
-    const size_t i = size_t(riga);
-    comune_->Leggi(txtComuCod[i]->text(), 0);
-    // A code the municipalities lack stays as typed and empties the rest.
-    if (!comune_->ComuCod.isEmpty()) txtComuCod[i]->LetText(comune_->ComuCod);
-    txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
-    txtCap[i]->LetText(comune_->ComuCap);
-    txtCitta[i]->LetText(comune_->ComuDes);
-    txtProv[i]->LetText(comune_->ComuProv);
+    ModAziende::RiportaScheda(*Scheda, a);
 }
 
 void frmStress::txtDittaCod_RiValidate(bool& Cancel)
@@ -325,17 +270,10 @@ void frmStress::txtDittaCod_RiValidate(bool& Cancel)
     }
 }
 
-void frmStress::txtComuCod_RiValidate(int Index, bool&)
-{
-    const usrText* campo = txtComuCod[size_t(Index)];
-    if (campo->text() != campo->property("Tag").toString()) LeggiComune(Index);
-}
-
 void frmStress::cmdLook_Click(int Index)
 {
     if (Index == 0 || Index == 1) {
-        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod[size_t(Index)], QString(), 0, 0, nullptr))
-            LeggiComune(Index);
+        Scheda->CercaComune(Index);
     } else if (Index == 2) {
         if (ModClassi::CercaConLookUp(azienda_->NomeTabella(), txtDittaCod, QString(), 0, 0, nullptr))
             ScegliAzienda();
@@ -344,10 +282,7 @@ void frmStress::cmdLook_Click(int Index)
 
 QList<usrText*> frmStress::CampiAzienda() const
 {
-    QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtRespServPrev,
-                             txtAttivita, txtMedico, txtRespLavSic};
-    for (size_t i = 0; i < 2; ++i) campi << txtInd[i] << txtComuCod[i] << txtCap[i] << txtCitta[i] << txtProv[i];
-    return campi;
+    return Scheda->Campi();
 }
 
 void frmStress::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
@@ -360,13 +295,13 @@ void frmStress::CampoAzienda_Cambia(const usrText* campo)
 
 void frmStress::txtRaso_Cambia()
 {
-    if (txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
-    lblRaso->setText(txtRaso->text());
+    if (Scheda->txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
+    lblRaso->setText(Scheda->txtRaso->text());
 }
 
 void frmStress::txtDesAttivita_Change()
 {
-    if (azienda_ && txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
+    if (azienda_ && Scheda->txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
 }
 
 void frmStress::VariazioneCampo()
@@ -424,8 +359,8 @@ void frmStress::cmdSalva_Click()
         // The revisions as stored (a first one is given when none was typed).
         if (SSTab->currentIndex() == SchedaRevisioni)
             for (int i = 0; i < 6; ++i) {
-                txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-                txtDataRev[size_t(i)]->LetText(a.ReviData(i));
+                Scheda->txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
+                Scheda->txtDataRev[size_t(i)]->LetText(a.ReviData(i));
             }
     }
     PosizionaFuoco();
@@ -433,11 +368,7 @@ void frmStress::cmdSalva_Click()
 
 void frmStress::cmdAnnulla_Click()
 {
-    if (Modificato) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (Modificato && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     AzzeraMaschera();
 }
 
@@ -515,9 +446,9 @@ void frmStress::SSTab_Click(int PreviousTab)
         break;
     case SchedaRevisioni:
         for (int i = 0; i < 6; ++i) {
-            lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
-            txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
+            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
+            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
         }
         break;
     default: break;

@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-struct CampiSchedaAzienda;
+class SchedaAzienda;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -30,7 +30,6 @@ class PulsanteElenco;
 class cAmbienti;
 class cRecord;
 class cAziende;
-class cComuni;
 class cGruppi;
 class cLavoratori;
 class cQuestionari;
@@ -100,22 +99,8 @@ public:
     usrText* txtGrupId;
     usrText* txtQuestId;
 
-    // ---- tab 0 ----
-    QGroupBox* fraDett1; // "Dati legali"
-    QGroupBox* fraDett2; // "Sede operativa"
-    QGroupBox* fraDett3;
-    usrText* txtRaso;
-    std::array<usrText*, 2> txtInd{}, txtComuCod{}, txtCap{}, txtCitta{}, txtProv{};
-    usrText* txtPiva;
-    usrText* txtCofi;
-    usrText* txtTelFax;
-    // ---- tab 1 ----
-    usrText* txtRapprLegale;
-    usrText* txtRespServPrev;
-    usrText* txtAttivita;
-    QTextEdit* txtDesAttivita;
-    usrText* txtMedico;
-    usrText* txtRespLavSic;
+    // ---- tabs 0, 1 and 6: the company sheet ----
+    SchedaAzienda* Scheda;
     // ---- tab 2 (the grid is also the filter of tab 3) ----
     QTableView* GridAmbi;
     QGroupBox* FraAmbi;
@@ -150,9 +135,6 @@ public:
     QLabel* lblMansione;
     QLabel* lblData;
     QLabel* lblRispNeg;
-    // ---- tab 6 ----
-    std::array<QLabel*, 6> lblRev{};
-    std::array<usrText*, 6> txtDesRev{}, txtDataRev{};
 
 public slots:
     void cmdNuovo_Click();
@@ -163,7 +145,6 @@ public slots:
     void cmdStampaQuest_Click();
     void cmdLook_Click(int Index);
     void txtDittaCod_RiValidate(bool& Cancel);
-    void txtComuCod_RiValidate(int Index, bool& Cancel);
     void cmdNuovoDett_Click();
     void cmdAnnullaDett_Click();
     void cmdSalvaDett_Click();
@@ -183,7 +164,6 @@ private:
 
     // Controls (frmStress_Controlli.cpp).
     void CreaControlli();
-    void CreaSchedeAzienda();
     void CreaSchedeElenchi();
     void ImpostaGriglie();
     void CollegaEventi();
@@ -194,11 +174,8 @@ private:
     void PosizionaFuoco();
     void LeggiAzienda();
     void ScegliAzienda();
-    // The company sheet's fields, as MostraScheda and RiportaScheda take them.
-    CampiSchedaAzienda CampiScheda() const;
     void MostraAzienda();
     void RiportaCampiAzienda();
-    void LeggiComune(int riga);
     void AbilitaSchede(bool on);
     void SelezionaScheda(int i);
     void SchedaCambiata(int nuova);
@@ -266,7 +243,6 @@ private:
     void Form_Unload();
 
     std::unique_ptr<cAziende> azienda_;
-    std::unique_ptr<cComuni> comune_;
     std::unique_ptr<cAmbienti> ambiente_;
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cGruppi> gruppo_;

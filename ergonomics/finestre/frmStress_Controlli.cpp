@@ -5,6 +5,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -40,16 +40,6 @@ QCheckBox* Casella(const char* nome, const QString& testo, QWidget* padre, int l
     c->setObjectName(QString::fromLatin1(nome));
     Geo(c, left, top, width, AltezzaCampo);
     return c;
-}
-
-PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget* padre, int left, int top)
-{
-    auto* p = new PulsanteElenco(padre);
-    p->setObjectName(nome);
-    p->setToolTip(suggerimento);
-    p->setIcon(padre->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Geo(p, left, top, 390, 330);
-    return p;
 }
 
 } // namespace
@@ -104,63 +94,13 @@ void frmStress::CreaControlli()
     txtGrupId = Nascosto("txtGrupId", this);
     txtQuestId = Nascosto("txtQuestId", this);
 
-    CreaSchedeAzienda();
+    // Tabs 0, 1 and 6: the company sheet.
+    Scheda = new SchedaAzienda(Pagina[SchedaDati], Pagina[SchedaAltriDati], Pagina[SchedaRevisioni],
+                               QStringLiteral("Motivazione"), this);
+    cmdLook[0] = Scheda->cmdLook[0];
+    cmdLook[1] = Scheda->cmdLook[1];
     CreaSchedeElenchi();
     setFixedSize(Px(11700), Px(8050));
-}
-
-void frmStress::CreaSchedeAzienda()
-{
-    // Tab 0: legal seat with the name, operating seat, tax data.
-    QWidget* p = Pagina[SchedaDati];
-    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 60, 11250, 1750);
-    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 90, 1900, 11250, 1350);
-    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 3340, 11250, 1350);
-    Etichetta(QStringLiteral("Ragione sociale"), fraDett1, 120, 300, 2500);
-    txtRaso = Campo(QStringLiteral("txtRaso"), fraDett1, 2650, 300, 8450);
-    QGroupBox* sedi[2] = {fraDett1, fraDett2};
-    for (int i = 0; i < 2; ++i) {
-        QGroupBox* g = sedi[i];
-        const size_t k = size_t(i);
-        const int top = i == 0 ? 300 + Riga : 300;
-        Etichetta(QStringLiteral("Indirizzo"), g, 120, top, 2500);
-        txtInd[k] = Campo(Indice("txtInd", i), g, 2650, top, 8450);
-        Etichetta(QStringLiteral("Comune-Cap-Città-Provincia"), g, 120, top + Riga, 2500);
-        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 2650, top + Riga, 700);
-        cmdLook[k] = Elenco(Indice("cmdLook", i), QStringLiteral("Ricerca Comuni"), g, 3380, top + Riga - 15);
-        txtCap[k] = Campo(Indice("txtCap", i), g, 3800, top + Riga, 800);
-        txtCitta[k] = Campo(Indice("txtCitta", i), g, 4650, top + Riga, 5800);
-        txtProv[k] = Campo(Indice("txtProv", i), g, 10500, top + Riga, 600);
-    }
-    Etichetta(QStringLiteral("Partita Iva"), fraDett3, 120, 250, 2500);
-    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett3, 2650, 250, 1800);
-    Etichetta(QStringLiteral("Codice fiscale"), fraDett3, 5000, 250, 1600);
-    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett3, 6650, 250, 2600);
-    Etichetta(QStringLiteral("Telefono e Fax"), fraDett3, 120, 250 + Riga, 2500);
-    txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 2650, 250 + Riga, 6600);
-
-    // Tab 1: employer, safety roles, activity and production cycle.
-    p = Pagina[SchedaAltriDati];
-    auto* altri = Riquadro("Frame4", QString(), p, 90, 60, 11250, 5900);
-    Etichetta(QStringLiteral("Datore di lavoro"), altri, 120, 250, 2500);
-    txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), altri, 2650, 250, 6000);
-    Etichetta(QStringLiteral("Responsabile del  servizio di prevenzione e protezione"), altri, 120, 630, 2500, 450);
-    txtRespServPrev = Campo(QStringLiteral("txtRespServPrev"), altri, 2650, 700, 6000);
-    Etichetta(QStringLiteral("Descrizione attività"), altri, 120, 1150, 2500);
-    txtAttivita = Campo(QStringLiteral("txtAttivita"), altri, 2650, 1150, 8450);
-    Etichetta(QStringLiteral("Descrizione ciclo produttivo"), altri, 120, 1600, 2500);
-    txtDesAttivita = new QTextEdit(altri);
-    txtDesAttivita->setObjectName(QStringLiteral("txtDesAttivita"));
-    txtDesAttivita->setAcceptRichText(false);
-    Geo(txtDesAttivita, 2650, 1600, 8450, 3000);
-    Etichetta(QStringLiteral("Medico competente"), altri, 120, 4750, 2500);
-    txtMedico = Campo(QStringLiteral("txtMedico"), altri, 2650, 4750, 6000);
-    Etichetta(QStringLiteral("Rappresentante lavoratori"), altri, 120, 5200, 2500);
-    txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), altri, 2650, 5200, 6000);
-
-    // Tab 6: six revision rows.
-    p = Pagina[SchedaRevisioni];
-    RigheRevisioni(p, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
 }
 
 void frmStress::CreaSchedeElenchi()

@@ -15,6 +15,7 @@
 #include "ergonomics/dati/cGruppi.h"
 #include "ergonomics/dati/cQuestionari.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -143,11 +144,11 @@ void frmStress::PulisciDettaglio(int tab)
 void frmStress::FuocoDettaglio()
 {
     switch (SSTab->currentIndex()) {
-    case SchedaDati: txtRaso->SetFocus(); break;
+    case SchedaDati: Scheda->txtRaso->SetFocus(); break;
     case SchedaAmbienti: txtAmbiDes->SetFocus(); break;
     case SchedaLavoratori: txtNomi->SetFocus(); break;
     case SchedaGruppi: txtGrupDes->SetFocus(); break;
-    case SchedaRevisioni: txtDesRev[0]->SetFocus(); break;
+    case SchedaRevisioni: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;
     }
 }
@@ -156,7 +157,7 @@ bool frmStress::ControllaDettaglio()
 {
     auto pieno = [](const usrText* t) { return !t->text().trimmed().isEmpty(); };
     switch (SSTab->currentIndex()) {
-    case SchedaDati: return pieno(txtRaso);
+    case SchedaDati: return pieno(Scheda->txtRaso);
     case SchedaAmbienti: return pieno(txtAmbiDes);
     case SchedaLavoratori: return pieno(txtNomi);
     case SchedaGruppi: return pieno(txtGrupDes);
@@ -169,8 +170,8 @@ bool frmStress::ControllaRevisioni()
 {
     QStringList descrizioni, date;
     for (size_t i = 0; i < 6; ++i) {
-        descrizioni << txtDesRev[i]->text();
-        date << txtDataRev[i]->text();
+        descrizioni << Scheda->txtDesRev[i]->text();
+        date << Scheda->txtDataRev[i]->text();
     }
     const ModAziende::EsitoRevisioni esito = ModAziende::ControllaRevisioni(descrizioni, date);
     if (esito == ModAziende::EsitoRevisioni::Incongruenti) {

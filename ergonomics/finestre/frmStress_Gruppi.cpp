@@ -2,7 +2,7 @@
 // questionnaire and the stress document.
 #include "ergonomics/finestre/frmStress.h"
 
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -13,6 +13,7 @@
 #include "ergonomics/dati/cGruppi.h"
 #include "ergonomics/dati/cQuestionari.h"
 #include "forms/ControlliScheda.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
@@ -208,7 +209,7 @@ void frmStress::cmdStampaQuest_Click()
     QString copia;
     try {
         copia = ModTAVRO::CopiaQuestionario(ModTAVRO::ModelloQuestionario(ModuloCorrente),
-                                            ModTAVRO::CartellaQuestionari(), txtRaso->text());
+                                            ModTAVRO::CartellaQuestionari(), Scheda->txtRaso->text());
     } catch (const platform::Errore& e) {
         ui::MsgBox(QStringLiteral("Il documento non potrà essere aperto, errore in fase di inizializzazione.") +
                        QStringLiteral("\r\r") + QString::number(e.Number()) + u' ' + e.Description(),

@@ -276,8 +276,7 @@ void frmValMMC::cmdCopiaLav_Click()
 bool frmValMMC::PuoChiudere()
 {
     if (!modificato_) return true;
-    return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
-                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
+    return FinestraComune::AnnullareModifiche(this);
 }
 
 bool frmValMMC::eventFilter(QObject* o, QEvent* e)

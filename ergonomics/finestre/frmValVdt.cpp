@@ -11,6 +11,7 @@
 #include "ergonomics/dati/CalcoliVdt.h"
 #include "ergonomics/dati/cPostazioniVdt_Lavoratori.h"
 #include "forms/FinestraComune.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -285,8 +286,7 @@ bool frmValVdt::PuoChiudere()
     if (lblEsposizione->text() == l.LavoRischioVdt &&
         modFunzioni::ValoreVal(lblTempo->text()) == double(l.LavoTempoVdt))
         return true;
-    return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate?"),
-                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
+    return FinestraComune::AnnullareModifiche(this);
 }
 
 void frmValVdt::reject()

@@ -64,9 +64,9 @@ struct EsposizioneRumore {
 // Computes and stores the worker's noise exposure (daily: day 1 only,
 // otherwise the week) and the protector's effect; with mostra set, hands the
 // results to the noise evaluation window.
-void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double& u, bool giornaliera, bool& mostra);
+void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera, bool mostra);
 // Computes and stores LavoDpiLex and LavoDpiLpeak of the worker.
-void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double& u);
+void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double u);
 // What a recomputation of stored results covers.
 enum class Ricalcolo { Rumore = 1,
                        Vibrazioni = 2,

@@ -2,11 +2,11 @@
 // protector, from the sources he is linked to.
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 
-#include "exposure/dati/cDispositiviAttRumore.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/cDispositiviAttRumore.h"
 #include "platform/errore.h"
 
 #include <cmath>
@@ -210,13 +210,13 @@ void CalcolaLexLavoratore(long lavoId, bool giornaliera, double snr, double u, d
     elexw = e.elexw;
 }
 
-void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double& u)
+void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double u)
 {
     Protettore(lavoratore, giornaliera, u, nullptr);
     lavoratore.Aggiorna(QString::number(lavoratore.LavoId), NomeUtente);
 }
 
-void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double& u, bool giornaliera, bool& mostra)
+void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera, bool mostra)
 {
     // The links are read once and serve both the exposure and the protector.
     const std::vector<Collegamento> righe = LeggiCollegamenti(lavoratore.LavoId);

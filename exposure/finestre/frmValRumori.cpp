@@ -3,14 +3,14 @@
 #include "exposure/finestre/frmValRumori.h"
 
 #include "company/dati/cAziende.h"
-#include "exposure/dati/cDispositiviAttRumore.h"
 #include "company/dati/cLavoratori.h"
-#include "exposure/dati/cSorgRumori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/cOpzioni.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/cDispositiviAttRumore.h"
+#include "exposure/dati/cSorgRumori.h"
 #include "exposure/dati/cSorgRumoriLavoratori.h"
 #include "exposure/finestre/frmGestDpi.h"
 #include "forms/FinestraComune.h"
@@ -19,7 +19,6 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -181,31 +180,12 @@ void frmValRumori::Form_Load()
 
 namespace {
 
-// The company window when it is open (it opens this window); nullptr otherwise.
-QWidget* FinestraAziende()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("frmAziende")) return w;
-    return nullptr;
-}
-
-// The instrument uncertainty of the company's noise measurements: the
-// company window's, as a number, when that window is open (its label only
-// shows it), otherwise the value it shows there, the company's stored one.
+// The company's stored instrument uncertainty, as the company window shows it
+// (one decimal).
 double ErroreStrumentaleDitta(qint32 dittaCod)
 {
-    if (QWidget* aziende = FinestraAziende()) {
-        double errore = 0;
-        if (aziende->metaObject()->indexOfMethod("ErroreStrumentoRumore()") >= 0 &&
-            QMetaObject::invokeMethod(aziende, "ErroreStrumentoRumore", Qt::DirectConnection,
-                                      Q_RETURN_ARG(double, errore)))
-            return errore;
-        const auto* l = aziende->findChild<QLabel*>(QStringLiteral("lblErrStru"));
-        return l ? modFunzioni::ValoreDouble(l->text()) : 0;
-    }
     cAziende azienda;
     if (!azienda.Leggi(QString::number(dittaCod), 0)) return 0;
-    // As the company window's label shows it, with one decimal.
     return modFunzioni::Arrotonda(azienda.DittaErrStruRu, 1, modFunzioni::Meta::LontanoDaZero);
 }
 
@@ -224,7 +204,7 @@ void frmValRumori::SettaValori()
         opzioni_->Leggi(QStringLiteral("1"), 0);
         minutiRiferimento_ = opzioni_->PersMinRiferimento;
     });
-    passo([this] { ES = ErroreStrumentaleDitta(DittaCod); });
+    passo([this] { ES = erroreDitta_ ? *erroreDitta_ : ErroreStrumentaleDitta(DittaCod); });
     passo([this] {
         cboRumoVibra->setCurrentIndex(-1);
         inCaricamento_ = true;

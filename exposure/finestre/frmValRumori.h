@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 class PulsanteElenco;
 class QCheckBox;
@@ -44,6 +45,9 @@ class frmValRumori : public QDialog {
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
     Q_PROPERTY(double ES MEMBER ES)
+    // Handed by the company window that opens this one: its instrument
+    // uncertainty, which may not be saved yet.
+    Q_PROPERTY(double ErroreStrumentoRumore READ ErroreStrumentoRumore WRITE ImpostaErroreStrumentoRumore)
 
 public:
     explicit frmValRumori(QWidget* parent = nullptr);
@@ -52,6 +56,9 @@ public:
     qint32 DittaCod = 0;
     qint32 LavoId = 0;
     double ES = 0; // instrument uncertainty used by the exposure computation
+
+    double ErroreStrumentoRumore() const { return erroreDitta_.value_or(0); }
+    void ImpostaErroreStrumentoRumore(double errore) { erroreDitta_ = errore; }
 
     // Opening: icon, position, tab 0, record objects, SettaValori.
     Q_INVOKABLE void Form_Load();
@@ -169,6 +176,8 @@ private:
     friend void ModTAVRO::MostraEsposizioneRumore(frmValRumori&, bool, const std::array<long, 7>&,
                                                   const std::array<double, 7>&, const std::array<double, 7>&,
                                                   double, double, double);
+
+    std::optional<double> erroreDitta_;
 
     void CostruisciTab0(QWidget* pagina);
     void CostruisciTab1(QWidget* pagina);

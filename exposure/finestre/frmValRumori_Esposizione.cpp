@@ -3,6 +3,7 @@
 // and the band message.
 #include "exposure/finestre/frmValRumori.h"
 
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -151,11 +152,8 @@ namespace {
 // The company window, when it is open, reloads its worker grid.
 void AggiornaGrigliaLavoratori()
 {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("frmAziende")) {
-            if (w->metaObject()->indexOfMethod("GrigliaLavo()") >= 0) QMetaObject::invokeMethod(w, "GrigliaLavo");
-            return;
-        }
+    if (QWidget* w = RegistroFinestre::FinestraAperta(QStringLiteral("frmAziende")))
+        if (w->metaObject()->indexOfMethod("GrigliaLavo()") >= 0) QMetaObject::invokeMethod(w, "GrigliaLavo");
 }
 
 } // namespace

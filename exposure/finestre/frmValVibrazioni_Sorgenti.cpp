@@ -3,11 +3,12 @@
 #include "exposure/finestre/frmValVibrazioni.h"
 
 #include "company/dati/cLavoratori.h"
-#include "exposure/dati/cSorgVibra.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/cSorgVibra.h"
 #include "exposure/dati/cVibrazioniLavoratori.h"
 #include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
@@ -301,13 +302,8 @@ void frmValVibrazioni::CalcolaValori(const QString& ValAw, bool)
     lavoratore_->LavoAbpCI = risultati_[1].abp;
     ModTAVRO::RegistraVibrazioniLavoratore(lavoratore_->LavoId, ValAw, e);
     // The company window's worker grid, when that window is open.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        QWidget* aziende = w->objectName() == QLatin1String("frmAziende") ? w : w->findChild<QWidget*>(QStringLiteral("frmAziende"));
-        if (aziende) {
-            QMetaObject::invokeMethod(aziende, "GrigliaLavo", Qt::DirectConnection);
-            break;
-        }
-    }
+    if (QWidget* aziende = RegistroFinestre::FinestraAperta(QStringLiteral("frmAziende")))
+        QMetaObject::invokeMethod(aziende, "GrigliaLavo", Qt::DirectConnection);
 }
 
 QString frmValVibrazioni::MessaggioA8(double a8, int i)

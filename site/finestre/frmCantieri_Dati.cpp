@@ -22,6 +22,7 @@
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "forms/FinestraComune.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -248,11 +249,7 @@ void frmCantieri::cmdSalva_Click()
 
 void frmCantieri::cmdAnnulla_Click()
 {
-    if (CampiVariati) {
-        const int r = ui::MsgBox(ModSicurCant::TestoMessaggio(107),
-                                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation, windowTitle());
-        if (r == ui::vbNo) return;
-    }
+    if (CampiVariati && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     ReimpostaFinestra();
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
 #include "site/dati/cCantieri.h"
 #include "siteplan/dati/AttivitaCrono.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -74,9 +74,7 @@ FinestraCrono::FinestraCrono(Grafici::GraficoCrono::Tipo tipo, const QString& ti
 
 QWidget* FinestraCrono::FinestraCantiere()
 {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("frmCantieri")) return w;
-    return nullptr;
+    return RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
 }
 
 QString FinestraCrono::TestoGiorni() const { return QStringLiteral("Giorni durata cantiere : ") + QString::number(giorni_); }

@@ -16,6 +16,7 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
+#include "core/RegistroFinestre.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -246,7 +247,7 @@ void frmFattoriInterferenze::cmdElimina_Click()
 void frmFattoriInterferenze::AggiornaValutazione()
 {
     if (TipoChiamata == QLatin1String("M")) return;
-    if (QWidget* v = FinestraComune::FinestraAperta(QStringLiteral("frmValutaInterf")))
+    if (QWidget* v = RegistroFinestre::FinestraAperta(QStringLiteral("frmValutaInterf")))
         QMetaObject::invokeMethod(v, "GrigliaFain", Qt::DirectConnection);
 }
 

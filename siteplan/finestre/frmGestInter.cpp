@@ -9,6 +9,7 @@
 #include "forms/frmSceltaGriglia.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
+#include "core/RegistroFinestre.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -81,7 +82,7 @@ void frmGestInter::Grid_DblClick()
 {
     const int n = NumeroCorrente();
     if (n == 0) return;
-    if (QWidget* grafico = FinestraComune::FinestraAperta(QStringLiteral("frmCronoInterf")))
+    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
         QMetaObject::invokeMethod(grafico, "Valuta_Interferenza", Qt::DirectConnection, Q_ARG(int, n));
     AggiornaElenco();
 }
@@ -93,7 +94,7 @@ void frmGestInter::Grid_MouseDown(Qt::MouseButton tasto)
     const int n = NumeroCorrente();
     if (n == 0) return;
     const int riga = Grid->currentIndex().row();
-    if (QWidget* grafico = FinestraComune::FinestraAperta(QStringLiteral("frmCronoInterf")))
+    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
         QMetaObject::invokeMethod(grafico, "pibInterf_MouseDown", Qt::DirectConnection, Q_ARG(int, n), Q_ARG(int, 2),
                                   Q_ARG(int, 0), Q_ARG(double, 0), Q_ARG(double, 0));
     AggiornaElenco();

@@ -20,6 +20,7 @@
 #include "siteplan/dati/cSchedeRischio.h"
 #include "siteplan/finestre/frmSchedeRischio_Grafici.h"
 #include "siteplan/finestre/frmSchedeRischio_Rischi.h"
+#include "core/RegistroFinestre.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,7 +268,7 @@ bool frmSchedeRischio::Registra()
             }
             // Last, so that the site window's labels change only with a
             // save that goes through.
-            ModTAVRO::AggiornaDateCantiere(FinestraComune::FinestraAperta(QStringLiteral("frmCantieri")), CantCod,
+            ModTAVRO::AggiornaDateCantiere(RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri")), CantCod,
                                            PrincCod);
             return true;
         },

@@ -17,6 +17,7 @@
 #include "platform/ui/dialoghi.h"
 #include "siteplan/dati/Interferenze.h"
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
+#include "core/RegistroFinestre.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -164,7 +165,7 @@ void frmValutaInterf::SetCampi()
 void frmValutaInterf::CaricaInterferenza()
 {
     // The interference last pointed at on the chart, when it is open.
-    if (QWidget* grafico = FinestraComune::FinestraAperta(QStringLiteral("frmCronoInterf"))) {
+    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf"))) {
         const QVariant n = grafico->property("NInterferenza");
         if (n.isValid()) NInterferenza = n.toInt();
     }
@@ -244,7 +245,7 @@ bool frmValutaInterf::Conferma()
                    ui::vbOKOnly | ui::vbExclamation, titolo);
         return false;
     }
-    if (QWidget* grafico = FinestraComune::FinestraAperta(QStringLiteral("frmCronoInterf")))
+    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
         QMetaObject::invokeMethod(grafico, "ImpostaStatoSegnale", Qt::DirectConnection, Q_ARG(int, numero_),
                                   Q_ARG(int, stato));
     return true;

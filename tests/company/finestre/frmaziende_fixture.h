@@ -3,6 +3,8 @@
 // for a module, and the tables of the other subsystems that the company
 // delete empties, created here when the schema does not have them yet.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Strumento.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/usrText.h"

@@ -4,6 +4,7 @@
 #include "company/dati/cAziende.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 
@@ -78,8 +79,8 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(Mostrato(f->fraTastiMisure), m == 8 || m == 9);
         EXPECT_EQ(Mostrato(f->cmdCaratteristiche), m == 8 || m == 9);
         EXPECT_EQ(Mostrato(f->cmdMisurePreven), m != 9);
-        EXPECT_EQ(Mostrato(f->FraFono) && Mostrato(f->fraMicro), m == 4);
-        EXPECT_EQ(Mostrato(f->fraVibro) && Mostrato(f->fraAccMB) && Mostrato(f->fraAccCI), m == 5);
+        EXPECT_EQ(Mostrato(f->Strumento->FraFono) && Mostrato(f->Strumento->fraMicro), m == 4);
+        EXPECT_EQ(Mostrato(f->Strumento->fraVibro) && Mostrato(f->Strumento->fraAccMB) && Mostrato(f->Strumento->fraAccCI), m == 5);
         EXPECT_EQ(Mostrato(f->fraSostanze), m == 1);
         EXPECT_EQ(Mostrato(f->fraSostanze1), m == 3);
         EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
@@ -139,21 +140,21 @@ TEST_F(FinestraAziendeTest, CampiImpostatiPerTipo)
 {
     Apri(4);
     EXPECT_EQ(f->txtDittaCod->MaxLength(), 9);
-    EXPECT_EQ(f->txtRaso->MaxLength(), 100);
-    EXPECT_EQ(f->txtComuCod[1]->MaxLength(), 4);
-    EXPECT_EQ(f->txtCofi->MinLength(), 11);
-    EXPECT_EQ(f->txtPiva->MaxLength(), 11);
-    EXPECT_EQ(f->txtAttivita->MaxLength(), 500);
-    EXPECT_EQ(f->txtDataRev[5]->MaxLength(), 10);
-    EXPECT_EQ(f->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(f->Scheda->txtRaso->MaxLength(), 100);
+    EXPECT_EQ(f->Scheda->txtComuCod[1]->MaxLength(), 4);
+    EXPECT_EQ(f->Scheda->txtCofi->MinLength(), 11);
+    EXPECT_EQ(f->Scheda->txtPiva->MaxLength(), 11);
+    EXPECT_EQ(f->Scheda->txtAttivita->MaxLength(), 500);
+    EXPECT_EQ(f->Scheda->txtDataRev[5]->MaxLength(), 10);
+    EXPECT_EQ(f->Strumento->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
     EXPECT_TRUE(f->txtLeq->Locked());
     EXPECT_TRUE(f->txtEleq->Locked());
     EXPECT_EQ(f->txtSoviDes->BackColor(), 0xE0E0E0L);
     EXPECT_EQ(f->txtAwx[1]->DecimalDigits(), 1);
-    EXPECT_TRUE(f->txtRaso->ToolTipText().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtRaso->ToolTipText().isEmpty());
     // A postal code keeps its leading zeros.
-    EXPECT_TRUE(f->txtCap[0]->DataFormat().isEmpty());
-    EXPECT_EQ(f->txtCap[0]->FormattaTesto(QStringLiteral("00184")), QStringLiteral("00184"));
+    EXPECT_TRUE(f->Scheda->txtCap[0]->DataFormat().isEmpty());
+    EXPECT_EQ(f->Scheda->txtCap[0]->FormattaTesto(QStringLiteral("00184")), QStringLiteral("00184"));
 }
 
 TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
@@ -164,7 +165,7 @@ TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
     auto comandi = [this] {
         return QList<bool>{f->cmdNuovo->isEnabled(), f->cmdSalva->isEnabled(), f->cmdAnnulla->isEnabled(),
                            f->cmdElimina->isEnabled(), f->cmdGeneraDoc->isEnabled(), f->fraCodice->isEnabled(),
-                           f->fraDett1->isEnabled()};
+                           f->Scheda->fraDett1->isEnabled()};
     };
     EXPECT_EQ(comandi(), (QList<bool>{true, false, false, false, false, true, false}));
 
@@ -196,8 +197,8 @@ TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
     Scheda(1);
     EXPECT_EQ(f->VoceMisure, 0);
     Scheda(11);
-    EXPECT_EQ(f->lblRev[3]->text(), QStringLiteral("03"));
-    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_EQ(f->Scheda->lblRev[3]->text(), QStringLiteral("03"));
+    EXPECT_EQ(f->Scheda->txtDesRev[0]->text(), QStringLiteral("Emissione"));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
@@ -209,12 +210,12 @@ TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
     ASSERT_EQ(f->lblRaso->text(), QStringLiteral("Rossi Srl"));
 
     // A key that leaves the name as stored locks nothing; the label follows.
-    QTest::keyClick(f->txtRaso->txtEDIT(), Qt::Key_End);
+    QTest::keyClick(f->Scheda->txtRaso->txtEDIT(), Qt::Key_End);
     EXPECT_FALSE(f->AziendaVariata);
     EXPECT_EQ(Selezionabili(), Visibili());
-    QTest::keyClicks(f->txtRaso->txtEDIT(), QStringLiteral("x"));
+    QTest::keyClicks(f->Scheda->txtRaso->txtEDIT(), QStringLiteral("x"));
     EXPECT_TRUE(f->AziendaVariata);
-    EXPECT_EQ(f->lblRaso->text(), f->txtRaso->text());
+    EXPECT_EQ(f->lblRaso->text(), f->Scheda->txtRaso->text());
     EXPECT_EQ(Selezionabili(), QList<int>{0});
 
     // Cancel asks first; No keeps the changes, Yes drops them.
@@ -229,23 +230,23 @@ TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
     dialoghi.Rispondi(ui::vbYes);
     f->cmdAnnulla->click();
     EXPECT_EQ(f->Azienda().TipoOper, 0);
-    EXPECT_TRUE(f->txtRaso->text().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtRaso->text().isEmpty());
     EXPECT_TRUE(f->lblRaso->text().isEmpty());
 
     // Any other company field locks too, once its text changes (a key that
     // only moves does not); the production cycle by its text.
     ASSERT_TRUE(Codice(QStringLiteral("5")));
-    QTest::keyClick(f->txtCofi->txtEDIT(), Qt::Key_Left);
-    QTest::keyClick(f->txtTelFax->txtEDIT(), Qt::Key_Tab);
+    QTest::keyClick(f->Scheda->txtCofi->txtEDIT(), Qt::Key_Left);
+    QTest::keyClick(f->Scheda->txtTelFax->txtEDIT(), Qt::Key_Tab);
     EXPECT_FALSE(f->AziendaVariata);
     EXPECT_EQ(Selezionabili(), Visibili());
-    QTest::keyClicks(f->txtCofi->txtEDIT(), QStringLiteral("R"));
+    QTest::keyClicks(f->Scheda->txtCofi->txtEDIT(), QStringLiteral("R"));
     EXPECT_EQ(Selezionabili(), QList<int>{0});
     f->cmdSalva->click(); // saved: the tabs are free again
     EXPECT_FALSE(f->AziendaVariata);
     EXPECT_EQ(Selezionabili(), Visibili());
     Scheda(1);
-    f->txtDesAttivita->setPlainText(QStringLiteral("Saldatura"));
+    f->Scheda->txtDesAttivita->setPlainText(QStringLiteral("Saldatura"));
     EXPECT_EQ(Selezionabili(), QList<int>{1});
 }
 
@@ -368,7 +369,7 @@ TEST_F(FinestraAziendeTest, DaiPulsantiDeiModuliComeFigliaChiusaRiapreIlPannello
     QTest::keyClicks(f->txtDittaCod->txtEDIT(), QStringLiteral("5"));
     QTest::keyClick(f->txtDittaCod->txtEDIT(), Qt::Key_Tab);
     EXPECT_EQ(f->Azienda().TipoOper, 2);
-    EXPECT_TRUE(f->txtRaso->txtEDIT()->hasFocus());
+    EXPECT_TRUE(f->Scheda->txtRaso->txtEDIT()->hasFocus());
     EXPECT_FALSE(f->AziendaVariata);
     EXPECT_EQ(Selezionabili(), Visibili());
     s->move(60, 45);

@@ -4,6 +4,7 @@
 #include "platform/regional/regional.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 
+#include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 
 #include <QDate>
@@ -110,11 +111,11 @@ TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
     ASSERT_TRUE(Codice(QStringLiteral("12")));
     EXPECT_EQ(f->Azienda().TipoOper, 1);
     EXPECT_FALSE(f->fraCodice->isEnabled());
-    EXPECT_TRUE(f->fraDett1->isEnabled());
-    f->txtRaso->LetText(QStringLiteral("L'Officina"));
-    f->txtCap[0]->LetText(QStringLiteral("00184"));
-    f->txtDesAttivita->setPlainText(QStringLiteral("Tornitura"));
-    f->txtStruId->LetText(QStringLiteral("3"));
+    EXPECT_TRUE(f->Scheda->fraDett1->isEnabled());
+    f->Scheda->txtRaso->LetText(QStringLiteral("L'Officina"));
+    f->Scheda->txtCap[0]->LetText(QStringLiteral("00184"));
+    f->Scheda->txtDesAttivita->setPlainText(QStringLiteral("Tornitura"));
+    f->Strumento->txtStruId->LetText(QStringLiteral("3"));
     f->cmdSalva->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 12")), QStringLiteral("L'Officina"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaCap FROM Aziende WHERE DittaCod = 12")), QStringLiteral("00184"));
@@ -126,7 +127,7 @@ TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
     // Read back: a second save updates the same row.
     EXPECT_EQ(f->Azienda().TipoOper, 2);
     EXPECT_TRUE(f->cmdElimina->isEnabled());
-    f->txtRaso->LetText(QStringLiteral("Officina Due"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Officina Due"));
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Aziende")), 1);
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 12")), QStringLiteral("Officina Due"));
@@ -139,7 +140,7 @@ TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovanta
     Apri(1);
     f->cmdNuovo->click();
     EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
-    f->txtRaso->LetText(QStringLiteral("Seconda"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Seconda"));
     f->cmdSalva->click();
     EXPECT_EQ(f->txtDittaCod->text(), QStringLiteral("1000"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 1000")), QStringLiteral("Seconda"));
@@ -150,10 +151,10 @@ TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovanta
     // Codes of four digits and more are typed, found and shown.
     f->cmdAnnulla->click();
     ASSERT_TRUE(Codice(QStringLiteral("1000")));
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Seconda"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Seconda"));
     EXPECT_EQ(f->lblRaso->text(), QStringLiteral("Seconda"));
-    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
-    EXPECT_EQ(f->txtDataRev[0]->text(), Oggi());
+    EXPECT_EQ(f->Scheda->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_EQ(f->Scheda->txtDataRev[0]->text(), Oggi());
     // An unchanged company is let go without a question.
     f->cmdAnnulla->click();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
@@ -167,12 +168,12 @@ TEST_F(DatiAzienda, UnaNuovaAziendaNonEreditaIlCicloProduttivoNeLErroreDellaPrec
                        "VALUES (5, 'Rossi', 'Saldatura', 1, 0.8)"));
     Apri(4);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
-    EXPECT_EQ(f->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));
-    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("0,8"));
+    EXPECT_EQ(f->Scheda->txtDesAttivita->toPlainText(), QStringLiteral("Saldatura"));
+    EXPECT_EQ(f->Strumento->lblErrStru->text(), QStringLiteral("0,8"));
     f->cmdAnnulla->click();
-    EXPECT_TRUE(f->txtDesAttivita->toPlainText().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtDesAttivita->toPlainText().isEmpty());
     f->cmdNuovo->click();
-    f->txtRaso->LetText(QStringLiteral("Bianchi"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Bianchi"));
     f->cmdSalva->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaDesAttivita FROM Aziende WHERE DittaCod = 6")), QString());
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende WHERE DittaCod = 6")), QStringLiteral("0"));
@@ -184,23 +185,23 @@ TEST_F(DatiAzienda, SalvataggioFallitoLasciaFinestraEDatabaseComeErano)
     Apri(1);
     Sql(QStringLiteral("ALTER TABLE Revisioni_Tavro RENAME TO Revisioni_Altrove"));
     f->cmdNuovo->click();
-    f->txtRaso->LetText(QStringLiteral("Nuova"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Nuova"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalva->click();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Conta(QStringLiteral("Aziende")), 0);
     EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Nuova"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Nuova"));
     EXPECT_EQ(f->Azienda().TipoOper, 1);
     Sql(QStringLiteral("ALTER TABLE Revisioni_Altrove RENAME TO Revisioni_Tavro"));
     f->cmdSalva->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 1")), QStringLiteral("Nuova"));
 
     // Revision rows out of order are refused before anything is written.
-    f->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
-    f->txtDataRev[0]->LetText(QStringLiteral("01/02/2024"));
-    f->txtDesRev[2]->LetText(QStringLiteral("Terza"));
-    f->txtDataRev[2]->LetText(QStringLiteral("01/03/2024"));
+    f->Scheda->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
+    f->Scheda->txtDataRev[0]->LetText(QStringLiteral("01/02/2024"));
+    f->Scheda->txtDesRev[2]->LetText(QStringLiteral("Terza"));
+    f->Scheda->txtDataRev[2]->LetText(QStringLiteral("01/03/2024"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalva->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Date incongruenti"));
@@ -227,8 +228,8 @@ TEST_F(DatiAzienda, ControlloDelleRigheDiRevisione)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.des[1]);
         for (int i = 0; i < 3; ++i) {
-            f->txtDesRev[size_t(i)]->LetText(QString::fromUtf8(c.des[i]));
-            f->txtDataRev[size_t(i)]->LetText(QString::fromUtf8(c.date[i]));
+            f->Scheda->txtDesRev[size_t(i)]->LetText(QString::fromUtf8(c.des[i]));
+            f->Scheda->txtDataRev[size_t(i)]->LetText(QString::fromUtf8(c.date[i]));
         }
         if (c.messaggio) dialoghi.Rispondi(ui::vbOK);
         const size_t prima = dialoghi.Mostrati().size();
@@ -247,25 +248,25 @@ TEST_F(DatiAzienda, CodiceComuneRiempieCapCittaEProvincia)
     Apri(1);
     f->cmdNuovo->click();
     auto comune = [this](int i, const QString& codice) {
-        f->txtComuCod[size_t(i)]->LetText(codice);
-        return f->txtComuCod[size_t(i)]->Valida();
+        f->Scheda->txtComuCod[size_t(i)]->LetText(codice);
+        return f->Scheda->txtComuCod[size_t(i)]->Valida();
     };
     EXPECT_TRUE(comune(1, QStringLiteral("a001")));
-    EXPECT_EQ(f->txtComuCod[1]->text(), QStringLiteral("A001"));
-    EXPECT_EQ(f->txtCap[1]->text(), QStringLiteral("35031"));
-    EXPECT_EQ(f->txtCitta[1]->text(), QStringLiteral("Abano Terme"));
-    EXPECT_EQ(f->txtProv[1]->text(), QStringLiteral("PD"));
-    EXPECT_TRUE(f->txtCap[0]->text().isEmpty());
+    EXPECT_EQ(f->Scheda->txtComuCod[1]->text(), QStringLiteral("A001"));
+    EXPECT_EQ(f->Scheda->txtCap[1]->text(), QStringLiteral("35031"));
+    EXPECT_EQ(f->Scheda->txtCitta[1]->text(), QStringLiteral("Abano Terme"));
+    EXPECT_EQ(f->Scheda->txtProv[1]->text(), QStringLiteral("PD"));
+    EXPECT_TRUE(f->Scheda->txtCap[0]->text().isEmpty());
     // The same code again is not looked up again.
-    f->txtCitta[1]->LetText(QStringLiteral("Abano"));
+    f->Scheda->txtCitta[1]->LetText(QStringLiteral("Abano"));
     EXPECT_TRUE(comune(1, QStringLiteral("A001")));
-    EXPECT_EQ(f->txtCitta[1]->text(), QStringLiteral("Abano"));
+    EXPECT_EQ(f->Scheda->txtCitta[1]->text(), QStringLiteral("Abano"));
     // An unknown code is kept and empties the three.
     EXPECT_TRUE(comune(1, QStringLiteral("Z999")));
-    EXPECT_EQ(f->txtComuCod[1]->text(), QStringLiteral("Z999"));
-    EXPECT_TRUE(f->txtCap[1]->text().isEmpty());
-    EXPECT_TRUE(f->txtCitta[1]->text().isEmpty());
-    EXPECT_TRUE(f->txtProv[1]->text().isEmpty());
+    EXPECT_EQ(f->Scheda->txtComuCod[1]->text(), QStringLiteral("Z999"));
+    EXPECT_TRUE(f->Scheda->txtCap[1]->text().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtCitta[1]->text().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtProv[1]->text().isEmpty());
 
     // The list button of the registered seat.
     QString tabella;
@@ -275,7 +276,7 @@ TEST_F(DatiAzienda, CodiceComuneRiempieCapCittaEProvincia)
     };
     f->cmdLook_Click(0);
     EXPECT_EQ(tabella, QStringLiteral("Comuni"));
-    EXPECT_EQ(f->txtCitta[0]->text(), QStringLiteral("Abano Terme"));
+    EXPECT_EQ(f->Scheda->txtCitta[0]->text(), QStringLiteral("Abano Terme"));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
@@ -291,7 +292,7 @@ TEST_F(DatiAzienda, ElencoAziendeCaricaLaScelta)
     f->cmdLook_Click(2);
     EXPECT_EQ(tabella, QStringLiteral("Aziende"));
     EXPECT_EQ(f->Azienda().TipoOper, 2);
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Rossi Srl"));
     EXPECT_FALSE(f->cmdLook[2]->isEnabled());
     EXPECT_EQ(Selezionabili(), Visibili());
 }
@@ -344,7 +345,7 @@ TEST_F(DatiAzienda, EliminazioneConUnaIstruzioneFallitaNonTogliNulla)
     EXPECT_EQ(RigheDi(5), prima);
     // The window still shows the company, which can be deleted now.
     EXPECT_EQ(f->Azienda().TipoOper, 2);
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Ditta 5"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Ditta 5"));
     EXPECT_TRUE(f->cmdElimina->isEnabled());
     dialoghi.Rispondi(ui::vbYes);
     f->cmdElimina->click();

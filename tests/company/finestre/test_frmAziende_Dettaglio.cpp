@@ -1,11 +1,11 @@
 // The detail tabs of the company window (environments, machinery, workers):
 // the commands with the database checked, the fire-risk level, the
 // evaluation launcher and the deletion cascades.
-#include "exposure/dati/AggiornaLavoratori.h"
-#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
-#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "company/dati/cLavoratori.h"
 #include "core/RegistroFinestre.h"
+#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
@@ -220,26 +220,26 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     Carica(1);
     Scheda(6);
     f->cmdNuovoDett_Click();
-    f->txtAttrDes->LetText(QStringLiteral("Gru dell'officina"));
-    f->cboMarchioCE->setCurrentIndex(2);
-    f->cboVerifichePer->setCurrentIndex(0);
+    f->Macchinari->txtAttrDes->LetText(QStringLiteral("Gru dell'officina"));
+    f->Macchinari->cboMarchioCE->setCurrentIndex(2);
+    f->Macchinari->cboVerifichePer->setCurrentIndex(0);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE & '/' & AttrVerifichePer FROM Attrezzature_Macchinari"))
                   .toString(),
               QStringLiteral("C/S"));
-    ASSERT_EQ(f->GridAttr->model()->rowCount(), 1);
-    EXPECT_EQ(f->GridAttr->model()->index(0, 2).data().toString(), QStringLiteral("Conforme R.E.S."));
+    ASSERT_EQ(f->Macchinari->GridAttr->model()->rowCount(), 1);
+    EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QStringLiteral("Conforme R.E.S."));
 
     // Backspace clears a choice; the save stores the empty letter.
     f->GridAttr_DblClick();
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), 2);
-    QTest::keyClick(f->cboMarchioCE, Qt::Key_Backspace);
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), -1);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), 2);
+    QTest::keyClick(f->Macchinari->cboMarchioCE, Qt::Key_Backspace);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE FROM Attrezzature_Macchinari")).toString(), QString());
-    EXPECT_EQ(f->GridAttr->model()->index(0, 2).data().toString(), QString());
+    EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QString());
 
-    Riga(f->GridAttr, 0);
+    Riga(f->Macchinari->GridAttr, 0);
     f->cmdDuplicaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari WHERE AttrDes = 'Copia di Gru dell''officina' "
                                    "AND AttrVerifichePer = 'S'")),
@@ -247,9 +247,9 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     // An unknown stored letter shows no choice.
     Sql(QStringLiteral("UPDATE Attrezzature_Macchinari SET AttrMarchioCE = 'X'"));
     f->cmdAnnullaDett_Click(); // reloads the grid
-    Riga(f->GridAttr, 1);
-    Riga(f->GridAttr, 0);
-    EXPECT_EQ(f->cboMarchioCE->currentIndex(), -1);
+    Riga(f->Macchinari->GridAttr, 1);
+    Riga(f->Macchinari->GridAttr, 0);
+    EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari")), 1);
@@ -355,9 +355,11 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     Scheda(9);
     int aperture = 0;
     QVariantList ricevuti;
+    QVariant errore;
     Sostituto(QStringLiteral("frmValRumori"), [&](QWidget* w) {
         ++aperture;
         ricevuti << w->property("LavoId") << w->property("DittaCod");
+        errore = w->property("ErroreStrumentoRumore");
         // What an evaluation stores on the worker's row.
         Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoValRumore = 'S', LavoLexw = 80.4, LavoELexw = 1.2, "
                            "LavoLpeakMax = 0 WHERE LavoId = %1")
@@ -385,6 +387,8 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     EXPECT_EQ(f->txtLavoId->text(), QString::number(id));
     EXPECT_EQ(ricevuti.value(0).toLongLong(), id);
     EXPECT_EQ(ricevuti.value(1).toLongLong(), Ditta);
+    ASSERT_TRUE(errore.isValid()); // the instrument error, handed as a number
+    EXPECT_DOUBLE_EQ(errore.toDouble(), f->ErroreStrumento());
     EXPECT_FALSE(f->ValutazioneAperta);
     EXPECT_EQ(f->Lavoratore().LavoLexw, 80.4); // re-read
     EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Neri"));

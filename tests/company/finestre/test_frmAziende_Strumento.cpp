@@ -81,7 +81,7 @@ TEST_F(StrumentoAzienda, CaricamentoConErroreCambiatoRicalcolaEMemorizzaSoloLErr
     Strumento(1, "R", 1.04, "Tecnico dello strumento", "Laboratorio");
     AziendaConSorgente(1, 0.7, {1});
     Carica(4);
-    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(f->Strumento->lblErrStru->text(), QStringLiteral("1,0"));
     EXPECT_DOUBLE_EQ(f->ErroreStrumento(), 1.0);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende")).toDouble(), 1.0);
     // sqrt(1.0² + 1.2415²)
@@ -89,8 +89,8 @@ TEST_F(StrumentoAzienda, CaricamentoConErroreCambiatoRicalcolaEMemorizzaSoloLErr
     EXPECT_NE(Valore(QStringLiteral("SELECT LavoELexD1 FROM Lavoratori_Tavro")).toDouble(), -1);
     // The company's own measurement data stay as stored, on screen and in
     // the database, whatever the instrument proposes.
-    EXPECT_EQ(f->txtPersQualif->text(), QStringLiteral("Ing. Verdi"));
-    EXPECT_TRUE(f->txtLuogoMisure->text().isEmpty());
+    EXPECT_EQ(f->Strumento->txtPersQualif->text(), QStringLiteral("Ing. Verdi"));
+    EXPECT_TRUE(f->Strumento->txtLuogoMisure->text().isEmpty());
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaPersQualifRu FROM Aziende")).toString(), QStringLiteral("Ing. Verdi"));
     EXPECT_TRUE(Valore(QStringLiteral("SELECT DittaLuogoMisureRu FROM Aziende")).toString().isEmpty());
     EXPECT_FALSE(f->AziendaVariata);
@@ -117,7 +117,7 @@ TEST_F(StrumentoAzienda, RicalcoloFallitoLasciaErroreERisultatiComeErano)
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruELeq FROM SorgentiRumore")).toDouble(), 1.4);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoELexD1 = -1")), 2);
     // The window goes on with the error its results were computed with.
-    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("0,7"));
+    EXPECT_EQ(f->Strumento->lblErrStru->text(), QStringLiteral("0,7"));
     EXPECT_DOUBLE_EQ(f->ErroreStrumento(), 0.7);
 
     // Once the failure is gone, the next load does it.
@@ -132,9 +132,9 @@ TEST_F(StrumentoAzienda, ErroreDelVibrometroNonRicalcolaNienteENonSiMemorizza)
     Strumento(3, "V", 2.0);
     AziendaConSorgente(3, 0.7, {1});
     Carica(5);
-    EXPECT_EQ(f->lblErrStru->text(), QStringLiteral("2,0"));
+    EXPECT_EQ(f->Strumento->lblErrStru->text(), QStringLiteral("2,0"));
     EXPECT_EQ(Etichetta("lblMarca(3)")->text(), QStringLiteral("Vibro 3"));
-    EXPECT_EQ(f->txtPersQualif->text(), QStringLiteral("Geom. Neri"));
+    EXPECT_EQ(f->Strumento->txtPersQualif->text(), QStringLiteral("Geom. Neri"));
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT DittaErrStruRu FROM Aziende")).toDouble(), 0.7);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruELeq FROM SorgentiRumore")).toDouble(), 1.4);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoELexD1 = -1")), 1);
@@ -148,7 +148,7 @@ TEST_F(StrumentoAzienda, SceltaRegistraAnnullaEdElimina)
     Sql(QStringLiteral("UPDATE Aziende SET DittaPersQualifRu = '', DittaLuogoMisureRu = 'Sede'"));
     Carica(4);
     Scheda(2);
-    EXPECT_TRUE(f->fraStru->isEnabled());
+    EXPECT_TRUE(f->Strumento->fraStru->isEnabled());
     EXPECT_EQ(Etichetta("lblMarca(0)")->text(), QStringLiteral("Fono 1"));
 
     // The instrument already associated: no change.
@@ -164,16 +164,16 @@ TEST_F(StrumentoAzienda, SceltaRegistraAnnullaEdElimina)
     EXPECT_FALSE(f->SchedaSelezionabile(3));
     EXPECT_TRUE(f->cmdAnnullaStrumento->isEnabled());
     EXPECT_EQ(Etichetta("lblMarca(0)")->text(), QStringLiteral("Fono 2"));
-    EXPECT_EQ(f->txtPersQualif->text(), QStringLiteral("Rossi"));
-    EXPECT_EQ(f->txtLuogoMisure->text(), QStringLiteral("Sede"));
+    EXPECT_EQ(f->Strumento->txtPersQualif->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(f->Strumento->txtLuogoMisure->text(), QStringLiteral("Sede"));
 
     // Annulla gives back the stored instrument and data.
     dialoghi.Rispondi(ui::vbYes);
     f->cmdAnnullaStrumento->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Intendi annullare le modifiche apportate?"));
-    EXPECT_EQ(f->txtStruId->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Strumento->txtStruId->text(), QStringLiteral("1"));
     EXPECT_EQ(Etichetta("lblMarca(0)")->text(), QStringLiteral("Fono 1"));
-    EXPECT_TRUE(f->txtPersQualif->text().isEmpty());
+    EXPECT_TRUE(f->Strumento->txtPersQualif->text().isEmpty());
     EXPECT_FALSE(f->AziendaVariata);
     EXPECT_TRUE(f->SchedaSelezionabile(3));
     EXPECT_FALSE(f->cmdAnnullaStrumento->isEnabled());
@@ -195,7 +195,7 @@ TEST_F(StrumentoAzienda, SceltaRegistraAnnullaEdElimina)
     f->cmdEliminaStrumento->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 0);
     EXPECT_TRUE(Etichetta("lblMarca(0)")->text().isEmpty());
-    for (QWidget* w : {static_cast<QWidget*>(f->fraStru), static_cast<QWidget*>(f->cmdSalvaStrumento),
+    for (QWidget* w : {static_cast<QWidget*>(f->Strumento->fraStru), static_cast<QWidget*>(f->cmdSalvaStrumento),
                        static_cast<QWidget*>(f->cmdEliminaStrumento), static_cast<QWidget*>(f->cmdAnnullaStrumento)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
@@ -242,14 +242,14 @@ TEST_F(StrumentoAzienda, ArchivioDegliStrumentiComeSelettore)
     Scheda(2);
     Bottone("cmdTabellaStrumento")->click();
     EXPECT_EQ(chiamata, QStringLiteral("GV"));
-    EXPECT_EQ(f->txtStruId->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Strumento->txtStruId->text(), QStringLiteral("2"));
     EXPECT_TRUE(f->AziendaVariata);
     f->cmdSalvaStrumento->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdVi FROM Aziende")).toInt(), 2);
     // Closed without importing: the association stays.
     importato = 0;
     Bottone("cmdTabellaStrumento")->click();
-    EXPECT_EQ(f->txtStruId->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Strumento->txtStruId->text(), QStringLiteral("2"));
     EXPECT_FALSE(f->AziendaVariata);
 }
 

@@ -2,7 +2,7 @@
 // cancellation, the refused second request.
 #include "companydocs/finestre/frmGeneraDocTavro.h"
 
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 #include "companydocs/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
 

@@ -3,6 +3,7 @@
 // table that carries a company code.
 #include "company/dati/cAziende.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/ergonomics/finestre/stress_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(StressAzienda, UnCodiceNuovoCreaLAziendaCheDopoIlSalvataggioEMemorizzata)
     EXPECT_EQ(Selezionabili(), (QList<int>{0, 1, 6}));
     EXPECT_FALSE(f->cmdElimina->isEnabled());
 
-    f->txtRaso->LetText(QStringLiteral("Rossi Srl"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Rossi Srl"));
     Scheda(frmStress::SchedaRevisioni);
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Aziende WHERE DittaCod = 7 AND DittaRaso = 'Rossi Srl'")), 1);
@@ -78,7 +79,7 @@ TEST_F(StressAzienda, UnCodiceNuovoCreaLAziendaCheDopoIlSalvataggioEMemorizzata)
               1);
     // Stored whatever the tab: a second save updates the same company.
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoTrovato);
-    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_EQ(f->Scheda->txtDesRev[0]->text(), QStringLiteral("Emissione"));
     EXPECT_EQ(Selezionabili(), (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Aziende")), 1);
@@ -90,7 +91,7 @@ TEST_F(StressAzienda, NuovoDaIlCodiceSuccessivoAlMaggiore)
     NuovaAzienda(4, QStringLiteral("Prima"));
     Apri();
     f->cmdNuovo->click();
-    f->txtRaso->LetText(QStringLiteral("Seconda"));
+    f->Scheda->txtRaso->LetText(QStringLiteral("Seconda"));
     f->cmdSalva->click();
     EXPECT_EQ(f->txtDittaCod->text(), QStringLiteral("5"));
     EXPECT_EQ(Conta(QStringLiteral("Aziende WHERE DittaCod = 5 AND DittaRaso = 'Seconda'")), 1);
@@ -100,10 +101,10 @@ TEST_F(StressAzienda, NuovoDaIlCodiceSuccessivoAlMaggiore)
 TEST_F(StressAzienda, LetturaMostraLAziendaConLeRevisioniDelModulo)
 {
     Leggi(5);
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Ditta 5"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Ditta 5"));
     EXPECT_EQ(f->lblRaso->text(), QStringLiteral("Ditta 5"));
-    EXPECT_EQ(f->txtDesAttivita->toPlainText(), QStringLiteral("Ciclo 5"));
-    EXPECT_EQ(f->txtDesRev[0]->text(), QStringLiteral("Emissione"));
+    EXPECT_EQ(f->Scheda->txtDesAttivita->toPlainText(), QStringLiteral("Ciclo 5"));
+    EXPECT_EQ(f->Scheda->txtDesRev[0]->text(), QStringLiteral("Emissione"));
     EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviModulo = 22")), 1);
     EXPECT_TRUE(f->cmdElimina->isEnabled());
     EXPECT_FALSE(f->fraCodice->isEnabled());
@@ -113,15 +114,15 @@ TEST_F(StressAzienda, LetturaMostraLAziendaConLeRevisioniDelModulo)
     EXPECT_TRUE(f->lblRaso->isVisible());
     Scheda(frmStress::SchedaRevisioni);
     EXPECT_TRUE(f->cmdSalva->isEnabled());
-    EXPECT_EQ(f->lblRev[5]->text(), QStringLiteral("05"));
+    EXPECT_EQ(f->Scheda->lblRev[5]->text(), QStringLiteral("05"));
 }
 
 TEST_F(StressAzienda, AnnullaChiedeSeModificataEPulisceAncheCicloECaselle)
 {
     Leggi(5);
     f->chkPrimoSoccorso->setChecked(true);
-    f->txtInd[0]->LetText(QStringLiteral("Via Roma 1"));
-    emit f->txtInd[0]->Cambia();
+    f->Scheda->txtInd[0]->LetText(QStringLiteral("Via Roma 1"));
+    emit f->Scheda->txtInd[0]->Cambia();
     EXPECT_TRUE(f->Modificato);
     EXPECT_EQ(Selezionabili(), QList<int>{0});
 
@@ -135,7 +136,7 @@ TEST_F(StressAzienda, AnnullaChiedeSeModificataEPulisceAncheCicloECaselle)
     f->cmdAnnulla->click();
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoNessuna);
     EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
-    EXPECT_TRUE(f->txtDesAttivita->toPlainText().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtDesAttivita->toPlainText().isEmpty());
     EXPECT_FALSE(f->chkPrimoSoccorso->isChecked());
     EXPECT_EQ(Conta(QStringLiteral("Aziende WHERE DittaInd IS NULL")), 1);
 }
@@ -154,7 +155,7 @@ TEST_F(StressAzienda, EliminaOgniRigaDellAziendaInOgniTabellaELasciaLeAltre)
     const QList<long> altra = RigheDi(6, tabelle);
     Apri();
     ASSERT_TRUE(Codice(QStringLiteral("5")));
-    f->txtDesAttivita->setPlainText(QStringLiteral("Ciclo 5"));
+    f->Scheda->txtDesAttivita->setPlainText(QStringLiteral("Ciclo 5"));
 
     dialoghi.Rispondi(ui::vbNo);
     f->cmdElimina->click();
@@ -169,7 +170,7 @@ TEST_F(StressAzienda, EliminaOgniRigaDellAziendaInOgniTabellaELasciaLeAltre)
     EXPECT_EQ(RigheDi(5, tabelle), QList<long>(tabelle.size() + 1, 0));
     EXPECT_EQ(RigheDi(6, tabelle), altra);
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoNessuna);
-    EXPECT_TRUE(f->txtDesAttivita->toPlainText().isEmpty());
+    EXPECT_TRUE(f->Scheda->txtDesAttivita->toPlainText().isEmpty());
     EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
 }
 
@@ -189,7 +190,7 @@ TEST_F(StressAzienda, EliminazioneFallitaNonTogliNullaELaFinestraRestaSullAziend
     EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbCritical);
     EXPECT_EQ(RigheDi(5, tabelle), prima);
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoTrovato);
-    EXPECT_EQ(f->txtRaso->text(), QStringLiteral("Ditta 5"));
+    EXPECT_EQ(f->Scheda->txtRaso->text(), QStringLiteral("Ditta 5"));
 }
 
 // Revision rows typed on the revisions tab and saved with the company.
@@ -216,8 +217,8 @@ TEST_F(StressAzienda, ControlloDelleRevisioni)
     for (const CasoRevisioni& c : casi) {
         for (size_t i = 0; i < 6; ++i) {
             const bool riga = int(i) < c.righe.size();
-            f->txtDesRev[i]->LetText(riga ? c.righe[int(i)].first : QString());
-            f->txtDataRev[i]->LetText(riga ? c.righe[int(i)].second : QString());
+            f->Scheda->txtDesRev[i]->LetText(riga ? c.righe[int(i)].first : QString());
+            f->Scheda->txtDataRev[i]->LetText(riga ? c.righe[int(i)].second : QString());
         }
         const long prima = Conta(QStringLiteral("Revisioni_Tavro WHERE ReviModulo = 22"));
         const size_t mostrati = dialoghi.Mostrati().size();

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace tavro::test;
@@ -33,15 +34,8 @@ namespace {
 class AziendeFinta : public QWidget {
     Q_OBJECT
 public:
-    AziendeFinta()
-    {
-        setObjectName(QStringLiteral("frmAziende"));
-        // The label only shows the error: the number is what counts.
-        auto* l = new QLabel(QStringLiteral("9,9"), this);
-        l->setObjectName(QStringLiteral("lblErrStru"));
-    }
+    AziendeFinta() { setObjectName(QStringLiteral("frmAziende")); }
     Q_INVOKABLE void GrigliaLavo() { ++ricaricata; }
-    Q_INVOKABLE double ErroreStrumentoRumore() const { return 1.0; }
     int ricaricata = 0;
 };
 
@@ -67,11 +61,13 @@ protected:
         Esposizione::TearDown();
     }
 
-    void Apri()
+    // `errore`: the instrument error the company window hands over, if any.
+    void Apri(std::optional<double> errore = {})
     {
         f = new frmValRumori;
         f->DittaCod = Ditta;
         f->LavoId = lavoratore;
+        if (errore) f->setProperty("ErroreStrumentoRumore", *errore);
         f->Form_Load();
         f->show();
     }
@@ -377,7 +373,7 @@ TEST_F(ValRumori, FinestraAziendeAperta)
     const qint32 s = SorgenteRumore(90.0, 0.5, 130);
     CollegaRumore(lavoratore, s, {240, 0, 0, 0, 0, 0, 0});
     AziendeFinta aziende;
-    Apri();
+    Apri(1.0);
     EXPECT_DOUBLE_EQ(f->ES, 1.0);
     EXPECT_EQ(f->lblELexgg[0]->text(), QStringLiteral("1,1")); // sqrt(1 + 0.25)
     EXPECT_EQ(aziende.ricaricata, 1);

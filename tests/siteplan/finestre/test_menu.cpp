@@ -34,7 +34,7 @@ TEST_F(MenuArchiviTest, CataloghiDelMenuNonModaliRiapronoIModuli)
         SCOPED_TRACE(v.nome);
         principale.mnuArchivi_Click(v.indice);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !principale.Timer1->isActive(); }, 5000));
-        QPointer<QWidget> w = FinestraComune::FinestraAperta(QString::fromLatin1(v.nome));
+        QPointer<QWidget> w = RegistroFinestre::FinestraAperta(QString::fromLatin1(v.nome));
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->property("TipoChiamata").toString(), QStringLiteral("M"));

@@ -36,7 +36,7 @@ protected:
     void QuandoAperta(const char* nome, std::function<void(QWidget*)> passo)
     {
         QTimer::singleShot(0, [nome, passo] {
-            QWidget* w = FinestraComune::FinestraAperta(QLatin1String(nome));
+            QWidget* w = RegistroFinestre::FinestraAperta(QLatin1String(nome));
             ASSERT_TRUE(w && w->isVisible()) << nome;
             passo(w);
         });

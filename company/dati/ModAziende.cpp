@@ -1,8 +1,9 @@
-#include "company/dati/SchedaAzienda.h"
+#include "company/dati/ModAziende.h"
 
 #include "company/dati/cAziende.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -34,54 +35,54 @@ constexpr Sede Sedi[2] = {
 
 namespace ModAziende {
 
-void MostraScheda(const cAziende& a, const CampiSchedaAzienda& c)
+void MostraScheda(const cAziende& a, const SchedaAzienda& c)
 {
-    c.Raso->LetText(a.DittaRaso);
+    c.txtRaso->LetText(a.DittaRaso);
     for (size_t i = 0; i < 2; ++i) {
-        c.Ind[i]->LetText(a.*Sedi[i].ind);
-        c.ComuCod[i]->LetText(a.*Sedi[i].comuCod);
-        c.ComuCod[i]->setProperty("Tag", c.ComuCod[i]->text());
-        c.Cap[i]->LetText(a.*Sedi[i].cap);
-        c.Citta[i]->LetText(a.*Sedi[i].citta);
-        c.Prov[i]->LetText(a.*Sedi[i].prov);
+        c.txtInd[i]->LetText(a.*Sedi[i].ind);
+        c.txtComuCod[i]->LetText(a.*Sedi[i].comuCod);
+        c.txtComuCod[i]->setProperty("Tag", c.txtComuCod[i]->text());
+        c.txtCap[i]->LetText(a.*Sedi[i].cap);
+        c.txtCitta[i]->LetText(a.*Sedi[i].citta);
+        c.txtProv[i]->LetText(a.*Sedi[i].prov);
     }
-    c.Piva->LetText(a.DittaPiva);
-    c.Cofi->LetText(a.DittaCofi);
-    c.TelFax->LetText(a.DittaTelFax);
-    c.RapprLegale->LetText(a.DittaRapprLegale);
-    c.RespServPrev->LetText(a.DittaRespServPrev);
-    c.Attivita->LetText(a.DittaAttivita);
-    c.DesAttivita->setPlainText(a.DittaDesAttivita);
-    c.Medico->LetText(a.DittaMedico);
-    c.RespLavSic->LetText(a.DittaRespLavSic);
+    c.txtPiva->LetText(a.DittaPiva);
+    c.txtCofi->LetText(a.DittaCofi);
+    c.txtTelFax->LetText(a.DittaTelFax);
+    c.txtRapprLegale->LetText(a.DittaRapprLegale);
+    c.txtRespServPrev->LetText(a.DittaRespServPrev);
+    c.txtAttivita->LetText(a.DittaAttivita);
+    c.txtDesAttivita->setPlainText(a.DittaDesAttivita);
+    c.txtMedico->LetText(a.DittaMedico);
+    c.txtRespLavSic->LetText(a.DittaRespLavSic);
     for (int i = 0; i < 6; ++i) {
-        c.DesRev[size_t(i)]->LetText(a.ReviDes(i));
-        c.DataRev[size_t(i)]->LetText(a.ReviData(i));
+        c.txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
+        c.txtDataRev[size_t(i)]->LetText(a.ReviData(i));
     }
 }
 
-void RiportaScheda(const CampiSchedaAzienda& c, cAziende& a)
+void RiportaScheda(const SchedaAzienda& c, cAziende& a)
 {
-    a.DittaRaso = c.Raso->text();
+    a.DittaRaso = c.txtRaso->text();
     for (size_t i = 0; i < 2; ++i) {
-        a.*Sedi[i].ind = c.Ind[i]->text();
-        a.*Sedi[i].comuCod = c.ComuCod[i]->text();
-        a.*Sedi[i].cap = c.Cap[i]->text();
-        a.*Sedi[i].citta = c.Citta[i]->text();
-        a.*Sedi[i].prov = c.Prov[i]->text();
+        a.*Sedi[i].ind = c.txtInd[i]->text();
+        a.*Sedi[i].comuCod = c.txtComuCod[i]->text();
+        a.*Sedi[i].cap = c.txtCap[i]->text();
+        a.*Sedi[i].citta = c.txtCitta[i]->text();
+        a.*Sedi[i].prov = c.txtProv[i]->text();
     }
-    a.DittaPiva = c.Piva->text();
-    a.DittaCofi = c.Cofi->text();
-    a.DittaTelFax = c.TelFax->text();
-    a.DittaRapprLegale = c.RapprLegale->text();
-    a.DittaRespServPrev = c.RespServPrev->text();
-    a.DittaAttivita = c.Attivita->text();
-    a.DittaDesAttivita = c.DesAttivita->toPlainText();
-    a.DittaMedico = c.Medico->text();
-    a.DittaRespLavSic = c.RespLavSic->text();
+    a.DittaPiva = c.txtPiva->text();
+    a.DittaCofi = c.txtCofi->text();
+    a.DittaTelFax = c.txtTelFax->text();
+    a.DittaRapprLegale = c.txtRapprLegale->text();
+    a.DittaRespServPrev = c.txtRespServPrev->text();
+    a.DittaAttivita = c.txtAttivita->text();
+    a.DittaDesAttivita = c.txtDesAttivita->toPlainText();
+    a.DittaMedico = c.txtMedico->text();
+    a.DittaRespLavSic = c.txtRespLavSic->text();
     for (int i = 0; i < 6; ++i) {
-        a.ReviDes(i) = c.DesRev[size_t(i)]->text();
-        a.ReviData(i) = c.DataRev[size_t(i)]->text();
+        a.ReviDes(i) = c.txtDesRev[size_t(i)]->text();
+        a.ReviData(i) = c.txtDataRev[size_t(i)]->text();
     }
 }
 

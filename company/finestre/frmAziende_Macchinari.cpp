@@ -1,0 +1,58 @@
+#include "company/finestre/frmAziende_Macchinari.h"
+
+#include "company/dati/cMacchinari.h"
+#include "forms/ControlliScheda.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTableView>
+
+using namespace ControlliScheda;
+
+PaginaMacchinari::PaginaMacchinari(QWidget* parent) : QWidget(parent)
+{
+    RiempiScheda(this, parent);
+    GridAttr = Griglia("GridAttr", this, 90, 90, 10450, 4300);
+    fraAttr = Riquadro("fraAttr", QString(), this, 90, 4545, 10450, 1500);
+    txtAttrId = new usrText(fraAttr);
+    txtAttrId->setObjectName(QStringLiteral("txtAttrId"));
+    txtAttrId->hide();
+    Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
+    txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
+    // CE marking and periodic checks.
+    Etichetta(QStringLiteral("Marcatura CE"), fraAttr, 120, 780, 1300);
+    cboMarchioCE = Lista("cboMarchioCE", fraAttr, 1450, 750, 2500,
+                         {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Conforme R.E.S.")});
+    Etichetta(QStringLiteral("Verifiche periodiche"), fraAttr, 4300, 780, 1900);
+    cboVerifichePer = Lista("cboVerifichePer", fraAttr, 6300, 750, 2500,
+                            {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Omologazione")});
+    CancellaConBackspace(cboMarchioCE);
+    CancellaConBackspace(cboVerifichePer);
+    fraAttr->setEnabled(false);
+}
+
+void PaginaMacchinari::ImpostaCampi()
+{
+    modTextEditBox::ImpostaCampo(*txtAttrDes, 100);
+    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 700},
+                              {"AttrDes", "Descrizione del macchinario", 5500},
+                              {"DesCe", "      Marcatura CE", 1800},
+                              {"DesVer", "Verifiche periodiche", 1800}});
+}
+
+void PaginaMacchinari::Mostra(const cMacchinari& m)
+{
+    txtAttrId->LetText(QString::number(m.AttrId));
+    txtAttrDes->LetText(m.AttrDes);
+    cboMarchioCE->setCurrentIndex(PosizioneLettera(m.AttrMarchioCE, QStringLiteral("SNC")));
+    cboVerifichePer->setCurrentIndex(PosizioneLettera(m.AttrVerifichePer, QStringLiteral("SNO")));
+}
+
+void PaginaMacchinari::Riporta(cMacchinari& m) const
+{
+    m.AttrDes = txtAttrDes->text();
+    m.AttrMarchioCE = cboMarchioCE->currentText().left(1);
+    m.AttrVerifichePer = cboVerifichePer->currentText().left(1);
+}
