@@ -445,6 +445,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     case 9: CaricaRevisioni(); break;
     default: break;
     }
+    ModoTuttiLavoratori();
     AbilitaDettaglio(tab, false);
 }
 

@@ -161,6 +161,9 @@ private:
     void GridLavo_DblClick();
     void GridAttr_RowColChange();
     void GridAttr_DblClick();
+    // The all-workers view of tab 4 disables the company grid and the detail
+    // buttons; every other view enables them.
+    void ModoTuttiLavoratori();
 
     // Activities (frmCantieri_ElencoAttivita.cpp).
     void ApriSchedaAttivita();

@@ -143,8 +143,15 @@ void frmCantieri::GridAttr_DblClick()
 void frmCantieri::chkTuttiLavo_Click()
 {
     GrigliaLavo();
-    const bool una = !Lavoratori->chkTuttiLavo->isChecked();
-    Imprese->GridImpr->setEnabled(una);
+    ModoTuttiLavoratori();
+}
+
+void frmCantieri::ModoTuttiLavoratori()
+{
+    // Off the workers' tab the company grid and the buttons serve as usual.
+    const bool una = SSTab->currentIndex() != 4 || !Lavoratori->chkTuttiLavo->isChecked();
+    QTableView* g = Imprese->GridImpr;
+    g->setEnabled(una && g->model() && g->model()->rowCount() > 0);
     Imprese->fraTastiDett->setEnabled(una);
     Imprese->cmdNuovoDett->setEnabled(una);
 }

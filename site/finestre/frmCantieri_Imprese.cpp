@@ -19,7 +19,7 @@ using namespace ControlliScheda;
 CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), Principali(tab2), Appaltatrici(tab3)
 {
     setObjectName(QStringLiteral("CantieriImprese"));
-    fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), tab2, 7200, 930, 4400, 700);
+    fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), tab2, 7200, 60, 4400, 700);
     lblDesImprPrinc = Valore("lblDesImprPrinc", fraDesImprPrinc, 120, 280, 4150);
     QLabel* l65 = Etichetta(QStringLiteral("Descrizione dei lavori affidati in appalto"), tab2, 90, 3800, 5000);
     l65->setObjectName(Indice("lblFieldLabel", 65));
@@ -29,32 +29,31 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     Geo(txtDesLavAppalto, 90, 4100, 6450, 1600);
 
     // The principal company, as labels (tab 2).
-    fralblImprPrinc = Riquadro("fralblImprPrinc", QStringLiteral("Dati dell'impresa"), tab2, 7200, 1700, 4400, 1350);
-    auto riga = [](QWidget* padre, const QString& didascalia, const char* nome, int top, int left = 120,
-                   int larghezza = 1500, int valore = 2600) {
-        Etichetta(didascalia, padre, left, top, larghezza);
-        return Valore(nome, padre, left + larghezza + 30, top - 30, valore);
+    fralblImprPrinc = Riquadro("fralblImprPrinc", QStringLiteral("Dati dell'impresa"), tab2, 7200, 800, 4400, 1300);
+    auto riga = [](QWidget* padre, const QString& didascalia, const char* nome, int top, int larghezza, int altezza) {
+        QLabel* l = Etichetta(didascalia, padre, 120, top, larghezza, altezza);
+        l->setWordWrap(true);
+        return Valore(nome, padre, 150 + larghezza, top, 4250 - 150 - larghezza);
     };
-    lblImprRaso = riga(fralblImprPrinc, QStringLiteral("Ragione sociale"), "lblImprRaso", 280);
-    lblImprInd = riga(fralblImprPrinc, QStringLiteral("Indirizzo"), "lblImprInd", 620);
-    Etichetta(QStringLiteral("Cap-Città-Prov."), fralblImprPrinc, 120, 960, 1500);
-    lblImprCap = Valore("lblImprCap", fralblImprPrinc, 1650, 930, 650);
-    lblImprCitta = Valore("lblImprCitta", fralblImprPrinc, 2330, 930, 1450);
-    lblImprProv = Valore("lblImprProv", fralblImprPrinc, 3810, 930, 450);
-    fralblImprPrinc1 = Riquadro("fralblImprPrinc1", QString(), tab2, 7200, 3100, 4400, 2600);
-    lblRapprLegale = riga(fralblImprPrinc1, QStringLiteral("Datore di lavoro:"), "lblRapprLegale", 180, 120, 2000, 2150);
-    lblMedico = riga(fralblImprPrinc1, QStringLiteral("Medico competente:"), "lblMedico", 530, 120, 2000, 2150);
+    lblImprRaso = riga(fralblImprPrinc, QStringLiteral("Ragione sociale"), "lblImprRaso", 280, 1500, 270);
+    lblImprInd = riga(fralblImprPrinc, QStringLiteral("Indirizzo"), "lblImprInd", 610, 1500, 270);
+    Etichetta(QStringLiteral("Cap-Città-Prov."), fralblImprPrinc, 120, 940, 1500);
+    lblImprCap = Valore("lblImprCap", fralblImprPrinc, 1650, 940, 650);
+    lblImprCitta = Valore("lblImprCitta", fralblImprPrinc, 2330, 940, 1450);
+    lblImprProv = Valore("lblImprProv", fralblImprPrinc, 3810, 940, 450);
+    fralblImprPrinc1 = Riquadro("fralblImprPrinc1", QString(), tab2, 7200, 2150, 4400, 3550);
+    constexpr int Didascalia = 2500, Passo = 480, Alta = 440;
+    lblRapprLegale = riga(fralblImprPrinc1, QStringLiteral("Datore di lavoro:"), "lblRapprLegale", 120, Didascalia, Alta);
+    lblMedico = riga(fralblImprPrinc1, QStringLiteral("Medico competente:"), "lblMedico", 120 + Passo, Didascalia, Alta);
     lblRespServPrev = riga(fralblImprPrinc1, QStringLiteral("Resp. del  servizio di  prevenzione e protezione:"),
-                           "lblRespServPrev", 880, 120, 2000, 2150);
+                           "lblRespServPrev", 120 + 2 * Passo, Didascalia, Alta);
     lblRespLavSic = riga(fralblImprPrinc1, QStringLiteral("Rappresentante dei lavoratori per la sicurezza:"),
-                         "lblRespLavSic", 1230, 120, 2000, 2150);
-    lblTelFax = riga(fralblImprPrinc1, QStringLiteral("Telefono e fax:"), "lblTelFax", 1580, 120, 2000, 2150);
-    lblDirTecnico1 = riga(fralblImprPrinc1, QStringLiteral("Direttore tecnico di cantiere:"), "lblDirTecnico", 1930,
-                          120, 2000, 2150);
-    lblCapocantiere1 =
-        riga(fralblImprPrinc1, QStringLiteral("Capocantiere:"), "lblCapocantiere", 2280, 120, 2000, 2150);
-    for (QGroupBox* g : {fralblImprPrinc, fralblImprPrinc1})
-        for (QLabel* l : g->findChildren<QLabel*>()) l->setWordWrap(false);
+                         "lblRespLavSic", 120 + 3 * Passo, Didascalia, Alta);
+    lblTelFax = riga(fralblImprPrinc1, QStringLiteral("Telefono e fax:"), "lblTelFax", 120 + 4 * Passo, Didascalia, Alta);
+    lblDirTecnico1 = riga(fralblImprPrinc1, QStringLiteral("Direttore tecnico di cantiere:"), "lblDirTecnico",
+                          120 + 5 * Passo, Didascalia, Alta);
+    lblCapocantiere1 = riga(fralblImprPrinc1, QStringLiteral("Capocantiere:"), "lblCapocantiere", 120 + 6 * Passo,
+                            Didascalia, Alta);
 
     // The company being entered or shown (tab 3).
     FraImpr = Riquadro("FraImpr", QString(), tab3, 90, 3795, 6450, 1850);
@@ -87,6 +86,8 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     lblCapocantiere->setObjectName(Indice("lblFieldLabel", 61));
     FraImpr->setEnabled(false);
     fraImpr1->setEnabled(false);
+    // On tab 2 they cover the principal's labels while a new one is entered.
+    for (QGroupBox* g : {FraImpr, fraImpr1}) g->setAutoFillBackground(true);
 
     GridImpr = Griglia("GridImpr", tab3, 90, 450, 7020, 3255);
     auto* modello = new ModelloRecordset(GridImpr);
