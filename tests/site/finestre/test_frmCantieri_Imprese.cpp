@@ -12,6 +12,7 @@
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
+#include "siteplan/finestre/frmSchedeRischio.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
 
@@ -511,30 +512,41 @@ TEST_F(RimozioneImprese, LImpresaDelPonteggioODellaDemolizioneResta)
     }
 }
 
-TEST_F(ImpreseCantiere, LaCommittenteRimossaPortaViaInterferenzeERevisioni)
+// Two principals of contract 1, principal 5 current with a contractor, an
+// activity with a sheet, interferences with factors and revisions; the
+// window on tab 2 with principal 5 shown.
+class RimozioneCommittente : public ImpreseCantiere {
+protected:
+    void Prepara()
+    {
+        Sito(1, 5);
+        Azienda(5, QStringLiteral("Committente"));
+        Azienda(6, QStringLiteral("Altra committente"));
+        Azienda(7, QStringLiteral("Edil Rossi"));
+        Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 5, 5, -1), (1, 5, 7, 0), (1, 6, 6, -1)"));
+        Lega(1, 5, 7, 1, 0);
+        Lega(1, 6, 6, 2, 0);
+        Sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiImprPrinc, AttiImprCod) VALUES "
+                           "(1, 1, 5, 7), (2, 1, 6, 6)"));
+        Sql(QStringLiteral("INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) VALUES (1, 1, 1)"));
+        Sql(QStringLiteral("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero) VALUES (1, 5, 1), (1, 6, 1)"));
+        Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId) VALUES (1, 5, 1), (1, 6, 1)"));
+        Apri(2);
+        Leggi(1);
+        // Reading the contract stored principal 5's first revision of module 2.
+        ASSERT_EQ(Conta(QStringLiteral("Revisioni WHERE ReviModulo = 2 AND ReviImprPrinc = 5")), 1);
+        Sql(QStringLiteral("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum) VALUES (10, 1, 5, 0)"));
+        f->SSTab->setCurrentIndex(2);
+        Riga(f->Imprese->GridImpr, 1);
+        Riga(f->Imprese->GridImpr, 0);
+        ASSERT_EQ(f->Imprese->txtImprCod->text(), QStringLiteral("5"));
+        EXPECT_TRUE(f->Imprese->cmdEliminaDett->isEnabled());
+    }
+};
+
+TEST_F(RimozioneCommittente, PortaViaInterferenzeERevisioni)
 {
-    Sito(1, 5);
-    Azienda(5, QStringLiteral("Committente"));
-    Azienda(6, QStringLiteral("Altra committente"));
-    Azienda(7, QStringLiteral("Edil Rossi"));
-    Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 5, 5, -1), (1, 5, 7, 0), (1, 6, 6, -1)"));
-    Lega(1, 5, 7, 1, 0);
-    Lega(1, 6, 6, 2, 0);
-    Sql(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiImprPrinc, AttiImprCod) VALUES "
-                       "(1, 1, 5, 7), (2, 1, 6, 6)"));
-    Sql(QStringLiteral("INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) VALUES (1, 1, 1)"));
-    Sql(QStringLiteral("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero) VALUES (1, 5, 1), (1, 6, 1)"));
-    Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId) VALUES (1, 5, 1), (1, 6, 1)"));
-    Apri(2);
-    Leggi(1);
-    // Reading the contract stored principal 5's first revision of module 2.
-    ASSERT_EQ(Conta(QStringLiteral("Revisioni WHERE ReviModulo = 2 AND ReviImprPrinc = 5")), 1);
-    Sql(QStringLiteral("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum) VALUES (10, 1, 5, 0)"));
-    f->SSTab->setCurrentIndex(2);
-    Riga(f->Imprese->GridImpr, 1);
-    Riga(f->Imprese->GridImpr, 0);
-    ASSERT_EQ(f->Imprese->txtImprCod->text(), QStringLiteral("5"));
-    EXPECT_TRUE(f->Imprese->cmdEliminaDett->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(Prepara());
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett_Click();
     for (const char* t : {"Rel_Cantieri_Impr_Sub WHERE CaisImprPrinc = 5", "Rel_Lavo_Attr WHERE RelaImprPrinc = 5",
@@ -554,6 +566,28 @@ TEST_F(ImpreseCantiere, LaCommittenteRimossaPortaViaInterferenzeERevisioni)
     EXPECT_EQ(Colonna(f->Imprese->GridImpr, 0), QStringList{QStringLiteral("6")});
 }
 
+
+TEST_F(RimozioneCommittente, UnErroreAMetaLasciaLaCommittente)
+{
+    // The factors go after the site row, the links, activities and interferences.
+    ConRifiuto("BEFORE DELETE ON Fattori_Interferenze", "OLD.FainImprPrinc = 5");
+    ASSERT_NO_FATAL_FAILURE(Prepara());
+    QStringList prima;
+    for (const char* t : {"Rel_Cantieri_Impr_Sub", "Rel_Lavo_Attr", "Attivita_di_cantiere", "Schede_Rischio_Cantiere",
+                          "Interferenze", "Fattori_Interferenze", "Revisioni", "Cantieri"})
+        prima << Righe(QString::fromLatin1(t));
+    dialoghi.Rispondi(ui::vbYes);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdEliminaDett_Click();
+    EXPECT_TRUE(UltimoTesto().contains(QStringLiteral("scrittura rifiutata")));
+    QStringList dopo;
+    for (const char* t : {"Rel_Cantieri_Impr_Sub", "Rel_Lavo_Attr", "Attivita_di_cantiere", "Schede_Rischio_Cantiere",
+                          "Interferenze", "Fattori_Interferenze", "Revisioni", "Cantieri"})
+        dopo << Righe(QString::fromLatin1(t));
+    EXPECT_EQ(dopo, prima);
+    EXPECT_EQ(f->CodicePrincipale(), 5);
+    EXPECT_EQ(f->lblPrincDes->text(), QStringLiteral("Committente"));
+}
 TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
 {
     Sito(1);
@@ -595,6 +629,15 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     EXPECT_EQ(f->Attivita->lblDesAtti->text(), QStringLiteral(" Muri portanti"));
     f->cmdNuovoDett_Click();
     EXPECT_EQ(aperta, (QVariantList{1, 0, 0}));
+    // The activity sheets window itself.
+    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), CreaFrmSchedeRischio, MostraFrmSchedeRischio);
+    QStringList vista;
+    AlModale([&](QWidget* w) {
+        vista << QString::fromLatin1(w->metaObject()->className()) << w->property("CantCod").toString()
+              << w->property("AttiCod").toString();
+    });
+    frmCantieriTest::DoppioClicAttivita(*f);
+    EXPECT_EQ(vista, (QStringList{QStringLiteral("frmSchedeRischio"), QStringLiteral("1"), QStringLiteral("3")}));
 
     // Deleting activity 2: No keeps it, Yes takes its sheets too and the
     // site's period is computed again.
