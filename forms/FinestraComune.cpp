@@ -133,7 +133,7 @@ void GrigliaModificabile(QTableView* griglia)
 }
 
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
-                 const QString& nonDisponibile)
+                 const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {
     namespace ui = platform::ui;
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
@@ -146,6 +146,7 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<cons
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w.data()))
         d->exec();
+    if (w && dopo) dopo(w);
     if (w) w->deleteLater();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -41,9 +42,10 @@ void GrigliaModificabile(QTableView* griglia);
 // Opens the window registered as `nome` (another subsystem's) with its
 // members `proprieta` set, shown as its registration shows it (a dialog
 // without a show step modally), and lets it go afterwards. When no window is
-// registered by that name, tells `nonDisponibile` and gives false.
+// registered by that name, tells `nonDisponibile` and gives false. `dopo`,
+// when given, reads the window once it has been shown, before it goes.
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
-                 const QString& nonDisponibile);
+                 const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.
 QStringList ValoriCampi(const QWidget* finestra);

@@ -4,6 +4,7 @@
 #include "core/ModClassi.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
+#include "core/modFunzioni.h"
 #include "site/dati/cCantieri.h"
 
 namespace ui = platform::ui;
@@ -44,6 +45,75 @@ QStringList IstruzioniEliminaCantiere(qint32 codice)
         out << QStringLiteral("DELETE * FROM ") + QLatin1String(t.nome) + QStringLiteral(" WHERE ") +
                    QLatin1String(t.colonna) + QStringLiteral(" = ") + QString::number(codice);
     return out;
+}
+
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+void Esegui(const QString& sql)
+{
+    TestoSQL = sql;
+    ModClassi::Connessione().Execute(TestoSQL);
+}
+
+QList<qint32> Codici(const QString& sql)
+{
+    QList<qint32> out;
+    TestoSQL = sql;
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+    for (; !rs.Eof(); rs.MoveNext()) out << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
+    return out;
+}
+
+void EliminaSchede(qint32 cantiere, qint32 attivita)
+{
+    Esegui(QStringLiteral("DELETE * FROM Schede_Rischio_Cantiere WHERE SricCantCod = ") + N(cantiere) +
+           QStringLiteral(" AND SricAttiCod = ") + N(attivita));
+    Esegui(QStringLiteral("DELETE * FROM Schede_Grafici_Cantiere WHERE SgrcCantCod = ") + N(cantiere) +
+           QStringLiteral(" AND SgrcAttiCod = ") + N(attivita));
+}
+
+} // namespace
+
+void EliminaDatiImpresa(qint32 cantiere, qint32 principale, qint32 impresa, bool diPrincipale, int modulo)
+{
+    const QString c = N(cantiere), p = N(principale), s = N(impresa);
+    Esegui(QStringLiteral("DELETE * FROM Rel_Lavo_Attr WHERE RelaCodCant = ") + c + QStringLiteral(" AND RelaImprPrinc = ") +
+           p + (diPrincipale ? QString() : QStringLiteral(" AND RelaImprSub = ") + s));
+    Esegui(QStringLiteral("DELETE * FROM Rel_Cantieri_Impr_Sub WHERE CaisCantCod = ") + c +
+           QStringLiteral(" AND CaisImprPrinc = ") + p + (diPrincipale ? QString() : QStringLiteral(" AND CaisImprSub = ") + s));
+    const QString attivita = QStringLiteral(" WHERE AttiCantCod = ") + c + QStringLiteral(" AND AttiImprPrinc = ") + p +
+                             (diPrincipale ? QString() : QStringLiteral(" AND AttiImprCod = ") + s);
+    for (qint32 a : Codici(QStringLiteral("SELECT AttiCod FROM Attivita_di_cantiere") + attivita))
+        EliminaSchede(cantiere, a);
+    Esegui(QStringLiteral("DELETE * FROM Attivita_di_cantiere") + attivita);
+    if (modulo != 2) {
+        Esegui(QStringLiteral("DELETE * FROM Ponteggi WHERE PontCantCod = ") + c + QStringLiteral(" AND PontImprCod = ") + s);
+        Esegui(QStringLiteral("DELETE * FROM Demolizioni_Attivita WHERE DeatCantCod = ") + c +
+               QStringLiteral(" AND DeatImprCod = ") + s);
+        Esegui(QStringLiteral("DELETE * FROM Demolizioni WHERE DemoCantCod = ") + c + QStringLiteral(" AND DemoImprCod = ") + s);
+    }
+    if (diPrincipale) {
+        Esegui(QStringLiteral("DELETE * FROM Interferenze WHERE InteCantCod = ") + c + QStringLiteral(" AND InteImprPrinc = ") + p);
+        Esegui(QStringLiteral("DELETE * FROM Fattori_Interferenze WHERE FainCantCod = ") + c +
+               QStringLiteral(" AND FainImprPrinc = ") + p);
+        Esegui(QStringLiteral("DELETE * FROM Revisioni WHERE ReviCantCod = ") + c + QStringLiteral(" AND ReviModulo = ") +
+               N(modulo) + QStringLiteral(" AND ReviImprPrinc = ") + p);
+    }
+}
+
+void EliminaAttivita(qint32 cantiere, qint32 attivita)
+{
+    EliminaSchede(cantiere, attivita);
+    Esegui(QStringLiteral("DELETE * FROM Attivita_di_cantiere WHERE AttiCantCod = ") + N(cantiere) +
+           QStringLiteral(" AND AttiCod = ") + N(attivita));
+}
+
+QList<qint32> ImpreseDelPrincipale(qint32 cantiere, qint32 principale)
+{
+    return Codici(QStringLiteral("Select CaisImprSub From Rel_Cantieri_Impr_Sub Where CaisCantCod = ") + N(cantiere) +
+                  QStringLiteral(" And CaisImprPrinc = ") + N(principale) + QStringLiteral(" And CaisImprSub <> 0 "));
 }
 
 bool EliminaCantiere(cCantieri& cantiere, const QString& titolo)

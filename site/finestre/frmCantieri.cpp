@@ -4,6 +4,8 @@
 #include "site/finestre/frmCantieri.h"
 
 #include "company/dati/cAziende.h"
+#include "company/dati/cLavoratori.h"
+#include "company/dati/cMacchinari.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -34,7 +36,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
@@ -179,6 +180,7 @@ void frmCantieri::CollegaEventi()
             VariazioneCampo();
         }
     });
+    CollegaDettaglio();
 }
 
 void frmCantieri::Form_Load()
@@ -189,11 +191,14 @@ void frmCantieri::Form_Load()
     cantiere_ = std::make_unique<cCantieri>();
     azienda_ = std::make_unique<cAziende>();
     comune_ = std::make_unique<cComuni>();
+    lavoratore_ = std::make_unique<cLavoratori>();
+    macchinario_ = std::make_unique<cMacchinari>();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     SetCampi();
     modFunzioni::Cornice(this)->show();
     show();
     ImpostaSchede();
+    StatoDettaglio(0);
     ReimpostaFinestra();
 }
 
@@ -220,9 +225,12 @@ void frmCantieri::SetCampi()
     constexpr int FormatoValuta = 13;
     Imposta(*g.txtImpLavori, 14, Importo, FormatoValuta, 2);
     Imposta(*g.txtImpLavoriSic, 14, Importo, FormatoValuta, 2);
-    Imposta(*Imprese->txtImprRaso, 100, Testo);
-    Imposta(*Imprese->txtDirTecnico, 50, Testo);
-    Imposta(*Imprese->txtCapocantiere, 50, Testo);
+    CantieriImprese& im = *Imprese;
+    for (usrText* t : {im.txtImprRaso, im.txtImprInd, im.txtImprCitta}) Imposta(*t, 100, Testo);
+    Imposta(*im.txtImprProv, 2, Codice);
+    for (usrText* t : {im.txtRapprLegale, im.txtMedico, im.txtRespServPrev, im.txtRespLavSic, im.txtTelFax,
+                       im.txtDirTecnico, im.txtCapocantiere})
+        Imposta(*t, 50, Testo);
     Imposta(*Lavoratori->txtNomi, 100, Testo);
     Imposta(*Lavoratori->txtMans, 100, Testo);
     Imposta(*Lavoratori->txtAttrDes, 100, Testo);
@@ -392,13 +400,14 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     case 3:
         im.GridImpr->setColumnHidden(2, false);
         Colloca(im.GridImpr, 3, 90, 450, 7020, 3255);
+        Colloca(im.FraImpr, 3, 90, 3795);
+        Colloca(im.fraImpr1, 3, 7170, 360);
         im.cmdEliminaDett->move(0, Px(975));
         Colloca(im.fraTastiDett, 3, 6600, 3900);
         if (VerificaImpreseCantiere()) return indietro();
         if (m == 2) {
             azienda_->Pulisci();
-            im.txtImprCod->LetText(QString());
-            im.txtImprRaso->LetText(QString());
+            CaricaDatiImpresa();
         }
         GrigliaImpr();
         break;
@@ -410,6 +419,10 @@ void frmCantieri::SSTab_Click(int PreviousTab)
         im.GridImpr->setColumnHidden(2, true);
         if (VerificaImpreseCantiere()) return indietro();
         Colloca(im.fraTastiDett, tab, 10650, tab == 4 ? 4080 : 4110, -1, 1305);
+        if (tab == 4)
+            GrigliaLavo();
+        else
+            GrigliaAttr();
         break;
     case 6:
         Colloca(im.fraTastiDett, 6, 10680, 1020);
@@ -417,6 +430,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
         im.cmdSalvaDett->hide();
         im.cmdEliminaDett->move(0, Px(660));
         if (VerificaImpreseCantiere()) return indietro();
+        GrigliaAtti();
         break;
     case 7:
     case 8:
@@ -431,6 +445,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     case 9: CaricaRevisioni(); break;
     default: break;
     }
+    ModoTuttiLavoratori();
     AbilitaDettaglio(tab, false);
 }
 
@@ -530,6 +545,8 @@ void frmCantieri::AbilitaDettaglio(int tab, bool modifica)
         if (modifica) {
             Lavoratori->GridLavo->setEnabled(false);
             Lavoratori->txtNomi->SetFocus();
+        } else {
+            GrigliaLavo();
         }
         break;
     case 5:
@@ -537,6 +554,8 @@ void frmCantieri::AbilitaDettaglio(int tab, bool modifica)
         if (modifica) {
             Lavoratori->GridAttr->setEnabled(false);
             Lavoratori->txtAttrDes->SetFocus();
+        } else {
+            GrigliaAttr();
         }
         break;
     default: break;

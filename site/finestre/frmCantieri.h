@@ -21,6 +21,8 @@ class QTextEdit;
 class PulsanteElenco;
 class cAziende;
 class cCantieri;
+class cLavoratori;
+class cMacchinari;
 class cComuni;
 class usrText;
 class CantieriGenerali;
@@ -44,7 +46,9 @@ public:
     void Form_Load();
 
     // Public members, reached by name from other windows too.
+    Q_INVOKABLE void GrigliaAtti();
     Q_INVOKABLE void GrigliaImpr();
+    Q_INVOKABLE void GrigliaLavo();
     Q_INVOKABLE void SetCampi();
     Q_INVOKABLE void OnOffControlliForm();
     Q_INVOKABLE void VariazioneCampo();
@@ -100,6 +104,17 @@ public slots:
     void cmdTirante_Click();
     void cmdGeneraDoc_Click();
     void txtCantCod_RiValidate(bool& Cancel);
+    // Companies, workers, equipment and activities of the site.
+    void cmdCall_Click();
+    void cmdAssocia_Click();
+    void cmdNuovoDett_Click();
+    void cmdSalvaDett_Click();
+    void cmdAnnullaDett_Click();
+    void cmdEliminaDett_Click();
+    void cmdNuovoAmbi_Click();
+    void chkTuttiLavo_Click();
+    void cmdSalvaRelazione_Click();
+    void cmdAnnullaRelazione_Click();
     void txtComuCod_RiValidate(bool& Cancel);
 
 protected:
@@ -124,6 +139,55 @@ private:
     void Colloca(QWidget* w, int tab, int left, int top, int width = -1, int height = -1);
     bool CaricaImprese(int tab);
 
+    // Companies of the site (frmCantieri_Aziende.cpp).
+    void AggiungiImpresa();
+    bool InserisciImpresaCantiere();
+    void ApriAssociaImprese();
+    void ImpostaImpresaPrincipale();
+    // Stores the principal in the site row and refreshes; false when the
+    // site row could not be read or written (shown).
+    bool AggiornaImpresaPrincipale();
+    void CaricaDatiImpresa();
+    void VisualizzaDatiImpresa();
+    void GridImpr_DblClick();
+    void GridImpr_RowColChange();
+    qint32 CodiceImpresa() const;
+
+    // Workers and equipment on the site (frmCantieri_Associazioni.cpp).
+    void GrigliaAttr();
+    void CaricaCampiLavoratore();
+    void CaricaCampiAttrezzatura();
+    void GridLavo_RowColChange();
+    void GridLavo_DblClick();
+    void GridAttr_RowColChange();
+    void GridAttr_DblClick();
+    // The all-workers view of tab 4 disables the company grid and the detail
+    // buttons; every other view enables them.
+    void ModoTuttiLavoratori();
+
+    // Activities (frmCantieri_ElencoAttivita.cpp).
+    void ApriSchedaAttivita();
+    void CaricaSchedeAttivita();
+    void GridAtti_RowColChange();
+    void GridAtti_DblClick();
+
+    // Detail panes and deletions (frmCantieri_Dettaglio.cpp).
+    void StatoDettaglio(int modo);
+    void AttivaDettaglio(bool attiva);
+    void PulisciDettaglio(int scheda);
+    bool ControllaDettaglio();
+    void SpostaFuocoDettaglio();
+    // False when nothing was stored (the failure has been shown): the entry
+    // stays open.
+    bool RegistraDettaglio();
+    void ScriviImpresa();
+    void ScriviLavoratore();
+    void ScriviMacchinario();
+    void CaricaAmbienti();
+    void EliminaAttivita();
+    void EliminaImpresaCantiere();
+    void CollegaDettaglio();
+
     // Site record (frmCantieri_Dati.cpp).
     void LeggiCantiere();
     void ApriCantiere();
@@ -143,6 +207,9 @@ private:
     std::unique_ptr<cCantieri> cantiere_;
     std::unique_ptr<cAziende> azienda_;
     std::unique_ptr<cComuni> comune_;
+    std::unique_ptr<cLavoratori> lavoratore_;
+    std::unique_ptr<cMacchinari> macchinario_;
+    int statoDettaglio_ = 0;
     ValoriMostrati valoriMostrati_;
     QHash<const usrText*, std::pair<QString, double>> importi_;
     int schedaPrecedente_ = 0;

@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -20,11 +20,19 @@ CantieriAttivita::CantieriAttivita(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CantieriAttivita"));
     GridAtti = Griglia("GridAtti", this, 90, 150, 10400, 2800);
     GridAtti->setModel(new ModelloRecordset(GridAtti));
+    ImpostaColonne(GridAtti, {{"AttiCod", "Codice", 700},
+                              {"AttiDes", "Descrizione dell'attività", 4300},
+                              {"AttiDataIni", "Data inizio", 1100},
+                              {"AttiDataFine", "Data fine", 1100},
+                              {"DittaRaso", "Impresa", 2400},
+                              {"AttiEffettuata", "Eff.", 500}});
     Label2 = Etichetta(QStringLiteral("Attività di riferimento"), this, 90, 3100, 2000);
     Label2->setObjectName(QStringLiteral("Label2"));
     lblDesAtti = Valore("lblDesAtti", this, 2150, 3070, 8300);
-    LView = new QListWidget(this);
+    LView = new QTreeWidget(this);
     LView->setObjectName(QStringLiteral("LView"));
+    LView->setRootIsDecorated(false);
+    LView->setHeaderLabels({QStringLiteral("Schede di rischio per attività"), QStringLiteral("Descrizione attività")});
     Geo(LView, 90, 3500, 10400, 2200);
     fraNote = Riquadro("fraNote", QStringLiteral("Relazione sulle interferenze "), this, 90, 3050, 10400, 2650);
     txtDesRelaInte = new QTextEdit(fraNote);

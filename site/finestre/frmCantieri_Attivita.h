@@ -7,7 +7,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 class QTableView;
 class QTextEdit;
@@ -21,7 +21,7 @@ public:
 
     QLabel* Label2;
     QLabel* lblDesAtti;
-    QListWidget* LView;
+    QTreeWidget* LView;
     QTableView* GridAtti;
     QGroupBox* fraNote;
     QTextEdit* txtDesRelaInte;

@@ -154,7 +154,12 @@ void frmCantieri::VisualizzaCantiere()
 void frmCantieri::VisualizzaImpresaPrincipale()
 {
     QString nome;
-    if (CodicePrincipale() != 0 && azienda_->Leggi(QString::number(CodicePrincipale()), 0)) nome = azienda_->DittaRaso;
+    if (CodicePrincipale() != 0 && azienda_->Leggi(QString::number(CodicePrincipale()), 0))
+        nome = azienda_->DittaRaso;
+    else
+        azienda_->Pulisci();
+    // The principal's data in the labels of its tab.
+    VisualizzaDatiImpresa();
     Imprese->lblDesImprPrinc->setText(nome);
     lblPrincDes->setText(nome);
 }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -18,27 +19,75 @@ using namespace ControlliScheda;
 CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), Principali(tab2), Appaltatrici(tab3)
 {
     setObjectName(QStringLiteral("CantieriImprese"));
-    fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), tab2, 7200, 930, 4400, 700);
+    fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), tab2, 7200, 60, 4400, 700);
     lblDesImprPrinc = Valore("lblDesImprPrinc", fraDesImprPrinc, 120, 280, 4150);
     QLabel* l65 = Etichetta(QStringLiteral("Descrizione dei lavori affidati in appalto"), tab2, 90, 3800, 5000);
     l65->setObjectName(Indice("lblFieldLabel", 65));
     txtDesLavAppalto = new QTextEdit(tab2);
     txtDesLavAppalto->setObjectName(QStringLiteral("txtDesLavAppalto"));
     txtDesLavAppalto->setAcceptRichText(false);
-    Geo(txtDesLavAppalto, 90, 4100, 11500, 1600);
+    Geo(txtDesLavAppalto, 90, 4100, 6450, 1600);
 
-    FraImpr = Riquadro("FraImpr", QStringLiteral("Impresa"), tab3, 90, 3800, 6900, 1900);
+    // The principal company, as labels (tab 2).
+    fralblImprPrinc = Riquadro("fralblImprPrinc", QStringLiteral("Dati dell'impresa"), tab2, 7200, 800, 4400, 1300);
+    auto riga = [](QWidget* padre, const QString& didascalia, const char* nome, int top, int larghezza, int altezza) {
+        QLabel* l = Etichetta(didascalia, padre, 120, top, larghezza, altezza);
+        l->setWordWrap(true);
+        return Valore(nome, padre, 150 + larghezza, top, 4250 - 150 - larghezza);
+    };
+    lblImprRaso = riga(fralblImprPrinc, QStringLiteral("Ragione sociale"), "lblImprRaso", 280, 1500, 270);
+    lblImprInd = riga(fralblImprPrinc, QStringLiteral("Indirizzo"), "lblImprInd", 610, 1500, 270);
+    Etichetta(QStringLiteral("Cap-Città-Prov."), fralblImprPrinc, 120, 940, 1500);
+    lblImprCap = Valore("lblImprCap", fralblImprPrinc, 1650, 940, 650);
+    lblImprCitta = Valore("lblImprCitta", fralblImprPrinc, 2330, 940, 1450);
+    lblImprProv = Valore("lblImprProv", fralblImprPrinc, 3810, 940, 450);
+    fralblImprPrinc1 = Riquadro("fralblImprPrinc1", QString(), tab2, 7200, 2150, 4400, 3550);
+    constexpr int Didascalia = 2500, Passo = 480, Alta = 440;
+    lblRapprLegale = riga(fralblImprPrinc1, QStringLiteral("Datore di lavoro:"), "lblRapprLegale", 120, Didascalia, Alta);
+    lblMedico = riga(fralblImprPrinc1, QStringLiteral("Medico competente:"), "lblMedico", 120 + Passo, Didascalia, Alta);
+    lblRespServPrev = riga(fralblImprPrinc1, QStringLiteral("Resp. del  servizio di  prevenzione e protezione:"),
+                           "lblRespServPrev", 120 + 2 * Passo, Didascalia, Alta);
+    lblRespLavSic = riga(fralblImprPrinc1, QStringLiteral("Rappresentante dei lavoratori per la sicurezza:"),
+                         "lblRespLavSic", 120 + 3 * Passo, Didascalia, Alta);
+    lblTelFax = riga(fralblImprPrinc1, QStringLiteral("Telefono e fax:"), "lblTelFax", 120 + 4 * Passo, Didascalia, Alta);
+    lblDirTecnico1 = riga(fralblImprPrinc1, QStringLiteral("Direttore tecnico di cantiere:"), "lblDirTecnico",
+                          120 + 5 * Passo, Didascalia, Alta);
+    lblCapocantiere1 = riga(fralblImprPrinc1, QStringLiteral("Capocantiere:"), "lblCapocantiere", 120 + 6 * Passo,
+                            Didascalia, Alta);
+
+    // The company being entered or shown (tab 3).
+    FraImpr = Riquadro("FraImpr", QString(), tab3, 90, 3795, 6450, 1850);
     Etichetta(QStringLiteral("Codice"), FraImpr, 120, 280, 1200);
     txtImprCod = Campo(QStringLiteral("txtImprCod"), FraImpr, 1400, 280, 900);
-    Etichetta(QStringLiteral("Ragione sociale"), FraImpr, 120, 680, 1200);
-    txtImprRaso = Campo(QStringLiteral("txtImprRaso"), FraImpr, 1400, 680, 5350);
-    fraImpr1 = Riquadro("fraImpr1", QString(), tab3, 7100, 450, 4500, 3250);
-    lblDirTecnico = Etichetta(QStringLiteral("Direttore tecnico"), fraImpr1, 120, 200, 4200);
+    txtImprCod->setEnabled(false);
+    Etichetta(QStringLiteral("Ragione sociale"), FraImpr, 120, 680, 1250);
+    txtImprRaso = Campo(QStringLiteral("txtImprRaso"), FraImpr, 1400, 680, 4900);
+    Etichetta(QStringLiteral("Indirizzo"), FraImpr, 120, 1080, 1250);
+    txtImprInd = Campo(QStringLiteral("txtImprInd"), FraImpr, 1400, 1080, 4900);
+    Etichetta(QStringLiteral("Cap-Città-Prov."), FraImpr, 120, 1480, 1250);
+    txtImprCap = Campo(QStringLiteral("txtImprCap"), FraImpr, 1400, 1480, 800);
+    txtImprCap->setToolTip(QStringLiteral("Codice avviamento postale (CAP)"));
+    txtImprCitta = Campo(QStringLiteral("txtImprCitta"), FraImpr, 2250, 1480, 3450);
+    txtImprProv = Campo(QStringLiteral("txtImprProv"), FraImpr, 5750, 1480, 550);
+    fraImpr1 = Riquadro("fraImpr1", QString(), tab3, 7170, 360, 4400, 5300);
+    auto campo = [this](const QString& didascalia, const char* nome, int top, QLabel** etichetta = nullptr) {
+        QLabel* l = Etichetta(didascalia, fraImpr1, 120, top, 4150);
+        if (etichetta) *etichetta = l;
+        return Campo(QString::fromLatin1(nome), fraImpr1, 120, top + 260, 4150);
+    };
+    txtRapprLegale = campo(QStringLiteral("Datore di lavoro:"), "txtRapprLegale", 150);
+    txtMedico = campo(QStringLiteral("Medico competente:"), "txtMedico", 870);
+    txtRespServPrev = campo(QStringLiteral("Resp. del  servizio di  prevenzione e protezione:"), "txtRespServPrev", 1590);
+    txtRespLavSic = campo(QStringLiteral("Rappresentante dei lavoratori per la sicurezza:"), "txtRespLavSic", 2310);
+    txtTelFax = campo(QStringLiteral("Telefono e fax:"), "txtTelFax", 3030);
+    txtDirTecnico = campo(QStringLiteral("Direttore tecnico di cantiere:"), "txtDirTecnico", 3750, &lblDirTecnico);
     lblDirTecnico->setObjectName(Indice("lblFieldLabel", 60));
-    txtDirTecnico = Campo(QStringLiteral("txtDirTecnico"), fraImpr1, 120, 480, 4200);
-    lblCapocantiere = Etichetta(QStringLiteral("Capocantiere"), fraImpr1, 120, 880, 4200);
+    txtCapocantiere = campo(QStringLiteral("Capocantiere:"), "txtCapocantiere", 4470, &lblCapocantiere);
     lblCapocantiere->setObjectName(Indice("lblFieldLabel", 61));
-    txtCapocantiere = Campo(QStringLiteral("txtCapocantiere"), fraImpr1, 120, 1160, 4200);
+    FraImpr->setEnabled(false);
+    fraImpr1->setEnabled(false);
+    // On tab 2 they cover the principal's labels while a new one is entered.
+    for (QGroupBox* g : {FraImpr, fraImpr1}) g->setAutoFillBackground(true);
 
     GridImpr = Griglia("GridImpr", tab3, 90, 450, 7020, 3255);
     auto* modello = new ModelloRecordset(GridImpr);
@@ -53,16 +102,21 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     fraTastiDett = new QFrame(tab3);
     fraTastiDett->setObjectName(QStringLiteral("fraTastiDett"));
     Geo(fraTastiDett, 6600, 3900, 585, 1605);
-    cmdCall = Bottone("cmdCall", QStringLiteral("..."), fraTastiDett, 0, 30, 585, 330);
-    cmdCall->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdNuovoDett = Bottone("cmdNuovoDett", QStringLiteral("N"), fraTastiDett, 0, 345, 585, 300);
-    cmdNuovoDett->setToolTip(QStringLiteral("Nuovo elemento"));
-    cmdSalvaDett = Bottone("cmdSalvaDett", QStringLiteral("R"), fraTastiDett, 0, 660, 585, 300);
-    cmdSalvaDett->setToolTip(QStringLiteral("Registra elemento"));
-    cmdEliminaDett = Bottone("cmdEliminaDett", QStringLiteral("E"), fraTastiDett, 0, 975, 585, 300);
-    cmdEliminaDett->setToolTip(QStringLiteral("Elimina elemento"));
-    cmdAssocia = Bottone("cmdAssocia", QStringLiteral("Associa"), tab3, 10500, 3900, 1100);
-    cmdAssocia->setToolTip(QStringLiteral("Associa lavoratori e attrezzature all'impresa"));
+    QStyle* stile = tab3->style();
+    auto tasto = [&](const char* nome, const char* testo, const char* suggerimento, int top, QStyle::StandardPixmap p) {
+        QPushButton* b = Bottone(nome, QString(), fraTastiDett, 0, top, 585, 300);
+        b->setIcon(stile->standardIcon(p));
+        b->setToolTip(QString::fromUtf8(suggerimento));
+        b->setAccessibleName(QString::fromUtf8(testo));
+        return b;
+    };
+    cmdCall = tasto("cmdCall", "Elenco", "Mostra elenco", 30, QStyle::SP_FileDialogDetailedView);
+    cmdNuovoDett = tasto("cmdNuovoDett", "Nuovo", "Nuovo", 345, QStyle::SP_FileIcon);
+    cmdAnnullaDett = tasto("cmdAnnullaDett", "Annulla", "Annulla operazione", 345, QStyle::SP_DialogCancelButton);
+    cmdAnnullaDett->hide();
+    cmdSalvaDett = tasto("cmdSalvaDett", "Registra", "Registra", 660, QStyle::SP_DialogSaveButton);
+    cmdEliminaDett = tasto("cmdEliminaDett", "Elimina", "Elimina", 975, QStyle::SP_TrashIcon);
+    cmdAssocia = tasto("cmdAssocia", "Associa", "Associa lavoratori-macchinari", 1290, QStyle::SP_FileDialogListView);
 }
 
 void CantieriImprese::ImpostaModulo(int modulo)

@@ -24,22 +24,49 @@ public:
     QTextEdit* txtDesLavAppalto;
     QGroupBox* fraDesImprPrinc;
     QLabel* lblDesImprPrinc;
+    // Entry frames of a company (tab 3; on tab 2 while a new principal is
+    // entered).
     QGroupBox* FraImpr;
     QGroupBox* fraImpr1;
     usrText* txtImprCod;
     usrText* txtImprRaso;
+    usrText* txtImprInd;
+    usrText* txtImprCap;
+    usrText* txtImprCitta;
+    usrText* txtImprProv;
+    usrText* txtRapprLegale;
+    usrText* txtMedico;
+    usrText* txtRespServPrev;
+    usrText* txtRespLavSic;
+    usrText* txtTelFax;
     usrText* txtDirTecnico;
     usrText* txtCapocantiere;
     QLabel* lblDirTecnico;
     QLabel* lblCapocantiere;
-    QPushButton* cmdCall;
-    QPushButton* cmdAssocia;
+    // The principal company shown on tab 2.
+    QGroupBox* fralblImprPrinc;
+    QGroupBox* fralblImprPrinc1;
+    QLabel* lblImprRaso;
+    QLabel* lblImprInd;
+    QLabel* lblImprCap;
+    QLabel* lblImprCitta;
+    QLabel* lblImprProv;
+    QLabel* lblRapprLegale;
+    QLabel* lblMedico;
+    QLabel* lblRespServPrev;
+    QLabel* lblRespLavSic;
+    QLabel* lblTelFax;
+    QLabel* lblDirTecnico1;
+    QLabel* lblCapocantiere1;
     // Shared by tabs 2 to 6: placed on the tab shown.
     QTableView* GridImpr;
     QFrame* fraTastiDett;
+    QPushButton* cmdCall;
     QPushButton* cmdNuovoDett;
+    QPushButton* cmdAnnullaDett;
     QPushButton* cmdSalvaDett;
     QPushButton* cmdEliminaDett;
+    QPushButton* cmdAssocia;
     QLabel* lblImpr;
     QLabel* lblDesImpr;
 };

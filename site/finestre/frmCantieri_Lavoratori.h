@@ -5,8 +5,10 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class usrText;
 
@@ -20,11 +22,20 @@ public:
     QTableView* GridLavo;
     QLabel* lblTotaleLav;
     QGroupBox* fraLavo;
+    usrText* txtLavoId;
     usrText* txtNomi;
     usrText* txtMans;
+    QCheckBox* chkPrimoSoccorso;
+    QCheckBox* chkPrevIncendi;
     QCheckBox* chkPonteggio;
     QCheckBox* chkDemolizione;
+    QLabel* lblAmbiente;
+    QComboBox* cboAmbienti;
+    QPushButton* cmdNuovoAmbi;
     QTableView* GridAttr;
     QGroupBox* FraAttr;
+    usrText* txtAttrId;
     usrText* txtAttrDes;
+    QComboBox* cboMarchioCE;
+    QComboBox* cboVerifichePer;
 };

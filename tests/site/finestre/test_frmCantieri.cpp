@@ -16,6 +16,7 @@
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
 
 #include "core/modFunzioni.h"
@@ -23,7 +24,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -33,15 +34,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-// Reaches the window's private procedures, as its own code does.
-class frmCantieriTest {
-public:
-    static void CodiceDigitato(frmCantieri& f, const QString& codice, bool& cancel)
-    {
-        f.txtCantCod->LetText(codice);
-        f.txtCantCod_RiValidate(cancel);
-    }
-};
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -139,8 +131,8 @@ TEST_F(FinestraCantieri, OgniModuloHaTitoloSchedePulsantiEControlliSuoi)
         if (*c.documento) EXPECT_EQ(f->cmdGeneraDoc->text(), QString::fromUtf8(c.documento));
         EXPECT_EQ(Mostrato(f->cmdCrono[0]), c.crono);
         EXPECT_EQ(Mostrato(f->cmdCrono[1]), c.interferenze);
-        EXPECT_EQ(f->Lavoratori->chkPonteggio->isEnabled(), m == 13);
-        EXPECT_EQ(f->Lavoratori->chkDemolizione->isEnabled(), m == 14);
+        EXPECT_EQ(f->Lavoratori->chkPonteggio->isEnabledTo(f->Lavoratori->fraLavo), m == 13);
+        EXPECT_EQ(f->Lavoratori->chkDemolizione->isEnabledTo(f->Lavoratori->fraLavo), m == 14);
         EXPECT_EQ(Mostrato(f->Generali->fraDatiGen1), m != 13 && m != 14);
         EXPECT_EQ(f->lblCodice->text(), m == 2 ? QStringLiteral("Codice appalto") : QStringLiteral("Codice cantiere"));
         EXPECT_EQ(f->Generali->Didascalia(41)->text(),

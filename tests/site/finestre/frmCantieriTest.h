@@ -1,0 +1,17 @@
+#pragma once
+// Reaches the site window's private procedures, as its own code does.
+#include "forms/usrText.h"
+#include "site/finestre/frmCantieri.h"
+
+class frmCantieriTest {
+public:
+    static void CodiceDigitato(frmCantieri& f, const QString& codice, bool& cancel)
+    {
+        f.txtCantCod->LetText(codice);
+        f.txtCantCod_RiValidate(cancel);
+    }
+    static void DoppioClicImprese(frmCantieri& f) { f.GridImpr_DblClick(); }
+    static void DoppioClicLavoratori(frmCantieri& f) { f.GridLavo_DblClick(); }
+    static void DoppioClicAttivita(frmCantieri& f) { f.GridAtti_DblClick(); }
+    static int StatoDettaglio(const frmCantieri& f) { return f.statoDettaglio_; }
+};
