@@ -100,6 +100,13 @@ void Costruttore::TestoDopoSegnalibro(const QString& segnalibro, const QString& 
     Attivo().Bookmarks(segnalibro).Range().InsertAfter(testo);
 }
 
+void Costruttore::ScriviParagrafo(const QString& stile, const QString& testo)
+{
+    wp::Selection sel = word_->Selection();
+    sel.SetStyle(stile);
+    sel.TypeText(testo + QStringLiteral("\r\n"));
+}
+
 bool Costruttore::ApriScheda(const QString& nome)
 {
     if (!EsisteModello(nome, true))

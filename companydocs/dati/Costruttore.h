@@ -22,6 +22,8 @@
 //     into the main document on the line above a bookmark with a page break
 //     after it, so that sheets follow one another in query order;
 //     InserisciFile puts a whole template file at the main selection;
+//   - typed text: ScriviParagrafo types a paragraph of a named style of the
+//     main template at the selection;
 //   - data: Leggi runs one statement with bound parameters; Testo turns a
 //     field into text (null: empty);
 //   - Eventi, once per record: lets the window's cancel button act (a
@@ -126,6 +128,10 @@ public:
     }
     void ScriviCella(int tabella, int riga, int colonna, const QString& testo);
     void TestoDopoSegnalibro(const QString& segnalibro, const QString& testo);
+    // Types the text and a paragraph end at the selection, the paragraph in
+    // the named style (a style the document lacks is an error); the
+    // paragraph after it keeps that style until the next call sets another.
+    void ScriviParagrafo(const QString& stile, const QString& testo);
 
     // ---- sheets
     // Opens the sub-template as the active document; false (code 2 shown)
