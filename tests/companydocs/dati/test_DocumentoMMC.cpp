@@ -146,6 +146,9 @@ TEST_F(DocumentoMMC, Sollevamento)
     // sheets: Anna, Bruno, Carlo, Elena (16-19), then the red and yellow
     // measures (20, 21) and the signatures
     ASSERT_EQ(d.Tables().Count(), 16 + 4 + 2);
+    // each sheet whole, the bookmark still below them
+    EXPECT_EQ(d.Range().Text().count("Scheda di valutazione del sollevamento"), 4);
+    EXPECT_TRUE(d.Bookmarks().Exists("book_TabNiosh"));
     EXPECT_EQ(Cella(d, 16, 1, 2), "Anna");
     EXPECT_EQ(Cella(d, 16, 2, 2), "Mans Anna");
     const char* const anna[][2] = {{"Femmine > 18 anni", "15"}, {"75", "1"},      {"25", "1"},     {"40", "0,63"},
@@ -186,6 +189,37 @@ TEST_F(DocumentoMMC, Sollevamento)
 }
 
 // ---------------------------------------------------------------- module 19
+
+// The texts of the codes: boundaries of the areas and codes not listed.
+TEST(TestiMMC, CodiciEAree)
+{
+    EXPECT_EQ(TestoArea(0), "Non esposto");
+    EXPECT_EQ(TestoArea(-0.2), "Area Verde");
+    EXPECT_EQ(TestoArea(0.75), "Area Verde");
+    EXPECT_EQ(TestoArea(0.76), "Area Gialla ");
+    EXPECT_EQ(TestoArea(1), "Area Gialla ");
+    EXPECT_EQ(TestoArea(1.01), "Area Rossa");
+    EXPECT_EQ(TestoSessoEta(3), "Femmine 15 - 18 anni");
+    EXPECT_EQ(TestoSessoEta(-1), "");
+    EXPECT_EQ(TestoDistanzaSnook(4), "");
+    EXPECT_EQ(TestoFrequenzaSnook(2, 1), "24 secondi");
+    EXPECT_EQ(TestoFrequenzaSnook(5, 4), "5 minuto") << "codes 2-6 whatever the action";
+    EXPECT_EQ(TestoFrequenzaSnook(5, 0), "");
+    EXPECT_EQ(TestoFrequenzaSnook(0, 7), "");
+    EXPECT_EQ(TestoAltezzaSnook(1, 4), "Femmine;90 cm");
+    EXPECT_EQ(TestoAltezzaSnook(2, 4), ";");
+    EXPECT_EQ(TestoChecklistOcra(4, 11), "A dita strette") << "no score";
+    EXPECT_EQ(TestoChecklistOcra(1, 0), ";");
+    EXPECT_EQ(TestoChecklistOcra(3, 7), ";");
+    EXPECT_EQ(TestoChecklistOcra(6, 1), ";");
+    EXPECT_EQ(TestoTempiOcra(3, 12), "Pressoché tutto il tempo;8");
+    EXPECT_EQ(TestoTempiOcra(2, 1), ";");
+    EXPECT_EQ(TestoDurataOcra(4), "301 - 360;0,925");
+    EXPECT_EQ(TestoDurataOcra(8), ";");
+    EXPECT_EQ(CodiceScelta(QVariant()), -1);
+    EXPECT_EQ(CodiceScelta(QVariant(2.5)), -1);
+    EXPECT_EQ(CodiceScelta(QVariant(qint16(3))), 3);
+}
 
 TEST_F(DocumentoMMC, TrainoSpintaTrasporto)
 {
