@@ -7,6 +7,7 @@
 // here), its table indexes where the shared chapters keep them
 // (CapitoliComuni.cpp) and its templates in companydocs/templates/NN.
 #include <QString>
+#include <QVariant>
 #include <vector>
 
 namespace companydocs {
@@ -67,5 +68,32 @@ void CompilaFasceVibrazioni(Documento& doc);
 // to 4.9, whole body up to 0.99) and "C". Not the band of the measures,
 // which takes the short-period value too (ModTAVRO::FasciaVibrazioniMB/CI).
 QString LetteraRiepilogoVibrazioni(int sistema, double a8);
+// Manual handling (modules 6, 19, 20): the synoptic tables and sheets print
+// the values the evaluation stored; the areas chapter, last of the three
+// documents, writes the company's measures of the risk areas that occur.
+void CompilaSinotticoNiosh(Documento& doc);
+void CompilaTabelleNiosh(Documento& doc);
+void CompilaSinotticoSnook(Documento& doc);
+void CompilaTabelleSnook(Documento& doc);
+void CompilaSinotticoOcra(Documento& doc);
+void CompilaTabelleOcra(Documento& doc);
+void CompilaAreeMMC(Documento& doc);
+// A stored list position or answer as a number; -1 (no choice) for a null
+// or a value that is not a whole number.
+int CodiceScelta(const QVariant& valore);
+// The lifting sheet's sex and age class (0-3); empty for any other code.
+QString TestoSessoEta(int codice);
+// Area of a pushing, pulling or carrying index: "Non esposto" for 0.
+QString TestoArea(double indice);
+// Pushing, pulling and carrying texts; action 0 pulling, 1 pushing, 2
+// carrying. Empty (";" for the sex and height) for a code not listed.
+QString TestoDistanzaSnook(int codice);
+QString TestoFrequenzaSnook(int azione, int codice);
+QString TestoAltezzaSnook(int azione, int codice);
+// Check-list texts: "text;score" (the text alone where the answer has no
+// score), ";" for an answer not listed.
+QString TestoChecklistOcra(int sezione, int risposta);
+QString TestoTempiOcra(int sezione, int risposta);
+QString TestoDurataOcra(int posizione);
 
 } // namespace companydocs

@@ -132,9 +132,23 @@ struct Compilatore {
 
     void Tabella(const std::vector<QStringList>& righe, int intestazione, const QList<int>& larghezzeMm)
     {
+        // A cell "{N}text" spans N columns of the grid; the grid is as wide
+        // as the widest row.
+        static const QRegularExpression reCampata(QStringLiteral("^\\{(\\d+)\\}"));
+        std::vector<std::vector<int>> campate(righe.size());
+        std::vector<QStringList> testi(righe.size());
         int colonne = 0;
-        for (const auto& r : righe)
-            colonne = std::max<int>(colonne, int(r.size()));
+        for (size_t i = 0; i < righe.size(); ++i) {
+            int somma = 0;
+            for (const QString& cella : righe[i]) {
+                const auto m = reCampata.match(cella);
+                const int n = m.hasMatch() ? std::max(1, m.captured(1).toInt()) : 1;
+                campate[i].push_back(n);
+                testi[i] << (m.hasMatch() ? cella.mid(m.capturedLength()).trimmed() : cella);
+                somma += n;
+            }
+            colonne = std::max(colonne, somma);
+        }
         if (colonne == 0)
             ErroreRiga(riga, QStringLiteral("tabella vuota"));
         std::vector<int> larghezze;
@@ -157,12 +171,13 @@ struct Compilatore {
             if (testa)
                 tr.append_child("w:trPr").append_child("w:tblHeader");
             const int n = int(righe[i].size());
-            for (int c = 0; c < n; ++c) {
+            for (int c = 0, colonna = 0; c < n; ++c) {
                 // A short row's last cell spans the columns left.
-                const int span = c == n - 1 ? colonne - c : 1;
+                const int span = c == n - 1 ? colonne - colonna : campate[i][c];
                 int larghezza = 0;
-                for (int k = c; k < c + span; ++k)
+                for (int k = colonna; k < colonna + span; ++k)
                     larghezza += larghezze[k];
+                colonna += span;
                 Nodo tc = tr.append_child("w:tc");
                 Nodo tcpr = tc.append_child("w:tcPr");
                 Nodo tw = tcpr.append_child("w:tcW");
@@ -171,7 +186,7 @@ struct Compilatore {
                 if (span > 1)
                     Attr(tcpr.append_child("w:gridSpan"), "w:val", std::to_string(span));
                 Nodo p = tc.append_child("w:p");
-                Testo(p, righe[i][c], testa);
+                Testo(p, testi[i][c], testa);
                 if (!p.child("w:r")) {
                     // An empty cell keeps the run format its text will take.
                     Nodo r = p.append_child("w:r");

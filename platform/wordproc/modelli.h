@@ -18,7 +18,8 @@
 //   - Text                          a bulleted list item
 //   .table [header=N] [widths=w1,w2,...]   a table (widths in mm), then
 //   | cell | cell |                  one line per row (a row with fewer
-//                                   cells: its last cell spans the rest) ...
+//                                   cells: its last cell spans the rest; a
+//                                   cell "{N}text" spans N columns) ...
 //   .end                            ... up to this line
 //   anything else                   a normal paragraph
 // Inside a text: **bold**, [[name]] a bookmark at that point, [[name|text]] a

@@ -100,6 +100,26 @@ TEST(ModelliDocumento, RigaCortaUltimaCellaSuTutteLeColonne)
     EXPECT_NE(Parte(copia, "word/document.xml").find("<w:gridSpan w:val=\"4\"/>"), std::string::npos);
 }
 
+// "{N}" at the start of a cell spans N columns: a long text in a wide first
+// cell with a narrow score after it; the cells keep their numbers in the row.
+TEST(ModelliDocumento, CellaSuPiuColonne)
+{
+    QTemporaryDir dir;
+    const QString file =
+        Scrivi(dir, "s.docx", ".table widths=20,30,40,10\n| A | B | C | D |\n| {3}Testo lungo | 2 |\n| {2}X | Y |\n.end\n");
+    const std::string xml = Parte(file, "word/document.xml");
+    EXPECT_NE(xml.find("<w:tcW w:w=\"5103\" w:type=\"dxa\"/><w:gridSpan w:val=\"3\"/>"), std::string::npos) << xml;
+    Application word;
+    Document d = word.Documents().Open(file);
+    Table t = d.Tables(1);
+    EXPECT_EQ(t.Cell(2, 1).Range().Text(), "Testo lungo");
+    EXPECT_EQ(t.Cell(2, 2).Range().Text(), "2");
+    EXPECT_EQ(t.Cell(3, 2).Range().Text(), "Y");
+    EXPECT_ERRORE(t.Cell(2, 3), ErrMembroInesistente);
+    // the last cell still takes what the row leaves: 2 + 2 columns
+    EXPECT_NE(xml.find("<w:tcW w:w=\"2835\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"), std::string::npos) << xml;
+}
+
 // The sample document, built as a module's driver and chapters do.
 class DocumentoCampione : public ::testing::Test {
 protected:
