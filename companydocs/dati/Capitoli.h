@@ -54,6 +54,18 @@ QString TestoAggravante(int codice);
 void CompilaRisultatiStress(Documento& doc);
 void CompilaMisureStress(Documento& doc);
 
+// Module 4 (noise): sources, the workers' need of hearing protectors, the
+// interactions with other risk factors, the personal exposure sheets, the
+// instruments and the measures of the bands that occur.
+void CompilaSorgentiRumore(Documento& doc);
+void CompilaDpiRumore(Documento& doc);
+void CompilaInterazioniRumore(Documento& doc);
+void CompilaSchedeEspRumore(Documento& doc);
+void CompilaStrumentiRumore(Documento& doc);
+void CompilaFasceRumore(Documento& doc);
+// The need of hearing protectors of a noise band letter ("" for another).
+const char* NecessitaDpiRumore(const QString& fascia);
+
 // Module 5: vibration sources and accelerations, other risk factors,
 // personal sheets, band summaries, instruments and band measures.
 void CompilaSorgentiVibrazioni(Documento& doc);

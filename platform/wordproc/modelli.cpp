@@ -503,6 +503,11 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                 int n = parole.value(1).toInt();
                 int intestazione = 0, righe = 1, celle = 1;
                 bool lista = false;
+                struct CelleRighe {
+                    int da, a, celle;
+                };
+                QList<CelleRighe> celleRighe; // cells@R=C, cells@R1-R2=C
+                static const QRegularExpression reCelleRighe(QStringLiteral("^cells@(\\d+)(?:-(\\d+))?=(\\d+)$"));
                 for (const QString& p : parole.mid(2)) {
                     if (p.startsWith(QLatin1String("header=")))
                         intestazione = p.mid(7).toInt();
@@ -510,6 +515,10 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                         righe = p.mid(5).toInt();
                     else if (p.startsWith(QLatin1String("cells=")))
                         celle = p.mid(6).toInt();
+                    else if (auto m = reCelleRighe.match(p); m.hasMatch())
+                        celleRighe << CelleRighe{m.captured(1).toInt(),
+                                                 m.captured(2).isEmpty() ? m.captured(1).toInt() : m.captured(2).toInt(),
+                                                 m.captured(3).toInt()};
                     else if (p == QLatin1String("list"))
                         lista = true;
                     else
@@ -521,6 +530,8 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                 }
                 Table t = doc.Tables(n);
                 int contate = t.Rows().Count();
+                for (const CelleRighe& cr : celleRighe)
+                    righe = std::max(righe, cr.a);
                 if (contate < righe)
                     problema(QStringLiteral("la tabella %1 ha %2 righe, ne servono almeno %3").arg(n).arg(contate).arg(righe));
                 if (lista && contate != intestazione + 1)
@@ -536,8 +547,12 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                     }
                     if (r <= intestazione && testoRiga.trimmed().isEmpty())
                         problema(QStringLiteral("la riga d'intestazione %1 della tabella %2 è vuota").arg(r).arg(n));
-                    if (r > intestazione && quante < celle)
-                        problema(QStringLiteral("la riga %1 della tabella %2 ha %3 celle, ne servono %4").arg(r).arg(n).arg(quante).arg(celle));
+                    int servono = r > intestazione ? celle : 0;
+                    for (const CelleRighe& cr : celleRighe)
+                        if (r >= cr.da && r <= cr.a)
+                            servono = std::max(servono, cr.celle);
+                    if (quante < servono)
+                        problema(QStringLiteral("la riga %1 della tabella %2 ha %3 celle, ne servono %4").arg(r).arg(n).arg(quante).arg(servono));
                     if (lista && r == intestazione + 1 && !testoRiga.isEmpty())
                         problema(QStringLiteral("la riga di dati della tabella %1 deve essere vuota").arg(n));
                 }

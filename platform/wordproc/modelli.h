@@ -35,7 +35,9 @@
 //                                   table N has H header rows with captions,
 //                                   at least R rows, at least C cells in every
 //                                   row after the header; a list table has
-//                                   exactly one empty row after the header
+//                                   exactly one empty row after the header;
+//                                   cells@R=C or cells@R1-R2=C: at least C
+//                                   cells in those rows (irregular tables)
 //   toc                             a table of contents
 //   style "name"                    a paragraph style of that name
 #include "platform/errore.h"

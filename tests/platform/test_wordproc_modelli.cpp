@@ -120,6 +120,34 @@ TEST(ModelliDocumento, CellaSuPiuColonne)
     EXPECT_NE(xml.find("<w:tcW w:w=\"2835\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"), std::string::npos) << xml;
 }
 
+// Irregular tables: the manifest states the cells of some rows apart, and
+// the cells of a row of its own length stay addressable by position.
+TEST(ModelliDocumento, RigheIrregolariNelManifesto)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("src"));
+    QFile t(dir.filePath("src/scheda.dat.tmpl"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(".table widths=40,10,10,10,10\n| Nome | |\n| Valori | a | | b | |\n| Corta | x | y |\n.end\n");
+    t.close();
+    QFile m(dir.filePath("src/manifest.txt"));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("[scheda.dat]\ntable 1 rows=3 cells=2 cells@2=5 cells@3-4=4\n");
+    m.close();
+    CompilaCartella(dir.filePath("src"), dir.filePath("Bin"));
+    QStringList problemi = VerificaManifesto(dir.filePath("src/manifest.txt"), dir.filePath("Bin"));
+    EXPECT_EQ(problemi.size(), 2) << problemi.join(QLatin1Char('\n')).toStdString();
+    const QString tutti = problemi.join(QLatin1Char('\n'));
+    EXPECT_TRUE(tutti.contains("la riga 3 della tabella 1 ha 3 celle, ne servono 4"));
+    EXPECT_TRUE(tutti.contains("la tabella 1 ha 3 righe, ne servono almeno 4"));
+
+    Application word;
+    Document d = word.Documents().Open(dir.filePath("Bin/scheda.dat"));
+    d.Tables(1).Cell(2, 5).Range().SetText("5");
+    EXPECT_EQ(d.Tables(1).Cell(2, 4).Range().Text(), "b");
+    EXPECT_EQ(d.Tables(1).Cell(2, 5).Range().Text(), "5");
+}
+
 // The sample document, built as a module's driver and chapters do.
 class DocumentoCampione : public ::testing::Test {
 protected:

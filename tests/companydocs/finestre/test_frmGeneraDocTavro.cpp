@@ -222,3 +222,17 @@ TEST_F(FinestraDocumento, VibrazioniCostruitoESalvato)
     EXPECT_TRUE(QFile::exists(Percorso("vibrazioni.docx")));
     EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
 }
+
+TEST_F(FinestraDocumento, RumoreCostruitoESalvato)
+{
+    ModuloCorrente = 4;
+    f->Form_Load();
+    ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << Log().join("\n").toStdString();
+    EXPECT_TRUE(Log().contains(" Compilazione sezione Calcolo dei livelli di esposizione ....."));
+    EXPECT_EQ(f->ProgressBar->maximum(), 13);
+    dialoghi.RispondiFile(Percorso("rumore"));
+    f->cmdAnnulla->click();
+    EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, "Rischio_Rum_00007.docx");
+    EXPECT_TRUE(QFile::exists(Percorso("rumore.docx")));
+    EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+}

@@ -1,0 +1,297 @@
+// Module 4 (the noise document): the sources with their measurements, the
+// workers' bands and need of hearing protectors, the interactions with
+// other risk factors, one personal exposure sheet per exposed worker, the
+// instruments, and the company's measures for each band that occurs.
+//
+// Everything printed is stored: the exposure engine (exposure/dati) keeps a
+// worker's levels, uncertainties, peak and protector effect in his row, and
+// its band rule and number display are the ones used here.
+#include "companydocs/dati/Capitoli.h"
+#include "companydocs/dati/DocumentoAzienda.h"
+
+#include "company/dati/cAziende.h"
+#include "core/modFunzioni.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
+#include "platform/regional/regional.h"
+
+namespace companydocs {
+
+namespace {
+
+constexpr int Modulo = 4;
+constexpr int TabellaSorgenti = 7, TabellaDpi = 9, TabellaInterazioni = 10;
+const QString SegnalibroSchede = QStringLiteral("scheda_esp_pers");
+const QString SegnalibroFasce = QStringLiteral("book_Fascia");
+const QString Trattini = QStringLiteral("---");
+
+QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
+double N(const platform::db::Recordset& rs, const QString& campo) { return modFunzioni::ValoreDouble(rs.Fields(campo)); }
+
+// The number display of the program: code 1 whole, code 2 one decimal,
+// dashes for zero.
+QString Cifra(double valore, long codice)
+{
+    QVariant v = valore;
+    return ModTAVRO::FormattaValore(v, codice);
+}
+QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice) { return Cifra(N(rs, campo), codice); }
+
+// A worker's stored noise exposure as the document reads it: the level of
+// day 1 ("G", daily) or of the week (anything else) plus its uncertainty,
+// the highest peak, and the band of the two.
+struct Esposizione {
+    bool giornaliera = false;
+    double x = 0, picco = 0;
+    QString fascia;
+};
+Esposizione EsposizioneLavoratore(const platform::db::Recordset& rs)
+{
+    Esposizione e;
+    e.giornaliera = T(rs, QStringLiteral("LavoValRumore")) == QLatin1String("G");
+    e.x = e.giornaliera ? N(rs, QStringLiteral("LavoLexD1")) + N(rs, QStringLiteral("LavoELexD1"))
+                        : N(rs, QStringLiteral("LavoLexw")) + N(rs, QStringLiteral("LavoELexw"));
+    e.picco = N(rs, QStringLiteral("LavoLpeakMax"));
+    int fasciaEsposizione = 0, fasciaPicco = 0;
+    QString coloreEsposizione, colorePicco;
+    e.fascia = ModTAVRO::FasciaRumore(e.x, e.picco, fasciaEsposizione, coloreEsposizione, fasciaPicco, colorePicco);
+    return e;
+}
+
+const char* const ColonneEsposizione = "LavoValRumore, LavoLexD1, LavoELexD1, LavoLexw, LavoELexw, LavoLpeakMax";
+
+// The measurements above 0 of a source, one a line; dashes when none.
+QString Misure(const platform::db::Recordset& rs)
+{
+    QStringList righe;
+    for (int i = 1; i <= 10; ++i)
+        if (const double m = N(rs, QStringLiteral("SoruMis%1").arg(i)); m > 0)
+            righe << Cifra(m, 2);
+    return righe.isEmpty() ? Cifra(0, 2) : righe.join(QStringLiteral("\r\n"));
+}
+
+// The protector block of a personal sheet, its base row R (10 daily, 16
+// weekly): description above R, attenuations in R, the exposure and the
+// peak with the protector below it. Nothing when the protector is gone.
+void BloccoDpi(Documento& doc, const platform::db::Recordset& lav, int r)
+{
+    const qint64 dpiId = qint64(modFunzioni::ValoreDouble(lav.Fields(QStringLiteral("LavoDpiId"))));
+    platform::db::Recordset dpi =
+        doc.Leggi(QStringLiteral("SELECT * FROM Dispositivi_Attenuazione_Rumore WHERE DpiId = ?"), {dpiId});
+    if (dpi.Eof())
+        return;
+    doc.ScriviCella(1, r - 1, 2, T(dpi, QStringLiteral("DpiDes")));
+    doc.ScriviCella(1, r, 3, Cifra(dpi, QStringLiteral("DpiSNR"), 1));
+    doc.ScriviCella(1, r, 5, Cifra(dpi, QStringLiteral("DpiH"), 1));
+    doc.ScriviCella(1, r, 7, Cifra(dpi, QStringLiteral("DpiM"), 1));
+    doc.ScriviCella(1, r, 9, Cifra(dpi, QStringLiteral("DpiL"), 1));
+    doc.ScriviCella(1, r + 1, 2, Cifra(lav, QStringLiteral("LavoDpiLex"), 2));
+    doc.ScriviCella(1, r + 2, 2, Cifra(lav, QStringLiteral("LavoDpiLPeak"), 2));
+}
+
+} // namespace
+
+const char* NecessitaDpiRumore(const QString& fascia)
+{
+    if (fascia == QLatin1String("A"))
+        return "Non necessario";
+    if (fascia == QLatin1String("B"))
+        return "Consigliato";
+    if (fascia == QLatin1String("C") || fascia == QLatin1String("D"))
+        return "Obbligatorio";
+    return "";
+}
+
+void CompilaSorgentiRumore(Documento& doc)
+{
+    doc.ScriviLog(QStringLiteral(" Compilazione sezione Calcolo dei livelli di esposizione ....."));
+    platform::db::Recordset rs =
+        doc.Leggi(QStringLiteral("SELECT * FROM SorgentiRumore WHERE SoruDittaCod = ? ORDER BY SoruDes"), {doc.Ditta()});
+    Elenco elenco(doc, TabellaSorgenti, 2);
+    for (; !rs.Eof(); rs.MoveNext())
+        elenco.Riga({T(rs, QStringLiteral("SoruDes")), Misure(rs), Cifra(rs, QStringLiteral("SoruLeq"), 2),
+                     Cifra(rs, QStringLiteral("SoruELeq"), 2), Cifra(rs, QStringLiteral("SoruLpeak"), 2)});
+}
+
+void CompilaDpiRumore(Documento& doc)
+{
+    doc.ScriviLog(QStringLiteral(" Compilazione sezione esposizione Dpi ..... "));
+    platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT LavoRaso, ") + QLatin1String(ColonneEsposizione) +
+                                               QStringLiteral(" FROM Lavoratori_Tavro WHERE LavoDittaCod = ? "
+                                                              "ORDER BY LavoRaso"),
+                                           {doc.Ditta()});
+    Elenco elenco(doc, TabellaDpi, 2);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Esposizione e = EsposizioneLavoratore(rs);
+        const QString x = Cifra(e.x, 2);
+        elenco.Riga({T(rs, QStringLiteral("LavoRaso")), e.fascia, QString::fromUtf8(NecessitaDpiRumore(e.fascia)),
+                     e.giornaliera ? x : Trattini, e.giornaliera ? Trattini : x, Cifra(e.picco, 2)});
+    }
+}
+
+void CompilaInterazioniRumore(Documento& doc)
+{
+    doc.ScriviLog(QStringLiteral(" Compilazione sezione esposizione a vibrazioni e sostanze ototossiche ....."));
+    platform::db::Recordset rs =
+        doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoRumoVibra, LavoDesRumoVibra, LavoRumoOto, LavoDesRumoOto, "
+                                 "LavoSegnali, LavoDesSegnali FROM Lavoratori_Tavro WHERE LavoDittaCod = ? "
+                                 "ORDER BY LavoRaso"),
+                  {doc.Ditta()});
+    // A flag set shows its text, even an empty one.
+    auto voce = [&rs](const char* flag, const char* testo) {
+        return rs.Fields(QLatin1String(flag)).toBool() ? T(rs, QLatin1String(testo)) : QStringLiteral("No");
+    };
+    Elenco elenco(doc, TabellaInterazioni, 2);
+    for (; !rs.Eof(); rs.MoveNext())
+        elenco.Riga({T(rs, QStringLiteral("LavoRaso")), voce("LavoRumoVibra", "LavoDesRumoVibra"),
+                     voce("LavoRumoOto", "LavoDesRumoOto"), voce("LavoSegnali", "LavoDesSegnali")});
+}
+
+// One sheet per worker linked to some source, in the order of the names,
+// above "scheda_esp_pers": daily ("espd.dat") for a daily evaluation,
+// weekly ("espw.dat") otherwise. A worker without links is not exposed and
+// gets no sheet.
+void CompilaSchedeEspRumore(Documento& doc)
+{
+    doc.ScriviLog(QStringLiteral(" Compilazione schede livelli di esposizione personale di : "));
+    platform::db::Recordset lav = doc.Leggi(
+        QStringLiteral("SELECT * FROM Lavoratori_Tavro WHERE LavoDittaCod = ? ORDER BY LavoRaso"), {doc.Ditta()});
+    for (; !lav.Eof(); lav.MoveNext()) {
+        platform::db::Recordset sorgenti = doc.Leggi(
+            QStringLiteral("SELECT SorgentiRumore.SoruDes, SorgentiRumore.SoruLeq, SorgentiRumore.SoruELeq, "
+                           "SorgentiRumore.SoruLpeak, Lavoratori_Rumori.* FROM Lavoratori_Rumori INNER JOIN "
+                           "SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = SorgentiRumore.SoruId "
+                           "WHERE Lavoratori_Rumori.SolaDittaCod = ? AND Lavoratori_Rumori.SolaLavoId = ? "
+                           "ORDER BY Lavoratori_Rumori.SolaId"),
+            {doc.Ditta(), lav.Fields(QStringLiteral("LavoId"))});
+        if (sorgenti.Eof()) {
+            doc.Eventi();
+            continue;
+        }
+        const Esposizione e = EsposizioneLavoratore(lav);
+        if (!doc.ApriScheda(e.giornaliera ? QStringLiteral("espd.dat") : QStringLiteral("espw.dat")))
+            return;
+        const QString nome = T(lav, QStringLiteral("LavoRaso"));
+        doc.ScriviLog(QString(20, u' ') + nome + QStringLiteral(" ....."));
+        doc.ScriviCella(1, 1, 2, nome);
+        doc.ScriviCella(1, 2, 2, T(lav, QStringLiteral("LavoMans")));
+        doc.ScriviCella(2, 1, 2, nome);
+        if (e.giornaliera) {
+            doc.ScriviCella(1, 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
+            doc.ScriviCella(1, 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
+            doc.ScriviCella(1, 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
+            doc.ScriviCella(1, 7, 2, Cifra(e.x, 2));
+            doc.ScriviCella(1, 8, 2, Cifra(e.picco, 2));
+        } else {
+            for (int g = 1; g <= 7; ++g) {
+                doc.ScriviCella(1, g + 3, 3, Cifra(lav, QStringLiteral("LavoLexD%1").arg(g), 2));
+                doc.ScriviCella(1, g + 3, 6, Cifra(lav, QStringLiteral("LavoELexD%1").arg(g), 2));
+            }
+            doc.ScriviCella(1, 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
+            doc.ScriviCella(1, 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
+            doc.ScriviCella(1, 13, 2, Cifra(e.x, 2));
+            doc.ScriviCella(1, 14, 2, Cifra(e.picco, 2));
+        }
+        BloccoDpi(doc, lav, e.giornaliera ? 10 : 16);
+
+        Elenco elenco(doc, 2, e.giornaliera ? 3 : 5);
+        for (; !sorgenti.Eof(); sorgenti.MoveNext()) {
+            const QString leq = Cifra(sorgenti, QStringLiteral("SoruLeq"), 2);
+            const QString eleq = Cifra(sorgenti, QStringLiteral("SoruELeq"), 2);
+            const QString picco = Cifra(sorgenti, QStringLiteral("SoruLpeak"), 2);
+            QStringList celle{T(sorgenti, QStringLiteral("SoruDes"))};
+            if (e.giornaliera) {
+                celle << leq << eleq << picco << Cifra(sorgenti, QStringLiteral("SolaTempo1"), 1);
+            } else {
+                celle << leq + QStringLiteral("\r\n") + eleq + QStringLiteral("\r\n") + picco;
+                for (int g = 1; g <= 7; ++g)
+                    celle << Cifra(sorgenti, QStringLiteral("SolaTempo%1").arg(g), 1);
+            }
+            elenco.Riga(celle);
+        }
+        doc.InserisciScheda(SegnalibroSchede);
+        doc.Eventi();
+    }
+}
+
+// The instruments and the measurement data, as placeholders of the text.
+// Without the company's instrument set the instrument data stay empty and
+// the uncertainty reads 0,7 dB, the value the exposure engine also takes.
+void CompilaStrumentiRumore(Documento& doc)
+{
+    const cAziende& a = doc.Azienda();
+    Sostituzioni coppie{{QStringLiteral("<vv_persqua>"), a.DittaPersQualifRu},
+                        {QStringLiteral("<vv_datamis>"), a.DittaDataMisureRu},
+                        {QStringLiteral("<vv_luogomis>"), a.DittaLuogoMisureRu}};
+    platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT * FROM Strumenti WHERE StruId = ?"), {a.DittaStruIdRu});
+    const bool trovato = !rs.Eof();
+    static const char* const strumenti[] = {"Fono", "Micro", "Calibra"};
+    static const char* const voci[][2] = {
+        {"marca", "Marca"}, {"modello", "Modello"}, {"matr", "Matricola"}, {"datatara", "DataTara"}};
+    for (int i = 0; i < 3; ++i)
+        for (const auto& v : voci)
+            coppie << QPair<QString, QString>{
+                QStringLiteral("<vv_%1%2>").arg(QLatin1String(v[0])).arg(i),
+                trovato ? T(rs, QStringLiteral("Stru%1%2").arg(QLatin1String(strumenti[i]), QLatin1String(v[1])))
+                        : QString()};
+    coppie << QPair<QString, QString>{QStringLiteral("<vv_errstru>"),
+                                      trovato ? platform::regional::NumeroATesto(a.DittaErrStruRu)
+                                              : QStringLiteral("0,7")};
+    doc.SostituisciVariabili(coppie);
+}
+
+// At "book_Fascia", for each band that occurs among the evaluated workers
+// (A to D), the company's first measure of that band: A and D typed as a
+// heading and a paragraph, B and C as their sheets ("fasb.dat",
+// "fasc.dat") with the seven measure texts. Then the two lines the
+// bookmark stood on go and a page break follows. No band: nothing changes.
+void CompilaFasceRumore(Documento& doc)
+{
+    platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT ") + QLatin1String(ColonneEsposizione) +
+                                               QStringLiteral(" FROM Lavoratori_Tavro WHERE LavoDittaCod = ? "
+                                                              "AND LavoValRumore IN ('G','S')"),
+                                           {doc.Ditta()});
+    static const QString lettere[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                       QStringLiteral("D")};
+    bool presente[4] = {};
+    bool qualcuna = false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString fascia = EsposizioneLavoratore(rs).fascia;
+        for (int i = 0; i < 4; ++i)
+            if (fascia == lettere[i])
+                presente[i] = qualcuna = true;
+        doc.Eventi();
+    }
+    if (!qualcuna)
+        return;
+
+    doc.Principale().Bookmarks(SegnalibroFasce).Select();
+    doc.ScriviLog(QStringLiteral(" Compilazione schede Misure di prevenzione ....."));
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        if (!presente[tipo])
+            continue;
+        platform::db::Recordset m = doc.Leggi(QStringLiteral("SELECT TOP 1 * FROM MisurePrevenzione WHERE "
+                                                             "MiprDittaCod = ? AND MiprModulo = ? AND MiprTipo = ? "
+                                                             "ORDER BY MiprId"),
+                                              {doc.Ditta(), Modulo, tipo});
+        if (m.Eof())
+            continue;
+        if (tipo == 0 || tipo == 3) {
+            doc.ScriviParagrafo(QStringLiteral("a titolo 3"),
+                                tipo == 0 ? QStringLiteral("Fascia A")
+                                          : QStringLiteral("Fascia D (Superamento dei valori limite di esposizione)"));
+            doc.ScriviParagrafo(QStringLiteral("a"), T(m, QStringLiteral("MiprDes1")));
+            continue;
+        }
+        if (!doc.ApriScheda(tipo == 1 ? QStringLiteral("fasb.dat") : QStringLiteral("fasc.dat")))
+            return;
+        for (int r = 1; r <= 7; ++r)
+            doc.ScriviCella(1, r, 2, T(m, QStringLiteral("MiprDes%1").arg(r)));
+        doc.InserisciSchedaQui();
+    }
+    platform::wordproc::Selection sel = doc.Selezione();
+    sel.Delete();
+    sel.Delete();
+    sel.InsertBreak();
+}
+
+} // namespace companydocs
