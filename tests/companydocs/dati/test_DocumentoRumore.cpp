@@ -7,33 +7,19 @@
 #include "company/dati/cAziende.h"
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
+#include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace wp = platform::wordproc;
 using namespace companydocs;
 
 namespace {
 
-struct RapportoProva : Rapporto {
-    QStringList log;
-    QList<int> codici;
-    void ScriviLog(const QString& riga, bool) override { log << riga; }
-    void MostraErrore(int codice, const QString&) override { codici << codice; }
-};
-
-QString CartellaBinCostruita()
-{
-    const QString dist = qEnvironmentVariable("TAVRO_DIST");
-    return (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
-           QStringLiteral("/Bin");
-}
+using tavro::test::CartellaBinCostruita;
 
 class DocumentoRumore : public tavro::test::DatabaseProgramma {
 protected:
@@ -151,7 +137,7 @@ protected:
     }
 
     cAziende azienda;
-    RapportoProva rapporto;
+    tavro::test::RapportoProva rapporto;
 };
 
 TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
@@ -315,27 +301,15 @@ TEST(TabelleModuli, Modulo4)
 // A real reader: LibreOffice opens the built document.
 TEST_F(DocumentoRumore, LibreOfficeApreIlDocumento)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
-        GTEST_SKIP() << "soffice o pdftotext non installati";
     Popola();
     auto doc = Costruisci();
     ASSERT_TRUE(doc);
     const QString docx = Percorso("rumore.docx");
     doc->SalvaCome(docx);
-    QProcess lo;
-    lo.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + Percorso("profilo"), "--headless",
-                       "--convert-to", "pdf", "--outdir", Percorso(""), docx});
-    ASSERT_TRUE(lo.waitForFinished(180000));
-    const QString pdf = Percorso("rumore.pdf");
-    ASSERT_TRUE(QFile::exists(pdf)) << lo.readAllStandardError().toStdString();
-    if (qEnvironmentVariableIsSet("TAVRO_CONSERVA_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("TAVRO_CONSERVA_PDF"));
-    QProcess pt;
-    pt.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(pt.waitForFinished(60000));
-    const QString testo = QString::fromUtf8(pt.readAllStandardOutput());
+    bool saltato = false;
+    const QString testo = tavro::test::TestoDaLibreOffice(docx, Percorso(""), saltato);
+    if (saltato)
+        GTEST_SKIP() << "soffice o pdftotext non installati";
     EXPECT_TRUE(testo.contains(QRegularExpression("Bianchi Anna\\s+C\\s+Obbligatorio\\s+85,5")));
     EXPECT_TRUE(testo.contains(QRegularExpression("Giorno 2\\s+LEX,d\\s+76,0\\s+dB\\(A\\)\\s+Incertezza U\\s+1,5")));
     EXPECT_TRUE(testo.contains("Fascia D (Superamento dei valori limite di esposizione)"));
