@@ -2,12 +2,14 @@
 
 #include "core/RegistroFinestre.h"
 #include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCopiaDittaCant.h"
 
 namespace site {
 
 void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmCantieri"), CreaFrmCantieri, MostraFrmCantieri);
+    RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), CreaFrmCopiaDittaCant);
 }
 
 } // namespace site

@@ -1,0 +1,262 @@
+// The copy of a whole company or site on a real program database.
+#include "core/CopiaTabellaLavoro.h"
+#include "core/Globali.h"
+#include "platform/errore.h"
+#include "siteplan/dati/CopiaDittaCant.h"
+#include "tests/support/database_programma.h"
+
+using namespace tavro::test;
+using CopiaDittaCant::Esito;
+
+namespace {
+
+class CopiaDittaCantTest : public DatabaseProgramma {
+protected:
+    void TearDown() override
+    {
+        ModClassi::PassoTabellaLavoro = nullptr;
+        ModuloCorrente = 0;
+        DatabaseProgramma::TearDown();
+    }
+    void Sql(const char* s) { ConnessioneDati->Execute(QString::fromUtf8(s)); }
+    // The first column of every row, joined by commas.
+    QString Valori(const QString& sql)
+    {
+        auto rs = ConnessioneDati->Execute(sql);
+        QStringList v;
+        for (; !rs.Eof(); rs.MoveNext()) v << rs.Fields(0).toString();
+        return v.join(u',');
+    }
+
+    // Company 7 of 12: two environments (A, B), workers Rossi (environment A,
+    // evaluated, linked to every kind) and Bianchi (environment B, not
+    // evaluated, noise source 2 only); company 12 has a worker of its own.
+    void Azienda7()
+    {
+        Sql("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Alfa Srl')");
+        Sql("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (12, 'Beta Spa')");
+        Sql("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (1, 7, 'A')");
+        Sql("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (2, 7, 'B')");
+        Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (1, 7, 1, 'Rossi')");
+        Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (2, 7, 2, 'Bianchi')");
+        Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoRaso) VALUES (3, 12, 'Neri')");
+        Sql("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod, LammAltezza) VALUES (1, 7, 170)");
+        Sql("INSERT INTO SorgentiRumore (SoruId, SoruDittaCod, SoruDes) VALUES (1, 7, 'Tornio')");
+        Sql("INSERT INTO SorgentiRumore (SoruId, SoruDittaCod, SoruDes) VALUES (2, 7, 'Pressa')");
+        Sql("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) VALUES (7, 1, 1, 60)");
+        Sql("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) VALUES (7, 1, 2, 30)");
+        Sql("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) VALUES (7, 2, 2, 15)");
+        Sql("INSERT INTO SorgentiVibrazioni (SoviId, SoviDittaCod, SoviDes) VALUES (1, 7, 'Martello')");
+        Sql("INSERT INTO Lavoratori_Vibrazioni (LaviDittaCod, LaviLavoId, LaviSoviId) VALUES (7, 1, 1)");
+        Sql("INSERT INTO Sostanze (SostId, SostDittaCod, SostDes) VALUES (1, 7, 'Solvente')");
+        Sql("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES (7, 1, 1)");
+        Sql("INSERT INTO Postazioni_VDT (VdtId, VdtDittaCod, VdtDes) VALUES (1, 7, 'Ufficio')");
+        Sql("INSERT INTO Lavoratori_Postazioni_VDT (LapvDittaCod, LapvLavoId, LapvVdtId) VALUES (7, 1, 1)");
+        Sql("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariFattore) VALUES (7, 1, 'Rumore')");
+        Sql("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariFattore) VALUES (7, 2, 'Polveri')");
+        Sql("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprAmbiId) VALUES (7, 2)");
+        Sql("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes) VALUES (7, 'Trapano')");
+        // Module 0 (the current one) and module 1 each have their revisions.
+        Sql("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+            "VALUES (7, 0, 0, 'Emissione', '2024-01-10')");
+        Sql("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+            "VALUES (7, 0, 1, 'Aggiornamento', '2024-06-10')");
+        Sql("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+            "VALUES (7, 1, 0, 'Emissione', '2024-02-10')");
+    }
+
+    // Site 4 of 9 with three activities (the second with two risk sheets and
+    // a graphic one), an interference of activities 1 and 2 with a factor,
+    // scaffolding, demolition, tie-rod and contractor rows.
+    void Cantiere4()
+    {
+        Sql("INSERT INTO Cantieri (CantCod, CantRaso, CantImprPrinc) VALUES (4, 'Scuola', 7)");
+        Sql("INSERT INTO Cantieri (CantCod, CantRaso) VALUES (9, 'Ponte')");
+        for (const char* s : {"INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiImprPrinc, AttiDes) "
+                              "VALUES (1, 4, 7, 'Scavi')",
+                              "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiImprPrinc, AttiDes) "
+                              "VALUES (2, 4, 7, 'Getti')",
+                              "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiImprPrinc, AttiDes) "
+                              "VALUES (3, 4, 7, 'Tetto')",
+                              "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiDes) VALUES (5, 9, 'Altro')",
+                              "INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) "
+                              "VALUES (4, 2, 11)",
+                              "INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) "
+                              "VALUES (4, 2, 12)",
+                              "INSERT INTO Schede_Grafici_Cantiere (SgrcCantCod, SgrcAttiCod, SgrcSkgrCod) "
+                              "VALUES (4, 2, 21)",
+                              "INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, InteAtti, InteStato) "
+                              "VALUES (4, 7, 1, '1,2,', 0)",
+                              "INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
+                              "VALUES (4, 7, 1, 150.5)",
+                              "INSERT INTO Costi_Cantiere (CocaCantCod, CocaDes, CocaQta) VALUES (4, 'Recinzione', 2)",
+                              "INSERT INTO Rel_Lavo_Attr (RelaCodCant, RelaImprPrinc, RelaImprSub, RelaLavoId, "
+                              "RelaAttrId) VALUES (4, 7, 7, 1, 0)",
+                              "INSERT INTO Demolizioni_Attivita (DeatCantCod, DeatImprCod, DeatAdemId) VALUES (4, 7, 3)",
+                              "INSERT INTO Ponteggi (PontCantCod, PontImprCod, PontMarca, PontTipo) "
+                              "VALUES (4, 7, 'Marca', 2)",
+                              "INSERT INTO Demolizioni (DemoCantCod, DemoImprCod, DemoDes) VALUES (4, 7, 'Muro')",
+                              "INSERT INTO Tiranti_Aria (TiraCantCod, TiraDistCalc, TiraFreccia) VALUES (4, 3.5, 0.2)",
+                              "INSERT INTO Rel_Cantieri_Impr_Sub (CaisCantCod, CaisImprPrinc, CaisImprSub, CaisDuvri) "
+                              "VALUES (4, 7, 7, -1)",
+                              "INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, ReviData) "
+                              "VALUES (0, 4, 7, 0, 'Emissione', '2024-03-01')",
+                              "INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, ReviData) "
+                              "VALUES (2, 4, 7, 0, 'Emissione', '2024-04-01')"})
+            Sql(s);
+    }
+};
+
+TEST_F(CopiaDittaCantTest, AziendaConLavoratoriERiferimenti)
+{
+    Azienda7();
+    const CopiaDittaCant::Risultato r = CopiaDittaCant::CopiaAzienda(7);
+    ASSERT_EQ(r.esito, Esito::Copiata) << r.descrizione.toStdString();
+    EXPECT_EQ(r.nuovoCodice, 13);
+    EXPECT_EQ(Valori("SELECT DittaRaso FROM Aziende WHERE DittaCod = 13"), " Copia di Alfa Srl");
+    EXPECT_EQ(Valori("SELECT LavoRaso FROM Lavoratori_Tavro WHERE LavoDittaCod = 13 ORDER BY LavoId"),
+              "Copia di Rossi,Copia di Bianchi");
+    // Each copied worker is on the copy of his environment.
+    EXPECT_EQ(Valori("SELECT LavoRaso || '/' || AmbiDes FROM Lavoratori_Tavro INNER JOIN Ambienti ON "
+                     "LavoAmbiId = AmbiId WHERE LavoDittaCod = 13 AND AmbiDittaCod = 13 ORDER BY LavoId"),
+              "Copia di Rossi/A,Copia di Bianchi/B");
+    // Links: the copied workers' to the copied sources, none left on the origin's.
+    EXPECT_EQ(Valori("SELECT LavoRaso || '/' || SoruDes || '/' || SolaTempo1 FROM (Lavoratori_Rumori INNER JOIN "
+                     "Lavoratori_Tavro ON SolaLavoId = LavoId) INNER JOIN SorgentiRumore ON SolaSoruId = SoruId "
+                     "WHERE SolaDittaCod = 13 AND LavoDittaCod = 13 AND SoruDittaCod = 13 ORDER BY SolaId"),
+              "Copia di Rossi/Tornio/60,Copia di Rossi/Pressa/30,Copia di Bianchi/Pressa/15");
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON LaviSoviId = SoviId "
+          "WHERE LaviDittaCod = 13 AND SoviDittaCod = 13 AND SoviDes = 'Martello'",
+          "SELECT COUNT(*) FROM Lavoratori_Sostanze INNER JOIN Sostanze ON LasoSostId = SostId "
+          "WHERE LasoDittaCod = 13 AND SostDittaCod = 13 AND SostDes = 'Solvente'",
+          "SELECT COUNT(*) FROM Lavoratori_Postazioni_VDT INNER JOIN Postazioni_VDT ON LapvVdtId = VdtId "
+          "WHERE LapvDittaCod = 13 AND VdtDittaCod = 13 AND VdtDes = 'Ufficio'",
+          // Risk factors and measures on the copied environments.
+          "SELECT COUNT(*) FROM Fattori_Rischio INNER JOIN Ambienti ON FariAmbiId = AmbiId "
+          "WHERE FariDittaCod = 13 AND AmbiDittaCod = 13 AND AmbiDes = 'A' AND FariFattore = 'Rumore'",
+          "SELECT COUNT(*) FROM MisurePrevenzione INNER JOIN Ambienti ON MiprAmbiId = AmbiId "
+          "WHERE MiprDittaCod = 13 AND AmbiDittaCod = 13 AND AmbiDes = 'B'",
+          "SELECT COUNT(*) FROM Attrezzature_Macchinari WHERE AttrDittaCod = 13 AND AttrDes = 'Trapano'"})
+        EXPECT_EQ(Valori(QString::fromLatin1(sql)), "1") << sql;
+    EXPECT_EQ(Conta("Fattori_Rischio WHERE FariDittaCod = 13"), 2);
+    // The worker without an evaluation gets an empty one.
+    EXPECT_EQ(Valori("SELECT COALESCE(LammAltezza, 0) FROM Lavoratori_MMC WHERE LammDittaCod = 13 ORDER BY LammLavoId"),
+              "170,0");
+    // One set of revisions per module, as on the origin.
+    EXPECT_EQ(Valori("SELECT ReviModulo || '/' || ReviNum || '/' || ReviDes FROM Revisioni_Tavro WHERE "
+                     "ReviDittaCod = 13 ORDER BY ReviModulo, ReviNum"),
+              "0/0/Emissione,0/1/Aggiornamento,1/0/Emissione");
+    // The origin and the other company are untouched.
+    EXPECT_EQ(Conta("Lavoratori_Tavro WHERE LavoDittaCod = 7"), 2);
+    EXPECT_EQ(Conta("Lavoratori_Rumori WHERE SolaDittaCod = 7 AND SolaSoruId IN (1, 2)"), 3);
+    EXPECT_EQ(Valori("SELECT LavoAmbiId FROM Lavoratori_Tavro WHERE LavoDittaCod = 7 ORDER BY LavoId"), "1,2");
+    EXPECT_EQ(Conta("Lavoratori_Tavro WHERE LavoDittaCod = 13"), 2);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(CopiaDittaCantTest, OrigineInesistenteNonCopiaNulla)
+{
+    Azienda7();
+    Cantiere4();
+    EXPECT_EQ(CopiaDittaCant::CopiaAzienda(8).esito, Esito::NonCopiata);
+    EXPECT_EQ(CopiaDittaCant::CopiaCantiere(5).esito, Esito::NonCopiata);
+    EXPECT_EQ(Conta("Aziende"), 2);
+    EXPECT_EQ(Conta("Cantieri"), 2);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(CopiaDittaCantTest, CantiereConAttivitaESchede)
+{
+    Cantiere4();
+    const CopiaDittaCant::Risultato r = CopiaDittaCant::CopiaCantiere(4);
+    ASSERT_EQ(r.esito, Esito::Copiata) << r.descrizione.toStdString();
+    EXPECT_EQ(r.nuovoCodice, 10);
+    EXPECT_EQ(Valori("SELECT CantRaso FROM Cantieri WHERE CantCod = 10"), " Copia di Scuola");
+    const QString codici = Valori("SELECT AttiCod FROM Attivita_di_cantiere WHERE AttiCantCod = 10 ORDER BY AttiCod");
+    const QStringList nuovi = codici.split(u',');
+    ASSERT_EQ(nuovi.size(), 3);
+    for (const QString& c : nuovi) EXPECT_GT(c.toInt(), 5);
+    EXPECT_EQ(Valori("SELECT AttiDes FROM Attivita_di_cantiere WHERE AttiCantCod = 10 ORDER BY AttiCod"),
+              "Scavi,Getti,Tetto");
+    // The second activity's sheets on its new code, with keys of their own.
+    EXPECT_EQ(Valori("SELECT SricSkriCod FROM Schede_Rischio_Cantiere WHERE SricCantCod = 10 AND SricAttiCod = " +
+                     nuovi[1] + " ORDER BY SricSkriCod"),
+              "11,12");
+    EXPECT_EQ(Valori("SELECT SgrcSkgrCod FROM Schede_Grafici_Cantiere WHERE SgrcCantCod = 10 AND SgrcAttiCod = " +
+                     nuovi[1]),
+              "21");
+    EXPECT_EQ(Conta("Schede_Rischio_Cantiere"), 4);
+    // The interference names the copied activities and keeps its factor.
+    EXPECT_EQ(Valori("SELECT InteAtti FROM Interferenze WHERE InteCantCod = 10"), nuovi[0] + ',' + nuovi[1] + ',');
+    EXPECT_EQ(Valori("SELECT InteAtti FROM Interferenze WHERE InteCantCod = 4"), "1,2,");
+    EXPECT_EQ(Valori("SELECT FainInteId || '/' || FainCosto FROM Fattori_Interferenze WHERE FainCantCod = 10"),
+              "1/150.5");
+    // Rows keyed by the site keep every other column.
+    EXPECT_EQ(Valori("SELECT PontImprCod || '/' || PontMarca || '/' || PontTipo FROM Ponteggi WHERE PontCantCod = 10"),
+              "7/Marca/2");
+    EXPECT_EQ(Valori("SELECT DemoImprCod || '/' || DemoDes FROM Demolizioni WHERE DemoCantCod = 10"), "7/Muro");
+    EXPECT_EQ(Valori("SELECT TiraDistCalc || '/' || TiraFreccia FROM Tiranti_Aria WHERE TiraCantCod = 10"), "3.5/0.2");
+    EXPECT_EQ(Valori("SELECT CaisImprPrinc || '/' || CaisImprSub || '/' || CaisDuvri FROM Rel_Cantieri_Impr_Sub "
+                     "WHERE CaisCantCod = 10"),
+              "7/7/-1");
+    for (const char* t : {"Costi_Cantiere WHERE CocaCantCod = 10 AND CocaDes = 'Recinzione'",
+                          "Rel_Lavo_Attr WHERE RelaCodCant = 10 AND RelaLavoId = 1",
+                          "Demolizioni_Attivita WHERE DeatCantCod = 10 AND DeatAdemId = 3"})
+        EXPECT_EQ(Conta(QString::fromLatin1(t)), 1) << t;
+    // One set of revisions per module and principal.
+    EXPECT_EQ(Valori("SELECT ReviModulo || '/' || ReviImprPrinc || '/' || ReviDes FROM Revisioni WHERE "
+                     "ReviCantCod = 10 ORDER BY ReviModulo"),
+              "0/7/Emissione,2/7/Emissione");
+}
+
+TEST_F(CopiaDittaCantTest, CantiereSenzaAttivita)
+{
+    Sql("INSERT INTO Cantieri (CantCod, CantRaso) VALUES (1, 'Vuoto')");
+    const CopiaDittaCant::Risultato r = CopiaDittaCant::CopiaCantiere(1);
+    ASSERT_EQ(r.esito, Esito::Copiata);
+    EXPECT_EQ(r.nuovoCodice, 2);
+    EXPECT_EQ(Conta("Attivita_di_cantiere"), 0);
+}
+
+// A statement failing midway undoes the whole copy: no row of the new code
+// in any table, whichever step fails.
+TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
+{
+    Azienda7();
+    Cantiere4();
+    struct Caso {
+        int chiamata; // the work-table step that fails, counted from 1
+        bool azienda;
+    };
+    for (const Caso c : {Caso{1, true}, Caso{9, true}, Caso{22, true}, Caso{58, true}, Caso{1, false},
+                         Caso{12, false}, Caso{40, false}, Caso{75, false}}) {
+        int n = 0;
+        ModClassi::PassoTabellaLavoro = [&](int, const QString&) {
+            if (++n == c.chiamata) throw platform::Errore(3000, QStringLiteral("Tabella di lavoro non creata"));
+        };
+        const CopiaDittaCant::Risultato r =
+            c.azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4);
+        ModClassi::PassoTabellaLavoro = nullptr;
+        EXPECT_EQ(r.esito, Esito::Errore) << c.chiamata;
+        EXPECT_EQ(r.descrizione, QStringLiteral("Tabella di lavoro non creata"));
+        for (const char* t :
+             {"Aziende WHERE DittaCod = 13", "Lavoratori_Tavro WHERE LavoDittaCod = 13",
+              "Lavoratori_Rumori WHERE SolaDittaCod = 13", "Lavoratori_MMC WHERE LammDittaCod = 13",
+              "Ambienti WHERE AmbiDittaCod = 13", "Fattori_Rischio WHERE FariDittaCod = 13",
+              "Revisioni_Tavro WHERE ReviDittaCod = 13", "SorgentiRumore WHERE SoruDittaCod = 13",
+              "Cantieri WHERE CantCod = 10", "Attivita_di_cantiere WHERE AttiCantCod = 10",
+              "Schede_Rischio_Cantiere WHERE SricCantCod = 10", "Costi_Cantiere WHERE CocaCantCod = 10",
+              "Interferenze WHERE InteCantCod = 10", "Revisioni WHERE ReviCantCod = 10",
+              "Ponteggi WHERE PontCantCod = 10", "Rel_Cantieri_Impr_Sub WHERE CaisCantCod = 10"})
+            EXPECT_EQ(Conta(QString::fromLatin1(t)), 0) << t << " after failing step " << c.chiamata;
+        // No work table is left behind.
+        EXPECT_EQ(Valori("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Wk%') + "
+                         "(SELECT COUNT(*) FROM sqlite_temp_master WHERE name LIKE 'Wk%')"),
+                  "0");
+    }
+    // The copy runs again once the fault is gone.
+    EXPECT_EQ(CopiaDittaCant::CopiaCantiere(4).esito, Esito::Copiata);
+}
+
+} // namespace
