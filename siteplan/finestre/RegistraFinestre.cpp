@@ -1,12 +1,19 @@
 #include "siteplan/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "siteplan/finestre/FinestraCatalogo.h"
+#include "siteplan/finestre/frmAnagCompatibilita.h"
+#include "siteplan/finestre/frmAnagCostiSicurezza.h"
 #include "siteplan/finestre/frmAnagMisurePrev.h"
+#include "siteplan/finestre/frmAnagSchedeAttivita.h"
+#include "siteplan/finestre/frmAnagSchedeGrafici.h"
+#include "siteplan/finestre/frmAttivita.h"
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 #include "siteplan/finestre/frmGestInter.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
+#include "siteplan/finestre/frmStimaCosti.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 
 namespace siteplan {
@@ -21,6 +28,14 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
                                MostraFrmFattoriInterferenze);
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
+    RegistroFinestre::Registra(QStringLiteral("frmStimaCosti"), CreaFrmStimaCosti, MostraFinestraModale);
+    RegistroFinestre::Registra(QStringLiteral("frmAttivita"), CreaFrmAttivita, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeAttivita"), CreaFrmAnagSchedeAttivita,
+                               MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagCostiSicurezza"), CreaFrmAnagCostiSicurezza,
+                               MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeGrafici"), CreaFrmAnagSchedeGrafici, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagCompatibilita"), CreaFrmAnagCompatibilita, MostraFinestraCatalogo);
 }
 
 } // namespace siteplan

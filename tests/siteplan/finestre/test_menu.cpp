@@ -1,4 +1,4 @@
-// The two catalogues of the archive menu: opened by name in call mode "M",
+// The catalogues of the archive menu: opened by name in call mode "M",
 // not modal, and closing them slides the module pane open again.
 #include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
@@ -21,7 +21,8 @@ TEST_F(MenuArchiviTest, CataloghiDelMenuNonModaliRiapronoIModuli)
 {
     siteplan::RegistraFinestre();
     for (const char* nome : {"frmSchedeRischio", "frmValutaInterf", "frmGestInter", "frmFattoriInterferenze",
-                             "frmAnagMisurePrev"})
+                             "frmAnagMisurePrev", "frmAttivita", "frmAnagSchedeAttivita", "frmAnagSchedeGrafici",
+                             "frmAnagCostiSicurezza", "frmAnagCompatibilita", "frmStimaCosti"})
         EXPECT_TRUE(RegistroFinestre::Registrata(QString::fromLatin1(nome))) << nome;
 
     frmMain principale;
@@ -30,7 +31,9 @@ TEST_F(MenuArchiviTest, CataloghiDelMenuNonModaliRiapronoIModuli)
         int indice;
         const char* nome;
     };
-    for (const Voce v : {Voce{12, "frmAnagMisurePrev"}, Voce{15, "frmFattoriInterferenze"}}) {
+    for (const Voce v : {Voce{12, "frmAnagMisurePrev"}, Voce{15, "frmFattoriInterferenze"}, Voce{7, "frmAttivita"},
+                         Voce{8, "frmAnagSchedeAttivita"}, Voce{9, "frmAnagSchedeGrafici"},
+                         Voce{10, "frmAnagCostiSicurezza"}, Voce{11, "frmAnagCompatibilita"}}) {
         SCOPED_TRACE(v.nome);
         principale.mnuArchivi_Click(v.indice);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !principale.Timer1->isActive(); }, 5000));
@@ -48,7 +51,8 @@ TEST_F(MenuArchiviTest, CataloghiDelMenuNonModaliRiapronoIModuli)
         delete w.data();
     }
     for (const char* nome : {"frmSchedeRischio", "frmValutaInterf", "frmGestInter", "frmFattoriInterferenze",
-                             "frmAnagMisurePrev"})
+                             "frmAnagMisurePrev", "frmAttivita", "frmAnagSchedeAttivita", "frmAnagSchedeGrafici",
+                             "frmAnagCostiSicurezza", "frmAnagCompatibilita", "frmStimaCosti"})
         RegistroFinestre::Rimuovi(QString::fromLatin1(nome));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }

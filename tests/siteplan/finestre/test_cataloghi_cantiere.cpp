@@ -1,0 +1,351 @@
+// The five site catalogues on the data-entry framework: the empty window,
+// each window's own refusals before a save and a delete, the risk sheets'
+// grid narrowed to an activity, and the documents attached to a sheet (a
+// hostile name refused, the overwrite question answered No by default, a
+// template never replaced).
+#include "core/Globali.h"
+#include "forms/ModSicurCant.h"
+#include "forms/ModSicurCantHelp.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/frmComuni.h"
+#include "forms/usrText.h"
+#include "siteplan/dati/DocumentiSchede.h"
+#include "siteplan/finestre/frmAnagCompatibilita.h"
+#include "siteplan/finestre/frmAnagCostiSicurezza.h"
+#include "siteplan/finestre/frmAnagSchedeAttivita.h"
+#include "siteplan/finestre/frmAnagSchedeGrafici.h"
+#include "siteplan/finestre/frmAttivita.h"
+#include "tests/core/dbcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+#include <functional>
+
+using namespace tavro::test;
+namespace ui = platform::ui;
+namespace fw = ModSicurCant;
+
+namespace {
+
+class CataloghiTest : public DbCore {
+protected:
+    void SetUp() override
+    {
+        DbCore::SetUp();
+        prima_ = DirDati;
+        DirDati = Percorso(QStringLiteral("prog/Dati")) + u'/';
+        QDir().mkpath(DirDati);
+        QDir().mkpath(Percorso(QStringLiteral("prog/Bin/10")));
+        fw::InstallaServiziLookUp();
+    }
+    void TearDown() override
+    {
+        delete w.data();
+        fw::RecordsetForm = platform::db::Recordset();
+        DirDati = prima_;
+        DbCore::TearDown();
+    }
+    template <typename T>
+    T* Apri()
+    {
+        auto* f = new T;
+        w = f;
+        f->setProperty("TipoChiamata", QStringLiteral("M"));
+        f->Form_Load();
+        f->show();
+        return f;
+    }
+    void Riga(FinestraCatalogo* f, int r)
+    {
+        f->Grid->setCurrentIndex(f->Grid->model()->index(r, 0));
+        f->LeggiRigaGriglia();
+    }
+    static void Scrivi(const QString& file, const QByteArray& dati)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    static QByteArray Leggi(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Registra with one message box expected: its text, title and icon.
+    void RegistraRifiutato(FinestraCatalogo* f, const QString& testo, const QString& titolo, int icona)
+    {
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        const int prima = f->FlagOper;
+        f->cmdOper[0]->click();
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, testo);
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, titolo);
+        EXPECT_EQ(dialoghi.Mostrati()[0].flags, icona);
+        EXPECT_EQ(f->FlagOper, prima);
+    }
+    QPointer<QWidget> w;
+    QString prima_;
+};
+
+TEST_F(CataloghiTest, FinestreVuoteERifiutiDiRegistrazione)
+{
+    const QString m100 = fw::TestoMessaggio(100), m101 = fw::TestoMessaggio(101);
+    const QString nomeErrato =
+        QStringLiteral("Nome di file errato o documento non presente nella cartella documenti della procedura");
+    Scrivi(ModDocumentiSchede::Destinazione(QStringLiteral("Scavi.doc")), "doc");
+    Scrivi(Percorso(QStringLiteral("prog/fuori.doc")), "doc");
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Anag_Attivita (AnatDes) VALUES ('Scavi')"));
+
+    struct Caso {
+        const char* nome;
+        std::function<FinestraCatalogo*()> apri;
+        std::function<void(FinestraCatalogo*)> compila;
+        QString testo, titolo;
+        int icona;
+    };
+    auto sr = [](FinestraCatalogo* f) { return static_cast<frmAnagSchedeAttivita*>(f); };
+    auto sg = [](FinestraCatalogo* f) { return static_cast<frmAnagSchedeGrafici*>(f); };
+    auto sheet = [sr](const char* att, const char* des, const char* doc) {
+        return [=](FinestraCatalogo* f) {
+            sr(f)->txtAnatId->LetText(QString::fromUtf8(att));
+            sr(f)->txtSkriDes->LetText(QString::fromUtf8(des));
+            sr(f)->txtSkriDoc->LetText(QString::fromUtf8(doc));
+        };
+    };
+    auto graf = [sg](const char* des, const char* doc) {
+        return [=](FinestraCatalogo* f) {
+            sg(f)->txtSkgrDes->LetText(QString::fromUtf8(des));
+            sg(f)->txtSkgrDoc->LetText(QString::fromUtf8(doc));
+        };
+    };
+    const QString ts = QStringLiteral("Schede rischio attività"), tg = QStringLiteral("Schede grafici");
+    const auto R = [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagSchedeAttivita>()); };
+    const auto G = [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagSchedeGrafici>()); };
+    const auto C = [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagCostiSicurezza>()); };
+    const auto P = [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagCompatibilita>()); };
+    const Caso casi[] = {
+        {"costo senza prezzo", C,
+         [](FinestraCatalogo* f) {
+             static_cast<frmAnagCostiSicurezza*>(f)->txtCosiDes->setPlainText(QStringLiteral("Transenne"));
+         },
+         m100, m101, ui::vbExclamation},
+        {"costo prezzo 0", C,
+         [](FinestraCatalogo* f) {
+             static_cast<frmAnagCostiSicurezza*>(f)->txtCosiDes->setPlainText(QStringLiteral("Transenne"));
+             static_cast<frmAnagCostiSicurezza*>(f)->txtCosiImpUni->LetText(QStringLiteral("0"));
+         },
+         m100, m101, ui::vbExclamation},
+        {"costo senza descrizione", C,
+         [](FinestraCatalogo* f) { static_cast<frmAnagCostiSicurezza*>(f)->txtCosiImpUni->LetText(QStringLiteral("3")); },
+         m100, m101, ui::vbExclamation},
+        {"compatibilità vuota", P,
+         [](FinestraCatalogo* f) { static_cast<frmAnagCompatibilita*>(f)->txtCompDes->setPlainText(QStringLiteral("  ")); },
+         m100, m101, ui::vbExclamation},
+        {"scheda attività 0", R, sheet("0", "Armatura", "Scavi.doc"), m100, m101, ui::vbExclamation},
+        {"scheda senza attività", R, sheet("", "Armatura", "Scavi.doc"), m100, m101, ui::vbExclamation},
+        {"scheda senza documento", R, sheet("1", "Armatura", ""), m100, m101, ui::vbExclamation},
+        {"scheda documento mancante", R, sheet("1", "Armatura", "Manca.doc"), nomeErrato, ts, ui::vbExclamation},
+        {"scheda nome ostile", R, sheet("1", "Armatura", "../fuori.doc"), nomeErrato, ts, ui::vbExclamation},
+        {"scheda percorso assoluto", R, sheet("1", "Armatura", "/etc/passwd"), nomeErrato, ts, ui::vbExclamation},
+        {"scheda attività inesistente", R, sheet("99", "Armatura", "Scavi.doc"), m100, m101, ui::vbCritical},
+        {"grafico senza descrizione", G, graf("", "Scavi.doc"), m100, m101, ui::vbExclamation},
+        {"grafico nome ostile", G, graf("Planimetria", "..\\fuori.doc"), nomeErrato, tg, ui::vbExclamation},
+        {"grafico documento mancante", G, graf("Planimetria", "Manca.doc"), nomeErrato, tg, ui::vbExclamation},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FinestraCatalogo* f = c.apri();
+        // Empty catalogue: only Nuovo and the search work.
+        EXPECT_FALSE(f->Grid->isEnabled());
+        EXPECT_TRUE(f->cmdOper[4]->isEnabled());
+        EXPECT_FALSE(f->cmdOper[0]->isEnabled());
+        EXPECT_FALSE(f->cmdOper[1]->isEnabled());
+        EXPECT_FALSE(f->cmdOper[2]->isEnabled());
+        f->cmdOper[4]->click();
+        c.compila(f);
+        if (auto* s = qobject_cast<frmAnagSchedeAttivita*>(f)) {
+            // A code typed by hand is checked when the field is left.
+            s->txtAnatId->Valida();
+        }
+        RegistraRifiutato(f, c.testo, c.titolo, c.icona);
+        delete w.data();
+    }
+    for (const char* t : {"Anag_Schede_Rischio", "Anag_Schede_Grafici", "Anag_Costi_Sicurezza", "Compatibilita"})
+        EXPECT_EQ(Conta(QString::fromLatin1(t)), 0) << t;
+
+    // An activity with an empty description is saved: no check of its own.
+    dialoghi.Azzera();
+    auto* a = Apri<frmAttivita>();
+    EXPECT_EQ(a->size(), QSize(400, 460));
+    a->cmdOper[4]->click();
+    a->cmdOper[0]->click();
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Attivita")), 2);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(CataloghiTest, EliminazioniRifiutateEConsentite)
+{
+    for (const char* s :
+         {"INSERT INTO Anag_Attivita (AnatDes) VALUES ('Scavi')", "INSERT INTO Anag_Attivita (AnatDes) VALUES ('Getti')",
+          "INSERT INTO Anag_Schede_Rischio (SkriAnatId, SkriDes, SkriDoc) VALUES (1, 'Armatura', 'a.doc')",
+          "INSERT INTO Anag_Schede_Rischio (SkriAnatId, SkriDes, SkriDoc) VALUES (2, 'Casseri', 'b.doc')",
+          "INSERT INTO Anag_Schede_Grafici (SkgrDes, SkgrDoc) VALUES ('Planimetria', 'p.doc')",
+          "INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) VALUES (3, 1, 1)",
+          "INSERT INTO Schede_Grafici_Cantiere (SgrcCantCod, SgrcAttiCod, SgrcSkgrCod) VALUES (3, 1, 1)"})
+        ConnessioneDati->Execute(QString::fromLatin1(s));
+    const QString usata = QStringLiteral("Operazione non possibile. La scheda selezionata è utilizzata da uno o più cantieri.");
+    auto rifiuta = [&](FinestraCatalogo* f, const QString& testo) {
+        Riga(f, 0);
+        ASSERT_EQ(f->FlagOper, fw::OperMostrato);
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        f->cmdOper[2]->click();
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, testo);
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+        EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbExclamation);
+        EXPECT_EQ(f->FlagOper, fw::OperMostrato);
+    };
+    rifiuta(Apri<frmAttivita>(),
+            QStringLiteral("Operazione non possibile. Una o più schede di rischio fanno riferimento all'attività selezionata."));
+    rifiuta(Apri<frmAnagSchedeGrafici>(), usata);
+
+    // Risk sheets: the grid lists every sheet with its activity; the used
+    // one is refused, the other deleted after Yes.
+    auto* s = Apri<frmAnagSchedeAttivita>();
+    ASSERT_EQ(s->Grid->model()->rowCount(), 2);
+    rifiuta(s, usata);
+    EXPECT_EQ(s->lblAnatDes->text(), QStringLiteral("Scavi"));
+    s->cmdOper[1]->click();
+    Riga(s, 1);
+    EXPECT_EQ(s->txtSkriDes->text(), QStringLiteral("Casseri"));
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbYes);
+    s->cmdOper[2]->click();
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Schede_Rischio")), 1);
+
+    // A new sheet's activity chosen through the search narrows the grid;
+    // Annulla brings back every sheet.
+    ConnessioneDati->Execute(
+        QStringLiteral("INSERT INTO Anag_Schede_Rischio (SkriAnatId, SkriDes, SkriDoc) VALUES (2, 'Disarmo', 'c.doc')"));
+    s->cmdOper[4]->click();
+    fw::ImpostaFormLookUp(s);
+    fw::RigaScelta = {QStringLiteral("2"), QStringLiteral("Getti")};
+    s->txtAnatId_DisplayDes();
+    EXPECT_EQ(s->Grid->model()->rowCount(), 1);
+    EXPECT_EQ(s->lblAnatDes->text(), QStringLiteral("Getti"));
+    s->cmdOper[1]->click();
+    EXPECT_EQ(s->Grid->model()->rowCount(), 2);
+    delete w.data();
+
+    // Cost items and compatibility texts are always deleted after Yes.
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Anag_Costi_Sicurezza (CosiDes, CosiImpUni) VALUES ('Transenne', 3.5)"));
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Compatibilita (CompDes) VALUES ('Lavorazioni sfalsate')"));
+    for (FinestraCatalogo* f : {static_cast<FinestraCatalogo*>(Apri<frmAnagCostiSicurezza>())}) {
+        Riga(f, 0);
+        EXPECT_EQ(static_cast<frmAnagCostiSicurezza*>(f)->txtCosiImpUni->text(), QStringLiteral("3,50"));
+        dialoghi.Rispondi(ui::vbYes);
+        f->cmdOper[2]->click();
+    }
+    delete w.data();
+    auto* p = Apri<frmAnagCompatibilita>();
+    Riga(p, 0);
+    dialoghi.Rispondi(ui::vbYes);
+    p->cmdOper[2]->click();
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Costi_Sicurezza")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("Compatibilita")), 0);
+    // Now the activity without sheets can go.
+    delete w.data();
+    ConnessioneDati->Execute(QStringLiteral("DELETE FROM Anag_Schede_Rischio WHERE SkriAnatId = 2"));
+    auto* a = Apri<frmAttivita>();
+    Riga(a, 1);
+    dialoghi.Rispondi(ui::vbYes);
+    a->cmdOper[2]->click();
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Attivita WHERE AnatId = 2")), 0);
+}
+
+TEST_F(CataloghiTest, DocumentoAllegato)
+{
+    namespace doc = ModDocumentiSchede;
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Anag_Attivita (AnatDes) VALUES ('Scavi')"));
+    const QString fuori = Percorso(QStringLiteral("arrivi"));
+    QDir().mkpath(fuori);
+    Scrivi(fuori + QStringLiteral("/Scavi.doc"), "nuovo");
+    Scrivi(fuori + QStringLiteral("/MO10.dat"), "falso modello");
+    Scrivi(doc::Destinazione(QStringLiteral("Interno.doc")), "interno");
+    Scrivi(doc::Destinazione(QStringLiteral("MO10.dat")), "modello");
+
+    auto* s = Apri<frmAnagSchedeAttivita>();
+    EXPECT_FALSE(s->cmdAllegaDoc->isEnabled());
+    s->cmdOper[4]->click();
+    EXPECT_TRUE(s->cmdAllegaDoc->isEnabled());
+
+    // Cancelled: nothing.
+    dialoghi.RispondiFile(std::nullopt);
+    s->cmdAllegaDoc->click();
+    EXPECT_EQ(s->txtSkriDoc->text(), QString());
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].tipo, QStringLiteral("ApriFile"));
+
+    // Chosen inside the folder: its name, nothing copied.
+    dialoghi.RispondiFile(doc::Destinazione(QStringLiteral("Interno.doc")));
+    s->cmdAllegaDoc->click();
+    EXPECT_EQ(s->txtSkriDoc->text(), QStringLiteral("Interno.doc"));
+
+    // From elsewhere: copied under its name.
+    dialoghi.RispondiFile(fuori + QStringLiteral("/Scavi.doc"));
+    s->cmdAllegaDoc->click();
+    EXPECT_EQ(s->txtSkriDoc->text(), QStringLiteral("Scavi.doc"));
+    EXPECT_EQ(Leggi(doc::Destinazione(QStringLiteral("Scavi.doc"))), QByteArray("nuovo"));
+
+    // Again, the name is there: the question, No by default; No copies nothing.
+    Scrivi(fuori + QStringLiteral("/Scavi.doc"), "più nuovo");
+    dialoghi.Azzera();
+    dialoghi.RispondiFile(fuori + QStringLiteral("/Scavi.doc"));
+    dialoghi.Rispondi(ui::vbNo);
+    s->cmdAllegaDoc->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Sovrascrivere il file ") + doc::Destinazione(QStringLiteral("Scavi.doc")));
+    EXPECT_EQ(dialoghi.Mostrati()[1].titolo, QStringLiteral("File già esistente"));
+    EXPECT_EQ(dialoghi.Mostrati()[1].flags, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+    EXPECT_EQ(Leggi(doc::Destinazione(QStringLiteral("Scavi.doc"))), QByteArray("nuovo"));
+    dialoghi.RispondiFile(fuori + QStringLiteral("/Scavi.doc"));
+    dialoghi.Rispondi(ui::vbYes);
+    s->cmdAllegaDoc->click();
+    EXPECT_EQ(Leggi(doc::Destinazione(QStringLiteral("Scavi.doc"))), QByteArray("più nuovo"));
+
+    // A template is never replaced, and its name does not enter the field.
+    dialoghi.Azzera();
+    dialoghi.RispondiFile(fuori + QStringLiteral("/MO10.dat"));
+    dialoghi.Rispondi(ui::vbOK);
+    s->cmdAllegaDoc->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].titolo, QStringLiteral("File già esistente"));
+    EXPECT_EQ(Leggi(doc::Destinazione(QStringLiteral("MO10.dat"))), QByteArray("modello"));
+    EXPECT_EQ(s->txtSkriDoc->text(), QStringLiteral("Scavi.doc"));
+
+    // A file gone meanwhile.
+    dialoghi.Azzera();
+    dialoghi.RispondiFile(fuori + QStringLiteral("/Sparito.doc"));
+    dialoghi.Rispondi(ui::vbOK);
+    s->cmdAllegaDoc->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Il file è inesistente!"));
+    EXPECT_EQ(dialoghi.Mostrati()[1].flags, ui::vbCritical);
+
+    // The sheet is saved with its activity and document name.
+    s->txtAnatId->LetText(QStringLiteral("1"));
+    s->txtSkriDes->LetText(QStringLiteral("Armatura scavi"));
+    s->cmdOper[0]->click();
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Schede_Rischio WHERE SkriAnatId = 1 AND SkriDoc = 'Scavi.doc'")), 1);
+    EXPECT_EQ(QDir(doc::CartellaDocumenti()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+} // namespace
