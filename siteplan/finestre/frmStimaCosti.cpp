@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
@@ -47,7 +48,7 @@ QString TestoImporto(double valore) { return modTextEditBox::FormattaNumero(valo
 template <typename T>
 T* ControlloCantiere(const char* nome)
 {
-    QWidget* cantiere = FinestraComune::FinestraAperta(QStringLiteral("frmCantieri"));
+    QWidget* cantiere = RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
     return cantiere ? cantiere->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
 }
 

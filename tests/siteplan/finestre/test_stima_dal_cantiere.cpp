@@ -35,7 +35,7 @@ void QuandoVisibile(const char* nome, std::function<void(QWidget*)> azione)
     auto* t = new QTimer;
     t->setInterval(5);
     QObject::connect(t, &QTimer::timeout, [t, nome, azione] {
-        QWidget* w = FinestraComune::FinestraAperta(QString::fromLatin1(nome));
+        QWidget* w = RegistroFinestre::FinestraAperta(QString::fromLatin1(nome));
         if (!w || !w->isVisible()) return;
         t->stop();
         t->deleteLater();
