@@ -182,7 +182,6 @@ TEST_F(DocumentoModulo7, SchedaMancanteCompletaIlResto)
     EXPECT_EQ(Cella(d, Sinottico, 3, 3), "25,0");
 }
 
-
 // LibreOffice opens the document; each sheet stands on a page of its own.
 TEST_F(DocumentoModulo7, LibreOfficeUnaSchedaPerPagina)
 {
