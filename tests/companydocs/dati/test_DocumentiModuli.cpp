@@ -20,7 +20,7 @@ using tavro::test::RapportoProva;
 namespace {
 
 // The modules whose document is built.
-const std::vector<int> Moduli = {1, 3, 5, 7, 8, 9, 22};
+const std::vector<int> Moduli = {1, 3, 5, 6, 7, 8, 9, 19, 20, 22};
 
 // A module with chapters is in the list, and every module of the list has
 // its template row and its chapters.
@@ -137,7 +137,8 @@ TEST_F(DocumentiModuli, OgniModuloCostruisceELibreOfficeLoApre)
         GTEST_SKIP() << "soffice o pdftotext non installati";
     for (int i = 0; i < testi.size(); ++i) {
         EXPECT_TRUE(testi[i].contains("Fonderie Azzurre")) << docx[i].toStdString();
-        EXPECT_TRUE(testi[i].contains("Rev. 01 del 05.03.24")) << docx[i].toStdString();
+        // the page header, wrapped or not
+        EXPECT_TRUE(testi[i].simplified().contains("Rev. 01 del 05.03.24")) << docx[i].toStdString();
     }
 }
 
