@@ -20,7 +20,7 @@ using tavro::test::RapportoProva;
 namespace {
 
 // The modules whose document is built.
-const std::vector<int> Moduli = {1, 3, 5, 6, 7, 8, 9, 19, 20, 22};
+const std::vector<int> Moduli = {1, 3, 4, 5, 6, 7, 8, 9, 19, 20, 22};
 
 // A module with chapters is in the list, and every module of the list has
 // its template row and its chapters.
