@@ -50,6 +50,19 @@ QString TestoParametroChimico(const QString& codice, int classe);
 // The text of an aggravating condition (codes 2-6); empty for any other.
 QString TestoAggravante(int codice);
 
+// Module 7: the display-screen workstations, the synoptic table of exposure
+// and one evaluation sheet per worker at a workstation.
+void CompilaPostazioniVdt(Documento& doc);
+void CompilaSinotticoVdt(Documento& doc);
+void CompilaTabelleVdt(Documento& doc);
+
+// Module 8: the fire-risk evaluation table.
+void CompilaRischioIncendio(Documento& doc);
+// Modules 8 and 9: one characteristics sheet per environment; module 8 also
+// one preventive-measures sheet per environment.
+void CompilaCaratteristicheAmbienti(Documento& doc);
+void CompilaMisurePreventive(Documento& doc);
+
 // Module 22: per stress group, its results and its prevention measures.
 void CompilaRisultatiStress(Documento& doc);
 void CompilaMisureStress(Documento& doc);

@@ -7,8 +7,6 @@
 #include "forms/modTextEditBox_Formati.h"
 #include "platform/regional/regional.h"
 
-namespace wp = platform::wordproc;
-
 namespace companydocs {
 
 namespace {
@@ -32,11 +30,7 @@ QString N(const platform::db::Recordset& rs, const char* campo)
 
 // After the last sheet the anchor line and the bookmark's line go; the last
 // sheet's page break stays before what follows.
-void ChiudiSchede(Documento& doc, int schede)
-{
-    if (schede > 0)
-        doc.Selezione().Delete(wp::wdCharacter, 2);
-}
+constexpr int CancellazioniFinali = 2;
 
 // The share of "No" answers, "0.00" with the regional separator; none
 // without questionnaires.
@@ -57,9 +51,9 @@ void CompilaRisultatiStress(Documento& doc)
     if (!doc.EsisteModello(modello))
         return;
     platform::db::Recordset gruppi = Gruppi(doc);
-    int schede = 0;
+    SerieSchede schede(doc, modello, QStringLiteral("bookPresentazioneRisultati"));
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
-        if (!doc.ApriScheda(modello))
+        if (!schede.Apri())
             return;
         doc.ScriviCella(1, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
         doc.ScriviCella(1, 2, 3, N(gruppi, "GrupTotQuest"));
@@ -70,11 +64,9 @@ void CompilaRisultatiStress(Documento& doc)
                         Numero(modFunzioni::ValoreDouble(gruppi.Fields(QStringLiteral("GrupIndStress")))) +
                             QStringLiteral("\r\n") +
                             Documento::Testo(gruppi.Fields(QStringLiteral("GrupLivelloStress"))));
-        doc.InserisciScheda(QStringLiteral("bookPresentazioneRisultati"));
-        ++schede;
-        doc.Eventi();
+        schede.Inserisci();
     }
-    ChiudiSchede(doc, schede);
+    schede.Chiudi(CancellazioniFinali);
 }
 
 // Per question, the "No" answers of the group's questionnaires and their
@@ -90,9 +82,9 @@ void CompilaMisureStress(Documento& doc)
     for (int i = 1; i <= Domande; ++i)
         campi += (i > 1 ? QStringLiteral(", ") : QString()) + QStringLiteral("QuestRisposta%1").arg(i);
     platform::db::Recordset gruppi = Gruppi(doc);
-    int schede = 0;
+    SerieSchede schede(doc, modello, QStringLiteral("bookMisurePrevenzione"));
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
-        if (!doc.ApriScheda(modello))
+        if (!schede.Apri())
             return;
         doc.ScriviCella(1, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
         int negative[Domande] = {};
@@ -110,11 +102,9 @@ void CompilaMisureStress(Documento& doc)
             if (negative[i] > 0)
                 doc.ScriviCella(1, i + 3, 3, QuotaRisposte(negative[i], questionari));
         }
-        doc.InserisciScheda(QStringLiteral("bookMisurePrevenzione"));
-        ++schede;
-        doc.Eventi();
+        schede.Inserisci();
     }
-    ChiudiSchede(doc, schede);
+    schede.Chiudi(CancellazioniFinali);
 }
 
 } // namespace companydocs

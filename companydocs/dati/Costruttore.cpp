@@ -178,6 +178,21 @@ void Elenco::Riga(const QStringList& celle)
     doc_.Eventi();
 }
 
+// ---- SerieSchede --------------------------------------------------------------
+
+void SerieSchede::Inserisci()
+{
+    doc_.InserisciScheda(segnalibro_);
+    ++inserite_;
+    doc_.Eventi();
+}
+
+void SerieSchede::Chiudi(int cancellazioni)
+{
+    if (inserite_ > 0)
+        doc_.Selezione().Delete(wp::wdCharacter, cancellazioni);
+}
+
 // ---- DocumentoCostruito ------------------------------------------------------
 
 DocumentoCostruito::DocumentoCostruito(std::unique_ptr<QTemporaryFile> file) : file_(std::move(file)) {}

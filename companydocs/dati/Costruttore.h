@@ -20,9 +20,11 @@
 //     chapter then returns at once, keeping what it wrote), the chapter fills
 //     it with the same calls, and InserisciScheda moves its whole content
 //     into the main document on the line above a bookmark with a page break
-//     after it, so that sheets follow one another in query order;
-//     InserisciSchedaQui moves it to the main selection instead (sheets
-//     written one after another where a chapter is typing);
+//     after it, so that sheets follow one another in query order; a
+//     SerieSchede does both for a run of sheets and deletes the anchor line
+//     after the last one only when it pasted some; InserisciSchedaQui moves
+//     a sheet to the main selection instead (sheets written one after
+//     another where a chapter is typing);
 //     InserisciFile puts a whole template file at the main selection;
 //   - typed text: ScriviParagrafo types a paragraph of a named style of the
 //     main template at the selection;
@@ -187,6 +189,33 @@ private:
     Costruttore& doc_;
     int tabella_, intestazioni_;
     qint32 righe_ = 0;
+};
+
+// Sheets of one sub-template pasted one after another above one bookmark,
+// each followed by a page break, in the order they are inserted. The clean-
+// up after the last one (deleting the anchor line the sheets were pasted on)
+// runs only when a sheet was pasted: with none the selection stands wherever
+// an earlier chapter left it, and a deletion there would eat its text.
+class SerieSchede {
+public:
+    SerieSchede(Costruttore& doc, const QString& modello, const QString& segnalibro)
+        : doc_(doc), modello_(modello), segnalibro_(segnalibro)
+    {
+    }
+    // Opens the next sheet as the active document; false (code 2 shown)
+    // when the sub-template is missing.
+    bool Apri() { return doc_.ApriScheda(modello_); }
+    // Pastes the open sheet above the bookmark; pending events run after it.
+    void Inserisci();
+    // After the last sheet: `cancellazioni` deletions at the selection, when
+    // a sheet was pasted.
+    void Chiudi(int cancellazioni = 1);
+    int Inserite() const { return inserite_; }
+
+private:
+    Costruttore& doc_;
+    QString modello_, segnalibro_;
+    qint32 inserite_ = 0;
 };
 
 // The built document, kept in a temporary file of the user's until this

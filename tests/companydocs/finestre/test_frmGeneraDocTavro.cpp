@@ -178,15 +178,23 @@ TEST_F(FinestraDocumento, ApertaPerNomeCostruisceESalva)
     EXPECT_FALSE(frmGeneraDocTavro::Aperta());
 }
 
-// The chemical-agents, stress and manual-handling documents open by name as
-// module 1 does (the stress window's button calls the same routine) and save.
+// The other documents open by name as module 1 does (the stress window's
+// button calls the same routine) and save under their proposed names.
 TEST_F(FinestraDocumento, ModuliCostruisconoESalvanoDalNome)
 {
     delete f.data();
     companydocs::RegistraFinestre();
-    for (auto [modulo, nome] : {std::pair{3, "Rischio_Chim_00007.docx"}, {22, "DVR_stress_00007.docx"},
-                                {6, "Rischio_MMC_NIOSH_00007.docx"}, {19, "Rischio_MMC_SNOOK_00007.docx"},
-                                {20, "Rischio_MMC_OCRA_00007.docx"}}) {
+    const std::pair<int, const char*> moduli[] = {
+        {3, "Rischio_Chim_00007.docx"},
+        {6, "Rischio_MMC_NIOSH_00007.docx"},
+        {7, "Rischio_VDT_00007.docx"},
+        {8, "Rischio_Inc_00007.docx"},
+        {9, "PianoGestEmerg_00007.docx"},
+        {19, "Rischio_MMC_SNOOK_00007.docx"},
+        {20, "Rischio_MMC_OCRA_00007.docx"},
+        {22, "DVR_stress_00007.docx"},
+    };
+    for (auto [modulo, nome] : moduli) {
         ModuloCorrente = modulo;
         dialoghi.RispondiFile(Percorso(nome));
         QTimer giro;
