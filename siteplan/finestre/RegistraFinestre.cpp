@@ -6,7 +6,9 @@
 #include "siteplan/finestre/frmCronoProg.h"
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 #include "siteplan/finestre/frmGestInter.h"
+#include "siteplan/finestre/frmPimusDes.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
+#include "siteplan/finestre/frmTirante.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 
 namespace siteplan {
@@ -21,6 +23,9 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
                                MostraFrmFattoriInterferenze);
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
+    // The site window's scaffolding tools.
+    RegistroFinestre::Registra(QStringLiteral("frmTirante"), CreaFrmTirante, MostraFrmTirante);
+    RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), CreaFrmPimusDes, MostraFrmPimusDes);
 }
 
 } // namespace siteplan
