@@ -61,15 +61,15 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
 {
     using FinestraComune::Imposta;
     setObjectName(QStringLiteral("CantieriPonteggioDemolizione"));
-    const int sinistra = 90, campi = 2000, largo = 4300;
+    const int sinistra = 90, campi = 2250, largo = 4250, etichette = 2130;
     // ---- scaffolding ----
-    Etichetta(QStringLiteral("Impresa interessata"), tab7, sinistra, 180, 1850);
+    Etichetta(QStringLiteral("Impresa interessata"), tab7, sinistra, 180, etichette);
     cboPontImpr = new QComboBox(tab7);
     cboPontImpr->setObjectName(QStringLiteral("cboPontImpr"));
     Geo(cboPontImpr, campi, 150, largo, 330);
     txtPontImpr = Campo(QStringLiteral("txtPontImpr"), tab7, 0, 0, 10);
     txtPontImpr->hide();
-    Etichetta(QStringLiteral("Giorni previsti"), tab7, sinistra, 600, 1850);
+    Etichetta(QStringLiteral("Giorni previsti"), tab7, sinistra, 600, etichette);
     txtPontDur = Campo(QStringLiteral("txtPontDur"), tab7, campi, 570, 900);
     const std::pair<const char*, usrText**> testi[] = {{"Preposto", &txtPrepostoPont},
                                                        {"Progettista", &txtProgPont},
@@ -79,25 +79,25 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
     const char* const nomi[] = {"txtPrepostoPont", "txtProgPont", "txtMarcaPont", "txtModPont", "txtNamPont"};
     int y = 990;
     for (size_t i = 0; i < std::size(testi); ++i, y += 420) {
-        Etichetta(QString::fromUtf8(testi[i].first), tab7, sinistra, y + 30, 1850);
+        Etichetta(QString::fromUtf8(testi[i].first), tab7, sinistra, y + 30, etichette);
         *testi[i].second = Campo(QString::fromLatin1(nomi[i]), tab7, campi, y, largo);
         Imposta(**testi[i].second, 50, modTextEditBox::PresetTesto);
     }
-    Etichetta(QStringLiteral("Tipo di ponteggio"), tab7, sinistra, y + 30, 1850);
+    Etichetta(QStringLiteral("Tipo di ponteggio"), tab7, sinistra, y + 30, etichette);
     cboTipoPont = new QComboBox(tab7);
     cboTipoPont->setObjectName(QStringLiteral("cboTipoPont"));
     cboTipoPont->addItems({QStringLiteral("a telai prefabbricati"),
                            QStringLiteral("multidirezionale a montanti e traversi prefabbricati"),
                            QStringLiteral("a tubi e giunti")});
     Geo(cboTipoPont, campi, y, largo, 330);
-    y += 450;
-    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), tab7, sinistra, y, 1850, 480);
+    y += 420;
+    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), tab7, sinistra, y, etichette, 480);
     cboMontPont = new QComboBox(tab7);
     cboMontPont->setObjectName(QStringLiteral("cboMontPont"));
     cboMontPont->addItems({QStringLiteral("Interamente montato secondo lo schema di montaggio"),
                            QStringLiteral("Interamente progettato ai sensi dell'art. 32 del D.P.R. 164/56"),
                            QStringLiteral("In parte secondo lo schema di montaggio ed in parte secondo progetto")});
-    Geo(cboMontPont, campi, y + 60, largo, 330);
+    Geo(cboMontPont, campi, y + 40, largo, 330);
     for (QComboBox* c : {cboPontImpr, cboTipoPont, cboMontPont}) c->setCurrentIndex(-1);
     lvPont = Lista("lvPont", tab7, 6600, 150, 5150, 4200,
                    {QString::fromUtf8("Attività per le quali è previsto l'uso del ponteggio")});
@@ -107,21 +107,24 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
 
     const char* const descrizioni[] = {"Contesto ambientale", "Particolarità dell'opera da realizzare", "Atro",
                                        "Caratteristiche dell'area interessata dai lavori "};
+    // Two rows under the fields, each button as wide as its caption.
+    const int posti[4][3] = {{90, 4250, 2200}, {3390, 4250, 3300}, {2340, 4250, 1000}, {90, 4700, 4600}};
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b = Bottone("cmdDesPont", QString::fromUtf8(descrizioni[i]), tab7, 90 + i * 1650, 4890, 1600);
+        QPushButton* b = Bottone("cmdDesPont", QString::fromUtf8(descrizioni[i]), tab7, posti[i][0], posti[i][1],
+                                 posti[i][2]);
         b->setObjectName(Indice("cmdDesPont", i));
         b->setToolTip(i < 3 ? QStringLiteral("Aspetti tecnico - organizzativi ed ambientali")
                             : QStringLiteral("Caratteristiche dell'area interessata dai lavori di montaggio, "
                                              "trasformazione e montaggio del ponteggio"));
         cmdDesPont[size_t(i)] = b;
     }
-    cmdTirante = Bottone("cmdTirante", QStringLiteral("Verifica tirante d'aria"), tab7, 90, 5350, 2800);
+    cmdTirante = Bottone("cmdTirante", QStringLiteral("Verifica tirante d'aria"), tab7, 4740, 4700, 2060);
     cmdTirante->setToolTip(QStringLiteral("Caratteristiche dell'area interessata dai lavori di montaggio, "
                                           "trasformazione e montaggio del ponteggio"));
     AbilitaDescrizioniPonteggio(false);
 
     // ---- demolition ----
-    Etichetta(QStringLiteral("Impresa interessata"), tab8, sinistra, 180, 1850);
+    Etichetta(QStringLiteral("Impresa interessata"), tab8, sinistra, 180, etichette);
     cboDemoImpr = new QComboBox(tab8);
     cboDemoImpr->setObjectName(QStringLiteral("cboDemoImpr"));
     Geo(cboDemoImpr, campi, 150, largo, 330);
@@ -129,7 +132,7 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
     txtDemoImpr = Campo(QStringLiteral("txtDemoImpr"), tab8, 0, 0, 10);
     txtDemoImpr->hide();
     Imposta(*txtDemoImpr, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
-    Etichetta(QStringLiteral("Durata complessiva presunta"), tab8, sinistra, 600, 1850, 480);
+    Etichetta(QStringLiteral("Durata complessiva presunta"), tab8, sinistra, 600, etichette, 480);
     txtDemoDur = Campo(QStringLiteral("txtDemoDur"), tab8, campi, 600, 900);
     Imposta(*txtDemoDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);
     Etichetta(QStringLiteral("Descrizione dell'opera da demolire"), tab8, sinistra, 1150, 5000);

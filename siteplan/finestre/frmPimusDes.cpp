@@ -110,7 +110,7 @@ frmPimusDes::frmPimusDes(QWidget* parent) : DialogoFinestra(parent)
     colonna->addWidget(testata);
     colonna->addWidget(SSTab, 1);
     colonna->addLayout(FinestraComune::RigaPulsanti({cmdOper[0], cmdOper[1]}));
-    resize(820, 640);
+    resize(960, 660);
 }
 
 frmPimusDes::~frmPimusDes() = default;

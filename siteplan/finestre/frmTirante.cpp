@@ -60,6 +60,8 @@ frmTirante::frmTirante(QWidget* parent) : DialogoFinestra(parent)
     lblRaso->setObjectName(QStringLiteral("lblRaso"));
     lblRaso->setFrameShape(QFrame::Panel);
     lblRaso->setFrameShadow(QFrame::Sunken);
+    lblRaso->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lblFieldLabel[0]->setWordWrap(false);
     auto campo = [this](const char* nome) { return FinestraComune::Campo(this, QString::fromLatin1(nome)); };
     txtLunghCord = campo("txtLunghCord");
     txtEstens = campo("txtEstens");
@@ -89,6 +91,7 @@ frmTirante::frmTirante(QWidget* parent) : DialogoFinestra(parent)
     // Three frames without captions: the site, the inputs, the results.
     auto* sito = new QFrame(this);
     sito->setFrameShape(QFrame::StyledPanel);
+    sito->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* rigaSito = new QHBoxLayout(sito);
     rigaSito->addWidget(lblFieldLabel[0]);
     rigaSito->addWidget(lblRaso, 1);
