@@ -7,11 +7,14 @@
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
+#include "siteplan/finestre/RepTirante.h"
 #include "siteplan/finestre/frmPimusDes.h"
+#include "siteplan/finestre/frmTirante.h"
 #include "tests/support/database_programma.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -127,6 +130,14 @@ TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
     EXPECT_EQ(Spuntate(q.lvPont), QStringList{QStringLiteral("Tinteggiatura")});
     EXPECT_EQ(q.lvPont->headerItem()->text(0), QString::fromUtf8("Schede di rischio per attività"));
     EXPECT_TRUE(dialoghi.Mostrati().size() == 1);
+    // The tie-rod check reads the site and its scaffolding from this window.
+    {
+        frmTirante t;
+        t.Form_Load();
+        EXPECT_EQ(t.Cantiere(), 1);
+        EXPECT_EQ(t.lblRaso->text(), QStringLiteral("Condominio"));
+        EXPECT_EQ(t.Allegato().lblMarca, QStringLiteral("Ponteggi Nord"));
+    }
 
     // Cancel without a change asks nothing; after one, Yes reloads.
     q.cmdAnnullaDemoPont->click();
@@ -229,6 +240,23 @@ TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni_Attivita")), 0);
     EXPECT_EQ(e.txtDemoImpr->text(), QStringLiteral("0"));
     EXPECT_FALSE(e.cmdEliminaDemoPont->isEnabled());
+}
+
+TEST_F(SchedePonteggio, SenzaImpreseAmmesseLaDemolizioneRifiuta)
+{
+    // Its only contractor works under a principal: message 133, back to tab 0.
+    ConnessioneDati->Execute(QStringLiteral("DELETE FROM Rel_Cantieri_Impr_Sub WHERE CaisImprPrinc = 0"));
+    ModuloCorrente = 14;
+    f = new frmCantieri;
+    f->Form_Load();
+    f->txtCantCod->LetText(QStringLiteral("1"));
+    bool cancel = false;
+    f->txtCantCod_RiValidate(cancel);
+    dialoghi.Rispondi(ui::vbOK);
+    f->SSTab->setCurrentIndex(8);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, ModSicurCant::TestoMessaggio(133));
+    EXPECT_EQ(f->SSTab->currentIndex(), 0);
 }
 
 } // namespace
