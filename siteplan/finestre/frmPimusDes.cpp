@@ -146,10 +146,7 @@ void frmPimusDes::cmdOper_Click(int Index)
             if (ponteggio_->StatoOper() == ModClassi::statoOk) accept();
             return;
         }
-        if (modificato_ &&
-            ui::MsgBox(ModSicurCant::TestoMessaggio(118), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
-                       windowTitle()) != ui::vbYes)
-            return;
+        if (modificato_ && !FinestraComune::AnnullareModifiche(this)) return;
         QDialog::reject();
     } catch (const platform::Errore& e) {
         ui::MsgBox(e.Description(), ui::vbOKOnly);

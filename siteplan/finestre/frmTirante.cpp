@@ -3,6 +3,7 @@
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
@@ -175,7 +176,7 @@ void frmTirante::Form_Load()
 
 QString frmTirante::DaCantieri(const char* nome) const
 {
-    QWidget* cantieri = FinestraComune::FinestraAperta(QStringLiteral("frmCantieri"));
+    QWidget* cantieri = RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
     if (!cantieri) return QString();
     QWidget* w = cantieri->findChild<QWidget*>(QString::fromLatin1(nome));
     return w ? w->property("text").toString() : QString();
