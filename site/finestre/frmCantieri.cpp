@@ -162,6 +162,7 @@ void frmCantieri::CollegaEventi()
         connect(PonteggioDemolizione->cmdDesPont[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { cmdDesPont_Click(i); });
     connect(PonteggioDemolizione->cmdTirante, &QPushButton::clicked, this, &frmCantieri::cmdTirante_Click);
+    PonteggioDemolizione->Collega(this);
     // Typed keys in the site's fields mark it changed; code filling them
     // does not.
     for (usrText* t : CampiCantiere()) connect(t, &usrText::Cambia, this, [this, t] { CampoCantiere_Cambia(t); });
@@ -440,6 +441,8 @@ void frmCantieri::SSTab_Click(int PreviousTab)
             ui::MsgBox(ModSicurCant::TestoMessaggio(133), ui::vbOKOnly | ui::vbInformation, windowTitle());
             return indietro();
         }
+        if (tab == 7) pd.CaricaPonteggio();
+        else pd.CaricaDemolizione();
         (tab == 7 ? pd.cboPontImpr : pd.cboDemoImpr)->setFocus();
         break;
     case 9: CaricaRevisioni(); break;
@@ -451,23 +454,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
 
 bool frmCantieri::CaricaImprese(int tab)
 {
-    // Eligible for scaffolding or demolition: the site's contractors that
-    // work under no principal.
-    QComboBox* combo = tab == 7 ? PonteggioDemolizione->cboPontImpr : PonteggioDemolizione->cboDemoImpr;
-    combo->clear();
-    TestoSQL = QStringLiteral("Select DittaCod, DittaRaso FROM Aziende INNER JOIN Rel_Cantieri_Impr_Sub ON "
-                              "Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where CaisCantCod = ") +
-               QString::number(CodiceCantiere()) +
-               QStringLiteral(" And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaRaso");
-    try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
-        for (; !rs.Eof(); rs.MoveNext())
-            combo->addItem(modFunzioni::NullAStringa(rs.Fields(1)),
-                           qint32(modFunzioni::ValoreVal(rs.Fields(0))));
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-    }
-    return combo->count() > 0;
+    return tab == 7 ? PonteggioDemolizione->CaricaImpresePonteggio() : PonteggioDemolizione->CaricaImpreseDemolizione();
 }
 
 void frmCantieri::GrigliaImpr()

@@ -122,6 +122,8 @@ protected:
 
 private:
     friend class frmCantieriTest;
+    // The scaffolding and demolition page loads its tabs as the window does.
+    friend class CantieriPonteggioDemolizione;
 
     void CreaControlli();
     void CollegaEventi();

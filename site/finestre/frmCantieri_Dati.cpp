@@ -147,6 +147,8 @@ void frmCantieri::VisualizzaCantiere()
     }
     CaricaRevisioni();
     inVisualizzazione_ = false;
+    if (ModuloCorrente == 13) PonteggioDemolizione->CaricaPonteggio();
+    if (ModuloCorrente == 14) PonteggioDemolizione->CaricaDemolizione();
     valoriMostrati_.Memorizza(CampiCantiere());
     CampiVariati = false;
 }

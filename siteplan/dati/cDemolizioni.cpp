@@ -3,7 +3,7 @@
 cDemolizioni::cDemolizioni()
     : cRecord(QStringLiteral("Demolizioni"), {QStringLiteral("Scheda demolizione inesistente"),
                                               QStringLiteral("Confermi la creazione della scheda demolizione?"),
-                                              QStringLiteral("Confermi la cancellazione della scheda demolizione selezionata?")})
+                                              TestoCancellazione})
 {
     Chiave(DemoCantCod, "DemoCantCod");
     Colonna(DemoImprCod, "DemoImprCod");

@@ -5,6 +5,10 @@
 
 class cDemolizioni : public cRecord {
 public:
+    // The delete question (EliminaRecord with confirmation 1).
+    static inline const QString TestoCancellazione =
+        QStringLiteral("Confermi la cancellazione della scheda demolizione selezionata?");
+
     cDemolizioni();
 
     qint32 DemoCantCod = 0;

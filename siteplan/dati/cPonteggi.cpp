@@ -1,5 +1,7 @@
 #include "siteplan/dati/cPonteggi.h"
 
+#include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "platform/errori.h"
 
 cPonteggi::cPonteggi()
@@ -46,4 +48,22 @@ QString& cPonteggi::Descrizione(int indice)
     QString* const testi[] = {&PontCarSito, &PontLineeElettr, &PontTraffVeic, &PontInterfEst, &PontVieTransito, &PontAltezza, &PontIrrFacciate, &PontCondizAppo, &PontAncoraggi, &PontSostRibalt, &PontEventPonti, &PontAltro, &PontAllestArea, &PontAccessCant, &PontStoccMat, &PontDelimitRecinz, &PontApprovvig, &PontAreeStoccaggio, &PontModViaZona, &PontProcContr, &PontCorrispondenzaPSC};
     if (indice < 0 || indice > 20) throw platform::errori::Di(platform::errori::IndiceFuoriIntervallo);
     return *testi[indice];
+}
+
+void cPonteggi::AggiornaDati(const QString& chiave, const QString& utente)
+{
+    KeyRicerca(chiave);
+    if (!ConnessioneDati) {
+        ImpostaStato(ModClassi::statoErrore);
+        return;
+    }
+    const QVariantList valori = {PontImprCod, PontGioPrev, PontPreposto, PontProgettista, PontMarca,
+                                 PontModello, PontNumAutMin, PontTipo, PontMontaggio, PontCantCod};
+    ImpostaStato(ModClassi::EseguiSQLRecord(
+        *ConnessioneDati,
+        QStringLiteral("UPDATE Ponteggi SET PontImprCod = ?, PontGioPrev = ?, PontPreposto = ?, "
+                       "PontProgettista = ?, PontMarca = ?, PontModello = ?, PontNumAutMin = ?, PontTipo = ?, "
+                       "PontMontaggio = ? WHERE PontCantCod = ?"),
+        valori));
+    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
 }

@@ -44,4 +44,9 @@ public:
 
     // Descriptive text by the editor's index 0..20; another index raises error 9.
     QString& Descrizione(int indice);
+
+    // The update of the site window's tab: its nine data columns only, so
+    // that the descriptive texts stored meanwhile by the description editor
+    // stay as they are. Outcome in StatoOper, as Aggiorna.
+    void AggiornaDati(const QString& chiave, const QString& utente);
 };

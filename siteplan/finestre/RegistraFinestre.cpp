@@ -12,8 +12,10 @@
 #include "siteplan/finestre/frmCronoProg.h"
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 #include "siteplan/finestre/frmGestInter.h"
+#include "siteplan/finestre/frmPimusDes.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
 #include "siteplan/finestre/frmStimaCosti.h"
+#include "siteplan/finestre/frmTirante.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 
 namespace siteplan {
@@ -36,6 +38,9 @@ void RegistraFinestre()
                                MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeGrafici"), CreaFrmAnagSchedeGrafici, MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmAnagCompatibilita"), CreaFrmAnagCompatibilita, MostraFinestraCatalogo);
+    // The site window's scaffolding tools.
+    RegistroFinestre::Registra(QStringLiteral("frmTirante"), CreaFrmTirante, MostraFrmTirante);
+    RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), CreaFrmPimusDes, MostraFrmPimusDes);
 }
 
 } // namespace siteplan
