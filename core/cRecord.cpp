@@ -4,6 +4,8 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
 
 #include <QHash>
 #include <cmath>
@@ -435,6 +437,52 @@ void cRecord::EliminaRecord(const QString& chiave, const QString& utente, int co
         return;
     }
     ModClassi::CancellaRecord(*ConnessioneDati, nomeTabella_, chiave, where, utente, testi_.cancellazione, conferma);
+    CopiaStato();
+    if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cRecord::InserisciConRighe(const QString& righe)
+{
+    if (!Ammessi()) return;
+    if (!ModClassi::ConnessioneAperta()) {
+        Inserisci(); // reports the closed connection
+        return;
+    }
+    statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert() + QStringLiteral("[]") + righe);
+}
+
+void cRecord::AggiornaConRighe(const QString& chiave, const QString& utente, const QString& righe)
+{
+    const QString where = KeyRicerca(chiave);
+    if (!ModClassi::ConnessioneAperta()) {
+        Aggiorna(chiave, utente);
+        return;
+    }
+    if (!Ammessi()) return;
+    statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoUpdate(where) + QStringLiteral("[]") + righe);
+    if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
+}
+
+void cRecord::EliminaConRighe(const QString& chiave, const QString& utente, int conferma, const QString& righe)
+{
+    int risposta = platform::ui::vbYes;
+    if (conferma == 1) risposta = platform::ui::MsgBox(testi_.cancellazione, platform::ui::vbYesNo | platform::ui::vbDefaultButton2);
+    if (risposta == platform::ui::vbYes) {
+        if (!ModClassi::ConnessioneAperta()) {
+            ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(
+                platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
+        } else {
+            // The row loaded, whatever key text is passed.
+            const Col& c = colonne_[size_t(indiceChiave_)];
+            ModClassi::StatoOperCorrente = ModClassi::EseguiSQL(
+                *ConnessioneDati, QStringLiteral("DELETE * FROM ") + nomeTabella_ + QStringLiteral(" WHERE ") + c.nome +
+                                      QStringLiteral(" = ") + QString::number(*std::get<qint32*>(c.p)) +
+                                      QStringLiteral("[]") + righe);
+        }
+        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
+    } else {
+        ModClassi::StatoOperCorrente = ModClassi::statoNo;
+    }
     CopiaStato();
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
 }

@@ -172,6 +172,12 @@ protected:
     void AzzeraCampi();
     // The outcome of an operation that a class runs its own way.
     void ImpostaStato(int stato) { statoOper_ = stato; }
+    // A row written or deleted with rows it owns (the revisions of a company
+    // or of a site): `righe` are the owned rows' statements, run in the row's
+    // own batch, so that both or neither are stored. The key is numeric.
+    void InserisciConRighe(const QString& righe);
+    void AggiornaConRighe(const QString& chiave, const QString& utente, const QString& righe);
+    void EliminaConRighe(const QString& chiave, const QString& utente, int conferma, const QString& righe);
 
     struct Col {
         QString nome;

@@ -152,49 +152,16 @@ QString cCantieri::SqlInserisciRevisioni()
     return sql;
 }
 
-void cCantieri::Inserisci()
-{
-    if (!ModClassi::ConnessioneAperta()) {
-        cRecord::Inserisci(); // reports the closed connection
-        return;
-    }
-    const QString batch = TestoInsert() + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
-    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
-}
+void cCantieri::Inserisci() { InserisciConRighe(SqlEliminaRevisioni() + SqlInserisciRevisioni()); }
 
 void cCantieri::Aggiorna(const QString& chiave, const QString& utente)
 {
-    const QString where = KeyRicerca(chiave);
-    if (!ModClassi::ConnessioneAperta()) {
-        cRecord::Aggiorna(chiave, utente);
-        return;
-    }
-    const QString batch = TestoUpdate(where) + QStringLiteral("[]") + SqlEliminaRevisioni() + SqlInserisciRevisioni();
-    ImpostaStato(ModClassi::EseguiSQL(*ConnessioneDati, batch));
-    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+    AggiornaConRighe(chiave, utente, SqlEliminaRevisioni() + SqlInserisciRevisioni());
 }
 
 void cCantieri::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
 {
-    int risposta = ui::vbYes;
-    if (conferma == 1)
-        risposta = ui::MsgBox(QStringLiteral("Confermi la cancellazione del cantiere selezionato?"),
-                              ui::vbYesNo | ui::vbDefaultButton2);
-    if (risposta == ui::vbYes) {
-        if (!ModClassi::ConnessioneAperta()) {
-            ModClassi::StatoOperCorrente = ModClassi::AvvisoErrore(
-                platform::Errore(platform::db::ErrGenerico, QStringLiteral("Connessione al database non aperta.")));
-        } else {
-            ModClassi::StatoOperCorrente = ModClassi::EseguiSQL(
-                *ConnessioneDati, QStringLiteral("DELETE * FROM Cantieri WHERE CantCod = ") + QString::number(CantCod) +
-                                      QStringLiteral("[]") + SqlEliminaRevisioni());
-        }
-        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
-    } else {
-        ModClassi::StatoOperCorrente = ModClassi::statoNo;
-    }
-    CopiaStato();
-    if (StatoOper() == ModClassi::statoOk) Sblocca(chiave, utente);
+    EliminaConRighe(chiave, utente, conferma, SqlEliminaRevisioni());
 }
 
 void cCantieri::Salva(const QString& chiave, const QString& utente)
