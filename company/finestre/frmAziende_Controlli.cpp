@@ -58,6 +58,8 @@ void frmAziende::CreaControlli()
     AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7800, 1150);
+    // New needs no code: an empty code field must not hold the click back.
+    cmdNuovo->setProperty("CausesValidation", false);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7800, 1150);
     cmdSalva = Bottone("cmdSalva", QStringLiteral("&Registra"), this, 2490, 7800, 1150);
     cmdAnnulla = Bottone("cmdAnnulla", QStringLiteral("&Annulla"), this, 3690, 7800, 1150);
