@@ -238,6 +238,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The company's data hold a change not yet saved.
+    bool ModificheNonRegistrate() const;
 
 private:
     friend class frmAziendeTest;
