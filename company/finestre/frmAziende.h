@@ -230,6 +230,8 @@ public slots:
     void cmdSalvaStrumento_Click();
     void cmdAnnullaStrumento_Click();
     void cmdEliminaStrumento_Click();
+    // Clears the company's instrument and stores the removal.
+    void RimuoviStrumento();
     // The chemical-risk window's figures, shown on the substance panel.
     void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
                                   const QString& indiceRischio, const QString& classe);
@@ -263,6 +265,7 @@ private:
 
     // States (frmAziende_Stati.cpp).
     void AbilitaTastiDettaglio(int stato);
+    void TastiDettaglioAzienda();
     void ModalitaDettaglio(bool abilita);
     void AbilitaAreaDettaglio(int tab, bool abilita);
     void AbilitaSchede(bool abilita);

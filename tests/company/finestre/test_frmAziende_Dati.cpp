@@ -165,6 +165,44 @@ TEST_F(DatiAzienda, NuovoCliccatoConIlFuocoNelCodice)
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 6")), QStringLiteral("Nuova"));
 }
 
+TEST_F(DatiAzienda, RegistraDelDettaglioSulleRevisioni)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Apri(1);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    f->SSTab->setCurrentIndex(11);
+    ASSERT_TRUE(f->cmdSalvaDett->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdSalvaDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
+
+    // Dates out of order: message 104, nothing stored.
+    f->Scheda->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
+    f->Scheda->txtDataRev[0]->LetText(platform::regional::DataATesto(QDate(2024, 5, 10)));
+    f->Scheda->txtDesRev[1]->LetText(QStringLiteral("Prima revisione"));
+    f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 2, 1)));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalvaDett->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Date incongruenti"));
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Controllo valori"));
+    EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviDes = 'Prima revisione'")), 0);
+
+    // In order: stored, and Save stays at hand for the next revision.
+    f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 6, 1)));
+    f->cmdSalvaDett->click();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviDes = 'Prima revisione'")), 1);
+    EXPECT_TRUE(f->cmdSalvaDett->isEnabled());
+
+    // The workers' count has its caption.
+    bool didascalia = false;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        didascalia = didascalia || l->text() == QStringLiteral("Totale lavoratori");
+    EXPECT_TRUE(didascalia);
+}
+
 TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovantanove)
 {
     NuovaAzienda(999, QStringLiteral("Prima"));
