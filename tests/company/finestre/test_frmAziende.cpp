@@ -246,6 +246,23 @@ TEST_F(FinestraAziendeTest, ChiusuraConModificheNonRegistrateChiede)
     EXPECT_EQ(dialoghi.Mostrati().size(), 3u);
 }
 
+TEST_F(FinestraAziendeTest, IconeStandardDecodificateUnaVolta)
+{
+    // A second opening reuses the pictures of the first instead of decoding
+    // them again.
+    Apri(8);
+    QPointer<frmAziende> primo = f;
+    Apri(8);
+    for (const char* nome : {"cmdRischio(0)", "cmdCercaMip", "cmdNuovaMip"}) {
+        const auto* a = primo->findChild<QPushButton*>(QString::fromLatin1(nome));
+        const auto* b = f->findChild<QPushButton*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && b) << nome;
+        EXPECT_FALSE(a->icon().isNull()) << nome;
+        EXPECT_EQ(a->icon().cacheKey(), b->icon().cacheKey()) << nome;
+    }
+    delete primo.data();
+}
+
 TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
 {
     Apri(1);
