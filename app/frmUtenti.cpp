@@ -1,6 +1,7 @@
 #include "app/frmUtenti.h"
 
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -92,7 +93,7 @@ frmUtenti::frmUtenti(QWidget* parent) : QWidget(parent)
     auto bottone = [&](const char* nome, QStyle::StandardPixmap icona, const char* suggerimento) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setToolTip(QString::fromUtf8(suggerimento));
         b->setAutoDefault(false);
         return b;

@@ -1,6 +1,7 @@
 #include "forms/ControlliScheda.h"
 
 #include "core/ModelloRecordset.h"
+#include "core/Immagini.h"
 #include "core/modFunzioni.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -95,7 +96,7 @@ PulsanteElenco* Elenco(const QString& nome, const QString& suggerimento, QWidget
     auto* p = new PulsanteElenco(padre);
     p->setObjectName(nome);
     p->setToolTip(suggerimento);
-    p->setIcon(padre->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    p->setIcon(Immagini::IconaStandard(padre, QStyle::SP_FileDialogDetailedView));
     Geo(p, left, top, 390, 330);
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
@@ -120,7 +121,7 @@ frmComuni::frmComuni(QWidget* parent) : QWidget(parent)
     cmdLook[0] = new PulsanteElenco(Frm1);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     auto* alto = new QHBoxLayout(Frm1);
     alto->addWidget(etichetta(0, "Codice Comune", Frm1));
     alto->addWidget(txtComuCod);
@@ -168,7 +169,7 @@ frmComuni::frmComuni(QWidget* parent) : QWidget(parent)
         auto* b = new QPushButton(QString::fromUtf8(testo), this);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(suggerimento));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setAutoDefault(false);
         return b;
     };

@@ -2,6 +2,7 @@
 
 #include "company/dati/cMisurePrevProtGen.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -53,7 +54,7 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     cmdLook[0] = new PulsanteElenco(this);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     lblFieldLabel = new QLabel(QStringLiteral("Descrizione"), fraDett);
     lblFieldLabel->setObjectName(QStringLiteral("lblFieldLabel"));
     txtDes = new QPlainTextEdit(fraDett);
@@ -71,7 +72,7 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     auto bottone = [this](const char* nome, const char* testo, QStyle::StandardPixmap icona) {
         auto* b = new QPushButton(QString::fromUtf8(testo), this);
         b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setAutoDefault(false);
         return b;
     };

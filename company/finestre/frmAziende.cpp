@@ -9,9 +9,11 @@
 #include "company/dati/cMacchinari.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -95,9 +97,23 @@ void frmAziende::Form_Unload()
     FinestraPrincipale::RiapriModuli();
 }
 
+bool frmAziende::ModificheNonRegistrate() const
+{
+    if (!azienda_ || scaricata_) return false;
+    if (AziendaVariata) return true;
+    // A new company is not tracked key by key: its fields against those shown.
+    if (azienda_->TipoOper != ModClassi::tipoNuovo) return false;
+    for (const usrText* c : CampiAzienda())
+        if (valoriMostrati_.Variato(c)) return true;
+    return !Scheda->txtRaso->text().isEmpty() || !Scheda->txtDesAttivita->toPlainText().isEmpty();
+}
+
 void frmAziende::closeEvent(QCloseEvent* e)
 {
-    // Closing is never refused: unsaved changes are dropped.
+    if (ModificheNonRegistrate() && !FinestraComune::ChiudereSenzaRegistrare(this)) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(e);
 }

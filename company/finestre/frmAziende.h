@@ -230,6 +230,8 @@ public slots:
     void cmdSalvaStrumento_Click();
     void cmdAnnullaStrumento_Click();
     void cmdEliminaStrumento_Click();
+    // Clears the company's instrument and stores the removal.
+    void RimuoviStrumento();
     // The chemical-risk window's figures, shown on the substance panel.
     void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
                                   const QString& indiceRischio, const QString& classe);
@@ -238,6 +240,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The company's data hold a change not yet saved.
+    bool ModificheNonRegistrate() const;
 
 private:
     friend class frmAziendeTest;
@@ -261,6 +265,7 @@ private:
 
     // States (frmAziende_Stati.cpp).
     void AbilitaTastiDettaglio(int stato);
+    void TastiDettaglioAzienda();
     void ModalitaDettaglio(bool abilita);
     void AbilitaAreaDettaglio(int tab, bool abilita);
     void AbilitaSchede(bool abilita);

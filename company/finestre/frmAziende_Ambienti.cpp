@@ -9,6 +9,7 @@
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
@@ -63,7 +64,7 @@ void frmAziende::CreaControlliDettaglio()
             auto* b = new QPushButton(cornici[g]);
             b->setObjectName(QStringLiteral("cmdRischio(%1)").arg(i));
             b->setAutoDefault(false);
-            b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+            b->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogContentsView));
             b->setToolTip(QStringLiteral("Fattori di rischio"));
             Geo(b, 3450, top - 10, 450, 270);
             b->hide();

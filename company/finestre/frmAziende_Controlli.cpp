@@ -58,6 +58,8 @@ void frmAziende::CreaControlli()
     AggiungiSchede(SSTab, Pagina, didascalie);
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7800, 1150);
+    // New needs no code: an empty code field must not hold the click back.
+    cmdNuovo->setProperty("CausesValidation", false);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7800, 1150);
     cmdSalva = Bottone("cmdSalva", QStringLiteral("&Registra"), this, 2490, 7800, 1150);
     cmdAnnulla = Bottone("cmdAnnulla", QStringLiteral("&Annulla"), this, 3690, 7800, 1150);
@@ -235,7 +237,8 @@ void frmAziende::CreaSchedeDettaglio()
     chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
     Geo(chkTuttiLavo, 90, 3900, 3810, 300);
     GridLavo = Griglia("GridLavo", p, 4000, 90, 7600, 3900);
-    lblTotaleLav = Valore("lblTotaleLav", p, 4000, 4050, 1500);
+    Etichetta(QStringLiteral("Totale lavoratori"), p, 4000, 4050, 1500);
+    lblTotaleLav = Valore("lblTotaleLav", p, 5550, 4050, 1500);
     fraLavo = Riquadro("fraLavo", QString(), p, 90, 4450, 10450, 2000);
     txtLavoId = nascosto(QStringLiteral("txtLavoId"), fraLavo);
     Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);

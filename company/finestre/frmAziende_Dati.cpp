@@ -127,6 +127,9 @@ void frmAziende::txtDesAttivita_Change()
 
 void frmAziende::cmdNuovo_Click()
 {
+    // A code typed and never confirmed is dropped: the new company receives
+    // the next free code at its first save.
+    txtDittaCod->LetText(QString());
     azienda_->TipoOper = ModClassi::tipoNuovo;
     OnOffControlliForm();
     ImpostaFocus();

@@ -7,6 +7,7 @@
 #include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/cAmbienti.h"
+#include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
 #include "core/Globali.h"
@@ -120,6 +121,13 @@ bool frmAziende::RegistraDettaglio()
     const int t = SSTab->currentIndex();
     // A noise source is stored together with its workers' results.
     if (t == 4) return RegistraSorgenteRumore();
+    // The revisions are the company's: its own save stores them.
+    if (t == 11) {
+        TrasferisciAzienda();
+        if (!azienda_->ControllaDati()) return false;
+        cmdSalva_Click();
+        return azienda_->StatoOper() == ModClassi::statoOk;
+    }
     SchedaDettaglio& s = Schede[size_t(t)];
     usrText* chiave = CampoChiave(*this, t);
     if (!s.record || !s.Trasferisci || !chiave) return true;
@@ -190,6 +198,13 @@ void frmAziende::cmdEliminaDett_Click()
     const int t = SSTab->currentIndex();
     int stato = ModClassi::statoOk;
     switch (t) {
+    case 2:
+        if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura dall'azienda?"),
+                       ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo)
+            return;
+        RimuoviStrumento();
+        stato = azienda_->StatoOper();
+        break;
     case 3: stato = EliminaAmbiente(); break;
     case 4:
         AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, [&] {

@@ -8,6 +8,7 @@
 #include "company/dati/cMisurePrevProtGen.h"
 #include "company/dati/cMisurePrevenzione.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
@@ -177,7 +178,7 @@ void frmAziende::CreaMisure()
         auto* b = new QPushButton(fraMisure);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(suggerimento));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setAutoDefault(false);
         Geo(b, SinistraCasella + LarghezzaCasella + 15, 360, 240, 240);
         return b;

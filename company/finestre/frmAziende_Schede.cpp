@@ -207,6 +207,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
     }
     cmdDuplicaDett->setEnabled(false);
     if (t == 7) cmdEliminaDett->setEnabled(false);
+    // The show-all switch of tab 9 locks the shared detail frame there only.
+    const bool perAmbiente = t != 9 || !chkTuttiLavo->isChecked();
+    fraTastiDett->setEnabled(perAmbiente);
+    cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
     VoceMisure = 0;
     MostraTastiMisure(t);
 
@@ -222,6 +226,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
             GridAmbi->setColumnWidth(2, Px(7575));
         }
         GrigliaAmbi();
+        break;
+    case 2:
+        // Delete removes the instrument's association from here too.
+        Posa(fraTastiDett, 2, 11700, 560);
         break;
     case 4:
         Posa(fraTastiDett, 4, 10710, 4290);
@@ -283,8 +291,10 @@ void frmAziende::SSTab_Click(int PreviousTab)
             Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
             Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
         }
+        Posa(fraTastiDett, 11, 10650, 450);
         break;
     default: break;
     }
     AbilitaAreaDettaglio(t, false);
+    TastiDettaglioAzienda();
 }

@@ -69,6 +69,18 @@ void frmAziende::AbilitaTastiDettaglio(int stato)
     cmdEliminaDett->setEnabled(stato == ModClassi::tipoTrovato);
     // No document while a detail row is being edited.
     cmdGeneraDoc->setEnabled(sfoglia);
+    TastiDettaglioAzienda();
+}
+
+void frmAziende::TastiDettaglioAzienda()
+{
+    // Tabs 2 and 11 hold the company's own row: its revisions are always
+    // there to save, its instrument to remove once there is one; nothing is
+    // added or copied.
+    const int t = SSTab->currentIndex();
+    if (t != 2 && t != 11) return;
+    cmdSalvaDett->setEnabled(t == 11);
+    cmdEliminaDett->setEnabled(t == 2 && modFunzioni::ValoreVal(Strumento->txtStruId->text()) > 0);
 }
 
 void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)

@@ -245,9 +245,16 @@ void frmAziende::cmdEliminaStrumento_Click()
     if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura associato all'azienda?"),
                    ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo)
         return;
+    RimuoviStrumento();
+}
+
+void frmAziende::RimuoviStrumento()
+{
+    // The instrument stays in its archive; the company row forgets it at once.
     Strumento->txtStruId->LetText(QString());
     MostraStrumento(ModoStrumento::Rimozione);
     TrasferisciStrumento();
     azienda_->Aggiorna(txtDittaCod->text(), NomeUtente);
     AbilitaAreaDettaglio(2, true);
+    TastiDettaglioAzienda();
 }

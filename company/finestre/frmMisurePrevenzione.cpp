@@ -4,6 +4,7 @@
 #include "company/dati/cMisurePrevenzione.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
@@ -118,7 +119,7 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
             auto* b = new QPushButton(pagina);
             b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(p));
             b->setToolTip(QString::fromUtf8(suggerimento));
-            b->setIcon(style()->standardIcon(icona));
+            b->setIcon(Immagini::IconaStandard(this, icona));
             b->setAutoDefault(false);
             Geo(b, left, PrimaCasella, 240, 240);
             return b;

@@ -3,6 +3,7 @@
 #include "ergonomics/finestre/frmValMMC.h"
 
 #include "company/dati/cLavoratori.h"
+#include "core/Immagini.h"
 #include "ergonomics/dati/cMMCLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -90,7 +91,7 @@ frmValMMC::frmValMMC(QWidget* parent) : DialogoConModifiche(parent)
     cmdCopiaLav = new QToolButton(this);
     cmdCopiaLav->setObjectName(QStringLiteral("cmdCopiaLav"));
     cmdCopiaLav->setToolTip(QStringLiteral("Copia valutazione MMC da lavoratori"));
-    cmdCopiaLav->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdCopiaLav->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogContentsView));
     cmdCopiaLav->setAutoRaise(false);
     lblTitoloIndice = new QLabel(QStringLiteral("Indice Max di rischio"), this);
     lblTitoloIndice->setObjectName(QStringLiteral("lblTitoloIndice"));

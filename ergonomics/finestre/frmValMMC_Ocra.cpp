@@ -2,6 +2,7 @@
 // of exclusive options, its total, the duration multiplier, the index and
 // the four areas.
 #include "ergonomics/dati/cMMCLavoratori.h"
+#include "core/Immagini.h"
 #include "ergonomics/finestre/frmValMMC.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
 #include "forms/usrText.h"
@@ -242,7 +243,7 @@ QWidget* frmValMMC::CreaOcra()
     PicSucc = new QToolButton(fraPostura[0]);
     PicSucc->setObjectName(QStringLiteral("PicSucc"));
     PicSucc->setToolTip(QStringLiteral("Pagina successiva"));
-    PicSucc->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    PicSucc->setIcon(Immagini::IconaStandard(this, QStyle::SP_ArrowRight));
     p0->addWidget(PicSucc, 0, Qt::AlignRight);
     auto* p1 = new QVBoxLayout(fraPostura[1]);
     titolo(fraPostura[1], p1, QStringLiteral("Fattore Postura  [2/2] "));
@@ -259,7 +260,7 @@ QWidget* frmValMMC::CreaOcra()
     PicPrec = new QToolButton(fraPostura[1]);
     PicPrec->setObjectName(QStringLiteral("PicPrec"));
     PicPrec->setToolTip(QStringLiteral("Pagina precedente"));
-    PicPrec->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    PicPrec->setIcon(Immagini::IconaStandard(this, QStyle::SP_ArrowLeft));
     p1->addWidget(PicPrec, 0, Qt::AlignLeft);
     p1->addStretch();
     v3->addStretch();

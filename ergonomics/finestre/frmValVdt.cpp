@@ -3,6 +3,7 @@
 #include "ergonomics/finestre/frmValVdt.h"
 
 #include "company/dati/cLavoratori.h"
+#include "core/Immagini.h"
 #include "ergonomics/dati/cPostazioniVDT.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -38,7 +39,7 @@ QToolButton* Pulsante(const char* nome, const char* suggerimento, QStyle::Standa
     auto* b = new QToolButton(padre);
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(QString::fromUtf8(suggerimento));
-    b->setIcon(padre->style()->standardIcon(icona));
+    b->setIcon(Immagini::IconaStandard(padre, icona));
     b->setAutoRaise(false);
     return b;
 }
@@ -84,7 +85,7 @@ frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
     cmdLook[0] = new PulsanteElenco(pagina);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     cmdInsMultiplo = Pulsante("cmdInsMultiplo", "Inserimento multiplo postazioni VDT",
                               QStyle::SP_FileDialogListView, pagina);
     cmdCopiaLav = Pulsante("cmdCopiaLav", "Copia postazioni VDT da lavoratori", QStyle::SP_DialogSaveButton, pagina);

@@ -2,6 +2,7 @@
 
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -58,7 +59,7 @@ frmSorgVibra::frmSorgVibra(QWidget* parent) : FinestraArchivio<QDialog>(parent)
         auto* b = new PulsanteElenco(padre);
         b->setObjectName(Indice("cmdLook", k));
         b->setToolTip(QStringLiteral("Mostra elenco"));
-        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        b->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(b, &PulsanteElenco::MouseDown, this, [this, k](Qt::MouseButton) { cmdLook_MouseDown(k); });
         return b;

@@ -1,6 +1,7 @@
 #include "exposure/finestre/frmStrumentiMisura.h"
 
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -66,7 +67,7 @@ frmStrumentiMisura::frmStrumentiMisura(QWidget* parent) : FinestraArchivio<QDial
             auto* b = new PulsanteElenco(f);
             b->setObjectName(QStringLiteral("cmdLook(%1)").arg(k));
             b->setToolTip(QStringLiteral("Mostra elenco"));
-            b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            b->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
             b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             g->addWidget(b, 0, 2);
             cmdLook[size_t(k)] = b;

@@ -1,6 +1,7 @@
 #include "exposure/finestre/frmTipoVibra.h"
 
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -53,7 +54,7 @@ frmTipoVibra::frmTipoVibra(QWidget* parent) : FinestraArchivio<QWidget>(parent)
     cmdLook[0] = new PulsanteElenco(fraDett);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     auto* dett = new QHBoxLayout(fraDett);
     auto* etichetta = new QLabel(QStringLiteral("Descrizione"), fraDett);
     etichetta->setObjectName(QStringLiteral("lblFieldLabel(0)"));

@@ -2,6 +2,7 @@
 // protector, its attenuation, the level and peak under it with their ratings.
 #include "exposure/finestre/frmValRumori.h"
 
+#include "core/Immagini.h"
 #include "exposure/dati/cDispositiviAttRumore.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
@@ -50,14 +51,14 @@ void frmValRumori::CostruisciTab2(QWidget* pagina)
     cmdLook[1] = new PulsanteElenco(assegnato);
     cmdLook[1]->setObjectName(QStringLiteral("cmdLook(1)"));
     cmdLook[1]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[1]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[1]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     lblDpiDes = Casella("lblDpiDes", assegnato, 360);
     lblDpiDes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto pulsante = [this](const char* nome, const char* suggerimento, QStyle::StandardPixmap icona, QWidget* p) {
         auto* b = new QPushButton(p);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(suggerimento));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setAutoDefault(false);
         return b;
     };

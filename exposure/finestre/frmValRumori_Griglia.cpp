@@ -3,6 +3,7 @@
 // the lookup or the association dialog, copied from another worker, removed.
 #include "exposure/finestre/frmValRumori.h"
 
+#include "core/Immagini.h"
 #include "exposure/dati/cDispositiviAttRumore.h"
 #include "company/dati/cLavoratori.h"
 #include "exposure/dati/cSorgRumori.h"
@@ -180,14 +181,14 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
         auto* b = new QPushButton(pagina);
         b->setObjectName(QString::fromLatin1(nome));
         b->setToolTip(QString::fromUtf8(suggerimento));
-        b->setIcon(style()->standardIcon(icona));
+        b->setIcon(Immagini::IconaStandard(this, icona));
         b->setAutoDefault(false);
         return b;
     };
     cmdLook[0] = new PulsanteElenco(pagina);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     cmdEliminaSoru = pulsante("cmdEliminaSoru", "Elimina", QStyle::SP_TrashIcon);
     cmdInsMultiplo = pulsante("cmdInsMultiplo", "Inserimento multiplo sorgenti di rumore",
                               QStyle::SP_FileDialogListView);

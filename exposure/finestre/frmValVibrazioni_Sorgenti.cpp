@@ -4,6 +4,7 @@
 
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/RegistroFinestre.h"
@@ -129,7 +130,7 @@ QToolButton* Pulsante(QWidget* padre, const char* nome, const char* suggerimento
     auto* b = new QToolButton(padre);
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(QString::fromUtf8(suggerimento));
-    b->setIcon(padre->style()->standardIcon(icona));
+    b->setIcon(Immagini::IconaStandard(padre, icona));
     return b;
 }
 
@@ -178,7 +179,7 @@ QWidget* frmValVibrazioni::CreaSorgenti()
     cmdLook[0] = new PulsanteElenco(fr);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     cmdLook[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(0); });
     cmdEliminaSovi = Pulsante(fr, "cmdEliminaSovi", "Elimina", QStyle::SP_TrashIcon);

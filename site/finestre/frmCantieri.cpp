@@ -8,6 +8,7 @@
 #include "company/dati/cMacchinari.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/modFunzioni.h"
@@ -90,7 +91,7 @@ void frmCantieri::CreaControlli()
     cmdLook0 = new PulsanteElenco(fraCodice);
     cmdLook0->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook0->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook0->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook0->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     Geo(cmdLook0, 3150, 150, 390, 330);
     lblRaso = Valore("lblRaso", Frame1, 3850, 200, 3900);
     fraVisPrinc = Riquadro("fraVisPrinc", QString(), Frame1, 7850, 20, 4100, 600);

@@ -1,6 +1,7 @@
 // Tab 0 of the site window: the site's own data and its amounts.
 #include "site/finestre/frmCantieri_Generali.h"
 
+#include "core/Immagini.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
@@ -47,7 +48,7 @@ CantieriGenerali::CantieriGenerali(QWidget* parent) : QWidget(parent)
     cmdLook1->setObjectName(QStringLiteral("cmdLook(1)"));
     Geo(cmdLook1, 8570, 545, 330, 330);
     cmdLook1->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook1->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     txtCap = Campo(QStringLiteral("txtCap"), fraDett1, 8920, 560, 650);
     txtCitta = Campo(QStringLiteral("txtCitta"), fraDett1, 9590, 560, 1300);
     txtProv = Campo(QStringLiteral("txtProv"), fraDett1, 10910, 560, 400);

@@ -2,6 +2,7 @@
 // and the company grid and detail buttons shared by tabs 2 to 6.
 #include "site/finestre/frmCantieri_Imprese.h"
 
+#include "core/Immagini.h"
 #include "core/ModelloRecordset.h"
 #include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
@@ -102,10 +103,9 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     fraTastiDett = new QFrame(tab3);
     fraTastiDett->setObjectName(QStringLiteral("fraTastiDett"));
     Geo(fraTastiDett, 6600, 3900, 585, 1605);
-    QStyle* stile = tab3->style();
     auto tasto = [&](const char* nome, const char* testo, const char* suggerimento, int top, QStyle::StandardPixmap p) {
         QPushButton* b = Bottone(nome, QString(), fraTastiDett, 0, top, 585, 300);
-        b->setIcon(stile->standardIcon(p));
+        b->setIcon(Immagini::IconaStandard(tab3, p));
         b->setToolTip(QString::fromUtf8(suggerimento));
         b->setAccessibleName(QString::fromUtf8(testo));
         return b;

@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
@@ -47,7 +48,7 @@ frmAnagMisurePrev::frmAnagMisurePrev(QWidget* parent) : FinestraDati(parent)
     cmdLook[0] = new PulsanteElenco(FraLiv1);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     lblFieldLabel = new QLabel(QStringLiteral("Descrizione"), FraLiv1);
     lblFieldLabel->setObjectName(QStringLiteral("lblFieldLabel"));
     txtMiprDes = new QPlainTextEdit(FraLiv1);

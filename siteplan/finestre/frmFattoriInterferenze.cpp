@@ -1,6 +1,7 @@
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -61,7 +62,7 @@ frmFattoriInterferenze::frmFattoriInterferenze(QWidget* parent) : FinestraArchiv
     cmdLook[0] = new PulsanteElenco(this);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     const char* const etichette[] = {"Fattore di rischio", "Misure per eliminare / ridurre rischio"};
     auto* dett = new QGridLayout(fraDett);
     dett->addWidget(new QLabel(QStringLiteral("Codice"), fraDett), 0, 0);

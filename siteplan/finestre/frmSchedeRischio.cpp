@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraArchivio.h"
@@ -51,7 +52,7 @@ frmSchedeRischio::frmSchedeRischio(QWidget* parent) : DialogoFinestra(parent)
     cmdLook[0] = new PulsanteElenco(this);
     cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
     cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     txtAttiDataIni = FinestraComune::Campo(this, QStringLiteral("txtAttiDataIni"));
     txtAttiDataFine = FinestraComune::Campo(this, QStringLiteral("txtAttiDataFine"));
     for (usrText* t : {txtAttiDataIni, txtAttiDataFine}) t->setFixedWidth(100);

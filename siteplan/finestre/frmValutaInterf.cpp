@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -96,7 +97,7 @@ frmValutaInterf::frmValutaInterf(QWidget* parent) : DialogoFinestra(parent)
         cmdLook[size_t(i)] = new PulsanteElenco(riquadro);
         cmdLook[size_t(i)]->setObjectName(ControlliScheda::Indice("cmdLook", i));
         cmdLook[size_t(i)]->setToolTip(QStringLiteral("Mostra elenco"));
-        cmdLook[size_t(i)]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        cmdLook[size_t(i)]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
         cmdNuovo[size_t(i)] = FinestraComune::Pulsante(riquadro, "cmdNuovo", QString(), QStyle::SP_DirIcon);
         cmdNuovo[size_t(i)]->setObjectName(ControlliScheda::Indice("cmdNuovo", i));
         cmdNuovo[size_t(i)]->setToolTip(QString::fromUtf8(suggerimento));

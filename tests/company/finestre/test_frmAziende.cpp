@@ -202,6 +202,67 @@ TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
+TEST_F(FinestraAziendeTest, ChiusuraConModificheNonRegistrateChiede)
+{
+    Apri(1);
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    const auto chiudi = [this](int risposta) {
+        dialoghi.Rispondi(risposta);
+        f->close();
+        QTest::qWait(0);
+    };
+    // A stored company changed by a key, then a new company with a name typed:
+    // No keeps the window and the change, the question as the other windows ask it.
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    QTest::keyClicks(f->Scheda->txtRaso->txtEDIT(), QStringLiteral("x"));
+    chiudi(ui::vbNo);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_NE(f->Scheda->txtRaso->text(), QStringLiteral("Rossi Srl"));
+    f->cmdSalva->click();
+    f->cmdAnnulla->click();
+    f->cmdNuovo->click();
+    QTest::keyClicks(f->Scheda->txtRaso->txtEDIT(), QStringLiteral("Nuova"));
+    chiudi(ui::vbNo);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
+    for (const auto& b : dialoghi.Mostrati()) {
+        EXPECT_EQ(b.testo, ModSicurCant::TestoMessaggio(107));
+        EXPECT_EQ(b.titolo, f->windowTitle());
+        EXPECT_EQ(b.flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation);
+    }
+    chiudi(ui::vbYes);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 3u);
+
+    // Nothing changed (a company read, a key that moves only): no question.
+    Apri(1);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    QTest::keyClick(f->Scheda->txtRaso->txtEDIT(), Qt::Key_End);
+    f->close();
+    QTest::qWait(0);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 3u);
+}
+
+TEST_F(FinestraAziendeTest, IconeStandardDecodificateUnaVolta)
+{
+    // A second opening reuses the pictures of the first instead of decoding
+    // them again.
+    Apri(8);
+    QPointer<frmAziende> primo = f;
+    Apri(8);
+    for (const char* nome : {"cmdRischio(0)", "cmdCercaMip", "cmdNuovaMip"}) {
+        const auto* a = primo->findChild<QPushButton*>(QString::fromLatin1(nome));
+        const auto* b = f->findChild<QPushButton*>(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && b) << nome;
+        EXPECT_FALSE(a->icon().isNull()) << nome;
+        EXPECT_EQ(a->icon().cacheKey(), b->icon().cacheKey()) << nome;
+    }
+    delete primo.data();
+}
+
 TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
 {
     Apri(1);

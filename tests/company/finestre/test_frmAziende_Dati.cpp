@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 using namespace tavro::test;
@@ -134,6 +135,74 @@ TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
     EXPECT_EQ(Testi().size(), 2);
 }
 
+TEST_F(DatiAzienda, NuovoCliccatoConIlFuocoNelCodice)
+{
+    // As a user does: the window active, the focus in the code field, then a
+    // click on New, with the field empty or holding a code never confirmed.
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Apri(1);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.data()));
+    for (const QString& codice : {QString(), QStringLiteral("5")}) {
+        f->txtDittaCod->SetFocus();
+        ASSERT_TRUE(f->txtDittaCod->txtEDIT()->hasFocus());
+        QTest::keyClicks(f->txtDittaCod->txtEDIT(), codice);
+        QTest::mouseClick(f->cmdNuovo, Qt::LeftButton);
+        EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoNuovo) << codice.toStdString();
+        EXPECT_TRUE(f->txtDittaCod->text().isEmpty()) << codice.toStdString();
+        EXPECT_TRUE(f->Scheda->txtRaso->text().isEmpty()) << codice.toStdString();
+        EXPECT_TRUE(dialoghi.Mostrati().empty()) << codice.toStdString();
+        f->cmdAnnulla->click();
+        ASSERT_EQ(f->Azienda().TipoOper, ModClassi::tipoNessuna);
+    }
+    // The new company receives the next code, not the one left in the field.
+    f->txtDittaCod->SetFocus();
+    QTest::keyClicks(f->txtDittaCod->txtEDIT(), QStringLiteral("5"));
+    QTest::mouseClick(f->cmdNuovo, Qt::LeftButton);
+    f->Scheda->txtRaso->LetText(QStringLiteral("Nuova"));
+    f->cmdSalva->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 5")), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaRaso FROM Aziende WHERE DittaCod = 6")), QStringLiteral("Nuova"));
+}
+
+TEST_F(DatiAzienda, RegistraDelDettaglioSulleRevisioni)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Apri(1);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    f->SSTab->setCurrentIndex(11);
+    ASSERT_TRUE(f->cmdSalvaDett->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdSalvaDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
+
+    // Dates out of order: message 104, nothing stored.
+    f->Scheda->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
+    f->Scheda->txtDataRev[0]->LetText(platform::regional::DataATesto(QDate(2024, 5, 10)));
+    f->Scheda->txtDesRev[1]->LetText(QStringLiteral("Prima revisione"));
+    f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 2, 1)));
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdSalvaDett->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Date incongruenti"));
+    EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Controllo valori"));
+    EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviDes = 'Prima revisione'")), 0);
+
+    // In order: stored, and Save stays at hand for the next revision.
+    f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 6, 1)));
+    f->cmdSalvaDett->click();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviDes = 'Prima revisione'")), 1);
+    EXPECT_TRUE(f->cmdSalvaDett->isEnabled());
+
+    // The workers' count has its caption.
+    bool didascalia = false;
+    for (const QLabel* l : f->findChildren<QLabel*>())
+        didascalia = didascalia || l->text() == QStringLiteral("Totale lavoratori");
+    EXPECT_TRUE(didascalia);
+}
+
 TEST_F(DatiAzienda, NuovaSenzaCodiceRiceveIlSuccessivoAncheOltreNovecentonovantanove)
 {
     NuovaAzienda(999, QStringLiteral("Prima"));
@@ -199,7 +268,7 @@ TEST_F(DatiAzienda, SalvataggioFallitoLasciaFinestraEDatabaseComeErano)
 
     // Revision rows out of order are refused before anything is written.
     f->Scheda->txtDesRev[0]->LetText(QStringLiteral("Emissione"));
-    f->Scheda->txtDataRev[0]->LetText(QStringLiteral("01/02/2024"));
+    f->Scheda->txtDataRev[0]->LetText(platform::regional::DataATesto(QDate(2024, 2, 1)));
     f->Scheda->txtDesRev[2]->LetText(QStringLiteral("Terza"));
     f->Scheda->txtDataRev[2]->LetText(QStringLiteral("01/03/2024"));
     dialoghi.Rispondi(ui::vbOK);

@@ -200,6 +200,41 @@ TEST_F(StrumentoAzienda, SceltaRegistraAnnullaEdElimina)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+TEST_F(StrumentoAzienda, EliminaDelDettaglioTogliePureLoStrumento)
+{
+    Strumento(1, "R", 0.7);
+    AziendaConSorgente(1, 0.7, {});
+    Carica(4);
+    Scheda(2);
+    // The detail commands are on the tab: only Delete, for the instrument.
+    ASSERT_TRUE(f->cmdEliminaDett->isVisibleTo(f));
+    EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
+    EXPECT_FALSE(f->cmdSalvaDett->isEnabled());
+    dialoghi.Rispondi(ui::vbNo);
+    f->cmdEliminaDett->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    const BoxMostrato& box = dialoghi.Mostrati().back();
+    EXPECT_EQ(box.testo, QStringLiteral("Elimino lo strumento di misura dall'azienda?"));
+    EXPECT_EQ(box.flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion);
+    EXPECT_EQ(box.titolo, f->windowTitle());
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 1);
+    dialoghi.Rispondi(ui::vbYes);
+    f->cmdEliminaDett->click();
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 0);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdVi FROM Aziende")).toInt(), 1);
+    EXPECT_TRUE(Etichetta("lblMarca(0)")->text().isEmpty());
+    EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaStrumento->isEnabled());
+    EXPECT_EQ(Selezionabili(), Visibili());
+
+    // Back on a list tab, the detail commands are those of its browse state.
+    Scheda(3);
+    EXPECT_TRUE(f->cmdNuovoDett->isEnabled());
+    EXPECT_FALSE(f->cmdSalvaDett->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
+}
+
 TEST_F(StrumentoAzienda, SceltaConAltroErroreRicalcolaSubitoEAnnullaTornaIndietro)
 {
     Strumento(1, "R", 0.7);
