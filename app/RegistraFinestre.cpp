@@ -9,6 +9,7 @@
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
 #include "site/finestre/RegistraFinestre.h"
+#include "sitedocs/finestre/RegistraFinestre.h"
 #include "siteplan/finestre/RegistraFinestre.h"
 
 namespace app {
@@ -22,6 +23,7 @@ void RegistraFinestre()
     companydocs::RegistraFinestre();
     site::RegistraFinestre();
     siteplan::RegistraFinestre();
+    sitedocs::RegistraFinestre();
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
 }
 

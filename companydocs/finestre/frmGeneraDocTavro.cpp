@@ -2,215 +2,30 @@
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
-#include "forms/FinestraComune.h"
-#include "platform/errore.h"
-#include "platform/ui/dialoghi.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <algorithm>
-#include <optional>
-
-namespace ui = platform::ui;
-
-namespace {
-
-frmGeneraDocTavro* aperta = nullptr;
-
-const QString Annulla = QStringLiteral("Annulla");
-const QString Salva = QStringLiteral("Salva");
-const QString ChiudiTesto = QStringLiteral("Chiudi");
-
-} // namespace
-
-frmGeneraDocTavro::frmGeneraDocTavro(QWidget* parent) : QDialog(parent)
+frmGeneraDocTavro::frmGeneraDocTavro(QWidget* parent) : FinestraGenerazione(parent)
 {
     setObjectName(QStringLiteral("frmGeneraDocTavro"));
-    setWindowTitle(QStringLiteral("Generazione documento in corso ..."));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(520, 360);
-    auto* l = new QVBoxLayout(this);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setMinimum(0);
-    ProgressBar->setValue(0);
-    cmdAnnulla = new QPushButton(Annulla, this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    cmdAnnulla->setAutoDefault(false);
-    l->addWidget(List1);
-    l->addWidget(ProgressBar);
-    l->addWidget(cmdAnnulla, 0, Qt::AlignRight);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmGeneraDocTavro::cmdAnnulla_Click);
-    if (!aperta)
-        aperta = this;
 }
 
-frmGeneraDocTavro::~frmGeneraDocTavro()
-{
-    if (aperta == this)
-        aperta = nullptr;
-}
-
-bool frmGeneraDocTavro::Aperta() { return aperta != nullptr; }
-
-void frmGeneraDocTavro::Form_Load()
+void frmGeneraDocTavro::Prepara()
 {
     cAzie_ = static_cast<cAziende*>(property("cAzie").value<void*>());
     modulo_ = ModuloCorrente;
-    annullato_ = false;
-    List1->clear();
-    avanzamento_ = 0;
-    ProgressBar->setValue(0);
-    inCostruzione_ = true;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    QCoreApplication::processEvents();
+}
+
+std::unique_ptr<companydocs::DocumentoCostruito> frmGeneraDocTavro::Genera()
+{
     if (cAzie_)
-        documento_ = companydocs::GeneraDocumento(*cAzie_, modulo_, companydocs::CartellaBin(), *this);
-    else
-        MostraErrore(companydocs::ErrCompilazione,
-                     companydocs::TestoErrore(companydocs::ErrCompilazione, 0, QStringLiteral("Nessuna azienda.")));
-    inCostruzione_ = false;
-    cmdAnnulla->setEnabled(true);
-    cmdAnnulla->setText(documento_ ? Salva : ChiudiTesto);
-    cmdAnnulla->setFocus();
+        return companydocs::GeneraDocumento(*cAzie_, modulo_, companydocs::CartellaBin(), *this);
+    MostraErrore(companydocs::ErrCompilazione,
+                 companydocs::TestoErrore(companydocs::ErrCompilazione, 0, QStringLiteral("Nessuna azienda.")));
+    return nullptr;
 }
 
-void frmGeneraDocTavro::ScriviLog(const QString& riga, bool avanza)
+QString frmGeneraDocTavro::NomeProposto() const
 {
-    List1->addItem(riga);
-    List1->setCurrentRow(List1->count() - 1);
-    if (avanza) {
-        avanzamento_ = std::min(avanzamento_ + 1, ProgressBar->maximum());
-        ProgressBar->setValue(avanzamento_);
-    }
+    return companydocs::NomeProposto(modulo_, cAzie_ ? cAzie_->DittaCod : 0);
 }
 
-void frmGeneraDocTavro::ImpostaMassimo(int massimo) { ProgressBar->setMaximum(massimo); }
-
-void frmGeneraDocTavro::ImpostaAvanzamento(int valore)
-{
-    if (annullato_)
-        return; // the bar stays full
-    avanzamento_ = std::min(valore, ProgressBar->maximum());
-    ProgressBar->setValue(avanzamento_);
-}
-
-void frmGeneraDocTavro::MostraErrore(int, const QString& messaggio)
-{
-    ui::MsgBox(messaggio, ui::vbOKOnly | ui::vbExclamation, ui::TitoloApplicazione);
-}
-
-bool frmGeneraDocTavro::Annullato()
-{
-    QCoreApplication::processEvents();
-    return annullato_;
-}
-
-void frmGeneraDocTavro::cmdAnnulla_Click()
-{
-    const QString stato = cmdAnnulla->text();
-    if (stato == Annulla)
-        ChiediAnnullamento();
-    else if (stato == Salva)
-        SalvaDocumento();
-    else
-        Chiudi();
-}
-
-void frmGeneraDocTavro::ChiediAnnullamento()
-{
-    if (!inCostruzione_ || annullato_)
-        return;
-    if (ui::MsgBox(QStringLiteral("Annullare la procedura di generazione documento?"),
-                   ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2, ui::TitoloApplicazione) != ui::vbYes)
-        return;
-    annullato_ = true;
-    ScriviLog(QStringLiteral(" Compilazione annullata dall'utente"), true);
-    avanzamento_ = ProgressBar->maximum();
-    ProgressBar->setValue(avanzamento_);
-    cmdAnnulla->setEnabled(false); // until the build has stopped
-}
-
-void frmGeneraDocTavro::SalvaDocumento()
-{
-    if (!documento_)
-        return;
-    cmdAnnulla->setEnabled(false);
-    ui::RichiestaFile r;
-    r.titolo = QStringLiteral("Salva documento");
-    r.filtro = QStringLiteral("Documento DOCX (*.docx)|*.docx|");
-    r.nomeFile = companydocs::NomeProposto(modulo_, cAzie_ ? cAzie_->DittaCod : 0);
-    r.flags = 2050; // overwrite prompt, path must exist
-    const std::optional<QString> scelto = ui::Dialoghi().SalvaFile(r);
-    if (!scelto) {
-        ScriviLog(QStringLiteral(" Salvataggio annullato"), true);
-        ProgressBar->setValue(ProgressBar->maximum());
-    } else {
-        QString file = *scelto;
-        if (QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".docx");
-        try {
-            documento_->SalvaCome(file);
-            ScriviLog(QStringLiteral(" Salvataggio effettuato"), true);
-            ProgressBar->setValue(ProgressBar->maximum());
-            cmdAnnulla->setText(ChiudiTesto);
-        } catch (const platform::Errore& e) {
-            ui::MsgBox(QString::number(e.Number()) + u' ' + e.Description(), ui::vbOKOnly, ui::TitoloApplicazione);
-        }
-    }
-    cmdAnnulla->setEnabled(true);
-    cmdAnnulla->setFocus();
-}
-
-void frmGeneraDocTavro::Chiudi()
-{
-    FinestraComune::SalvaPosizione(this);
-    documento_.reset(); // the temporary copy goes with it
-    QDialog::reject();
-}
-
-void frmGeneraDocTavro::closeEvent(QCloseEvent* e)
-{
-    if (inCostruzione_) {
-        e->ignore();
-        ChiediAnnullamento();
-        return;
-    }
-    FinestraComune::SalvaPosizione(this);
-    documento_.reset();
-    QDialog::closeEvent(e);
-}
-
-void frmGeneraDocTavro::reject()
-{
-    if (inCostruzione_) {
-        ChiediAnnullamento();
-        return;
-    }
-    Chiudi();
-}
-
-void MostraFrmGeneraDocTavro(QWidget* w)
-{
-    auto* f = qobject_cast<frmGeneraDocTavro*>(w);
-    if (!f)
-        return;
-    if (aperta != f) {
-        ui::MsgBox(QStringLiteral("È già aperta la finestra di generazione di un documento: chiuderla prima di "
-                                  "generarne un altro."),
-                   ui::vbOKOnly | ui::vbInformation, ui::TitoloApplicazione);
-        delete f;
-        return;
-    }
-    f->Form_Load();
-    if (f->isVisible())
-        f->exec();
-}
+void MostraFrmGeneraDocTavro(QWidget* w) { MostraFinestraGenerazione(w); }

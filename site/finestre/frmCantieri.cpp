@@ -562,8 +562,48 @@ void frmCantieri::cmdLook_Click(int Index)
 
 void frmCantieri::cmdGeneraDoc_Click()
 {
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmGeneraDocCantiere"), {{"CantCod", CodiceCantiere()}},
-                                QStringLiteral("La generazione del documento non è ancora disponibile."));
+    const int m = ModuloCorrente;
+    auto mancanti = [this] {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbCritical, ModSicurCant::TestoMessaggio(101));
+    };
+    // A control another tab may not have (yet) counts as filled.
+    auto vuota = [this](const char* nome) {
+        auto* c = findChild<QComboBox*>(QString::fromLatin1(nome));
+        return c && c->currentText().isEmpty();
+    };
+    qint32 impresa = 0;
+    if (m == 2 && CodicePrincipale() == 0) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(134), ui::vbOKOnly | ui::vbInformation, windowTitle());
+        return;
+    }
+    if (m == 12) {
+        if (SSTab->currentIndex() != 3 || Imprese->txtImprRaso->text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("Selezionare l'impresa per la quale si desidera generare il documento."),
+                       ui::vbOKOnly | ui::vbExclamation, ui::TitoloApplicazione);
+            if (SSTab->currentIndex() != 3) SSTab->setCurrentIndex(3);
+            return;
+        }
+        impresa = CodiceImpresa();
+    }
+    if (m == 13) {
+        if (PonteggioDemolizione->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
+            return mancanti();
+        impresa = PonteggioDemolizione->cboPontImpr->currentData().toInt();
+    }
+    if (m == 14) {
+        auto* des = findChild<QWidget*>(QStringLiteral("txtDemoDes"));
+        const bool senzaDes = des && des->property("plainText").toString().isEmpty() &&
+                              des->property("text").toString().isEmpty();
+        if (PonteggioDemolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
+        impresa = PonteggioDemolizione->cboDemoImpr->currentData().toInt();
+    }
+    if (m == 2 || m == 10 || m == 12 || m == 13 || m == 14)
+        FinestraComune::ApriPerNome(this, QStringLiteral("frmGeneraDoc"),
+                                    {{"CantCod", CodiceCantiere()},
+                                     {"ImprPrinc", CodicePrincipale()},
+                                     {"ImprCod", impresa},
+                                     {"ElencoDuvri", FlagDuvri}},
+                                    QStringLiteral("La generazione del documento non è disponibile."));
 }
 
 void frmCantieri::Form_Unload()

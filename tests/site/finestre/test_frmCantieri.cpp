@@ -536,4 +536,34 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
+// The document button: each module's precondition refuses with its message;
+// a request that passes opens the site document window by name.
+TEST_F(FinestraCantieri, GeneraDocControllaIlModuloEApreLaFinestraDocumenti)
+{
+    Azienda(3, QStringLiteral("Principale Spa"));
+    Sito(7, QStringLiteral("Scuola"), 3);
+    int aperte = 0;
+    QVariant cantiere, principale;
+    RegistroFinestre::Registra(
+        QStringLiteral("frmGeneraDoc"), [&aperte] { ++aperte; return new QWidget; },
+        [&](QWidget* w) { cantiere = w->property("CantCod"); principale = w->property("ImprPrinc"); });
+
+    Apri(12);
+    Leggi(7);
+    f->SSTab->setCurrentIndex(0);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdGeneraDoc->click();
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Selezionare l'impresa per la quale si desidera generare il documento."));
+    EXPECT_EQ(f->SSTab->currentIndex(), 3);
+    EXPECT_EQ(aperte, 0);
+
+    Apri(10);
+    Leggi(7);
+    f->cmdGeneraDoc->click();
+    EXPECT_EQ(aperte, 1);
+    EXPECT_EQ(cantiere.toInt(), 7);
+    EXPECT_EQ(principale.toInt(), f->CodicePrincipale());
+    RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDoc"));
+}
+
 } // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The site documents (safety and coordination plan, module 10, first) on the
+// document builder of companydocs (Costruttore.h: read it first).
+//
+// Every site document takes its templates from Bin/10/. A site build does not
+// stop at a failing step: the step is skipped, logged, and at the end of the
+// build a warning lists the skipped steps (Passo). The build ends only when
+// the word processor cannot start or a template it cannot go without is
+// missing ("Elaborazione annullata. ..." message).
+#include "companydocs/dati/Costruttore.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace sitedocs {
+
+// What the site window asks for.
+struct Richiesta {
+    int modulo = 10;
+    qint32 cantiere = 0;
+    qint32 principale = 0;
+    bool elencoDuvri = false; // the principal companies tab is current
+    qint32 impresa = 0;       // module 12: the contractor; 13, 14: the scaffolding or demolition contractor
+};
+
+// The template folder of every site document: <bin>/10/.
+QString CartellaModelli(const QString& cartellaBin);
+// Proposed file name ("Doc_PSC_00007.docx"); empty for a module without a
+// site document.
+QString NomeProposto(int modulo, qint32 codice);
+// The main template of a module ("MO10.dat"), empty when it has none.
+QString NomeModello(int modulo);
+// Message of a template the build cannot go without.
+QString TestoModelloMancante();
+
+class DocumentoCantiere : public companydocs::Costruttore {
+public:
+    DocumentoCantiere(const Richiesta& r, const QString& cartellaModelli, companydocs::Rapporto& rapporto);
+
+    qint32 Cantiere() const { return r_.cantiere; }
+    qint32 ImprPrinc() const { return r_.principale; }
+    int Modulo() const { return r_.modulo; }
+    bool ElencoDuvri() const { return r_.elencoDuvri; }
+    qint32 Impresa() const { return r_.impresa; }
+    companydocs::Rapporto& Rapporto() { return rapporto_; }
+
+    // Runs one step of the build; a failure is logged, the step skipped (an
+    // open sheet is discarded) and the build goes on.
+    void Passo(const QString& nome, const std::function<void()>& passo);
+    const QStringList& Saltati() const { return saltati_; }
+    // A template the build cannot go without: false after the message.
+    bool EsisteModelloCantiere(const QString& nome);
+    // Ends the build (after EsisteModelloCantiere answered false).
+    [[noreturn]] static void Termina();
+    // True when `nome` is a bare file name that exists in the template folder.
+    bool EsisteScheda(const QString& nome) const;
+
+    // Latest revision read by CompilaRevisioni (today's date without one).
+    qint32 NumRevisione = 0;
+    QDate DataRevisione = QDate::currentDate();
+    QString TestoDataRevisione;
+
+private:
+    Richiesta r_;
+    companydocs::Rapporto& rapporto_;
+    QStringList saltati_;
+};
+
+// ---- shared blocks
+void CompilaVariabiliCantiere(DocumentoCantiere& doc);
+void CompilaRevisioni(DocumentoCantiere& doc, int tabella);
+void CompilaElencoImprese(DocumentoCantiere& doc);
+void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc);
+void CompilaAddettiPrevIncendi(DocumentoCantiere& doc);
+// One sheet per row of `sql` (columns AttiCod, AttiDes, AttiDataIni,
+// AttiDataFine, AttiNote, DittaRaso) from the bookmark "v_attivita", each
+// followed by its graphic and risk sheets.
+void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVariantList& parametri);
+// One sheet per evaluated interference, in start order, from the bookmark
+// "v_schedeinterferenze"; module 2 adds the costs and risk factors.
+void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodello);
+// Contents, page header (site or company, revision) and fields.
+void AggiornaIndice(DocumentoCantiere& doc, const companydocs::Sostituzioni& intestazione);
+
+// ---- builders
+// The safety and coordination plan of the site (module 10).
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
+                                                           companydocs::Rapporto& rapporto);
+// The document of the request's module; nullptr (after a message) for a
+// module whose document is not built.
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
+                                                                         companydocs::Rapporto& rapporto);
+
+} // namespace sitedocs
