@@ -17,7 +17,9 @@
 #include <initializer_list>
 #include <memory>
 
+class PaginaDettaglio;
 class PaginaMacchinari;
+class PaginaPostazioni;
 class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
@@ -150,11 +152,7 @@ public:
     QLabel* lblIndicaRischio;
     QLabel* lblClasseRischio;
     // ---- tab 8: display-screen workstations ----
-    QTableView* gridVdt;
-    QGroupBox* fraVdt;
-    usrText* txtVdtId;
-    usrText* txtVdtDes;
-    usrText* txtVdtAttivita;
+    PaginaPostazioni* Postazioni;
     // ---- tab 9: workers ----
     QLabel* lblAmbi;
     QCheckBox* chkTuttiLavo;
@@ -314,13 +312,11 @@ public:
                                               const std::function<bool()>& eliminaVoce = {});
     void MostraAmbiente();
     void TrasferisciAmbiente();
-    void MostraMacchinario();
     void TrasferisciMacchinario();
     void MostraLavoratore();
     void TrasferisciLavoratore();
     void LivelloRischioIncendio();
     cAmbienti& Ambiente() { return *ambiente_; }
-    cMacchinari& Macchinario() { return *macchinario_; }
     cLavoratori& Lavoratore() { return *lavoratore_; }
     // The text a cell of the worker grid shows.
     QString TestoGrigliaLavo(int riga, int colonna) const;
@@ -369,7 +365,10 @@ private:
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);
     void ApriDettaglioGriglia(QTableView* griglia, int tab);
     std::unique_ptr<cAmbienti> ambiente_;
-    std::unique_ptr<cMacchinari> macchinario_;
+    // The list tabs built as pages (the others: nullptr), and the key field
+    // of the tab's detail.
+    std::array<PaginaDettaglio*, 12> pagine_{};
+    usrText* CampoChiave(int tab) const;
     std::unique_ptr<cLavoratori> lavoratore_;
 
     // end of environments, machinery, workers
@@ -403,12 +402,10 @@ private:
     void ImportaSorgenteVibrazioni();
     void ApriSorgenteVibrazioni();
 
-    // Substances, tab 7, and workstations, tab 8 (frmAziende_Sostanze.cpp).
+    // Substances, tab 7 (frmAziende_Sostanze.cpp).
     void MostraSostanza();
     void TrasferisciSostanza();
     void ValutaSostanza();
-    void MostraPostazioneVdt();
-    void TrasferisciPostazioneVdt();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
     enum class ModoStrumento { Caricamento,
@@ -424,7 +421,6 @@ private:
     std::shared_ptr<class cSorgVibra> sorgVibra_;
     std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
     std::shared_ptr<class cSostanze> sostanze_;
-    std::shared_ptr<class cPostazioniVDT> postazioni_;
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.

@@ -63,9 +63,6 @@ void frmAziende::SetCampi()
     Imposta(txtSostDes, 100, Testo);
     Imposta(txtProduttore, 100, Testo);
     Imposta(txtAttivitaAss, 100, Testo);
-    Imposta(txtVdtId, 5, Testo);
-    Imposta(txtVdtDes, 100, Testo);
-    Imposta(txtVdtAttivita, 100, Testo);
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);

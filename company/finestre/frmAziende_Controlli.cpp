@@ -2,6 +2,7 @@
 #include "company/finestre/frmAziende.h"
 
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/ModelloRecordset.h"
@@ -190,6 +191,7 @@ void frmAziende::CreaSchedeDettaglio()
 
     // Tab 6: machinery.
     Macchinari = new PaginaMacchinari(Pagina[6]);
+    pagine_[6] = Macchinari;
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
     p = Pagina[7];
@@ -216,16 +218,8 @@ void frmAziende::CreaSchedeDettaglio()
     fraSostanze1->hide();
 
     // Tab 8: display-screen workstations.
-    p = Pagina[8];
-    gridVdt = Griglia("gridVdt", p, 90, 90, 10450, 4300);
-    fraVdt = Riquadro("fraVdt", QString(), p, 90, 4545, 10450, 1500);
-    Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
-    txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
-    Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
-    txtVdtDes = Campo(QStringLiteral("txtVdtDes"), fraVdt, 1450, 650, 8000);
-    Etichetta(QStringLiteral("Attività"), fraVdt, 120, 1050, 1300);
-    txtVdtAttivita = Campo(QStringLiteral("txtVdtAttivita"), fraVdt, 1450, 1050, 8000);
-    fraVdt->setEnabled(false);
+    Postazioni = new PaginaPostazioni(Pagina[8]);
+    pagine_[8] = Postazioni;
 
     // Tab 9: the environment chosen on the left, its workers on the right.
     p = Pagina[9];

@@ -8,13 +8,11 @@
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
-#include "company/dati/cMacchinari.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/cMMCLavoratori.h"
-#include "ergonomics/dati/cPostazioniVDT.h"
 #include "ergonomics/dati/cSostanze.h"
 #include "exposure/dati/cSorgRumori.h"
 #include "forms/SchedaAzienda.h"
@@ -70,6 +68,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
 
 bool frmAziende::ControllaDettaglio()
 {
+    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) return p->Controlla();
     switch (SSTab->currentIndex()) {
     case 0: return !Vuoto(Scheda->txtRaso);
     case 3:
@@ -88,32 +87,26 @@ bool frmAziende::ControllaDettaglio()
                        ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
         return true;
     }
-    case 6: return !Vuoto(Macchinari->txtAttrDes);
     case 7: return !Vuoto(txtSostDes);
-    case 8: return !Vuoto(txtVdtDes);
     case 9: return !Vuoto(txtNomi);
     case 11: return ControllaRevisioni();
     default: return true;
     }
 }
 
-namespace {
-
-usrText* CampoChiave(frmAziende& f, int tab)
+usrText* frmAziende::CampoChiave(int tab) const
 {
+    if (tab < 0 || tab >= int(pagine_.size())) return nullptr;
+    if (const PaginaDettaglio* p = pagine_[size_t(tab)]) return p->CampoChiave();
     switch (tab) {
-    case 3: return f.txtAmbiId;
-    case 4: return f.txtSoruId;
-    case 5: return f.txtSoviId;
-    case 6: return f.Macchinari->txtAttrId;
-    case 7: return f.txtSostId;
-    case 8: return f.txtVdtId;
-    case 9: return f.txtLavoId;
+    case 3: return txtAmbiId;
+    case 4: return txtSoruId;
+    case 5: return txtSoviId;
+    case 7: return txtSostId;
+    case 9: return txtLavoId;
     default: return nullptr;
     }
 }
-
-} // namespace
 
 bool frmAziende::RegistraDettaglio()
 {
@@ -121,7 +114,7 @@ bool frmAziende::RegistraDettaglio()
     // A noise source is stored together with its workers' results.
     if (t == 4) return RegistraSorgenteRumore();
     SchedaDettaglio& s = Schede[size_t(t)];
-    usrText* chiave = CampoChiave(*this, t);
+    usrText* chiave = CampoChiave(t);
     if (!s.record || !s.Trasferisci || !chiave) return true;
     s.Trasferisci();
     const int prima = s.record->TipoOper;
@@ -199,10 +192,6 @@ void frmAziende::cmdEliminaDett_Click()
             return stato == ModClassi::statoOk;
         });
         break;
-    case 6:
-        macchinario_->EliminaRecord(Macchinari->txtAttrId->text(), NomeUtente, 1);
-        stato = macchinario_->StatoOper();
-        break;
     case 7:
         AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, [&] {
             cSostanze r;
@@ -211,14 +200,13 @@ void frmAziende::cmdEliminaDett_Click()
             return stato == ModClassi::statoOk;
         });
         break;
-    case 8: {
-        cPostazioniVDT r;
-        r.EliminaRecord(txtVdtId->text(), NomeUtente, 1);
-        stato = r.StatoOper();
-        break;
-    }
     case 9: stato = EliminaLavoratore(); break;
-    default: break;
+    default:
+        if (const PaginaDettaglio* p = pagine_[size_t(t)]) {
+            p->Record()->EliminaRecord(p->CampoChiave()->text(), NomeUtente, 1);
+            stato = p->Record()->StatoOper();
+        }
+        break;
     }
     if (stato != ModClassi::statoOk) {
         FocusDettaglio();
@@ -231,7 +219,7 @@ void frmAziende::cmdEliminaDett_Click()
 void frmAziende::cmdDuplicaDett_Click()
 {
     const int t = SSTab->currentIndex();
-    usrText* campo = CampoChiave(*this, t);
+    usrText* campo = CampoChiave(t);
     if (!campo) return;
     const long id = std::lround(modFunzioni::ValoreVal(campo->text()));
     const QString chiave = QString::number(id);
@@ -261,11 +249,10 @@ void frmAziende::cmdDuplicaDett_Click()
         break;
     default:
         if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
-        if (t == 4) GrigliaSoru();
+        if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
+        else if (t == 4) GrigliaSoru();
         else if (t == 5) GrigliaSovi();
-        else if (t == 6) GrigliaAttr();
         else if (t == 7) GrigliaSost();
-        else if (t == 8) GrigliaVdt();
         break;
     }
 }

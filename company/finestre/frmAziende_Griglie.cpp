@@ -2,6 +2,7 @@
 // from the company's rows.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -30,7 +31,7 @@ void frmAziende::ImpostaGriglie()
                               {"SostAttivitaAss", "Attività", 2000},
                               {"SostIndicaRischio", "Indicatore", 1000},
                               {"SostClasseRischio", "Classe di rischio", 1400}});
-    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+    Postazioni->ImpostaCampi();
     ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
                               {"LavoRaso", "Nominativo", 2900},
                               {"LavoMans", "Mansione", 2200},
@@ -60,17 +61,7 @@ void frmAziende::GrigliaAmbi()
     ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
 }
 
-void frmAziende::GrigliaAttr()
-{
-    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
-                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
-                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
-                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
-                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AttrId ");
-    ModClassi::CaricaGriglia(Macchinari->GridAttr, TestoSQL, 0);
-}
+void frmAziende::GrigliaAttr() { Macchinari->Carica(CodiceDitta()); }
 
 void frmAziende::GrigliaLavo()
 {
@@ -131,9 +122,4 @@ void frmAziende::GrigliaSost()
     ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
 }
 
-void frmAziende::GrigliaVdt()
-{
-    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by VdtId ");
-    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
-}
+void frmAziende::GrigliaVdt() { Postazioni->Carica(CodiceDitta()); }

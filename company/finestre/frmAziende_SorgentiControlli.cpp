@@ -2,6 +2,7 @@
 // instrument, noise, vibration, substance and workstation tabs add to the
 // frame.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/Globali.h"
@@ -95,7 +96,6 @@ void frmAziende::CreaControlliSorgenti()
     tipoSorgVibra_ = std::make_shared<cTipoSorgVibra>();
     sorgRumori_ = std::make_shared<cSorgRumori>();
     sostanze_ = std::make_shared<cSostanze>();
-    postazioni_ = std::make_shared<cPostazioniVDT>();
 
     // Tab 4: the measured levels and the results show zeros as dashes.
     FormatoNumeri(GridSoru, 2, 14, "0.0;;\\---");
@@ -154,8 +154,11 @@ void frmAziende::ImpostaSchedeSorgenti()
     Schede[7].Trasferisci = [this] { TrasferisciSostanza(); };
     // Module 3 evaluates a new substance in the chemical-risk window.
     if (ModuloCorrente == 3) Schede[7].Nuovo = [this] { ValutaSostanza(); };
-    Schede[8].record = postazioni_.get();
-    Schede[8].Trasferisci = [this] { TrasferisciPostazioneVdt(); };
+    Schede[8].record = Postazioni->Record();
+    Schede[8].Trasferisci = [this] {
+        Postazioni->Postazione().VdtDittaCod = CodiceDitta();
+        Postazioni->Riporta(Postazioni->Postazione());
+    };
 }
 
 void frmAziende::CollegaEventiSorgenti()
@@ -190,7 +193,7 @@ void frmAziende::CollegaEventiSorgenti()
     connect(GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
     connect(GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSost_RowColChange);
-    connect(gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
-    connect(gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Postazioni->gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
+    connect(Postazioni->gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::gridVdt_RowColChange);
 }

@@ -1,9 +1,9 @@
 // The company window's substances (tab 7: edited here in module 1,
 // evaluated in the chemical-risk window in module 3, with the workers' class
-// kept in line) and display-screen workstations (tab 8).
+// kept in line) and the grid events of the workstation page (tab 8).
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Postazioni.h"
 
-#include "ergonomics/dati/cPostazioniVDT.h"
 #include "ergonomics/dati/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -102,27 +102,11 @@ void frmAziende::GridSost_RowColChange()
 
 // ------------------------------------------------------------ workstations
 
-void frmAziende::MostraPostazioneVdt()
-{
-    const cPostazioniVDT& p = *postazioni_;
-    txtVdtId->LetText(QString::number(p.VdtId));
-    txtVdtDes->LetText(p.VdtDes);
-    txtVdtAttivita->LetText(p.VdtAttivita);
-}
-
-void frmAziende::TrasferisciPostazioneVdt()
-{
-    cPostazioniVDT& p = *postazioni_;
-    p.VdtDittaCod = CodiceDitta();
-    p.VdtDes = txtVdtDes->text();
-    p.VdtAttivita = txtVdtAttivita->text();
-}
-
 void frmAziende::gridVdt_DblClick()
 {
-    txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(gridVdt)));
-    if (!postazioni_->LeggiNuovo(txtVdtId->text(), NomeUtente, 0, 1)) return;
-    MostraPostazioneVdt();
+    Postazioni->txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)));
+    if (!Postazioni->Record()->LeggiNuovo(Postazioni->txtVdtId->text(), NomeUtente, 0, 1)) return;
+    Postazioni->Mostra();
     AbilitaAreaDettaglio(8, true);
     AbilitaSchede(false);
     AbilitaTastiDettaglio(ModClassi::tipoTrovato);
@@ -132,6 +116,6 @@ void frmAziende::gridVdt_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    postazioni_->Leggi(QString::number(ControlliScheda::CodiceRiga(gridVdt)), 0);
-    MostraPostazioneVdt();
+    Postazioni->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)), 0);
+    Postazioni->Mostra();
 }

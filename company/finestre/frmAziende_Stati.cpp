@@ -74,6 +74,12 @@ void frmAziende::AbilitaTastiDettaglio(int stato)
 void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
 {
     const int m = ModuloCorrente;
+    if (PaginaDettaglio* p = tab >= 0 && tab < int(pagine_.size()) ? pagine_[size_t(tab)] : nullptr) {
+        p->Abilita(abilita, CodiceDitta());
+        if (!p->EliminaInModifica()) cmdEliminaDett->setEnabled(false);
+        cmdDuplicaDett->setEnabled(false);
+        return;
+    }
     switch (tab) {
     case 2:
         Strumento->AbilitaDati();
@@ -103,15 +109,6 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
             GrigliaSoru();
         }
         break;
-    case 6:
-        Macchinari->fraAttr->setEnabled(abilita);
-        if (abilita) {
-            Macchinari->GridAttr->setEnabled(false);
-            Macchinari->txtAttrDes->SetFocus();
-        } else {
-            GrigliaAttr();
-        }
-        break;
     case 7:
         if (m == 1 || m == 3) {
             fraSostanze->setEnabled(abilita);
@@ -123,15 +120,6 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
             }
         }
         cmdEliminaDett->setEnabled(false);
-        break;
-    case 8:
-        fraVdt->setEnabled(abilita);
-        if (abilita) {
-            gridVdt->setEnabled(false);
-            txtVdtDes->SetFocus();
-        } else {
-            GrigliaVdt();
-        }
         break;
     case 9:
         fraLavo->setEnabled(abilita);
@@ -161,17 +149,18 @@ void frmAziende::ModalitaDettaglio(bool abilita)
 void frmAziende::PulisciDettaglio(int tab)
 {
     cmdDuplicaDett->setEnabled(false);
-    if (tab >= 0 && tab < int(Schede.size()))
-        if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
+    if (tab < 0 || tab >= int(Schede.size())) return;
+    if (PaginaDettaglio* p = pagine_[size_t(tab)]) {
+        p->Pulisci();
+        return;
+    }
+    if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
     // Flags and fire inputs are cleared in every module: hidden ones would
     // otherwise pass the last environment's values to a new one.
     if (tab == 3) {
         for (QCheckBox* c : chkRischio) c->setChecked(false);
         for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
         lblLivelloRischioInc->clear();
-    } else if (tab == 6) {
-        Macchinari->cboMarchioCE->setCurrentIndex(-1);
-        Macchinari->cboVerifichePer->setCurrentIndex(-1);
     } else if (tab == 5) {
         for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
         lblTiviDes->clear();
@@ -181,9 +170,7 @@ void frmAziende::PulisciDettaglio(int tab)
     case 3: area = FraAmbi; break;
     case 4: area = FraSoru; break;
     case 5: area = fraVibra; break;
-    case 6: area = Macchinari->fraAttr; break;
     case 7: area = fraSostanze; break;
-    case 8: area = fraVdt; break;
     case 9: area = fraLavo; break;
     default: return;
     }
@@ -193,11 +180,14 @@ void frmAziende::PulisciDettaglio(int tab)
 
 void frmAziende::FocusDettaglio()
 {
+    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) {
+        p->PrimoCampo()->SetFocus();
+        return;
+    }
     switch (SSTab->currentIndex()) {
     case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
     case 4: txtSoruDes->SetFocus(); break;
-    case 6: Macchinari->txtAttrDes->SetFocus(); break;
     case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;

@@ -4,6 +4,7 @@
 // delete empties, created here when the schema does not have them yet.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"

@@ -444,13 +444,13 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
 
     Sql(QStringLiteral("INSERT INTO Postazioni_VDT (VdtId, VdtDittaCod, VdtDes) VALUES (1, 5, 'Ufficio'), (2, 5, 'Sala')"));
     ApriDitta(7, 8);
-    EXPECT_EQ(f->gridVdt->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione postazione VDT"));
-    Riga(f->gridVdt, 1);
-    Riga(f->gridVdt, 0);
-    EXPECT_EQ(f->txtVdtDes->text(), QStringLiteral("Ufficio"));
+    EXPECT_EQ(f->Postazioni->gridVdt->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione postazione VDT"));
+    Riga(f->Postazioni->gridVdt, 1);
+    Riga(f->Postazioni->gridVdt, 0);
+    EXPECT_EQ(f->Postazioni->txtVdtDes->text(), QStringLiteral("Ufficio"));
     f->gridVdt_DblClick();
-    EXPECT_TRUE(f->fraVdt->isEnabled());
-    f->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
+    EXPECT_TRUE(f->Postazioni->fraVdt->isEnabled());
+    f->Postazioni->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT VdtAttivita FROM Postazioni_VDT WHERE VdtId = 1")).toString(),
               QStringLiteral("Contabilità"));
