@@ -20,6 +20,7 @@
 class PaginaDettaglio;
 class PaginaMacchinari;
 class PaginaPostazioni;
+class PaginaSostanze;
 class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
@@ -140,17 +141,7 @@ public:
     // ---- tab 6: machinery ----
     PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
-    QTableView* GridSost;
-    QGroupBox* fraSostanze;
-    usrText* txtSostId;
-    usrText* txtSostDes;
-    usrText* txtProduttore;
-    usrText* txtAttivitaAss;
-    QGroupBox* fraSostanze1;
-    QLabel* lblIG;
-    QLabel* lblIfu;
-    QLabel* lblIndicaRischio;
-    QLabel* lblClasseRischio;
+    PaginaSostanze* Sostanze;
     // ---- tab 8: display-screen workstations ----
     PaginaPostazioni* Postazioni;
     // ---- tab 9: workers ----
@@ -403,8 +394,6 @@ private:
     void ApriSorgenteVibrazioni();
 
     // Substances, tab 7 (frmAziende_Sostanze.cpp).
-    void MostraSostanza();
-    void TrasferisciSostanza();
     void ValutaSostanza();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
@@ -420,7 +409,6 @@ private:
     std::shared_ptr<class cSorgRumori> sorgRumori_;
     std::shared_ptr<class cSorgVibra> sorgVibra_;
     std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
-    std::shared_ptr<class cSostanze> sostanze_;
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
@@ -431,9 +419,6 @@ private:
     QPushButton* cmdCallSorgVibra = nullptr;
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
-    // Tab 7, module 3.
-    QLabel* lblSostDes = nullptr;
-    QLabel* lblLivEsp = nullptr;
 
     // end of substances, sources, workstations, instrument
 

@@ -60,9 +60,6 @@ void frmAziende::SetCampi()
         Imposta(txtAw[i], 5, Decimale, {.sfondo = grigio});
         Imposta(txtAbP[i], 5, Decimale, {.sfondo = grigio});
     }
-    Imposta(txtSostDes, 100, Testo);
-    Imposta(txtProduttore, 100, Testo);
-    Imposta(txtAttivitaAss, 100, Testo);
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);

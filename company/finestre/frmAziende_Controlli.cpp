@@ -3,6 +3,7 @@
 
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/ModelloRecordset.h"
@@ -194,28 +195,8 @@ void frmAziende::CreaSchedeDettaglio()
     pagine_[6] = Macchinari;
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    p = Pagina[7];
-    GridSost = Griglia("GridSost", p, 90, 90, 10450, 3615);
-    fraSostanze = Riquadro("fraSostanze", QString(), p, 90, 3850, 10450, 1700);
-    txtSostId = nascosto(QStringLiteral("txtSostId"), fraSostanze);
-    Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
-    txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
-    Etichetta(QStringLiteral("Produttore"), fraSostanze, 120, 650, 1800);
-    txtProduttore = Campo(QStringLiteral("txtProduttore"), fraSostanze, 2000, 650, 8200);
-    Etichetta(QStringLiteral("Attività"), fraSostanze, 120, 1050, 1800);
-    txtAttivitaAss = Campo(QStringLiteral("txtAttivitaAss"), fraSostanze, 2000, 1050, 8200);
-    fraSostanze->setEnabled(false);
-    fraSostanze->hide();
-    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), p, 90, 4000, 10450, 1300);
-    Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
-    lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
-    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
-    lblIG = Valore("lblIG", fraSostanze1, 5650, 300, 900);
-    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7000, 300, 1600);
-    lblIfu = Valore("lblIfu", fraSostanze1, 8650, 300, 900);
-    Etichetta(QStringLiteral("Indicatore di rischio"), fraSostanze1, 120, 750, 1800);
-    lblIndicaRischio = Valore("lblIndicaRischio", fraSostanze1, 2000, 750, 1800);
-    fraSostanze1->hide();
+    Sostanze = new PaginaSostanze(Pagina[7]);
+    pagine_[7] = Sostanze;
 
     // Tab 8: display-screen workstations.
     Postazioni = new PaginaPostazioni(Pagina[8]);

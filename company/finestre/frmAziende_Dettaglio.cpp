@@ -5,6 +5,7 @@
 #include "company/dati/EliminaAzienda.h"
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
@@ -87,7 +88,6 @@ bool frmAziende::ControllaDettaglio()
                        ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
         return true;
     }
-    case 7: return !Vuoto(txtSostDes);
     case 9: return !Vuoto(txtNomi);
     case 11: return ControllaRevisioni();
     default: return true;
@@ -102,7 +102,6 @@ usrText* frmAziende::CampoChiave(int tab) const
     case 3: return txtAmbiId;
     case 4: return txtSoruId;
     case 5: return txtSoviId;
-    case 7: return txtSostId;
     case 9: return txtLavoId;
     default: return nullptr;
     }
@@ -195,7 +194,7 @@ void frmAziende::cmdEliminaDett_Click()
     case 7:
         AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, [&] {
             cSostanze r;
-            r.EliminaRecord(txtSostId->text(), NomeUtente, 0);
+            r.EliminaRecord(Sostanze->txtSostId->text(), NomeUtente, 0);
             stato = r.StatoOper();
             return stato == ModClassi::statoOk;
         });
@@ -252,7 +251,6 @@ void frmAziende::cmdDuplicaDett_Click()
         if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
         else if (t == 4) GrigliaSoru();
         else if (t == 5) GrigliaSovi();
-        else if (t == 7) GrigliaSost();
         break;
     }
 }

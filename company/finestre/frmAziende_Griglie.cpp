@@ -3,6 +3,7 @@
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -25,12 +26,7 @@ void frmAziende::ImpostaGriglie()
     ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
     ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
     Macchinari->ImpostaCampi();
-    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
-                              {"SostDes", "Descrizione sostanza - preparato", 3000},
-                              {"SostProduttore", "Produttore - Distributore", 2000},
-                              {"SostAttivitaAss", "Attività", 2000},
-                              {"SostIndicaRischio", "Indicatore", 1000},
-                              {"SostClasseRischio", "Classe di rischio", 1400}});
+    Sostanze->ImpostaCampi();
     Postazioni->ImpostaCampi();
     ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
                               {"LavoRaso", "Nominativo", 2900},
@@ -114,12 +110,6 @@ void frmAziende::GrigliaSovi()
     cmdEliminaSorgVibra->setEnabled(false);
 }
 
-void frmAziende::GrigliaSost()
-{
-    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
-                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SostId ");
-    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
-}
+void frmAziende::GrigliaSost() { Sostanze->Carica(CodiceDitta()); }
 
 void frmAziende::GrigliaVdt() { Postazioni->Carica(CodiceDitta()); }

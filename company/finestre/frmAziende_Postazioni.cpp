@@ -1,13 +1,18 @@
+// The company window's workstation page (tab 8) and the window's handlers
+// of its grid.
 #include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/cRecord.h"
 #include "ergonomics/dati/cPostazioniVDT.h"
 #include "forms/ControlliScheda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace ControlliScheda;
@@ -60,4 +65,24 @@ void PaginaPostazioni::Carica(qint64 ditta)
     TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
                QString::number(ditta) + QStringLiteral(" Order by VdtId ");
     ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
+}
+
+// ------------------------------------------------ the window's handlers
+
+void frmAziende::gridVdt_DblClick()
+{
+    Postazioni->txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)));
+    if (!Postazioni->Record()->LeggiNuovo(Postazioni->txtVdtId->text(), NomeUtente, 0, 1)) return;
+    Postazioni->Mostra();
+    AbilitaAreaDettaglio(8, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::gridVdt_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    Postazioni->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)), 0);
+    Postazioni->Mostra();
 }

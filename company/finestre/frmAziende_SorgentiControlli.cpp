@@ -3,6 +3,7 @@
 // frame.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/Globali.h"
@@ -95,7 +96,6 @@ void frmAziende::CreaControlliSorgenti()
     sorgVibra_ = std::make_shared<cSorgVibra>();
     tipoSorgVibra_ = std::make_shared<cTipoSorgVibra>();
     sorgRumori_ = std::make_shared<cSorgRumori>();
-    sostanze_ = std::make_shared<cSostanze>();
 
     // Tab 4: the measured levels and the results show zeros as dashes.
     FormatoNumeri(GridSoru, 2, 14, "0.0;;\\---");
@@ -134,13 +134,6 @@ void frmAziende::CreaControlliSorgenti()
     cmdEliminaSorgVibra = Bottone("cmdEliminaSorgVibra", QStringLiteral("Elimina"), QStringLiteral("Elimina elemento"),
                                   fraTastiSorgVibra, 2900);
     cmdEliminaSorgVibra->setEnabled(false);
-
-    // Tab 7, module 3: the substance's name and exposure level too.
-    fraSostanze1->resize(fraSostanze1->width(), Px(1600));
-    Etichetta(QStringLiteral("Livello esposizione"), fraSostanze1, 4000, 750, 1600);
-    lblLivEsp = Valore(QStringLiteral("lblLivEsp"), fraSostanze1, 5650, 750, 900);
-    Etichetta(QStringLiteral("Sostanza"), fraSostanze1, 120, 1150, 1800);
-    lblSostDes = Valore(QStringLiteral("lblSostDes"), fraSostanze1, 2000, 1150, 8200);
 }
 
 void frmAziende::ImpostaSchedeSorgenti()
@@ -150,8 +143,11 @@ void frmAziende::ImpostaSchedeSorgenti()
     // Vibration sources are edited in their own window, also a new one.
     Schede[5].record = sorgVibra_.get();
     if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
-    Schede[7].record = sostanze_.get();
-    Schede[7].Trasferisci = [this] { TrasferisciSostanza(); };
+    Schede[7].record = Sostanze->Record();
+    Schede[7].Trasferisci = [this] {
+        Sostanze->Sostanza().SostDittaCod = CodiceDitta();
+        Sostanze->Riporta(Sostanze->Sostanza());
+    };
     // Module 3 evaluates a new substance in the chemical-risk window.
     if (ModuloCorrente == 3) Schede[7].Nuovo = [this] { ValutaSostanza(); };
     Schede[8].record = Postazioni->Record();
@@ -190,8 +186,8 @@ void frmAziende::CollegaEventiSorgenti()
     connect(cmdEliminaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdEliminaSorgVibra_Click);
 
     // Tabs 7 and 8.
-    connect(GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
-    connect(GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Sostanze->GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
+    connect(Sostanze->GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSost_RowColChange);
     connect(Postazioni->gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
     connect(Postazioni->gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

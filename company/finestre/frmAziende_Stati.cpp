@@ -109,18 +109,6 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
             GrigliaSoru();
         }
         break;
-    case 7:
-        if (m == 1 || m == 3) {
-            fraSostanze->setEnabled(abilita);
-            if (abilita) {
-                GridSost->setEnabled(false);
-                txtSostDes->SetFocus();
-            } else {
-                GrigliaSost();
-            }
-        }
-        cmdEliminaDett->setEnabled(false);
-        break;
     case 9:
         fraLavo->setEnabled(abilita);
         if (abilita) {
@@ -170,7 +158,6 @@ void frmAziende::PulisciDettaglio(int tab)
     case 3: area = FraAmbi; break;
     case 4: area = FraSoru; break;
     case 5: area = fraVibra; break;
-    case 7: area = fraSostanze; break;
     case 9: area = fraLavo; break;
     default: return;
     }
@@ -188,7 +175,6 @@ void frmAziende::FocusDettaglio()
     case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
     case 4: txtSoruDes->SetFocus(); break;
-    case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;

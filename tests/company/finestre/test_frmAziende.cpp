@@ -81,8 +81,8 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(Mostrato(f->cmdMisurePreven), m != 9);
         EXPECT_EQ(Mostrato(f->Strumento->FraFono) && Mostrato(f->Strumento->fraMicro), m == 4);
         EXPECT_EQ(Mostrato(f->Strumento->fraVibro) && Mostrato(f->Strumento->fraAccMB) && Mostrato(f->Strumento->fraAccCI), m == 5);
-        EXPECT_EQ(Mostrato(f->fraSostanze), m == 1);
-        EXPECT_EQ(Mostrato(f->fraSostanze1), m == 3);
+        EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze), m == 1);
+        EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze1), m == 3);
         EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
         EXPECT_EQ(Mostrato(f->fraMisure), m == 3 || m == 4 || m == 5 || m == 6 || m == 19 || m == 20);
         EXPECT_EQ(f->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 10455));
@@ -101,10 +101,10 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
 TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
 {
     Apri(1);
-    EXPECT_TRUE(f->GridSost->isColumnHidden(4));
-    EXPECT_TRUE(f->GridSost->isColumnHidden(5));
-    EXPECT_EQ(f->GridSost->columnWidth(2), modFunzioni::Px(3390));
-    EXPECT_EQ(f->GridSost->columnWidth(3), modFunzioni::Px(3390));
+    EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(4));
+    EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(5));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(2), modFunzioni::Px(3390));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(3), modFunzioni::Px(3390));
     delete f.data();
 
     Apri(5);

@@ -66,7 +66,7 @@ protected:
     // Deletes the substance through the delete command of its tab.
     void EliminaSostanza(qint64 sostanza)
     {
-        f->txtSostId->LetText(QString::number(sostanza));
+        f->Sostanze->txtSostId->LetText(QString::number(sostanza));
         f->cmdEliminaDett_Click();
     }
 };

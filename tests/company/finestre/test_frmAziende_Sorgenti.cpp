@@ -386,13 +386,13 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
         });
     ApriDitta(3, 7);
     // The first row is current after the reload: a row change shows it.
-    Riga(f->GridSost, 1);
-    Riga(f->GridSost, 0);
+    Riga(f->Sostanze->GridSost, 1);
+    Riga(f->Sostanze->GridSost, 0);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblSostDes"))->text(), QStringLiteral("Solvente"));
-    EXPECT_EQ(f->lblClasseRischio->text(), QStringLiteral("Basso"));
+    EXPECT_EQ(f->Sostanze->lblClasseRischio->text(), QStringLiteral("Basso"));
     f->GridSost_DblClick();
     EXPECT_EQ(membri, QStringLiteral("5/1"));
-    EXPECT_EQ(f->lblIndicaRischio->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(f->Sostanze->lblIndicaRischio->text(), QStringLiteral("7,5"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblLivEsp"))->text(), QStringLiteral("2,5"));
     // Its workers only, each with the worst class of his substances.
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
@@ -402,15 +402,15 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 3")).toString(),
               QStringLiteral("x"));
     // The grid shows the new class; no detail editing in module 3.
-    EXPECT_EQ(f->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
-    EXPECT_FALSE(f->fraSostanze->isEnabled());
+    EXPECT_EQ(f->Sostanze->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
+    EXPECT_FALSE(f->Sostanze->fraSostanze->isEnabled());
     // A new substance is evaluated in that window too.
     f->cmdNuovoDett_Click();
     EXPECT_EQ(membri, QStringLiteral("5/0"));
 
     // The worst class when the substance is no longer carcinogenic.
     Sql(QStringLiteral("UPDATE Sostanze SET SostClasseRischio = 'Basso' WHERE SostId = 1"));
-    f->txtSostId->LetText(QStringLiteral("1"));
+    f->Sostanze->txtSostId->LetText(QStringLiteral("1"));
     f->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
               QStringLiteral("Non Basso"));
@@ -423,13 +423,13 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     NuovaAzienda(5, QStringLiteral("Rossi"));
     Sql(QStringLiteral("INSERT INTO Sostanze (SostId, SostDittaCod, SostDes) VALUES (1, 5, 'Solvente')"));
     ApriDitta(1, 7);
-    Riga(f->GridSost, 0);
+    Riga(f->Sostanze->GridSost, 0);
     f->GridSost_DblClick();
-    EXPECT_TRUE(f->fraSostanze->isEnabled());
-    EXPECT_FALSE(f->GridSost->isEnabled());
+    EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
+    EXPECT_FALSE(f->Sostanze->GridSost->isEnabled());
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     EXPECT_FALSE(f->SchedaSelezionabile(3));
-    f->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
+    f->Sostanze->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SostProduttore FROM Sostanze WHERE SostId = 1")).toString(),
               QStringLiteral("Chimica d'Italia"));
@@ -437,7 +437,7 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Sostanze")), 1);
-    f->txtSostDes->LetText(QStringLiteral("Diluente"));
+    f->Sostanze->txtSostDes->LetText(QStringLiteral("Diluente"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Sostanze WHERE SostDittaCod = 5")), 2);
     f->close();
