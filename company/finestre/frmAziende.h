@@ -21,6 +21,7 @@ class PaginaDettaglio;
 class PaginaMacchinari;
 class PaginaPostazioni;
 class PaginaSostanze;
+class PaginaVibrazioni;
 class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
@@ -132,12 +133,7 @@ public:
     usrText* txtLeq;
     usrText* txtEleq;
     // ---- tab 5: vibration sources ----
-    QTableView* GridSovi;
-    QGroupBox* fraVibra;
-    usrText* txtSoviId;
-    usrText* txtTiviId;
-    usrText* txtSoviDes;
-    std::array<usrText*, 2> txtDesVal{}, txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{};
+    PaginaVibrazioni* Vibrazioni;
     // ---- tab 6: machinery ----
     PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
@@ -388,8 +384,6 @@ private:
     bool RicalcolaLavoratoriRumore(qint32 soruId, double errore);
 
     // Vibration sources, tab 5.
-    void MostraSorgenteVibrazioni();
-    void MostraTipoSorgVibra();
     void ImportaSorgenteVibrazioni();
     void ApriSorgenteVibrazioni();
 
@@ -407,15 +401,11 @@ private:
     // Shared pointers: the deleter is bound where the object is made, so
     // the window's other files need not know these record classes.
     std::shared_ptr<class cSorgRumori> sorgRumori_;
-    std::shared_ptr<class cSorgVibra> sorgVibra_;
-    std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
     QPushButton* cmdTabellaStrumento = nullptr;
     // Tab 5.
-    QLabel* lblTiviDes = nullptr;
-    std::array<QComboBox*, 2> cboAw{};
     QPushButton* cmdCallSorgVibra = nullptr;
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;

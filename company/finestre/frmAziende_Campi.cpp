@@ -1,5 +1,6 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "forms/SchedaAzienda.h"
@@ -51,15 +52,7 @@ void frmAziende::SetCampi()
     Imposta(txtEleq, 5, DecimaleSegno, {.sfondo = grigio});
     txtLeq->LetLocked(true);
     txtEleq->LetLocked(true);
-    Imposta(txtSoviDes, 100, Testo, {.sfondo = grigio});
-    for (size_t i = 0; i < 2; ++i) {
-        Imposta(txtDesVal[i], 100, Testo, {.sfondo = grigio});
-        Imposta(txtAwx[i], 5, Decimale, {.sfondo = grigio, .decimali = 1});
-        Imposta(txtAwy[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAwz[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAw[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAbP[i], 5, Decimale, {.sfondo = grigio});
-    }
+    Vibrazioni->ImpostaCampi();
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);

@@ -1,5 +1,6 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Postazioni.h"
@@ -170,25 +171,8 @@ void frmAziende::CreaSchedeDettaglio()
     FraSoru->setEnabled(false);
 
     // Tab 5: vibration sources, shown only (edited in their own window).
-    p = Pagina[5];
-    GridSovi = Griglia("GridSovi", p, 90, 90, 11500, 3000);
-    fraVibra = Riquadro("fraVibra", QString(), p, 90, 3200, 11500, 2600);
-    txtSoviId = nascosto(QStringLiteral("txtSoviId"), fraVibra);
-    txtTiviId = nascosto(QStringLiteral("txtTiviId"), fraVibra);
-    Etichetta(QStringLiteral("Descrizione"), fraVibra, 120, 250, 1300);
-    txtSoviDes = Campo(QStringLiteral("txtSoviDes"), fraVibra, 1450, 250, 9000);
-    const char* const sistemi[] = {"Mano-Braccio", "Corpo Intero"};
-    for (int i = 0; i < 2; ++i) {
-        const int top = 800 + i * 800;
-        const size_t k = size_t(i);
-        Etichetta(QString::fromLatin1(sistemi[i]), fraVibra, 120, top, 1300);
-        txtDesVal[k] = Campo(Indice("txtDesVal", i), fraVibra, 1450, top, 3500);
-        txtAwx[k] = Campo(Indice("txtAwx", i), fraVibra, 5050, top, 900);
-        txtAwy[k] = Campo(Indice("txtAwy", i), fraVibra, 6050, top, 900);
-        txtAwz[k] = Campo(Indice("txtAwz", i), fraVibra, 7050, top, 900);
-        txtAw[k] = Campo(Indice("txtAw", i), fraVibra, 8050, top, 900);
-        txtAbP[k] = Campo(Indice("txtAbP", i), fraVibra, 9050, top, 900);
-    }
+    Vibrazioni = new PaginaVibrazioni(Pagina[5]);
+    pagine_[5] = Vibrazioni;
 
     // Tab 6: machinery.
     Macchinari = new PaginaMacchinari(Pagina[6]);

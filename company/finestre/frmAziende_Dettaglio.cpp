@@ -101,7 +101,6 @@ usrText* frmAziende::CampoChiave(int tab) const
     switch (tab) {
     case 3: return txtAmbiId;
     case 4: return txtSoruId;
-    case 5: return txtSoviId;
     case 9: return txtLavoId;
     default: return nullptr;
     }
@@ -250,7 +249,6 @@ void frmAziende::cmdDuplicaDett_Click()
         if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
         if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
         else if (t == 4) GrigliaSoru();
-        else if (t == 5) GrigliaSovi();
         break;
     }
 }

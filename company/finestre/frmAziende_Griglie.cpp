@@ -1,6 +1,7 @@
 // The grids of the company window: their columns and the reload of each
 // from the company's rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Sostanze.h"
@@ -24,7 +25,6 @@ void frmAziende::ImpostaGriglie()
 {
     ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
     ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
-    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
     Macchinari->ImpostaCampi();
     Sostanze->ImpostaCampi();
     Postazioni->ImpostaCampi();
@@ -97,18 +97,7 @@ void frmAziende::GrigliaSoru()
     ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
 }
 
-void frmAziende::GrigliaSovi()
-{
-    TestoSQL = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
-                              "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
-                              " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
-                              " Where SoviDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoviId ");
-    ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
-    // The rows to delete are chosen again after every reload.
-    GridSovi->clearSelection();
-    cmdEliminaSorgVibra->setEnabled(false);
-}
+void frmAziende::GrigliaSovi() { Vibrazioni->Carica(CodiceDitta()); }
 
 void frmAziende::GrigliaSost() { Sostanze->Carica(CodiceDitta()); }
 

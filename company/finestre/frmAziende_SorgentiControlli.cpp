@@ -2,6 +2,7 @@
 // instrument, noise, vibration, substance and workstation tabs add to the
 // frame.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
@@ -35,23 +36,6 @@ using ControlliScheda::Geo;
 using modFunzioni::Px;
 
 namespace {
-
-QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(testo, padre);
-    Geo(l, left, top + 30, width, 270);
-    return l;
-}
-
-// A label that shows a value: framed, so that the window's clearing empties it.
-QLabel* Valore(const QString& nome, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(nome);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Geo(l, left, top, width, 300);
-    return l;
-}
 
 QPushButton* Bottone(const char* nome, const QString& testo, const QString& suggerimento, QWidget* padre, int left)
 {
@@ -93,40 +77,12 @@ void frmAziende::CreaControlliSorgenti()
 {
     // The window's record objects of these tabs, for its whole life.
     strumento_ = std::make_shared<cStrumentiMisura>();
-    sorgVibra_ = std::make_shared<cSorgVibra>();
-    tipoSorgVibra_ = std::make_shared<cTipoSorgVibra>();
     sorgRumori_ = std::make_shared<cSorgRumori>();
 
     // Tab 4: the measured levels and the results show zeros as dashes.
     FormatoNumeri(GridSoru, 2, 14, "0.0;;\\---");
 
-    // Tab 5: the type beside the description, the origin of each system's
-    // values, and the three buttons of the tab.
-    FormatoNumeri(GridSovi, 3, 6, "0.00;;\\---");
-    GridSovi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    txtSoviDes->resize(Px(5000), txtSoviDes->height());
-    Etichetta(QStringLiteral("Tipologia"), fraVibra, 6600, 250, 900);
-    lblTiviDes = Valore(QStringLiteral("lblTiviDes"), fraVibra, 7550, 250, 3800);
-    const char* const valoreAw[] = {"A(w)sum", "A(w)max"};
-    for (int i = 0; i < 2; ++i) {
-        const size_t k = size_t(i);
-        const int top = 800 + i * 800;
-        Etichetta(QStringLiteral("Valore proveniente da"), fraVibra, 1450, top - 270, 1550);
-        cboAw[k] = new QComboBox(fraVibra);
-        cboAw[k]->setObjectName(QStringLiteral("cboAw(%1)").arg(i));
-        cboAw[k]->addItems({QStringLiteral("Costruttore"), QStringLiteral("Misurazioni"), QStringLiteral("Altro")});
-        cboAw[k]->setCurrentIndex(-1);
-        // Display only: the values change in the vibration-source window.
-        cboAw[k]->setEnabled(false);
-        Geo(cboAw[k], 1450, top, 1500, 300);
-        txtDesVal[k]->setGeometry(Px(3050), Px(top), Px(1900), txtDesVal[k]->height());
-        Etichetta(QStringLiteral("Descrizione"), fraVibra, 3050, top - 270, 1900);
-        Etichetta(QStringLiteral("Awx"), fraVibra, 5050, top - 270, 900);
-        Etichetta(QStringLiteral("Awy"), fraVibra, 6050, top - 270, 900);
-        Etichetta(QStringLiteral("Awz"), fraVibra, 7050, top - 270, 900);
-        Etichetta(QString::fromLatin1(valoreAw[i]), fraVibra, 8050, top - 270, 900);
-        Etichetta(QStringLiteral("AbP"), fraVibra, 9050, top - 270, 900);
-    }
+    // Tab 5: the three buttons of the tab.
     cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"),
                                QStringLiteral("Richiama l'elenco delle sorgenti di vibrazione"), fraTastiSorgVibra, 0);
     cmdTabellaSorgVibra = Bottone("cmdTabellaSorgVibra", QStringLiteral("Tabella sorgenti"),
@@ -141,7 +97,7 @@ void frmAziende::ImpostaSchedeSorgenti()
     Schede[4].record = sorgRumori_.get();
     Schede[4].Trasferisci = [this] { TrasferisciSorgenteRumore(); };
     // Vibration sources are edited in their own window, also a new one.
-    Schede[5].record = sorgVibra_.get();
+    Schede[5].record = Vibrazioni->Record();
     if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
     Schede[7].record = Sostanze->Record();
     Schede[7].Trasferisci = [this] {
@@ -176,11 +132,12 @@ void frmAziende::CollegaEventiSorgenti()
             Qt::DirectConnection);
 
     // Tab 5.
-    connect(GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
-    connect(GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Vibrazioni, &PaginaVibrazioni::GrigliaCaricata, this, [this] { cmdEliminaSorgVibra->setEnabled(false); });
+    connect(Vibrazioni->GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
+    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSovi_RowColChange);
-    connect(GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
-    GridSovi->installEventFilter(new FiltroEsc(GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
+    Vibrazioni->GridSovi->installEventFilter(new FiltroEsc(Vibrazioni->GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
     connect(cmdCallSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdCallSorgVibra_Click);
     connect(cmdTabellaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdTabellaSorgVibra_Click);
     connect(cmdEliminaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdEliminaSorgVibra_Click);

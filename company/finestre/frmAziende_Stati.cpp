@@ -149,15 +149,11 @@ void frmAziende::PulisciDettaglio(int tab)
         for (QCheckBox* c : chkRischio) c->setChecked(false);
         for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
         lblLivelloRischioInc->clear();
-    } else if (tab == 5) {
-        for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
-        lblTiviDes->clear();
     }
     QWidget* area = nullptr;
     switch (tab) {
     case 3: area = FraAmbi; break;
     case 4: area = FraSoru; break;
-    case 5: area = fraVibra; break;
     case 9: area = fraLavo; break;
     default: return;
     }

@@ -7,6 +7,7 @@
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/usrText.h"

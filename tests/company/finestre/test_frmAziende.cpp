@@ -149,8 +149,8 @@ TEST_F(FinestraAziendeTest, CampiImpostatiPerTipo)
     EXPECT_EQ(f->Strumento->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
     EXPECT_TRUE(f->txtLeq->Locked());
     EXPECT_TRUE(f->txtEleq->Locked());
-    EXPECT_EQ(f->txtSoviDes->BackColor(), 0xE0E0E0L);
-    EXPECT_EQ(f->txtAwx[1]->DecimalDigits(), 1);
+    EXPECT_EQ(f->Vibrazioni->txtSoviDes->BackColor(), 0xE0E0E0L);
+    EXPECT_EQ(f->Vibrazioni->txtAwx[1]->DecimalDigits(), 1);
     EXPECT_TRUE(f->Scheda->txtRaso->ToolTipText().isEmpty());
     // A postal code keeps its leading zeros.
     EXPECT_TRUE(f->Scheda->txtCap[0]->DataFormat().isEmpty());

@@ -198,7 +198,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
                        "SoviTipoAwMb) VALUES (1, 0, 'Martello d''urto', 1, 7.5, 'C'), "
                        "(2, 5, 'Martello d''urto', 2, 3, 'M'), (3, 6, 'Segatrice', 2, 1, 'A')"));
     ApriDitta(5, 5);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 1);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
     QString chiesta;
     ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& multiKey) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
@@ -211,7 +211,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5 AND SoviTiviId = 1 "
                                    "AND SoviDes = 'Martello d''urto' AND SoviAwMb = 7.5 AND SoviTipoAwMb = 'C'")),
               1);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 2);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 2);
     // Again: the company has it now, nothing added and nothing said.
     Bottone("cmdCallSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
@@ -239,13 +239,13 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     Bottone("cmdTabellaSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
     // The company's own sources are edited, and new ones made, in that window.
-    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(1, 0));
+    f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(1, 0));
     f->GridSovi_DblClick();
-    EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->GridSovi->model()->index(1, 0).data().toString());
+    EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->Vibrazioni->GridSovi->model()->index(1, 0).data().toString());
     f->cmdNuovoDett_Click();
     EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
     // A row is copied with the detail commands of the tab.
-    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(0, 0));
+    f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(0, 0));
     ASSERT_TRUE(f->cmdDuplicaDett->isVisibleTo(f));
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
     f->cmdDuplicaDett->click();
@@ -276,7 +276,7 @@ TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
                        "LaviCostante) VALUES (5, 1, 1, 'M', 480, 1), (5, 1, 2, 'M', 120, 1), (5, 1, 3, 'C', 480, 1), "
                        "(5, 2, 3, 'C', 480, 1)"));
     ApriDitta(5, 5);
-    QTableView* g = f->GridSovi;
+    QTableView* g = f->Vibrazioni->GridSovi;
     ASSERT_EQ(g->model()->rowCount(), 3);
     EXPECT_FALSE(Bottone("cmdEliminaSorgVibra")->isEnabled());
     QItemSelectionModel* s = g->selectionModel();
@@ -291,7 +291,7 @@ TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
     EXPECT_TRUE(Bottone("cmdEliminaSorgVibra")->isEnabled());
     s->setCurrentIndex(g->model()->index(2, 0), QItemSelectionModel::NoUpdate);
     EXPECT_FALSE(Bottone("cmdEliminaSorgVibra")->isEnabled());
-    EXPECT_EQ(f->txtSoviDes->text(), QStringLiteral("Carrello"));
+    EXPECT_EQ(f->Vibrazioni->txtSoviDes->text(), QStringLiteral("Carrello"));
 
     // No: nothing deleted, the selection gone.
     s->clearSelection();
@@ -334,7 +334,7 @@ TEST_F(SorgentiAzienda, EliminazioneFallitaLasciaSorgenteECollegamenti)
                        "LaviCostante) VALUES (5, 1, 1, 'M', 480, 1), (5, 1, 2, 'M', 480, 1)"));
     ApriDitta(5, 5);
     for (int r : {0, 1})
-        f->GridSovi->selectionModel()->select(f->GridSovi->model()->index(r, 0),
+        f->Vibrazioni->GridSovi->selectionModel()->select(f->Vibrazioni->GridSovi->model()->index(r, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);
@@ -345,7 +345,7 @@ TEST_F(SorgentiAzienda, EliminazioneFallitaLasciaSorgenteECollegamenti)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni WHERE LaviSoviId = 2")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni")), 1);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT LavoA8MB FROM Lavoratori_Tavro")).toDouble(), 2);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 1);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
 }
 
 // The chemical-risk window as the company window sees it: by name, with its
