@@ -20,6 +20,7 @@
 class PaginaDettaglio;
 class PaginaMacchinari;
 class PaginaPostazioni;
+class PaginaRumore;
 class PaginaSostanze;
 class PaginaVibrazioni;
 class PaginaStrumento;
@@ -124,14 +125,7 @@ public:
     QPushButton* cmdMisurePreven;
     QPushButton* cmdCaratteristiche;
     // ---- tab 4: noise sources ----
-    QTableView* GridSoru;
-    QGroupBox* FraSoru;
-    usrText* txtSoruId;
-    usrText* txtSoruDes;
-    std::array<usrText*, 11> txtSoruMis{}; // 1..10
-    usrText* txtLPeak;
-    usrText* txtLeq;
-    usrText* txtEleq;
+    PaginaRumore* Rumore;
     // ---- tab 5: vibration sources ----
     PaginaVibrazioni* Vibrazioni;
     // ---- tab 6: machinery ----
@@ -368,8 +362,6 @@ private:
     // The tabs' entries of Schede (record objects, transfers, New).
     void ImpostaSchedeSorgenti();
     // Noise sources, tab 4 (frmAziende_Sorgenti.cpp).
-    void MostraSorgenteRumore();
-    void TrasferisciSorgenteRumore();
     // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
     // changed recomputes the source's workers in the same transaction.
     bool RegistraSorgenteRumore();
@@ -400,7 +392,6 @@ private:
 
     // Shared pointers: the deleter is bound where the object is made, so
     // the window's other files need not know these record classes.
-    std::shared_ptr<class cSorgRumori> sorgRumori_;
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.

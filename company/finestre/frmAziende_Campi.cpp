@@ -1,5 +1,6 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
@@ -38,20 +39,12 @@ void Imposta(usrText* campo, int lunghezza, int preset, Opzioni o = {})
 
 void frmAziende::SetCampi()
 {
-    const long grigio = modTextEditBox::GrigioSolaLettura;
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
     Scheda->ImpostaCampi();
     Strumento->ImpostaCampi();
     Imposta(txtAmbiDes, 50, Testo);
     Imposta(txtAmbiAtt, 150, Testo);
-    Imposta(txtSoruDes, 50, Testo);
-    for (size_t i = 1; i <= 10; ++i) Imposta(txtSoruMis[i], 5, Decimale);
-    Imposta(txtLPeak, 5, Decimale);
-    // Computed values: shown, never typed.
-    Imposta(txtLeq, 5, DecimaleSegno, {.sfondo = grigio});
-    Imposta(txtEleq, 5, DecimaleSegno, {.sfondo = grigio});
-    txtLeq->LetLocked(true);
-    txtEleq->LetLocked(true);
+    Rumore->ImpostaCampi();
     Vibrazioni->ImpostaCampi();
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);

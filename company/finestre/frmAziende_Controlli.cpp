@@ -1,5 +1,6 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/finestre/frmAziende_Macchinari.h"
@@ -153,22 +154,8 @@ void frmAziende::CreaSchedeDettaglio()
         w->hide();
 
     // Tab 4: noise sources with their ten measurements.
-    p = Pagina[4];
-    GridSoru = Griglia("GridSoru", p, 90, 90, 10500, 4100);
-    FraSoru = Riquadro("FraSoru", QString(), p, 90, 4290, 10500, 2100);
-    txtSoruId = nascosto(QStringLiteral("txtSoruId"), FraSoru);
-    Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
-    txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
-    Etichetta(QStringLiteral("Misure"), FraSoru, 120, 700, 1300);
-    for (int i = 1; i <= 10; ++i)
-        txtSoruMis[size_t(i)] = Campo(Indice("txtSoruMis", i), FraSoru, 1450 + (i - 1) * 880, 700, 800);
-    Etichetta(QStringLiteral("Lpeak"), FraSoru, 120, 1150, 1300);
-    txtLPeak = Campo(QStringLiteral("txtLPeak"), FraSoru, 1450, 1150, 800);
-    Etichetta(QStringLiteral("Leq"), FraSoru, 2500, 1150, 600);
-    txtLeq = Campo(QStringLiteral("txtLeq"), FraSoru, 3150, 1150, 800);
-    Etichetta(QStringLiteral("E(Leq)"), FraSoru, 4200, 1150, 800);
-    txtEleq = Campo(QStringLiteral("txtEleq"), FraSoru, 5050, 1150, 800);
-    FraSoru->setEnabled(false);
+    Rumore = new PaginaRumore(Pagina[4]);
+    pagine_[4] = Rumore;
 
     // Tab 5: vibration sources, shown only (edited in their own window).
     Vibrazioni = new PaginaVibrazioni(Pagina[5]);

@@ -4,6 +4,7 @@
 // the opening of the windows of other subsystems by name.
 #include "company/dati/EliminaAzienda.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 
@@ -78,16 +79,6 @@ bool frmAziende::ControllaDettaglio()
             return false;
         }
         return ModuloCorrente != 8 || !lblLivelloRischioInc->text().trimmed().isEmpty();
-    case 4: {
-        if (Vuoto(txtSoruDes)) return false;
-        int misure = 0;
-        for (int i = 1; i <= 10; ++i)
-            if (modFunzioni::ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
-        if (misure < 3)
-            ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"),
-                       ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
-        return true;
-    }
     case 9: return !Vuoto(txtNomi);
     case 11: return ControllaRevisioni();
     default: return true;
@@ -100,7 +91,6 @@ usrText* frmAziende::CampoChiave(int tab) const
     if (const PaginaDettaglio* p = pagine_[size_t(tab)]) return p->CampoChiave();
     switch (tab) {
     case 3: return txtAmbiId;
-    case 4: return txtSoruId;
     case 9: return txtLavoId;
     default: return nullptr;
     }
@@ -185,7 +175,7 @@ void frmAziende::cmdEliminaDett_Click()
     case 4:
         AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, [&] {
             cSorgRumori r;
-            r.EliminaRecord(txtSoruId->text(), NomeUtente, 0);
+            r.EliminaRecord(Rumore->txtSoruId->text(), NomeUtente, 0);
             stato = r.StatoOper();
             return stato == ModClassi::statoOk;
         });
@@ -248,7 +238,6 @@ void frmAziende::cmdDuplicaDett_Click()
     default:
         if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
         if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
-        else if (t == 4) GrigliaSoru();
         break;
     }
 }

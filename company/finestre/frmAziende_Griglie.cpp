@@ -1,6 +1,7 @@
 // The grids of the company window: their columns and the reload of each
 // from the company's rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Postazioni.h"
@@ -24,7 +25,6 @@ using namespace ControlliScheda;
 void frmAziende::ImpostaGriglie()
 {
     ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
-    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
     Macchinari->ImpostaCampi();
     Sostanze->ImpostaCampi();
     Postazioni->ImpostaCampi();
@@ -90,12 +90,7 @@ void frmAziende::GrigliaLavo()
     }
 }
 
-void frmAziende::GrigliaSoru()
-{
-    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoruId ");
-    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
-}
+void frmAziende::GrigliaSoru() { Rumore->Carica(CodiceDitta()); }
 
 void frmAziende::GrigliaSovi() { Vibrazioni->Carica(CodiceDitta()); }
 

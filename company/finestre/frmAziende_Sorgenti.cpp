@@ -3,6 +3,7 @@
 // vibration sources (tab 5), imported from the library, edited in their own
 // window and deleted several at once.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/dati/cAziende.h"
@@ -43,71 +44,48 @@ QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::V
 
 // ------------------------------------------------------------ noise sources
 
-void frmAziende::MostraSorgenteRumore()
-{
-    const cSorgRumori& s = *sorgRumori_;
-    txtSoruId->LetText(QString::number(s.SoruId));
-    txtSoruDes->LetText(s.SoruDes);
-    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(NumeroATesto(s.SoruMis(i)));
-    const std::pair<usrText*, double> risultati[] = {{txtLeq, s.SoruLeq}, {txtEleq, s.SoruELeq}, {txtLPeak, s.SoruLpeak}};
-    for (const auto& [campo, valore] : risultati) {
-        campo->LetText(NumeroATesto(valore));
-        // What the save compares with to see whether the workers change.
-        campo->setProperty("Tag", campo->text());
-    }
-}
-
-void frmAziende::TrasferisciSorgenteRumore()
-{
-    cSorgRumori& s = *sorgRumori_;
-    s.SoruDittaCod = CodiceDitta();
-    s.SoruDes = txtSoruDes->text();
-    for (int i = 1; i <= 10; ++i) s.SoruMis(i) = ValoreDouble(txtSoruMis[size_t(i)]->text());
-    // Leq and E(Leq) are the instance's own results; only the peak is typed.
-    s.SoruLpeak = ValoreDouble(txtLPeak->text());
-}
-
 void frmAziende::txtSoruMis_RiValidate(int Index)
 {
-    cSorgRumori& s = *sorgRumori_;
-    const double v = ValoreDouble(txtSoruMis[size_t(Index)]->text());
+    cSorgRumori& s = Rumore->Sorgente();
+    const double v = ValoreDouble(Rumore->txtSoruMis[size_t(Index)]->text());
     if (v != s.SoruMis(Index)) {
         s.SoruMis(Index) = v;
         s.CalcolaStatistiche(erroreStrumento_);
     }
-    txtLeq->LetText(NumeroATesto(s.SoruLeq));
-    txtEleq->LetText(NumeroATesto(s.SoruELeq));
+    Rumore->txtLeq->LetText(NumeroATesto(s.SoruLeq));
+    Rumore->txtEleq->LetText(NumeroATesto(s.SoruELeq));
 }
 
 bool frmAziende::SorgenteRumoreVariata() const
 {
-    for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
+    for (const usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak})
         if (campo->text() != campo->property("Tag").toString()) return true;
     return false;
 }
 
 bool frmAziende::RegistraSorgenteRumore()
 {
-    cSorgRumori& s = *sorgRumori_;
-    TrasferisciSorgenteRumore();
+    cSorgRumori& s = Rumore->Sorgente();
+    s.SoruDittaCod = CodiceDitta();
+    Rumore->Riporta(s);
     if (s.TipoOper != ModClassi::tipoTrovato) {
         s.Inserisci();
         return s.StatoOper() == ModClassi::statoOk;
     }
     if (!SorgenteRumoreVariata()) {
-        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        s.Aggiorna(Rumore->txtSoruId->text(), NomeUtente);
         return s.StatoOper() == ModClassi::statoOk;
     }
     // The source and the results of its workers are stored together.
     const int esito = ModClassi::InTransazione(windowTitle(), [&](platform::db::Connection&) {
-        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        s.Aggiorna(Rumore->txtSoruId->text(), NomeUtente);
         if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_))
             return int(ModClassi::statoErrore);
         return int(ModClassi::statoOk);
     });
     if (esito != ModClassi::statoOk) return false;
     // The stored values are now the reference.
-    for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
+    for (usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak}) campo->setProperty("Tag", campo->text());
     return true;
 }
 
@@ -166,9 +144,9 @@ bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
 
 void frmAziende::GridSoru_DblClick()
 {
-    txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSoru)));
-    if (!sorgRumori_->LeggiNuovo(txtSoruId->text(), NomeUtente, 0, 1)) return;
-    MostraSorgenteRumore();
+    Rumore->txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(Rumore->GridSoru)));
+    if (!Rumore->Sorgente().LeggiNuovo(Rumore->txtSoruId->text(), NomeUtente, 0, 1)) return;
+    Rumore->Mostra();
     AbilitaAreaDettaglio(4, true);
     AbilitaSchede(false);
     AbilitaTastiDettaglio(ModClassi::tipoTrovato);
@@ -178,8 +156,8 @@ void frmAziende::GridSoru_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    sorgRumori_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
-    MostraSorgenteRumore();
+    Rumore->Sorgente().Leggi(QString::number(ControlliScheda::CodiceRiga(Rumore->GridSoru)), 0);
+    Rumore->Mostra();
 }
 
 // -------------------------------------------------------- vibration sources

@@ -2,6 +2,7 @@
 // instrument, noise, vibration, substance and workstation tabs add to the
 // frame.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Sostanze.h"
@@ -47,14 +48,6 @@ QPushButton* Bottone(const char* nome, const QString& testo, const QString& sugg
     return b;
 }
 
-// Zeros shown as dashes.
-void FormatoNumeri(QTableView* griglia, int primaColonna, int ultimaColonna, const char* formato)
-{
-    QVector<FormatoColonna> formati(ultimaColonna + 1);
-    for (int c = primaColonna; c <= ultimaColonna; ++c) formati[c] = {1, QString::fromLatin1(formato), 1};
-    Formati(griglia)->ImpostaFormati(formati);
-}
-
 // The Esc key on a grid.
 class FiltroEsc : public QObject {
 public:
@@ -77,10 +70,7 @@ void frmAziende::CreaControlliSorgenti()
 {
     // The window's record objects of these tabs, for its whole life.
     strumento_ = std::make_shared<cStrumentiMisura>();
-    sorgRumori_ = std::make_shared<cSorgRumori>();
 
-    // Tab 4: the measured levels and the results show zeros as dashes.
-    FormatoNumeri(GridSoru, 2, 14, "0.0;;\\---");
 
     // Tab 5: the three buttons of the tab.
     cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"),
@@ -94,8 +84,11 @@ void frmAziende::CreaControlliSorgenti()
 
 void frmAziende::ImpostaSchedeSorgenti()
 {
-    Schede[4].record = sorgRumori_.get();
-    Schede[4].Trasferisci = [this] { TrasferisciSorgenteRumore(); };
+    Schede[4].record = Rumore->Record();
+    Schede[4].Trasferisci = [this] {
+        Rumore->Sorgente().SoruDittaCod = CodiceDitta();
+        Rumore->Riporta(Rumore->Sorgente());
+    };
     // Vibration sources are edited in their own window, also a new one.
     Schede[5].record = Vibrazioni->Record();
     if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
@@ -123,12 +116,12 @@ void frmAziende::CollegaEventiSorgenti()
     connect(cmdEliminaStrumento, &QPushButton::clicked, this, &frmAziende::cmdEliminaStrumento_Click);
 
     // Tab 4.
-    connect(GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
-    connect(GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Rumore->GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
+    connect(Rumore->GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSoru_RowColChange);
     for (int i = 1; i <= 10; ++i)
         connect(
-            txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
+            Rumore->txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
             Qt::DirectConnection);
 
     // Tab 5.

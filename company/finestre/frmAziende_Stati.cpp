@@ -100,15 +100,6 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
             GrigliaAmbi();
         }
         break;
-    case 4:
-        FraSoru->setEnabled(abilita);
-        if (abilita) {
-            GridSoru->setEnabled(false);
-            txtSoruDes->SetFocus();
-        } else {
-            GrigliaSoru();
-        }
-        break;
     case 9:
         fraLavo->setEnabled(abilita);
         if (abilita) {
@@ -153,7 +144,6 @@ void frmAziende::PulisciDettaglio(int tab)
     QWidget* area = nullptr;
     switch (tab) {
     case 3: area = FraAmbi; break;
-    case 4: area = FraSoru; break;
     case 9: area = fraLavo; break;
     default: return;
     }
@@ -170,7 +160,6 @@ void frmAziende::FocusDettaglio()
     switch (SSTab->currentIndex()) {
     case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
-    case 4: txtSoruDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;

@@ -147,8 +147,8 @@ TEST_F(FinestraAziendeTest, CampiImpostatiPerTipo)
     EXPECT_EQ(f->Scheda->txtAttivita->MaxLength(), 500);
     EXPECT_EQ(f->Scheda->txtDataRev[5]->MaxLength(), 10);
     EXPECT_EQ(f->Strumento->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
-    EXPECT_TRUE(f->txtLeq->Locked());
-    EXPECT_TRUE(f->txtEleq->Locked());
+    EXPECT_TRUE(f->Rumore->txtLeq->Locked());
+    EXPECT_TRUE(f->Rumore->txtEleq->Locked());
     EXPECT_EQ(f->Vibrazioni->txtSoviDes->BackColor(), 0xE0E0E0L);
     EXPECT_EQ(f->Vibrazioni->txtAwx[1]->DecimalDigits(), 1);
     EXPECT_TRUE(f->Scheda->txtRaso->ToolTipText().isEmpty());

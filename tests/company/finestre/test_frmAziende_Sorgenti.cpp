@@ -89,16 +89,16 @@ TEST_F(SorgentiAzienda, StatisticheDelleMisureMentreVengonoAccettate)
                            "SoruLeq, SoruELeq) VALUES (%1, 'Pressa', %2, %3, %4, %5, %6)")
                 .arg(QString::number(ditta), m[0], m[1], m[2], m[3], m[4]));
         ApriDitta(4, 4, ditta);
-        Riga(f->GridSoru, 0);
+        Riga(f->Rumore->GridSoru, 0);
         f->GridSoru_DblClick();
-        ASSERT_TRUE(f->FraSoru->isEnabled());
-        if (*c.picco) Digita(f->txtLPeak, QString::fromLatin1(c.picco));
+        ASSERT_TRUE(f->Rumore->FraSoru->isEnabled());
+        if (*c.picco) Digita(f->Rumore->txtLPeak, QString::fromLatin1(c.picco));
         const QStringList d = QString::fromLatin1(c.digitate).split(u',');
-        for (int i = 0; i < d.size(); ++i) Digita(f->txtSoruMis[size_t(i + 1)], d[i]);
-        EXPECT_EQ(f->txtLeq->text(), QString::fromLatin1(c.leq));
-        EXPECT_EQ(f->txtEleq->text(), QString::fromLatin1(c.eleq));
+        for (int i = 0; i < d.size(); ++i) Digita(f->Rumore->txtSoruMis[size_t(i + 1)], d[i]);
+        EXPECT_EQ(f->Rumore->txtLeq->text(), QString::fromLatin1(c.leq));
+        EXPECT_EQ(f->Rumore->txtEleq->text(), QString::fromLatin1(c.eleq));
         if (*c.picco) {
-            EXPECT_EQ(f->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
+            EXPECT_EQ(f->Rumore->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
         }
     }
 }
@@ -118,19 +118,19 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
                 .arg(lavoratore)
                 .arg(sorgente));
     ApriDitta(4, 4);
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
     // Unchanged, or changed only in its name: nobody is recomputed.
-    f->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
+    f->Rumore->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SoruDes FROM SorgentiRumore WHERE SoruId = 1")).toString(),
               QStringLiteral("Pressa grande"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
-    EXPECT_FALSE(f->FraSoru->isEnabled());
+    EXPECT_FALSE(f->Rumore->FraSoru->isEnabled());
 
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
-    Digita(f->txtSoruMis[1], QStringLiteral("95"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     f->cmdSalvaDett_Click();
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore WHERE SoruId = 1")).toDouble(), 95);
     const double leq = Valore(QStringLiteral("SELECT SoruLeq FROM SorgentiRumore WHERE SoruId = 1")).toDouble();
@@ -150,9 +150,9 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     // advice, and the save all the same).
     Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoLexw = -1, LavoLexD1 = -1"));
     f->cmdNuovoDett_Click();
-    EXPECT_TRUE(f->txtSoruMis[1]->text().isEmpty());
-    f->txtSoruDes->LetText(QStringLiteral("Sega"));
-    Digita(f->txtSoruMis[1], QStringLiteral("80"));
+    EXPECT_TRUE(f->Rumore->txtSoruMis[1]->text().isEmpty());
+    f->Rumore->txtSoruDes->LetText(QStringLiteral("Sega"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("80"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Testi(), QStringList{QStringLiteral("Si consiglia di inserire almeno tre misurazioni")});
@@ -176,17 +176,17 @@ TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
                            "VALUES (5, %1, 1, 480)")
                 .arg(l));
     ApriDitta(4, 4);
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
-    Digita(f->txtSoruMis[1], QStringLiteral("95"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore")).toDouble(), 85);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1")), 2);
     // What was typed stays, to be saved again.
-    EXPECT_TRUE(f->FraSoru->isEnabled());
-    EXPECT_EQ(f->txtSoruMis[1]->text(), QStringLiteral("95,0"));
+    EXPECT_TRUE(f->Rumore->FraSoru->isEnabled());
+    EXPECT_EQ(f->Rumore->txtSoruMis[1]->text(), QStringLiteral("95,0"));
 }
 
 TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
