@@ -17,7 +17,12 @@
 #include <initializer_list>
 #include <memory>
 
+class PaginaDettaglio;
 class PaginaMacchinari;
+class PaginaPostazioni;
+class PaginaRumore;
+class PaginaSostanze;
+class PaginaVibrazioni;
 class PaginaStrumento;
 class SchedaAzienda;
 class QCheckBox;
@@ -120,41 +125,15 @@ public:
     QPushButton* cmdMisurePreven;
     QPushButton* cmdCaratteristiche;
     // ---- tab 4: noise sources ----
-    QTableView* GridSoru;
-    QGroupBox* FraSoru;
-    usrText* txtSoruId;
-    usrText* txtSoruDes;
-    std::array<usrText*, 11> txtSoruMis{}; // 1..10
-    usrText* txtLPeak;
-    usrText* txtLeq;
-    usrText* txtEleq;
+    PaginaRumore* Rumore;
     // ---- tab 5: vibration sources ----
-    QTableView* GridSovi;
-    QGroupBox* fraVibra;
-    usrText* txtSoviId;
-    usrText* txtTiviId;
-    usrText* txtSoviDes;
-    std::array<usrText*, 2> txtDesVal{}, txtAwx{}, txtAwy{}, txtAwz{}, txtAw{}, txtAbP{};
+    PaginaVibrazioni* Vibrazioni;
     // ---- tab 6: machinery ----
     PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
-    QTableView* GridSost;
-    QGroupBox* fraSostanze;
-    usrText* txtSostId;
-    usrText* txtSostDes;
-    usrText* txtProduttore;
-    usrText* txtAttivitaAss;
-    QGroupBox* fraSostanze1;
-    QLabel* lblIG;
-    QLabel* lblIfu;
-    QLabel* lblIndicaRischio;
-    QLabel* lblClasseRischio;
+    PaginaSostanze* Sostanze;
     // ---- tab 8: display-screen workstations ----
-    QTableView* gridVdt;
-    QGroupBox* fraVdt;
-    usrText* txtVdtId;
-    usrText* txtVdtDes;
-    usrText* txtVdtAttivita;
+    PaginaPostazioni* Postazioni;
     // ---- tab 9: workers ----
     QLabel* lblAmbi;
     QCheckBox* chkTuttiLavo;
@@ -319,13 +298,11 @@ public:
                                               const std::function<bool()>& eliminaVoce = {});
     void MostraAmbiente();
     void TrasferisciAmbiente();
-    void MostraMacchinario();
     void TrasferisciMacchinario();
     void MostraLavoratore();
     void TrasferisciLavoratore();
     void LivelloRischioIncendio();
     cAmbienti& Ambiente() { return *ambiente_; }
-    cMacchinari& Macchinario() { return *macchinario_; }
     cLavoratori& Lavoratore() { return *lavoratore_; }
     // The text a cell of the worker grid shows.
     QString TestoGrigliaLavo(int riga, int colonna) const;
@@ -374,7 +351,10 @@ private:
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);
     void ApriDettaglioGriglia(QTableView* griglia, int tab);
     std::unique_ptr<cAmbienti> ambiente_;
-    std::unique_ptr<cMacchinari> macchinario_;
+    // The list tabs built as pages (the others: nullptr), and the key field
+    // of the tab's detail.
+    std::array<PaginaDettaglio*, 12> pagine_{};
+    usrText* CampoChiave(int tab) const;
     std::unique_ptr<cLavoratori> lavoratore_;
 
     // end of environments, machinery, workers
@@ -387,8 +367,6 @@ private:
     // The tabs' entries of Schede (record objects, transfers, New).
     void ImpostaSchedeSorgenti();
     // Noise sources, tab 4 (frmAziende_Sorgenti.cpp).
-    void MostraSorgenteRumore();
-    void TrasferisciSorgenteRumore();
     // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
     // changed recomputes the source's workers in the same transaction.
     bool RegistraSorgenteRumore();
@@ -403,17 +381,11 @@ private:
     bool RicalcolaLavoratoriRumore(qint32 soruId, double errore);
 
     // Vibration sources, tab 5.
-    void MostraSorgenteVibrazioni();
-    void MostraTipoSorgVibra();
     void ImportaSorgenteVibrazioni();
     void ApriSorgenteVibrazioni();
 
-    // Substances, tab 7, and workstations, tab 8 (frmAziende_Sostanze.cpp).
-    void MostraSostanza();
-    void TrasferisciSostanza();
+    // Substances, tab 7 (frmAziende_Sostanze.cpp).
     void ValutaSostanza();
-    void MostraPostazioneVdt();
-    void TrasferisciPostazioneVdt();
 
     // The measuring instrument, tab 2 (frmAziende_Strumento.cpp).
     enum class ModoStrumento { Caricamento,
@@ -425,24 +397,14 @@ private:
 
     // Shared pointers: the deleter is bound where the object is made, so
     // the window's other files need not know these record classes.
-    std::shared_ptr<class cSorgRumori> sorgRumori_;
-    std::shared_ptr<class cSorgVibra> sorgVibra_;
-    std::shared_ptr<class cTipoSorgVibra> tipoSorgVibra_;
-    std::shared_ptr<class cSostanze> sostanze_;
-    std::shared_ptr<class cPostazioniVDT> postazioni_;
     std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
     QPushButton* cmdTabellaStrumento = nullptr;
     // Tab 5.
-    QLabel* lblTiviDes = nullptr;
-    std::array<QComboBox*, 2> cboAw{};
     QPushButton* cmdCallSorgVibra = nullptr;
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
-    // Tab 7, module 3.
-    QLabel* lblSostDes = nullptr;
-    QLabel* lblLivEsp = nullptr;
 
     // end of substances, sources, workstations, instrument
 

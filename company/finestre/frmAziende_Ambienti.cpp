@@ -123,11 +123,10 @@ void frmAziende::CollegaEventiDettaglio()
 void frmAziende::ImpostaSchedeDettaglio()
 {
     ambiente_ = std::make_unique<cAmbienti>();
-    macchinario_ = std::make_unique<cMacchinari>();
     lavoratore_ = std::make_unique<cLavoratori>();
     Schede[3].record = ambiente_.get();
     Schede[3].Trasferisci = [this] { TrasferisciAmbiente(); };
-    Schede[6].record = macchinario_.get();
+    Schede[6].record = Macchinari->Record();
     Schede[6].Trasferisci = [this] { TrasferisciMacchinario(); };
     Schede[9].record = lavoratore_.get();
     Schede[9].Trasferisci = [this] { TrasferisciLavoratore(); };
@@ -168,14 +167,9 @@ void frmAziende::TrasferisciAmbiente()
     a.AmbiLivRisInc = lblLivelloRischioInc->text();
 }
 
-void frmAziende::MostraMacchinario()
-{
-    Macchinari->Mostra(*macchinario_);
-}
-
 void frmAziende::TrasferisciMacchinario()
 {
-    cMacchinari& m = *macchinario_;
+    cMacchinari& m = Macchinari->Macchinario();
     m.AttrDittaCod = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
     Macchinari->Riporta(m);
 }
@@ -264,8 +258,8 @@ void frmAziende::LeggiDettaglioGriglia(QTableView* griglia, int tab)
     const QString chiave = QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
     cmdDuplicaDett->setEnabled(true);
     Schede[size_t(tab)].record->Leggi(chiave, ModClassi::SenzaMessaggio);
-    if (tab == 3) MostraAmbiente();
-    else if (tab == 6) MostraMacchinario();
+    if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Mostra();
+    else if (tab == 3) MostraAmbiente();
     else if (tab == 9) MostraLavoratore();
 }
 
@@ -273,13 +267,12 @@ void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
 {
     const QModelIndex r = griglia->currentIndex();
     if (!r.isValid()) return;
-    usrText* campo = tab == 3 ? txtAmbiId : tab == 6 ? Macchinari->txtAttrId
-                                                     : txtLavoId;
+    usrText* campo = CampoChiave(tab);
     campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
     if (Schede[size_t(tab)].record->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio,
                                                ModClassi::ConBlocco)) {
-        if (tab == 3) MostraAmbiente();
-        else if (tab == 6) MostraMacchinario();
+        if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Mostra();
+        else if (tab == 3) MostraAmbiente();
         else MostraLavoratore();
         AbilitaAreaDettaglio(tab, true);
         AbilitaSchede(false);

@@ -1,5 +1,7 @@
 // Set-up of the company window's input fields.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "forms/SchedaAzienda.h"
@@ -37,35 +39,13 @@ void Imposta(usrText* campo, int lunghezza, int preset, Opzioni o = {})
 
 void frmAziende::SetCampi()
 {
-    const long grigio = modTextEditBox::GrigioSolaLettura;
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
     Scheda->ImpostaCampi();
     Strumento->ImpostaCampi();
     Imposta(txtAmbiDes, 50, Testo);
     Imposta(txtAmbiAtt, 150, Testo);
-    Imposta(txtSoruDes, 50, Testo);
-    for (size_t i = 1; i <= 10; ++i) Imposta(txtSoruMis[i], 5, Decimale);
-    Imposta(txtLPeak, 5, Decimale);
-    // Computed values: shown, never typed.
-    Imposta(txtLeq, 5, DecimaleSegno, {.sfondo = grigio});
-    Imposta(txtEleq, 5, DecimaleSegno, {.sfondo = grigio});
-    txtLeq->LetLocked(true);
-    txtEleq->LetLocked(true);
-    Imposta(txtSoviDes, 100, Testo, {.sfondo = grigio});
-    for (size_t i = 0; i < 2; ++i) {
-        Imposta(txtDesVal[i], 100, Testo, {.sfondo = grigio});
-        Imposta(txtAwx[i], 5, Decimale, {.sfondo = grigio, .decimali = 1});
-        Imposta(txtAwy[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAwz[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAw[i], 5, Decimale, {.sfondo = grigio});
-        Imposta(txtAbP[i], 5, Decimale, {.sfondo = grigio});
-    }
-    Imposta(txtSostDes, 100, Testo);
-    Imposta(txtProduttore, 100, Testo);
-    Imposta(txtAttivitaAss, 100, Testo);
-    Imposta(txtVdtId, 5, Testo);
-    Imposta(txtVdtDes, 100, Testo);
-    Imposta(txtVdtAttivita, 100, Testo);
+    Rumore->ImpostaCampi();
+    Vibrazioni->ImpostaCampi();
     Imposta(txtNomi, 100, Testo);
     Imposta(txtMans, 100, Testo);
     Imposta(txtNote, 100, Testo);

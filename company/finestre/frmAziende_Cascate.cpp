@@ -3,6 +3,8 @@
 // their stored class or exposure up to date, in one transaction with the
 // item's own delete when the caller hands it over.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -25,7 +27,7 @@ bool Conferma(const QString& domanda, const QString& titolo)
 
 bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::function<bool()>& eliminaVoce)
 {
-    const qint32 id = qint32(modFunzioni::ValoreVal(txtSostId->text()));
+    const qint32 id = qint32(modFunzioni::ValoreVal(Sostanze->txtSostId->text()));
     const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
     const auto lavoratori = AggiornaLavoratoriChimico::LavoratoriSostanza(id);
     if (!lavoratori) return false;
@@ -45,7 +47,7 @@ bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::fun
 
 bool frmAziende::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const std::function<bool()>& eliminaVoce)
 {
-    const qint32 id = qint32(modFunzioni::ValoreVal(txtSoruId->text()));
+    const qint32 id = qint32(modFunzioni::ValoreVal(Rumore->txtSoruId->text()));
     const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
     const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(id);
     if (!lavoratori) return false;

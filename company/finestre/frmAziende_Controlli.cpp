@@ -1,7 +1,11 @@
 // The controls of the company window and their design places (twips).
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/ModelloRecordset.h"
@@ -152,82 +156,24 @@ void frmAziende::CreaSchedeDettaglio()
         w->hide();
 
     // Tab 4: noise sources with their ten measurements.
-    p = Pagina[4];
-    GridSoru = Griglia("GridSoru", p, 90, 90, 10500, 4100);
-    FraSoru = Riquadro("FraSoru", QString(), p, 90, 4290, 10500, 2100);
-    txtSoruId = nascosto(QStringLiteral("txtSoruId"), FraSoru);
-    Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
-    txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
-    Etichetta(QStringLiteral("Misure"), FraSoru, 120, 700, 1300);
-    for (int i = 1; i <= 10; ++i)
-        txtSoruMis[size_t(i)] = Campo(Indice("txtSoruMis", i), FraSoru, 1450 + (i - 1) * 880, 700, 800);
-    Etichetta(QStringLiteral("Lpeak"), FraSoru, 120, 1150, 1300);
-    txtLPeak = Campo(QStringLiteral("txtLPeak"), FraSoru, 1450, 1150, 800);
-    Etichetta(QStringLiteral("Leq"), FraSoru, 2500, 1150, 600);
-    txtLeq = Campo(QStringLiteral("txtLeq"), FraSoru, 3150, 1150, 800);
-    Etichetta(QStringLiteral("E(Leq)"), FraSoru, 4200, 1150, 800);
-    txtEleq = Campo(QStringLiteral("txtEleq"), FraSoru, 5050, 1150, 800);
-    FraSoru->setEnabled(false);
+    Rumore = new PaginaRumore(Pagina[4]);
+    pagine_[4] = Rumore;
 
     // Tab 5: vibration sources, shown only (edited in their own window).
-    p = Pagina[5];
-    GridSovi = Griglia("GridSovi", p, 90, 90, 11500, 3000);
-    fraVibra = Riquadro("fraVibra", QString(), p, 90, 3200, 11500, 2600);
-    txtSoviId = nascosto(QStringLiteral("txtSoviId"), fraVibra);
-    txtTiviId = nascosto(QStringLiteral("txtTiviId"), fraVibra);
-    Etichetta(QStringLiteral("Descrizione"), fraVibra, 120, 250, 1300);
-    txtSoviDes = Campo(QStringLiteral("txtSoviDes"), fraVibra, 1450, 250, 9000);
-    const char* const sistemi[] = {"Mano-Braccio", "Corpo Intero"};
-    for (int i = 0; i < 2; ++i) {
-        const int top = 800 + i * 800;
-        const size_t k = size_t(i);
-        Etichetta(QString::fromLatin1(sistemi[i]), fraVibra, 120, top, 1300);
-        txtDesVal[k] = Campo(Indice("txtDesVal", i), fraVibra, 1450, top, 3500);
-        txtAwx[k] = Campo(Indice("txtAwx", i), fraVibra, 5050, top, 900);
-        txtAwy[k] = Campo(Indice("txtAwy", i), fraVibra, 6050, top, 900);
-        txtAwz[k] = Campo(Indice("txtAwz", i), fraVibra, 7050, top, 900);
-        txtAw[k] = Campo(Indice("txtAw", i), fraVibra, 8050, top, 900);
-        txtAbP[k] = Campo(Indice("txtAbP", i), fraVibra, 9050, top, 900);
-    }
+    Vibrazioni = new PaginaVibrazioni(Pagina[5]);
+    pagine_[5] = Vibrazioni;
 
     // Tab 6: machinery.
     Macchinari = new PaginaMacchinari(Pagina[6]);
+    pagine_[6] = Macchinari;
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    p = Pagina[7];
-    GridSost = Griglia("GridSost", p, 90, 90, 10450, 3615);
-    fraSostanze = Riquadro("fraSostanze", QString(), p, 90, 3850, 10450, 1700);
-    txtSostId = nascosto(QStringLiteral("txtSostId"), fraSostanze);
-    Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
-    txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
-    Etichetta(QStringLiteral("Produttore"), fraSostanze, 120, 650, 1800);
-    txtProduttore = Campo(QStringLiteral("txtProduttore"), fraSostanze, 2000, 650, 8200);
-    Etichetta(QStringLiteral("Attività"), fraSostanze, 120, 1050, 1800);
-    txtAttivitaAss = Campo(QStringLiteral("txtAttivitaAss"), fraSostanze, 2000, 1050, 8200);
-    fraSostanze->setEnabled(false);
-    fraSostanze->hide();
-    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), p, 90, 4000, 10450, 1300);
-    Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
-    lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
-    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
-    lblIG = Valore("lblIG", fraSostanze1, 5650, 300, 900);
-    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7000, 300, 1600);
-    lblIfu = Valore("lblIfu", fraSostanze1, 8650, 300, 900);
-    Etichetta(QStringLiteral("Indicatore di rischio"), fraSostanze1, 120, 750, 1800);
-    lblIndicaRischio = Valore("lblIndicaRischio", fraSostanze1, 2000, 750, 1800);
-    fraSostanze1->hide();
+    Sostanze = new PaginaSostanze(Pagina[7]);
+    pagine_[7] = Sostanze;
 
     // Tab 8: display-screen workstations.
-    p = Pagina[8];
-    gridVdt = Griglia("gridVdt", p, 90, 90, 10450, 4300);
-    fraVdt = Riquadro("fraVdt", QString(), p, 90, 4545, 10450, 1500);
-    Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
-    txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
-    Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
-    txtVdtDes = Campo(QStringLiteral("txtVdtDes"), fraVdt, 1450, 650, 8000);
-    Etichetta(QStringLiteral("Attività"), fraVdt, 120, 1050, 1300);
-    txtVdtAttivita = Campo(QStringLiteral("txtVdtAttivita"), fraVdt, 1450, 1050, 8000);
-    fraVdt->setEnabled(false);
+    Postazioni = new PaginaPostazioni(Pagina[8]);
+    pagine_[8] = Postazioni;
 
     // Tab 9: the environment chosen on the left, its workers on the right.
     p = Pagina[9];

@@ -4,18 +4,18 @@
 // the opening of the windows of other subsystems by name.
 #include "company/dati/EliminaAzienda.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
-#include "company/dati/cMacchinari.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/cMMCLavoratori.h"
-#include "ergonomics/dati/cPostazioniVDT.h"
 #include "ergonomics/dati/cSostanze.h"
 #include "exposure/dati/cSorgRumori.h"
 #include "forms/SchedaAzienda.h"
@@ -71,6 +71,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
 
 bool frmAziende::ControllaDettaglio()
 {
+    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) return p->Controlla();
     switch (SSTab->currentIndex()) {
     case 0: return !Vuoto(Scheda->txtRaso);
     case 3:
@@ -79,42 +80,22 @@ bool frmAziende::ControllaDettaglio()
             return false;
         }
         return ModuloCorrente != 8 || !lblLivelloRischioInc->text().trimmed().isEmpty();
-    case 4: {
-        if (Vuoto(txtSoruDes)) return false;
-        int misure = 0;
-        for (int i = 1; i <= 10; ++i)
-            if (modFunzioni::ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
-        if (misure < 3)
-            ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"),
-                       ui::vbOKOnly | ui::vbInformation, ModSicurCant::TestoMessaggio(101));
-        return true;
-    }
-    case 6: return !Vuoto(Macchinari->txtAttrDes);
-    case 7: return !Vuoto(txtSostDes);
-    case 8: return !Vuoto(txtVdtDes);
     case 9: return !Vuoto(txtNomi);
     case 11: return ControllaRevisioni();
     default: return true;
     }
 }
 
-namespace {
-
-usrText* CampoChiave(frmAziende& f, int tab)
+usrText* frmAziende::CampoChiave(int tab) const
 {
+    if (tab < 0 || tab >= int(pagine_.size())) return nullptr;
+    if (const PaginaDettaglio* p = pagine_[size_t(tab)]) return p->CampoChiave();
     switch (tab) {
-    case 3: return f.txtAmbiId;
-    case 4: return f.txtSoruId;
-    case 5: return f.txtSoviId;
-    case 6: return f.Macchinari->txtAttrId;
-    case 7: return f.txtSostId;
-    case 8: return f.txtVdtId;
-    case 9: return f.txtLavoId;
+    case 3: return txtAmbiId;
+    case 9: return txtLavoId;
     default: return nullptr;
     }
 }
-
-} // namespace
 
 bool frmAziende::RegistraDettaglio()
 {
@@ -129,7 +110,7 @@ bool frmAziende::RegistraDettaglio()
         return azienda_->StatoOper() == ModClassi::statoOk;
     }
     SchedaDettaglio& s = Schede[size_t(t)];
-    usrText* chiave = CampoChiave(*this, t);
+    usrText* chiave = CampoChiave(t);
     if (!s.record || !s.Trasferisci || !chiave) return true;
     s.Trasferisci();
     const int prima = s.record->TipoOper;
@@ -209,31 +190,26 @@ void frmAziende::cmdEliminaDett_Click()
     case 4:
         AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, [&] {
             cSorgRumori r;
-            r.EliminaRecord(txtSoruId->text(), NomeUtente, 0);
+            r.EliminaRecord(Rumore->txtSoruId->text(), NomeUtente, 0);
             stato = r.StatoOper();
             return stato == ModClassi::statoOk;
         });
-        break;
-    case 6:
-        macchinario_->EliminaRecord(Macchinari->txtAttrId->text(), NomeUtente, 1);
-        stato = macchinario_->StatoOper();
         break;
     case 7:
         AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, [&] {
             cSostanze r;
-            r.EliminaRecord(txtSostId->text(), NomeUtente, 0);
+            r.EliminaRecord(Sostanze->txtSostId->text(), NomeUtente, 0);
             stato = r.StatoOper();
             return stato == ModClassi::statoOk;
         });
         break;
-    case 8: {
-        cPostazioniVDT r;
-        r.EliminaRecord(txtVdtId->text(), NomeUtente, 1);
-        stato = r.StatoOper();
-        break;
-    }
     case 9: stato = EliminaLavoratore(); break;
-    default: break;
+    default:
+        if (const PaginaDettaglio* p = pagine_[size_t(t)]) {
+            p->Record()->EliminaRecord(p->CampoChiave()->text(), NomeUtente, 1);
+            stato = p->Record()->StatoOper();
+        }
+        break;
     }
     if (stato != ModClassi::statoOk) {
         FocusDettaglio();
@@ -246,7 +222,7 @@ void frmAziende::cmdEliminaDett_Click()
 void frmAziende::cmdDuplicaDett_Click()
 {
     const int t = SSTab->currentIndex();
-    usrText* campo = CampoChiave(*this, t);
+    usrText* campo = CampoChiave(t);
     if (!campo) return;
     const long id = std::lround(modFunzioni::ValoreVal(campo->text()));
     const QString chiave = QString::number(id);
@@ -276,11 +252,7 @@ void frmAziende::cmdDuplicaDett_Click()
         break;
     default:
         if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
-        if (t == 4) GrigliaSoru();
-        else if (t == 5) GrigliaSovi();
-        else if (t == 6) GrigliaAttr();
-        else if (t == 7) GrigliaSost();
-        else if (t == 8) GrigliaVdt();
+        if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
         break;
     }
 }

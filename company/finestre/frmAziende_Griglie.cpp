@@ -1,7 +1,11 @@
 // The grids of the company window: their columns and the reload of each
 // from the company's rows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -21,16 +25,9 @@ using namespace ControlliScheda;
 void frmAziende::ImpostaGriglie()
 {
     ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
-    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
-    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
     Macchinari->ImpostaCampi();
-    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
-                              {"SostDes", "Descrizione sostanza - preparato", 3000},
-                              {"SostProduttore", "Produttore - Distributore", 2000},
-                              {"SostAttivitaAss", "Attività", 2000},
-                              {"SostIndicaRischio", "Indicatore", 1000},
-                              {"SostClasseRischio", "Classe di rischio", 1400}});
-    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+    Sostanze->ImpostaCampi();
+    Postazioni->ImpostaCampi();
     ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
                               {"LavoRaso", "Nominativo", 2900},
                               {"LavoMans", "Mansione", 2200},
@@ -60,17 +57,7 @@ void frmAziende::GrigliaAmbi()
     ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
 }
 
-void frmAziende::GrigliaAttr()
-{
-    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
-                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
-                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
-                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
-                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by AttrId ");
-    ModClassi::CaricaGriglia(Macchinari->GridAttr, TestoSQL, 0);
-}
+void frmAziende::GrigliaAttr() { Macchinari->Carica(CodiceDitta()); }
 
 void frmAziende::GrigliaLavo()
 {
@@ -103,37 +90,10 @@ void frmAziende::GrigliaLavo()
     }
 }
 
-void frmAziende::GrigliaSoru()
-{
-    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoruId ");
-    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
-}
+void frmAziende::GrigliaSoru() { Rumore->Carica(CodiceDitta()); }
 
-void frmAziende::GrigliaSovi()
-{
-    TestoSQL = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
-                              "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
-                              " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
-                              " Where SoviDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SoviId ");
-    ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
-    // The rows to delete are chosen again after every reload.
-    GridSovi->clearSelection();
-    cmdEliminaSorgVibra->setEnabled(false);
-}
+void frmAziende::GrigliaSovi() { Vibrazioni->Carica(CodiceDitta()); }
 
-void frmAziende::GrigliaSost()
-{
-    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
-                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by SostId ");
-    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
-}
+void frmAziende::GrigliaSost() { Sostanze->Carica(CodiceDitta()); }
 
-void frmAziende::GrigliaVdt()
-{
-    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
-               QString::number(qint64(modFunzioni::ValoreVal(txtDittaCod->text()))) + QStringLiteral(" Order by VdtId ");
-    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
-}
+void frmAziende::GrigliaVdt() { Postazioni->Carica(CodiceDitta()); }

@@ -1,6 +1,8 @@
 #include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/cMacchinari.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "forms/ControlliScheda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -11,10 +13,11 @@
 
 using namespace ControlliScheda;
 
-PaginaMacchinari::PaginaMacchinari(QWidget* parent) : QWidget(parent)
+PaginaMacchinari::PaginaMacchinari(QWidget* parent)
+    : PaginaDettaglio(parent), macchinario_(std::make_unique<cMacchinari>())
 {
     RiempiScheda(this, parent);
-    GridAttr = Griglia("GridAttr", this, 90, 90, 10450, 4300);
+    GridAttr = ControlliScheda::Griglia("GridAttr", this, 90, 90, 10450, 4300);
     fraAttr = Riquadro("fraAttr", QString(), this, 90, 4545, 10450, 1500);
     txtAttrId = new usrText(fraAttr);
     txtAttrId->setObjectName(QStringLiteral("txtAttrId"));
@@ -55,4 +58,31 @@ void PaginaMacchinari::Riporta(cMacchinari& m) const
     m.AttrDes = txtAttrDes->text();
     m.AttrMarchioCE = cboMarchioCE->currentText().left(1);
     m.AttrVerifichePer = cboVerifichePer->currentText().left(1);
+}
+
+PaginaMacchinari::~PaginaMacchinari() = default;
+
+void PaginaMacchinari::Mostra() { Mostra(*macchinario_); }
+
+bool PaginaMacchinari::Controlla() const { return !txtAttrDes->text().trimmed().isEmpty(); }
+
+cRecord* PaginaMacchinari::Record() const { return macchinario_.get(); }
+
+void PaginaMacchinari::Carica(qint64 ditta)
+{
+    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
+                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
+                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
+                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
+                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
+                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" Order by AttrId ");
+    ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
+}
+
+void PaginaMacchinari::Pulisci()
+{
+    cboMarchioCE->setCurrentIndex(-1);
+    cboVerifichePer->setCurrentIndex(-1);
+    PaginaDettaglio::Pulisci();
 }

@@ -1,24 +1,39 @@
 #pragma once
 // The company window's machinery page (tab 6): the company's machines in a
 // grid and the one chosen, with its CE marking and periodic checks.
-#include <QWidget>
+#include "company/finestre/frmAziende_Pagina.h"
+
+#include <QGroupBox>
+#include <memory>
 
 class QComboBox;
-class QGroupBox;
 class QTableView;
 class cMacchinari;
 class usrText;
 
-class PaginaMacchinari : public QWidget {
+class PaginaMacchinari : public PaginaDettaglio {
     Q_OBJECT
 public:
     explicit PaginaMacchinari(QWidget* parent);
+    ~PaginaMacchinari() override;
 
     // Lengths and kinds of the fields, the grid's columns.
     void ImpostaCampi();
     void Mostra(const cMacchinari& m);
     // The page into the record (all but the company code).
     void Riporta(cMacchinari& m) const;
+    // The machine read into the page's record, shown.
+    void Mostra() override;
+
+    usrText* CampoChiave() const override { return txtAttrId; }
+    bool Controlla() const override;
+    cRecord* Record() const override;
+    QTableView* Griglia() const override { return GridAttr; }
+    QWidget* Area() const override { return fraAttr; }
+    usrText* PrimoCampo() const override { return txtAttrDes; }
+    void Carica(qint64 ditta) override;
+    void Pulisci() override;
+    cMacchinari& Macchinario() const { return *macchinario_; }
 
     QTableView* GridAttr;
     QGroupBox* fraAttr;
@@ -26,4 +41,7 @@ public:
     usrText* txtAttrDes;
     QComboBox* cboMarchioCE;
     QComboBox* cboVerifichePer;
+
+private:
+    std::unique_ptr<cMacchinari> macchinario_;
 };

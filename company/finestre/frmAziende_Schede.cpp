@@ -1,5 +1,6 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/ModAziende.h"
@@ -105,18 +106,7 @@ void frmAziende::ImpostaSchede()
     if (frmAziende::In(m, {8, 9})) cmdCaratteristiche->show();
     if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(10455), FraAmbi->height());
     // 8. Substances.
-    if (m == 1) {
-        fraSostanze->show();
-        GridSost->resize(GridSost->width(), Px(3615));
-        GridSost->setColumnHidden(4, true);
-        GridSost->setColumnHidden(5, true);
-        GridSost->setColumnWidth(2, Px(3390));
-        GridSost->setColumnWidth(3, GridSost->columnWidth(2));
-    } else if (m == 3) {
-        fraSostanze1->show();
-        GridSost->resize(GridSost->width(), Px(3825));
-        GridSost->setColumnWidth(2, Px(2360));
-    }
+    Sostanze->ImpostaModulo(m);
     // 9. Workers: the module's columns and evaluation button.
     const int colonne = GridLavo->model()->columnCount();
     for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);

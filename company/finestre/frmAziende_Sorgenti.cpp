@@ -3,6 +3,8 @@
 // vibration sources (tab 5), imported from the library, edited in their own
 // window and deleted several at once.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
@@ -42,71 +44,48 @@ QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::V
 
 // ------------------------------------------------------------ noise sources
 
-void frmAziende::MostraSorgenteRumore()
-{
-    const cSorgRumori& s = *sorgRumori_;
-    txtSoruId->LetText(QString::number(s.SoruId));
-    txtSoruDes->LetText(s.SoruDes);
-    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(NumeroATesto(s.SoruMis(i)));
-    const std::pair<usrText*, double> risultati[] = {{txtLeq, s.SoruLeq}, {txtEleq, s.SoruELeq}, {txtLPeak, s.SoruLpeak}};
-    for (const auto& [campo, valore] : risultati) {
-        campo->LetText(NumeroATesto(valore));
-        // What the save compares with to see whether the workers change.
-        campo->setProperty("Tag", campo->text());
-    }
-}
-
-void frmAziende::TrasferisciSorgenteRumore()
-{
-    cSorgRumori& s = *sorgRumori_;
-    s.SoruDittaCod = CodiceDitta();
-    s.SoruDes = txtSoruDes->text();
-    for (int i = 1; i <= 10; ++i) s.SoruMis(i) = ValoreDouble(txtSoruMis[size_t(i)]->text());
-    // Leq and E(Leq) are the instance's own results; only the peak is typed.
-    s.SoruLpeak = ValoreDouble(txtLPeak->text());
-}
-
 void frmAziende::txtSoruMis_RiValidate(int Index)
 {
-    cSorgRumori& s = *sorgRumori_;
-    const double v = ValoreDouble(txtSoruMis[size_t(Index)]->text());
+    cSorgRumori& s = Rumore->Sorgente();
+    const double v = ValoreDouble(Rumore->txtSoruMis[size_t(Index)]->text());
     if (v != s.SoruMis(Index)) {
         s.SoruMis(Index) = v;
         s.CalcolaStatistiche(erroreStrumento_);
     }
-    txtLeq->LetText(NumeroATesto(s.SoruLeq));
-    txtEleq->LetText(NumeroATesto(s.SoruELeq));
+    Rumore->txtLeq->LetText(NumeroATesto(s.SoruLeq));
+    Rumore->txtEleq->LetText(NumeroATesto(s.SoruELeq));
 }
 
 bool frmAziende::SorgenteRumoreVariata() const
 {
-    for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
+    for (const usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak})
         if (campo->text() != campo->property("Tag").toString()) return true;
     return false;
 }
 
 bool frmAziende::RegistraSorgenteRumore()
 {
-    cSorgRumori& s = *sorgRumori_;
-    TrasferisciSorgenteRumore();
+    cSorgRumori& s = Rumore->Sorgente();
+    s.SoruDittaCod = CodiceDitta();
+    Rumore->Riporta(s);
     if (s.TipoOper != ModClassi::tipoTrovato) {
         s.Inserisci();
         return s.StatoOper() == ModClassi::statoOk;
     }
     if (!SorgenteRumoreVariata()) {
-        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        s.Aggiorna(Rumore->txtSoruId->text(), NomeUtente);
         return s.StatoOper() == ModClassi::statoOk;
     }
     // The source and the results of its workers are stored together.
     const int esito = ModClassi::InTransazione(windowTitle(), [&](platform::db::Connection&) {
-        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        s.Aggiorna(Rumore->txtSoruId->text(), NomeUtente);
         if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(s.SoruId, erroreStrumento_))
             return int(ModClassi::statoErrore);
         return int(ModClassi::statoOk);
     });
     if (esito != ModClassi::statoOk) return false;
     // The stored values are now the reference.
-    for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
+    for (usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak}) campo->setProperty("Tag", campo->text());
     return true;
 }
 
@@ -165,9 +144,9 @@ bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
 
 void frmAziende::GridSoru_DblClick()
 {
-    txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSoru)));
-    if (!sorgRumori_->LeggiNuovo(txtSoruId->text(), NomeUtente, 0, 1)) return;
-    MostraSorgenteRumore();
+    Rumore->txtSoruId->LetText(QString::number(ControlliScheda::CodiceRiga(Rumore->GridSoru)));
+    if (!Rumore->Sorgente().LeggiNuovo(Rumore->txtSoruId->text(), NomeUtente, 0, 1)) return;
+    Rumore->Mostra();
     AbilitaAreaDettaglio(4, true);
     AbilitaSchede(false);
     AbilitaTastiDettaglio(ModClassi::tipoTrovato);
@@ -177,43 +156,16 @@ void frmAziende::GridSoru_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    sorgRumori_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
-    MostraSorgenteRumore();
+    Rumore->Sorgente().Leggi(QString::number(ControlliScheda::CodiceRiga(Rumore->GridSoru)), 0);
+    Rumore->Mostra();
 }
 
 // -------------------------------------------------------- vibration sources
 
-void frmAziende::MostraSorgenteVibrazioni()
-{
-    cSorgVibra& s = *sorgVibra_;
-    s.Leggi(txtSoviId->text(), 0);
-    txtSoviId->LetText(QString::number(s.SoviId));
-    txtSoviDes->LetText(s.SoviDes);
-    txtTiviId->LetText(QString::number(s.SoviTiviId));
-    MostraTipoSorgVibra();
-    for (int i = 0; i < 2; ++i) {
-        const size_t k = size_t(i);
-        cboAw[k]->setCurrentIndex(cSorgVibra::IndProvenienza(s.SoviTipoAw(i)));
-        txtDesVal[k]->LetText(s.SoviDesVal(i));
-        txtAwx[k]->LetText(NumeroATesto(s.SoviAwx(i)));
-        txtAwy[k]->LetText(NumeroATesto(s.SoviAwy(i)));
-        txtAwz[k]->LetText(NumeroATesto(s.SoviAwz(i)));
-        txtAw[k]->LetText(NumeroATesto(s.SoviAw(i)));
-        txtAbP[k]->LetText(NumeroATesto(s.SoviAbP(i)));
-    }
-}
-
-void frmAziende::MostraTipoSorgVibra()
-{
-    tipoSorgVibra_->Leggi(txtTiviId->text(), 0);
-    txtTiviId->LetText(QString::number(tipoSorgVibra_->TiviId));
-    lblTiviDes->setText(tipoSorgVibra_->TiviDes);
-}
-
 void frmAziende::ImportaSorgenteVibrazioni()
 {
-    cSorgVibra& s = *sorgVibra_;
-    if (!s.Leggi(txtSoviId->text(), 0)) return;
+    cSorgVibra& s = Vibrazioni->Sorgente();
+    if (!s.Leggi(Vibrazioni->txtSoviId->text(), 0)) return;
     const qint32 ditta = CodiceDitta();
     TestoSQL = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
                QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
@@ -231,13 +183,13 @@ void frmAziende::ApriSorgenteVibrazioni()
     ApriFinestra(QStringLiteral("frmSorgVibra"),
                  {{"TipoChiamata", QStringLiteral("G")},
                   {"DittaCod", qlonglong(CodiceDitta())},
-                  {"SoviId", qlonglong(modFunzioni::ValoreVal(txtSoviId->text()))}});
+                  {"SoviId", qlonglong(modFunzioni::ValoreVal(Vibrazioni->txtSoviId->text()))}});
     GrigliaSovi();
 }
 
 void frmAziende::GridSovi_DblClick()
 {
-    txtSoviId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSovi)));
+    Vibrazioni->txtSoviId->LetText(QString::number(ControlliScheda::CodiceRiga(Vibrazioni->GridSovi)));
     ApriSorgenteVibrazioni();
 }
 
@@ -245,44 +197,44 @@ void frmAziende::GridSovi_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
-    const QModelIndex r = GridSovi->currentIndex();
-    txtSoviId->LetText(r.isValid() ? GridSovi->model()->index(r.row(), 0).data().toString() : QString());
-    MostraSorgenteVibrazioni();
+    const QModelIndex r = Vibrazioni->GridSovi->currentIndex();
+    Vibrazioni->txtSoviId->LetText(r.isValid() ? Vibrazioni->GridSovi->model()->index(r.row(), 0).data().toString() : QString());
+    Vibrazioni->Mostra();
     cmdEliminaSorgVibra->setEnabled(false);
 }
 
 void frmAziende::GridSovi_SelChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
-    cmdEliminaSorgVibra->setEnabled(GridSovi->selectionModel()->hasSelection());
+    cmdEliminaSorgVibra->setEnabled(Vibrazioni->GridSovi->selectionModel()->hasSelection());
 }
 
 void frmAziende::cmdCallSorgVibra_Click()
 {
     // The library's sources and the company's own: another company's sources
     // are not shown here.
-    if (ModClassi::CercaConLookUp(sorgVibra_->NomeTabella(), txtSoviId,
+    if (ModClassi::CercaConLookUp(Vibrazioni->Sorgente().NomeTabella(), Vibrazioni->txtSoviId,
                                   QStringLiteral("T;") + QString::number(CodiceDitta()), 0, 0, nullptr))
         ImportaSorgenteVibrazioni();
 }
 
 void frmAziende::cmdTabellaSorgVibra_Click()
 {
-    txtSoviId->LetText(QString());
-    MostraSorgenteVibrazioni();
+    Vibrazioni->txtSoviId->LetText(QString());
+    Vibrazioni->Mostra();
     qint64 scelta = 0;
     ApriFinestra(QStringLiteral("frmSorgVibra"),
                  {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}}, {},
                  [&scelta](QWidget* w) { scelta = w->property("SoviId").toLongLong(); });
     // Closed without importing: nothing to add.
     if (scelta == 0) return;
-    txtSoviId->LetText(QString::number(scelta));
+    Vibrazioni->txtSoviId->LetText(QString::number(scelta));
     ImportaSorgenteVibrazioni();
 }
 
 void frmAziende::cmdEliminaSorgVibra_Click()
 {
-    QItemSelectionModel* selezione = GridSovi->selectionModel();
+    QItemSelectionModel* selezione = Vibrazioni->GridSovi->selectionModel();
     if (ui::MsgBox(QStringLiteral("Confermi l'eliminazione delle righe selezionate?"),
                    ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation, windowTitle()) == ui::vbNo) {
         selezione->clearSelection();
@@ -295,8 +247,8 @@ void frmAziende::cmdEliminaSorgVibra_Click()
     for (qint32 k : chiavi) {
         // The links, the workers' results and the row go together.
         const bool eliminata = AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, k, [this, k] {
-            sorgVibra_->EliminaRecord(QString::number(k), NomeUtente, 0);
-            return sorgVibra_->StatoOper() == ModClassi::statoOk;
+            Vibrazioni->Sorgente().EliminaRecord(QString::number(k), NomeUtente, 0);
+            return Vibrazioni->Sorgente().StatoOper() == ModClassi::statoOk;
         });
         if (!eliminata) break;
     }

@@ -2,6 +2,10 @@
 // instrument, noise, vibration, substance and workstation tabs add to the
 // frame.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
+#include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "core/Globali.h"
@@ -34,23 +38,6 @@ using modFunzioni::Px;
 
 namespace {
 
-QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(testo, padre);
-    Geo(l, left, top + 30, width, 270);
-    return l;
-}
-
-// A label that shows a value: framed, so that the window's clearing empties it.
-QLabel* Valore(const QString& nome, QWidget* padre, int left, int top, int width)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(nome);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Geo(l, left, top, width, 300);
-    return l;
-}
-
 QPushButton* Bottone(const char* nome, const QString& testo, const QString& suggerimento, QWidget* padre, int left)
 {
     auto* b = new QPushButton(testo, padre);
@@ -59,14 +46,6 @@ QPushButton* Bottone(const char* nome, const QString& testo, const QString& sugg
     b->setAutoDefault(false);
     Geo(b, left, 20, 1400, 400);
     return b;
-}
-
-// Zeros shown as dashes.
-void FormatoNumeri(QTableView* griglia, int primaColonna, int ultimaColonna, const char* formato)
-{
-    QVector<FormatoColonna> formati(ultimaColonna + 1);
-    for (int c = primaColonna; c <= ultimaColonna; ++c) formati[c] = {1, QString::fromLatin1(formato), 1};
-    Formati(griglia)->ImpostaFormati(formati);
 }
 
 // The Esc key on a grid.
@@ -91,42 +70,9 @@ void frmAziende::CreaControlliSorgenti()
 {
     // The window's record objects of these tabs, for its whole life.
     strumento_ = std::make_shared<cStrumentiMisura>();
-    sorgVibra_ = std::make_shared<cSorgVibra>();
-    tipoSorgVibra_ = std::make_shared<cTipoSorgVibra>();
-    sorgRumori_ = std::make_shared<cSorgRumori>();
-    sostanze_ = std::make_shared<cSostanze>();
-    postazioni_ = std::make_shared<cPostazioniVDT>();
 
-    // Tab 4: the measured levels and the results show zeros as dashes.
-    FormatoNumeri(GridSoru, 2, 14, "0.0;;\\---");
 
-    // Tab 5: the type beside the description, the origin of each system's
-    // values, and the three buttons of the tab.
-    FormatoNumeri(GridSovi, 3, 6, "0.00;;\\---");
-    GridSovi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    txtSoviDes->resize(Px(5000), txtSoviDes->height());
-    Etichetta(QStringLiteral("Tipologia"), fraVibra, 6600, 250, 900);
-    lblTiviDes = Valore(QStringLiteral("lblTiviDes"), fraVibra, 7550, 250, 3800);
-    const char* const valoreAw[] = {"A(w)sum", "A(w)max"};
-    for (int i = 0; i < 2; ++i) {
-        const size_t k = size_t(i);
-        const int top = 800 + i * 800;
-        Etichetta(QStringLiteral("Valore proveniente da"), fraVibra, 1450, top - 270, 1550);
-        cboAw[k] = new QComboBox(fraVibra);
-        cboAw[k]->setObjectName(QStringLiteral("cboAw(%1)").arg(i));
-        cboAw[k]->addItems({QStringLiteral("Costruttore"), QStringLiteral("Misurazioni"), QStringLiteral("Altro")});
-        cboAw[k]->setCurrentIndex(-1);
-        // Display only: the values change in the vibration-source window.
-        cboAw[k]->setEnabled(false);
-        Geo(cboAw[k], 1450, top, 1500, 300);
-        txtDesVal[k]->setGeometry(Px(3050), Px(top), Px(1900), txtDesVal[k]->height());
-        Etichetta(QStringLiteral("Descrizione"), fraVibra, 3050, top - 270, 1900);
-        Etichetta(QStringLiteral("Awx"), fraVibra, 5050, top - 270, 900);
-        Etichetta(QStringLiteral("Awy"), fraVibra, 6050, top - 270, 900);
-        Etichetta(QStringLiteral("Awz"), fraVibra, 7050, top - 270, 900);
-        Etichetta(QString::fromLatin1(valoreAw[i]), fraVibra, 8050, top - 270, 900);
-        Etichetta(QStringLiteral("AbP"), fraVibra, 9050, top - 270, 900);
-    }
+    // Tab 5: the three buttons of the tab.
     cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"),
                                QStringLiteral("Richiama l'elenco delle sorgenti di vibrazione"), fraTastiSorgVibra, 0);
     cmdTabellaSorgVibra = Bottone("cmdTabellaSorgVibra", QStringLiteral("Tabella sorgenti"),
@@ -134,28 +80,30 @@ void frmAziende::CreaControlliSorgenti()
     cmdEliminaSorgVibra = Bottone("cmdEliminaSorgVibra", QStringLiteral("Elimina"), QStringLiteral("Elimina elemento"),
                                   fraTastiSorgVibra, 2900);
     cmdEliminaSorgVibra->setEnabled(false);
-
-    // Tab 7, module 3: the substance's name and exposure level too.
-    fraSostanze1->resize(fraSostanze1->width(), Px(1600));
-    Etichetta(QStringLiteral("Livello esposizione"), fraSostanze1, 4000, 750, 1600);
-    lblLivEsp = Valore(QStringLiteral("lblLivEsp"), fraSostanze1, 5650, 750, 900);
-    Etichetta(QStringLiteral("Sostanza"), fraSostanze1, 120, 1150, 1800);
-    lblSostDes = Valore(QStringLiteral("lblSostDes"), fraSostanze1, 2000, 1150, 8200);
 }
 
 void frmAziende::ImpostaSchedeSorgenti()
 {
-    Schede[4].record = sorgRumori_.get();
-    Schede[4].Trasferisci = [this] { TrasferisciSorgenteRumore(); };
+    Schede[4].record = Rumore->Record();
+    Schede[4].Trasferisci = [this] {
+        Rumore->Sorgente().SoruDittaCod = CodiceDitta();
+        Rumore->Riporta(Rumore->Sorgente());
+    };
     // Vibration sources are edited in their own window, also a new one.
-    Schede[5].record = sorgVibra_.get();
+    Schede[5].record = Vibrazioni->Record();
     if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
-    Schede[7].record = sostanze_.get();
-    Schede[7].Trasferisci = [this] { TrasferisciSostanza(); };
+    Schede[7].record = Sostanze->Record();
+    Schede[7].Trasferisci = [this] {
+        Sostanze->Sostanza().SostDittaCod = CodiceDitta();
+        Sostanze->Riporta(Sostanze->Sostanza());
+    };
     // Module 3 evaluates a new substance in the chemical-risk window.
     if (ModuloCorrente == 3) Schede[7].Nuovo = [this] { ValutaSostanza(); };
-    Schede[8].record = postazioni_.get();
-    Schede[8].Trasferisci = [this] { TrasferisciPostazioneVdt(); };
+    Schede[8].record = Postazioni->Record();
+    Schede[8].Trasferisci = [this] {
+        Postazioni->Postazione().VdtDittaCod = CodiceDitta();
+        Postazioni->Riporta(Postazioni->Postazione());
+    };
 }
 
 void frmAziende::CollegaEventiSorgenti()
@@ -168,29 +116,30 @@ void frmAziende::CollegaEventiSorgenti()
     connect(cmdEliminaStrumento, &QPushButton::clicked, this, &frmAziende::cmdEliminaStrumento_Click);
 
     // Tab 4.
-    connect(GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
-    connect(GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Rumore->GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
+    connect(Rumore->GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSoru_RowColChange);
     for (int i = 1; i <= 10; ++i)
         connect(
-            txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
+            Rumore->txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
             Qt::DirectConnection);
 
     // Tab 5.
-    connect(GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
-    connect(GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Vibrazioni, &PaginaVibrazioni::GrigliaCaricata, this, [this] { cmdEliminaSorgVibra->setEnabled(false); });
+    connect(Vibrazioni->GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
+    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSovi_RowColChange);
-    connect(GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
-    GridSovi->installEventFilter(new FiltroEsc(GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
+    Vibrazioni->GridSovi->installEventFilter(new FiltroEsc(Vibrazioni->GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
     connect(cmdCallSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdCallSorgVibra_Click);
     connect(cmdTabellaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdTabellaSorgVibra_Click);
     connect(cmdEliminaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdEliminaSorgVibra_Click);
 
     // Tabs 7 and 8.
-    connect(GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
-    connect(GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Sostanze->GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
+    connect(Sostanze->GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::GridSost_RowColChange);
-    connect(gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
-    connect(gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(Postazioni->gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
+    connect(Postazioni->gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmAziende::gridVdt_RowColChange);
 }

@@ -1,14 +1,16 @@
-// The company window's substances (tab 7: edited here in module 1,
-// evaluated in the chemical-risk window in module 3, with the workers' class
-// kept in line) and display-screen workstations (tab 8).
+// The company window's substance page (tab 7) and the window's handlers of
+// its grid and of the chemical-risk window (module 3, with the workers'
+// class kept in line).
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende.h"
 
-#include "ergonomics/dati/cPostazioniVDT.h"
-#include "ergonomics/dati/cSostanze.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/cRecord.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/cSostanze.h"
 #include "forms/ControlliScheda.h"
+#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 
@@ -17,13 +19,75 @@
 #include <QPushButton>
 #include <QTableView>
 
+using namespace ControlliScheda;
+using modFunzioni::Px;
 using platform::regional::NumeroATesto;
 
-// --------------------------------------------------------------- substances
-
-void frmAziende::MostraSostanza()
+PaginaSostanze::PaginaSostanze(QWidget* parent) : PaginaDettaglio(parent), sostanza_(std::make_unique<cSostanze>())
 {
-    const cSostanze& s = *sostanze_;
+    RiempiScheda(this, parent);
+    GridSost = ControlliScheda::Griglia("GridSost", this, 90, 90, 10450, 3615);
+    fraSostanze = Riquadro("fraSostanze", QString(), this, 90, 3850, 10450, 1700);
+    txtSostId = new usrText(fraSostanze);
+    txtSostId->setObjectName(QStringLiteral("txtSostId"));
+    txtSostId->hide();
+    Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
+    txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
+    Etichetta(QStringLiteral("Produttore"), fraSostanze, 120, 650, 1800);
+    txtProduttore = Campo(QStringLiteral("txtProduttore"), fraSostanze, 2000, 650, 8200);
+    Etichetta(QStringLiteral("Attività"), fraSostanze, 120, 1050, 1800);
+    txtAttivitaAss = Campo(QStringLiteral("txtAttivitaAss"), fraSostanze, 2000, 1050, 8200);
+    fraSostanze->setEnabled(false);
+    fraSostanze->hide();
+    // Module 3: the evaluation's figures, the substance's name and exposure level.
+    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), this, 90, 4000, 10450, 1600);
+    Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
+    lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
+    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
+    lblIG = Valore("lblIG", fraSostanze1, 5650, 300, 900);
+    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7000, 300, 1600);
+    lblIfu = Valore("lblIfu", fraSostanze1, 8650, 300, 900);
+    Etichetta(QStringLiteral("Indicatore di rischio"), fraSostanze1, 120, 750, 1800);
+    lblIndicaRischio = Valore("lblIndicaRischio", fraSostanze1, 2000, 750, 1800);
+    Etichetta(QStringLiteral("Livello esposizione"), fraSostanze1, 4000, 750, 1600);
+    lblLivEsp = Valore("lblLivEsp", fraSostanze1, 5650, 750, 900);
+    Etichetta(QStringLiteral("Sostanza"), fraSostanze1, 120, 1150, 1800);
+    lblSostDes = Valore("lblSostDes", fraSostanze1, 2000, 1150, 8200);
+    fraSostanze1->hide();
+}
+
+PaginaSostanze::~PaginaSostanze() = default;
+
+void PaginaSostanze::ImpostaCampi()
+{
+    for (usrText* t : {txtSostDes, txtProduttore, txtAttivitaAss}) modTextEditBox::ImpostaCampo(*t, 100);
+    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
+                              {"SostDes", "Descrizione sostanza - preparato", 3000},
+                              {"SostProduttore", "Produttore - Distributore", 2000},
+                              {"SostAttivitaAss", "Attività", 2000},
+                              {"SostIndicaRischio", "Indicatore", 1000},
+                              {"SostClasseRischio", "Classe di rischio", 1400}});
+}
+
+void PaginaSostanze::ImpostaModulo(int m)
+{
+    if (m == 1) {
+        fraSostanze->show();
+        GridSost->resize(GridSost->width(), Px(3615));
+        GridSost->setColumnHidden(4, true);
+        GridSost->setColumnHidden(5, true);
+        GridSost->setColumnWidth(2, Px(3390));
+        GridSost->setColumnWidth(3, GridSost->columnWidth(2));
+    } else if (m == 3) {
+        fraSostanze1->show();
+        GridSost->resize(GridSost->width(), Px(3825));
+        GridSost->setColumnWidth(2, Px(2360));
+    }
+}
+
+void PaginaSostanze::Mostra()
+{
+    const cSostanze& s = *sostanza_;
     txtSostId->LetText(QString::number(s.SostId));
     if (ModuloCorrente == 1) {
         txtSostDes->LetText(s.SostDes);
@@ -39,23 +103,46 @@ void frmAziende::MostraSostanza()
     }
 }
 
-void frmAziende::TrasferisciSostanza()
+void PaginaSostanze::Riporta(cSostanze& s) const
 {
-    cSostanze& s = *sostanze_;
-    s.SostDittaCod = CodiceDitta();
     s.SostDes = txtSostDes->text();
     s.SostProduttore = txtProduttore->text();
     s.SostAttivitaAss = txtAttivitaAss->text();
 }
 
-void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
-                                          const QString& gravita, const QString& indiceRischio, const QString& classe)
+void PaginaSostanze::MostraRischio(const QString& frequenza, const QString& livelloEsposizione,
+                                   const QString& gravita, const QString& indiceRischio, const QString& classe)
 {
     lblIfu->setText(frequenza);
     lblLivEsp->setText(livelloEsposizione);
     lblIG->setText(gravita);
     lblIndicaRischio->setText(indiceRischio);
     lblClasseRischio->setText(classe);
+}
+
+bool PaginaSostanze::Controlla() const { return !txtSostDes->text().trimmed().isEmpty(); }
+
+cRecord* PaginaSostanze::Record() const { return sostanza_.get(); }
+
+void PaginaSostanze::Carica(qint64 ditta)
+{
+    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
+                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" Order by SostId ");
+    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
+}
+
+void PaginaSostanze::Abilita(bool abilita, qint64 ditta)
+{
+    if (ModuloCorrente == 1 || ModuloCorrente == 3) PaginaDettaglio::Abilita(abilita, ditta);
+}
+
+// ------------------------------------------------ the window's handlers
+
+void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
+                                          const QString& gravita, const QString& indiceRischio, const QString& classe)
+{
+    Sostanze->MostraRischio(frequenza, livelloEsposizione, gravita, indiceRischio, classe);
 }
 
 void frmAziende::ValutaSostanza()
@@ -69,14 +156,14 @@ void frmAziende::ValutaSostanza()
     };
     ApriFinestra(QStringLiteral("frmSostanze"),
                  {{"DittaCod", qlonglong(CodiceDitta())},
-                  {"SostId", qlonglong(modFunzioni::ValoreVal(txtSostId->text()))}},
+                  {"SostId", qlonglong(modFunzioni::ValoreVal(Sostanze->txtSostId->text()))}},
                  collega);
     GrigliaSost();
 }
 
 void frmAziende::GridSost_DblClick()
 {
-    txtSostId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSost)));
+    Sostanze->txtSostId->LetText(QString::number(ControlliScheda::CodiceRiga(Sostanze->GridSost)));
     if (ModuloCorrente == 3) {
         // Evaluated in its own window; its workers then carry the worst
         // class of their substances.
@@ -84,8 +171,8 @@ void frmAziende::GridSost_DblClick()
         AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
         return;
     }
-    if (!sostanze_->LeggiNuovo(txtSostId->text(), NomeUtente, 0, 1)) return;
-    MostraSostanza();
+    if (!Sostanze->Record()->LeggiNuovo(Sostanze->txtSostId->text(), NomeUtente, 0, 1)) return;
+    Sostanze->Mostra();
     AbilitaAreaDettaglio(7, true);
     AbilitaSchede(false);
     AbilitaTastiDettaglio(ModClassi::tipoTrovato);
@@ -96,42 +183,7 @@ void frmAziende::GridSost_RowColChange()
     if (ModClassi::CaricamentoGriglia) return;
     cmdDuplicaDett->setEnabled(true);
     cmdEliminaDett->setEnabled(true);
-    sostanze_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSost)), 0);
-    MostraSostanza();
+    Sostanze->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Sostanze->GridSost)), 0);
+    Sostanze->Mostra();
 }
 
-// ------------------------------------------------------------ workstations
-
-void frmAziende::MostraPostazioneVdt()
-{
-    const cPostazioniVDT& p = *postazioni_;
-    txtVdtId->LetText(QString::number(p.VdtId));
-    txtVdtDes->LetText(p.VdtDes);
-    txtVdtAttivita->LetText(p.VdtAttivita);
-}
-
-void frmAziende::TrasferisciPostazioneVdt()
-{
-    cPostazioniVDT& p = *postazioni_;
-    p.VdtDittaCod = CodiceDitta();
-    p.VdtDes = txtVdtDes->text();
-    p.VdtAttivita = txtVdtAttivita->text();
-}
-
-void frmAziende::gridVdt_DblClick()
-{
-    txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(gridVdt)));
-    if (!postazioni_->LeggiNuovo(txtVdtId->text(), NomeUtente, 0, 1)) return;
-    MostraPostazioneVdt();
-    AbilitaAreaDettaglio(8, true);
-    AbilitaSchede(false);
-    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
-}
-
-void frmAziende::gridVdt_RowColChange()
-{
-    if (ModClassi::CaricamentoGriglia) return;
-    cmdDuplicaDett->setEnabled(true);
-    postazioni_->Leggi(QString::number(ControlliScheda::CodiceRiga(gridVdt)), 0);
-    MostraPostazioneVdt();
-}

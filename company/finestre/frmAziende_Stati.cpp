@@ -86,6 +86,12 @@ void frmAziende::TastiDettaglioAzienda()
 void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
 {
     const int m = ModuloCorrente;
+    if (PaginaDettaglio* p = tab >= 0 && tab < int(pagine_.size()) ? pagine_[size_t(tab)] : nullptr) {
+        p->Abilita(abilita, CodiceDitta());
+        if (!p->EliminaInModifica()) cmdEliminaDett->setEnabled(false);
+        cmdDuplicaDett->setEnabled(false);
+        return;
+    }
     switch (tab) {
     case 2:
         Strumento->AbilitaDati();
@@ -104,45 +110,6 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
             txtAmbiDes->SetFocus();
         } else {
             GrigliaAmbi();
-        }
-        break;
-    case 4:
-        FraSoru->setEnabled(abilita);
-        if (abilita) {
-            GridSoru->setEnabled(false);
-            txtSoruDes->SetFocus();
-        } else {
-            GrigliaSoru();
-        }
-        break;
-    case 6:
-        Macchinari->fraAttr->setEnabled(abilita);
-        if (abilita) {
-            Macchinari->GridAttr->setEnabled(false);
-            Macchinari->txtAttrDes->SetFocus();
-        } else {
-            GrigliaAttr();
-        }
-        break;
-    case 7:
-        if (m == 1 || m == 3) {
-            fraSostanze->setEnabled(abilita);
-            if (abilita) {
-                GridSost->setEnabled(false);
-                txtSostDes->SetFocus();
-            } else {
-                GrigliaSost();
-            }
-        }
-        cmdEliminaDett->setEnabled(false);
-        break;
-    case 8:
-        fraVdt->setEnabled(abilita);
-        if (abilita) {
-            gridVdt->setEnabled(false);
-            txtVdtDes->SetFocus();
-        } else {
-            GrigliaVdt();
         }
         break;
     case 9:
@@ -173,29 +140,22 @@ void frmAziende::ModalitaDettaglio(bool abilita)
 void frmAziende::PulisciDettaglio(int tab)
 {
     cmdDuplicaDett->setEnabled(false);
-    if (tab >= 0 && tab < int(Schede.size()))
-        if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
+    if (tab < 0 || tab >= int(Schede.size())) return;
+    if (PaginaDettaglio* p = pagine_[size_t(tab)]) {
+        p->Pulisci();
+        return;
+    }
+    if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
     // Flags and fire inputs are cleared in every module: hidden ones would
     // otherwise pass the last environment's values to a new one.
     if (tab == 3) {
         for (QCheckBox* c : chkRischio) c->setChecked(false);
         for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
         lblLivelloRischioInc->clear();
-    } else if (tab == 6) {
-        Macchinari->cboMarchioCE->setCurrentIndex(-1);
-        Macchinari->cboVerifichePer->setCurrentIndex(-1);
-    } else if (tab == 5) {
-        for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
-        lblTiviDes->clear();
     }
     QWidget* area = nullptr;
     switch (tab) {
     case 3: area = FraAmbi; break;
-    case 4: area = FraSoru; break;
-    case 5: area = fraVibra; break;
-    case 6: area = Macchinari->fraAttr; break;
-    case 7: area = fraSostanze; break;
-    case 8: area = fraVdt; break;
     case 9: area = fraLavo; break;
     default: return;
     }
@@ -205,12 +165,13 @@ void frmAziende::PulisciDettaglio(int tab)
 
 void frmAziende::FocusDettaglio()
 {
+    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) {
+        p->PrimoCampo()->SetFocus();
+        return;
+    }
     switch (SSTab->currentIndex()) {
     case 0: Scheda->txtRaso->SetFocus(); break;
     case 3: txtAmbiDes->SetFocus(); break;
-    case 4: txtSoruDes->SetFocus(); break;
-    case 6: Macchinari->txtAttrDes->SetFocus(); break;
-    case 7: txtSostDes->SetFocus(); break;
     case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;

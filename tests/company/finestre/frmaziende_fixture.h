@@ -4,7 +4,11 @@
 // delete empties, created here when the schema does not have them yet.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende_Rumore.h"
+#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/usrText.h"

@@ -81,8 +81,8 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(Mostrato(f->cmdMisurePreven), m != 9);
         EXPECT_EQ(Mostrato(f->Strumento->FraFono) && Mostrato(f->Strumento->fraMicro), m == 4);
         EXPECT_EQ(Mostrato(f->Strumento->fraVibro) && Mostrato(f->Strumento->fraAccMB) && Mostrato(f->Strumento->fraAccCI), m == 5);
-        EXPECT_EQ(Mostrato(f->fraSostanze), m == 1);
-        EXPECT_EQ(Mostrato(f->fraSostanze1), m == 3);
+        EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze), m == 1);
+        EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze1), m == 3);
         EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
         EXPECT_EQ(Mostrato(f->fraMisure), m == 3 || m == 4 || m == 5 || m == 6 || m == 19 || m == 20);
         EXPECT_EQ(f->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 10455));
@@ -101,10 +101,10 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
 TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
 {
     Apri(1);
-    EXPECT_TRUE(f->GridSost->isColumnHidden(4));
-    EXPECT_TRUE(f->GridSost->isColumnHidden(5));
-    EXPECT_EQ(f->GridSost->columnWidth(2), modFunzioni::Px(3390));
-    EXPECT_EQ(f->GridSost->columnWidth(3), modFunzioni::Px(3390));
+    EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(4));
+    EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(5));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(2), modFunzioni::Px(3390));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(3), modFunzioni::Px(3390));
     delete f.data();
 
     Apri(5);
@@ -147,10 +147,10 @@ TEST_F(FinestraAziendeTest, CampiImpostatiPerTipo)
     EXPECT_EQ(f->Scheda->txtAttivita->MaxLength(), 500);
     EXPECT_EQ(f->Scheda->txtDataRev[5]->MaxLength(), 10);
     EXPECT_EQ(f->Strumento->txtDataMisure->DataFormat(), QStringLiteral("dd/mm/yyyy"));
-    EXPECT_TRUE(f->txtLeq->Locked());
-    EXPECT_TRUE(f->txtEleq->Locked());
-    EXPECT_EQ(f->txtSoviDes->BackColor(), 0xE0E0E0L);
-    EXPECT_EQ(f->txtAwx[1]->DecimalDigits(), 1);
+    EXPECT_TRUE(f->Rumore->txtLeq->Locked());
+    EXPECT_TRUE(f->Rumore->txtEleq->Locked());
+    EXPECT_EQ(f->Vibrazioni->txtSoviDes->BackColor(), 0xE0E0E0L);
+    EXPECT_EQ(f->Vibrazioni->txtAwx[1]->DecimalDigits(), 1);
     EXPECT_TRUE(f->Scheda->txtRaso->ToolTipText().isEmpty());
     // A postal code keeps its leading zeros.
     EXPECT_TRUE(f->Scheda->txtCap[0]->DataFormat().isEmpty());

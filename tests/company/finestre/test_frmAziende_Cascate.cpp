@@ -66,7 +66,7 @@ protected:
     // Deletes the substance through the delete command of its tab.
     void EliminaSostanza(qint64 sostanza)
     {
-        f->txtSostId->LetText(QString::number(sostanza));
+        f->Sostanze->txtSostId->LetText(QString::number(sostanza));
         f->cmdEliminaDett_Click();
     }
 };
@@ -192,7 +192,7 @@ TEST_F(CascataRumore, SorgenteEliminataRicalcolaISuoiLavoratori)
     Lega(giornaliero, forte); // linked twice: recomputed twice, same result
     Lega(estraneo, debole);
 
-    f->txtSoruId->LetText(QString::number(forte));
+    f->Rumore->txtSoruId->LetText(QString::number(forte));
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett_Click();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(CascataRumore, SorgenteLiberaSenzaDomandaEGuastoSenzaEffetti)
 {
     Carica(4, 4);
     const qint64 libera = Sorgente(85);
-    f->txtSoruId->LetText(QString::number(libera));
+    f->Rumore->txtSoruId->LetText(QString::number(libera));
     f->cmdEliminaDett_Click();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
     EXPECT_EQ(Conta(QStringLiteral("SorgentiRumore")), 0);
@@ -224,7 +224,7 @@ TEST_F(CascataRumore, SorgenteLiberaSenzaDomandaEGuastoSenzaEffetti)
     const qint64 l = Lavoratore(QStringLiteral("S"));
     Lega(l, s);
     AggiornaLavoratori::DopoCollegamenti = [] { throw platform::Errore(3021, QStringLiteral("guasto")); };
-    f->txtSoruId->LetText(QString::number(s));
+    f->Rumore->txtSoruId->LetText(QString::number(s));
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);
     f->cmdEliminaDett_Click();

@@ -89,16 +89,16 @@ TEST_F(SorgentiAzienda, StatisticheDelleMisureMentreVengonoAccettate)
                            "SoruLeq, SoruELeq) VALUES (%1, 'Pressa', %2, %3, %4, %5, %6)")
                 .arg(QString::number(ditta), m[0], m[1], m[2], m[3], m[4]));
         ApriDitta(4, 4, ditta);
-        Riga(f->GridSoru, 0);
+        Riga(f->Rumore->GridSoru, 0);
         f->GridSoru_DblClick();
-        ASSERT_TRUE(f->FraSoru->isEnabled());
-        if (*c.picco) Digita(f->txtLPeak, QString::fromLatin1(c.picco));
+        ASSERT_TRUE(f->Rumore->FraSoru->isEnabled());
+        if (*c.picco) Digita(f->Rumore->txtLPeak, QString::fromLatin1(c.picco));
         const QStringList d = QString::fromLatin1(c.digitate).split(u',');
-        for (int i = 0; i < d.size(); ++i) Digita(f->txtSoruMis[size_t(i + 1)], d[i]);
-        EXPECT_EQ(f->txtLeq->text(), QString::fromLatin1(c.leq));
-        EXPECT_EQ(f->txtEleq->text(), QString::fromLatin1(c.eleq));
+        for (int i = 0; i < d.size(); ++i) Digita(f->Rumore->txtSoruMis[size_t(i + 1)], d[i]);
+        EXPECT_EQ(f->Rumore->txtLeq->text(), QString::fromLatin1(c.leq));
+        EXPECT_EQ(f->Rumore->txtEleq->text(), QString::fromLatin1(c.eleq));
         if (*c.picco) {
-            EXPECT_EQ(f->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
+            EXPECT_EQ(f->Rumore->txtLPeak->text(), QString::fromLatin1(c.picco) + QStringLiteral(",0"));
         }
     }
 }
@@ -118,19 +118,19 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
                 .arg(lavoratore)
                 .arg(sorgente));
     ApriDitta(4, 4);
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
     // Unchanged, or changed only in its name: nobody is recomputed.
-    f->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
+    f->Rumore->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SoruDes FROM SorgentiRumore WHERE SoruId = 1")).toString(),
               QStringLiteral("Pressa grande"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
-    EXPECT_FALSE(f->FraSoru->isEnabled());
+    EXPECT_FALSE(f->Rumore->FraSoru->isEnabled());
 
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
-    Digita(f->txtSoruMis[1], QStringLiteral("95"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     f->cmdSalvaDett_Click();
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore WHERE SoruId = 1")).toDouble(), 95);
     const double leq = Valore(QStringLiteral("SELECT SoruLeq FROM SorgentiRumore WHERE SoruId = 1")).toDouble();
@@ -150,9 +150,9 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     // advice, and the save all the same).
     Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoLexw = -1, LavoLexD1 = -1"));
     f->cmdNuovoDett_Click();
-    EXPECT_TRUE(f->txtSoruMis[1]->text().isEmpty());
-    f->txtSoruDes->LetText(QStringLiteral("Sega"));
-    Digita(f->txtSoruMis[1], QStringLiteral("80"));
+    EXPECT_TRUE(f->Rumore->txtSoruMis[1]->text().isEmpty());
+    f->Rumore->txtSoruDes->LetText(QStringLiteral("Sega"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("80"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Testi(), QStringList{QStringLiteral("Si consiglia di inserire almeno tre misurazioni")});
@@ -176,17 +176,17 @@ TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
                            "VALUES (5, %1, 1, 480)")
                 .arg(l));
     ApriDitta(4, 4);
-    Riga(f->GridSoru, 0);
+    Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
-    Digita(f->txtSoruMis[1], QStringLiteral("95"));
+    Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore")).toDouble(), 85);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1")), 2);
     // What was typed stays, to be saved again.
-    EXPECT_TRUE(f->FraSoru->isEnabled());
-    EXPECT_EQ(f->txtSoruMis[1]->text(), QStringLiteral("95,0"));
+    EXPECT_TRUE(f->Rumore->FraSoru->isEnabled());
+    EXPECT_EQ(f->Rumore->txtSoruMis[1]->text(), QStringLiteral("95,0"));
 }
 
 TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
@@ -198,7 +198,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
                        "SoviTipoAwMb) VALUES (1, 0, 'Martello d''urto', 1, 7.5, 'C'), "
                        "(2, 5, 'Martello d''urto', 2, 3, 'M'), (3, 6, 'Segatrice', 2, 1, 'A')"));
     ApriDitta(5, 5);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 1);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
     QString chiesta;
     ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& multiKey) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
@@ -211,7 +211,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5 AND SoviTiviId = 1 "
                                    "AND SoviDes = 'Martello d''urto' AND SoviAwMb = 7.5 AND SoviTipoAwMb = 'C'")),
               1);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 2);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 2);
     // Again: the company has it now, nothing added and nothing said.
     Bottone("cmdCallSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
@@ -239,13 +239,13 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     Bottone("cmdTabellaSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
     // The company's own sources are edited, and new ones made, in that window.
-    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(1, 0));
+    f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(1, 0));
     f->GridSovi_DblClick();
-    EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->GridSovi->model()->index(1, 0).data().toString());
+    EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->Vibrazioni->GridSovi->model()->index(1, 0).data().toString());
     f->cmdNuovoDett_Click();
     EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
     // A row is copied with the detail commands of the tab.
-    f->GridSovi->setCurrentIndex(f->GridSovi->model()->index(0, 0));
+    f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(0, 0));
     ASSERT_TRUE(f->cmdDuplicaDett->isVisibleTo(f));
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
     f->cmdDuplicaDett->click();
@@ -276,7 +276,7 @@ TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
                        "LaviCostante) VALUES (5, 1, 1, 'M', 480, 1), (5, 1, 2, 'M', 120, 1), (5, 1, 3, 'C', 480, 1), "
                        "(5, 2, 3, 'C', 480, 1)"));
     ApriDitta(5, 5);
-    QTableView* g = f->GridSovi;
+    QTableView* g = f->Vibrazioni->GridSovi;
     ASSERT_EQ(g->model()->rowCount(), 3);
     EXPECT_FALSE(Bottone("cmdEliminaSorgVibra")->isEnabled());
     QItemSelectionModel* s = g->selectionModel();
@@ -291,7 +291,7 @@ TEST_F(SorgentiAzienda, EliminazioneDiPiuRigheConLaCascata)
     EXPECT_TRUE(Bottone("cmdEliminaSorgVibra")->isEnabled());
     s->setCurrentIndex(g->model()->index(2, 0), QItemSelectionModel::NoUpdate);
     EXPECT_FALSE(Bottone("cmdEliminaSorgVibra")->isEnabled());
-    EXPECT_EQ(f->txtSoviDes->text(), QStringLiteral("Carrello"));
+    EXPECT_EQ(f->Vibrazioni->txtSoviDes->text(), QStringLiteral("Carrello"));
 
     // No: nothing deleted, the selection gone.
     s->clearSelection();
@@ -334,7 +334,7 @@ TEST_F(SorgentiAzienda, EliminazioneFallitaLasciaSorgenteECollegamenti)
                        "LaviCostante) VALUES (5, 1, 1, 'M', 480, 1), (5, 1, 2, 'M', 480, 1)"));
     ApriDitta(5, 5);
     for (int r : {0, 1})
-        f->GridSovi->selectionModel()->select(f->GridSovi->model()->index(r, 0),
+        f->Vibrazioni->GridSovi->selectionModel()->select(f->Vibrazioni->GridSovi->model()->index(r, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);
@@ -345,7 +345,7 @@ TEST_F(SorgentiAzienda, EliminazioneFallitaLasciaSorgenteECollegamenti)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni WHERE LaviSoviId = 2")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni")), 1);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT LavoA8MB FROM Lavoratori_Tavro")).toDouble(), 2);
-    EXPECT_EQ(f->GridSovi->model()->rowCount(), 1);
+    EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
 }
 
 // The chemical-risk window as the company window sees it: by name, with its
@@ -386,13 +386,13 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
         });
     ApriDitta(3, 7);
     // The first row is current after the reload: a row change shows it.
-    Riga(f->GridSost, 1);
-    Riga(f->GridSost, 0);
+    Riga(f->Sostanze->GridSost, 1);
+    Riga(f->Sostanze->GridSost, 0);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblSostDes"))->text(), QStringLiteral("Solvente"));
-    EXPECT_EQ(f->lblClasseRischio->text(), QStringLiteral("Basso"));
+    EXPECT_EQ(f->Sostanze->lblClasseRischio->text(), QStringLiteral("Basso"));
     f->GridSost_DblClick();
     EXPECT_EQ(membri, QStringLiteral("5/1"));
-    EXPECT_EQ(f->lblIndicaRischio->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(f->Sostanze->lblIndicaRischio->text(), QStringLiteral("7,5"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblLivEsp"))->text(), QStringLiteral("2,5"));
     // Its workers only, each with the worst class of his substances.
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
@@ -402,15 +402,15 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 3")).toString(),
               QStringLiteral("x"));
     // The grid shows the new class; no detail editing in module 3.
-    EXPECT_EQ(f->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
-    EXPECT_FALSE(f->fraSostanze->isEnabled());
+    EXPECT_EQ(f->Sostanze->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
+    EXPECT_FALSE(f->Sostanze->fraSostanze->isEnabled());
     // A new substance is evaluated in that window too.
     f->cmdNuovoDett_Click();
     EXPECT_EQ(membri, QStringLiteral("5/0"));
 
     // The worst class when the substance is no longer carcinogenic.
     Sql(QStringLiteral("UPDATE Sostanze SET SostClasseRischio = 'Basso' WHERE SostId = 1"));
-    f->txtSostId->LetText(QStringLiteral("1"));
+    f->Sostanze->txtSostId->LetText(QStringLiteral("1"));
     f->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
               QStringLiteral("Non Basso"));
@@ -423,13 +423,13 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     NuovaAzienda(5, QStringLiteral("Rossi"));
     Sql(QStringLiteral("INSERT INTO Sostanze (SostId, SostDittaCod, SostDes) VALUES (1, 5, 'Solvente')"));
     ApriDitta(1, 7);
-    Riga(f->GridSost, 0);
+    Riga(f->Sostanze->GridSost, 0);
     f->GridSost_DblClick();
-    EXPECT_TRUE(f->fraSostanze->isEnabled());
-    EXPECT_FALSE(f->GridSost->isEnabled());
+    EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
+    EXPECT_FALSE(f->Sostanze->GridSost->isEnabled());
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     EXPECT_FALSE(f->SchedaSelezionabile(3));
-    f->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
+    f->Sostanze->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT SostProduttore FROM Sostanze WHERE SostId = 1")).toString(),
               QStringLiteral("Chimica d'Italia"));
@@ -437,20 +437,20 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Sostanze")), 1);
-    f->txtSostDes->LetText(QStringLiteral("Diluente"));
+    f->Sostanze->txtSostDes->LetText(QStringLiteral("Diluente"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Sostanze WHERE SostDittaCod = 5")), 2);
     f->close();
 
     Sql(QStringLiteral("INSERT INTO Postazioni_VDT (VdtId, VdtDittaCod, VdtDes) VALUES (1, 5, 'Ufficio'), (2, 5, 'Sala')"));
     ApriDitta(7, 8);
-    EXPECT_EQ(f->gridVdt->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione postazione VDT"));
-    Riga(f->gridVdt, 1);
-    Riga(f->gridVdt, 0);
-    EXPECT_EQ(f->txtVdtDes->text(), QStringLiteral("Ufficio"));
+    EXPECT_EQ(f->Postazioni->gridVdt->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione postazione VDT"));
+    Riga(f->Postazioni->gridVdt, 1);
+    Riga(f->Postazioni->gridVdt, 0);
+    EXPECT_EQ(f->Postazioni->txtVdtDes->text(), QStringLiteral("Ufficio"));
     f->gridVdt_DblClick();
-    EXPECT_TRUE(f->fraVdt->isEnabled());
-    f->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
+    EXPECT_TRUE(f->Postazioni->fraVdt->isEnabled());
+    f->Postazioni->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT VdtAttivita FROM Postazioni_VDT WHERE VdtId = 1")).toString(),
               QStringLiteral("Contabilità"));

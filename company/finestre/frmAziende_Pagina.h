@@ -1,0 +1,39 @@
+#pragma once
+// A list page of the company window: a grid of the company's rows and a
+// detail frame for the row chosen. The window's detail commands (New,
+// Cancel, Save, Delete, Duplicate) reach the current tab's page through
+// this interface instead of switching on the tab number.
+#include <QWidget>
+
+class QTableView;
+class cRecord;
+class usrText;
+
+class PaginaDettaglio : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // The field that holds the key of the row in the detail.
+    virtual usrText* CampoChiave() const = 0;
+    // The detail may be saved (its required fields are filled).
+    virtual bool Controlla() const = 0;
+    // The page's record object.
+    virtual cRecord* Record() const = 0;
+    // The grid of the company's rows and the detail frame.
+    virtual QTableView* Griglia() const = 0;
+    virtual QWidget* Area() const = 0;
+    // The page's record shown in the detail.
+    virtual void Mostra() = 0;
+    // The field the user is sent to when the detail opens or is refused.
+    virtual usrText* PrimoCampo() const = 0;
+    // The grid loaded with the rows of company `ditta`.
+    virtual void Carica(qint64 ditta) = 0;
+    // The record and every field of the detail emptied.
+    virtual void Pulisci();
+    // The detail open for editing (the grid locked, the focus on the first
+    // field) or closed (the grid loaded again for company `ditta`).
+    virtual void Abilita(bool abilita, qint64 ditta);
+    // The row may be deleted while its detail is open.
+    virtual bool EliminaInModifica() const { return true; }
+};

@@ -1,0 +1,88 @@
+// The company window's workstation page (tab 8) and the window's handlers
+// of its grid.
+#include "company/finestre/frmAziende_Postazioni.h"
+#include "company/finestre/frmAziende.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/cRecord.h"
+#include "ergonomics/dati/cPostazioniVDT.h"
+#include "forms/ControlliScheda.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace ControlliScheda;
+
+PaginaPostazioni::PaginaPostazioni(QWidget* parent)
+    : PaginaDettaglio(parent), postazione_(std::make_unique<cPostazioniVDT>())
+{
+    RiempiScheda(this, parent);
+    gridVdt = ControlliScheda::Griglia("gridVdt", this, 90, 90, 10450, 4300);
+    fraVdt = Riquadro("fraVdt", QString(), this, 90, 4545, 10450, 1500);
+    Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
+    txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
+    Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
+    txtVdtDes = Campo(QStringLiteral("txtVdtDes"), fraVdt, 1450, 650, 8000);
+    Etichetta(QStringLiteral("Attività"), fraVdt, 120, 1050, 1300);
+    txtVdtAttivita = Campo(QStringLiteral("txtVdtAttivita"), fraVdt, 1450, 1050, 8000);
+    fraVdt->setEnabled(false);
+}
+
+PaginaPostazioni::~PaginaPostazioni() = default;
+
+void PaginaPostazioni::ImpostaCampi()
+{
+    modTextEditBox::ImpostaCampo(*txtVdtId, 5);
+    modTextEditBox::ImpostaCampo(*txtVdtDes, 100);
+    modTextEditBox::ImpostaCampo(*txtVdtAttivita, 100);
+    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+}
+
+void PaginaPostazioni::Mostra()
+{
+    const cPostazioniVDT& p = *postazione_;
+    txtVdtId->LetText(QString::number(p.VdtId));
+    txtVdtDes->LetText(p.VdtDes);
+    txtVdtAttivita->LetText(p.VdtAttivita);
+}
+
+void PaginaPostazioni::Riporta(cPostazioniVDT& p) const
+{
+    p.VdtDes = txtVdtDes->text();
+    p.VdtAttivita = txtVdtAttivita->text();
+}
+
+bool PaginaPostazioni::Controlla() const { return !txtVdtDes->text().trimmed().isEmpty(); }
+
+cRecord* PaginaPostazioni::Record() const { return postazione_.get(); }
+
+void PaginaPostazioni::Carica(qint64 ditta)
+{
+    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" Order by VdtId ");
+    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
+}
+
+// ------------------------------------------------ the window's handlers
+
+void frmAziende::gridVdt_DblClick()
+{
+    Postazioni->txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)));
+    if (!Postazioni->Record()->LeggiNuovo(Postazioni->txtVdtId->text(), NomeUtente, 0, 1)) return;
+    Postazioni->Mostra();
+    AbilitaAreaDettaglio(8, true);
+    AbilitaSchede(false);
+    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+}
+
+void frmAziende::gridVdt_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdDuplicaDett->setEnabled(true);
+    Postazioni->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)), 0);
+    Postazioni->Mostra();
+}

@@ -1,0 +1,115 @@
+// The company window's noise-source page (tab 4).
+#include "company/finestre/frmAziende_Rumore.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/cRecord.h"
+#include "core/modFunzioni.h"
+#include "exposure/dati/cSorgRumori.h"
+#include "forms/ControlliScheda.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/frmSceltaGriglia.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QTableView>
+#include <utility>
+
+namespace ui = platform::ui;
+using namespace ControlliScheda;
+using platform::regional::NumeroATesto;
+
+PaginaRumore::PaginaRumore(QWidget* parent) : PaginaDettaglio(parent), sorgente_(std::make_unique<cSorgRumori>())
+{
+    RiempiScheda(this, parent);
+    GridSoru = ControlliScheda::Griglia("GridSoru", this, 90, 90, 10500, 4100);
+    // The measured levels and the results show zeros as dashes.
+    QVector<FormatoColonna> formati(15);
+    for (int c = 2; c <= 14; ++c) formati[c] = {1, QStringLiteral("0.0;;\\---"), 1};
+    Formati(GridSoru)->ImpostaFormati(formati);
+    FraSoru = Riquadro("FraSoru", QString(), this, 90, 4290, 10500, 2100);
+    txtSoruId = new usrText(FraSoru);
+    txtSoruId->setObjectName(QStringLiteral("txtSoruId"));
+    txtSoruId->hide();
+    Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
+    txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
+    Etichetta(QStringLiteral("Misure"), FraSoru, 120, 700, 1300);
+    for (int i = 1; i <= 10; ++i)
+        txtSoruMis[size_t(i)] = Campo(Indice("txtSoruMis", i), FraSoru, 1450 + (i - 1) * 880, 700, 800);
+    Etichetta(QStringLiteral("Lpeak"), FraSoru, 120, 1150, 1300);
+    txtLPeak = Campo(QStringLiteral("txtLPeak"), FraSoru, 1450, 1150, 800);
+    Etichetta(QStringLiteral("Leq"), FraSoru, 2500, 1150, 600);
+    txtLeq = Campo(QStringLiteral("txtLeq"), FraSoru, 3150, 1150, 800);
+    Etichetta(QStringLiteral("E(Leq)"), FraSoru, 4200, 1150, 800);
+    txtEleq = Campo(QStringLiteral("txtEleq"), FraSoru, 5050, 1150, 800);
+    FraSoru->setEnabled(false);
+}
+
+PaginaRumore::~PaginaRumore() = default;
+
+void PaginaRumore::ImpostaCampi()
+{
+    const auto imposta = [](usrText* campo, int lunghezza, int preset, long sfondo = modTextEditBox::ColoreSfondoFinestra) {
+        modTextEditBox::Campo c;
+        c.lunghezzaMax = lunghezza;
+        c.gesData = preset;
+        c.formato = 0;
+        c.sfondo = sfondo;
+        modTextEditBox::ImpostaCampo(*campo, c);
+    };
+    const int decimale = modTextEditBox::PresetDecimaleVirgola;
+    imposta(txtSoruDes, 50, modTextEditBox::PresetTesto);
+    for (size_t i = 1; i <= 10; ++i) imposta(txtSoruMis[i], 5, decimale);
+    imposta(txtLPeak, 5, decimale);
+    // Computed values: shown, never typed.
+    for (usrText* t : {txtLeq, txtEleq}) {
+        imposta(t, 5, 14, modTextEditBox::GrigioSolaLettura);
+        t->LetLocked(true);
+    }
+    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
+}
+
+void PaginaRumore::Mostra()
+{
+    const cSorgRumori& s = *sorgente_;
+    txtSoruId->LetText(QString::number(s.SoruId));
+    txtSoruDes->LetText(s.SoruDes);
+    for (int i = 1; i <= 10; ++i) txtSoruMis[size_t(i)]->LetText(NumeroATesto(s.SoruMis(i)));
+    const std::pair<usrText*, double> risultati[] = {{txtLeq, s.SoruLeq}, {txtEleq, s.SoruELeq}, {txtLPeak, s.SoruLpeak}};
+    for (const auto& [campo, valore] : risultati) {
+        campo->LetText(NumeroATesto(valore));
+        // What the save compares with to see whether the workers change.
+        campo->setProperty("Tag", campo->text());
+    }
+}
+
+void PaginaRumore::Riporta(cSorgRumori& s) const
+{
+    s.SoruDes = txtSoruDes->text();
+    for (int i = 1; i <= 10; ++i) s.SoruMis(i) = modFunzioni::ValoreDouble(txtSoruMis[size_t(i)]->text());
+    // Leq and E(Leq) are the instance's own results; only the peak is typed.
+    s.SoruLpeak = modFunzioni::ValoreDouble(txtLPeak->text());
+}
+
+bool PaginaRumore::Controlla() const
+{
+    if (txtSoruDes->text().trimmed().isEmpty()) return false;
+    int misure = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (modFunzioni::ValoreDouble(txtSoruMis[size_t(i)]->text()) > 0) ++misure;
+    if (misure < 3)
+        ui::MsgBox(QStringLiteral("Si consiglia di inserire almeno tre misurazioni"), ui::vbOKOnly | ui::vbInformation,
+                   ModSicurCant::TestoMessaggio(101));
+    return true;
+}
+
+cRecord* PaginaRumore::Record() const { return sorgente_.get(); }
+
+void PaginaRumore::Carica(qint64 ditta)
+{
+    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta) +
+               QStringLiteral(" Order by SoruId ");
+    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The company window's noise-source page (tab 4, module 4): the company's
+// sources with their ten measurements in a grid and the one chosen.
+#include "company/finestre/frmAziende_Pagina.h"
+
+#include <QGroupBox>
+#include <array>
+#include <memory>
+
+class QTableView;
+class cSorgRumori;
+class usrText;
+
+class PaginaRumore : public PaginaDettaglio {
+    Q_OBJECT
+public:
+    explicit PaginaRumore(QWidget* parent);
+    ~PaginaRumore() override;
+
+    // Kinds of the fields (Leq and E(Leq) computed: shown only), the grid's
+    // columns and formats.
+    void ImpostaCampi();
+    cSorgRumori& Sorgente() const { return *sorgente_; }
+    // The page into the record (all but the company code and the results).
+    void Riporta(cSorgRumori& s) const;
+
+    usrText* CampoChiave() const override { return txtSoruId; }
+    // A description is required; fewer than three measurements only
+    // draw advice.
+    bool Controlla() const override;
+    cRecord* Record() const override;
+    QTableView* Griglia() const override { return GridSoru; }
+    QWidget* Area() const override { return FraSoru; }
+    void Mostra() override;
+    usrText* PrimoCampo() const override { return txtSoruDes; }
+    void Carica(qint64 ditta) override;
+
+    QTableView* GridSoru;
+    QGroupBox* FraSoru;
+    usrText* txtSoruId;
+    usrText* txtSoruDes;
+    std::array<usrText*, 11> txtSoruMis{}; // 1..10
+    usrText* txtLPeak;
+    usrText* txtLeq;
+    usrText* txtEleq;
+
+private:
+    std::unique_ptr<cSorgRumori> sorgente_;
+};

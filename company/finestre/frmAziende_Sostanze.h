@@ -1,0 +1,61 @@
+#pragma once
+// The company window's substance page (tab 7): the company's substances in
+// a grid; module 1 edits the one chosen here, module 3 shows the figures of
+// its chemical-risk evaluation.
+#include "company/finestre/frmAziende_Pagina.h"
+
+#include <QGroupBox>
+#include <memory>
+
+class QLabel;
+class QTableView;
+class cSostanze;
+class usrText;
+
+class PaginaSostanze : public PaginaDettaglio {
+    Q_OBJECT
+public:
+    explicit PaginaSostanze(QWidget* parent);
+    ~PaginaSostanze() override;
+
+    // Lengths of the fields, the grid's columns.
+    void ImpostaCampi();
+    // The frame and the columns of module m.
+    void ImpostaModulo(int m);
+    // The page into the record (all but the company code).
+    void Riporta(cSostanze& s) const;
+    cSostanze& Sostanza() const { return *sostanza_; }
+    // The figures of the chemical-risk window, shown on the panel.
+    void MostraRischio(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
+                       const QString& indiceRischio, const QString& classe);
+
+    usrText* CampoChiave() const override { return txtSostId; }
+    bool Controlla() const override;
+    cRecord* Record() const override;
+    QTableView* Griglia() const override { return GridSost; }
+    QWidget* Area() const override { return fraSostanze; }
+    void Mostra() override;
+    usrText* PrimoCampo() const override { return txtSostDes; }
+    void Carica(qint64 ditta) override;
+    // Only the modules that have the page edit in it.
+    void Abilita(bool abilita, qint64 ditta) override;
+    // A substance is deleted from the grid, not while it is edited.
+    bool EliminaInModifica() const override { return false; }
+
+    QTableView* GridSost;
+    QGroupBox* fraSostanze;
+    usrText* txtSostId;
+    usrText* txtSostDes;
+    usrText* txtProduttore;
+    usrText* txtAttivitaAss;
+    QGroupBox* fraSostanze1;
+    QLabel* lblIG;
+    QLabel* lblIfu;
+    QLabel* lblIndicaRischio;
+    QLabel* lblClasseRischio;
+    QLabel* lblSostDes;
+    QLabel* lblLivEsp;
+
+private:
+    std::unique_ptr<cSostanze> sostanza_;
+};
