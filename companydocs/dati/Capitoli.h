@@ -6,8 +6,11 @@
 // chapter routines in a file of its own (CapitoliModuloNN.cpp, declared
 // here), its table indexes where the shared chapters keep them
 // (CapitoliComuni.cpp) and its templates in companydocs/templates/NN.
+#include "platform/db/db.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace companydocs {
@@ -103,6 +106,10 @@ void CompilaTabelleSnook(Documento& doc);
 void CompilaSinotticoOcra(Documento& doc);
 void CompilaTabelleOcra(Documento& doc);
 void CompilaAreeMMC(Documento& doc);
+// The start of a manual-handling sheets chapter: its log line, the sheet's
+// template check, then the company's workers with their manual-handling row
+// in key order (nullopt when the template is missing).
+std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QString& modello);
 // A stored list position or answer as a number; -1 (no choice) for a null
 // or a value that is not a whole number.
 int CodiceScelta(const QVariant& valore);

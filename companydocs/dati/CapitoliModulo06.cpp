@@ -84,18 +84,26 @@ void CompilaSinotticoNiosh(Documento& doc)
     }
 }
 
+std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QString& modello)
+{
+    doc.ScriviLog(QStringLiteral(" Compilazione valutazione del rischio MMC ....."));
+    if (!doc.EsisteModello(modello))
+        return std::nullopt;
+    return doc.Leggi(
+        QStringLiteral("SELECT LavoRaso, LavoMans, Lavoratori_MMC.* FROM Lavoratori_Tavro INNER JOIN Lavoratori_MMC ON "
+                       "Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? ORDER BY LavoId"),
+        {doc.Ditta()});
+}
+
 // One sheet per worker with a manual-handling row, one after the other
 // above "book_TabNiosh" without a page break between them.
 void CompilaTabelleNiosh(Documento& doc)
 {
-    doc.ScriviLog(QStringLiteral(" Compilazione valutazione del rischio MMC ....."));
     const QString modello = QStringLiteral("tabn.dat");
-    if (!doc.EsisteModello(modello))
+    auto lavoratori = LavoratoriMMC(doc, modello);
+    if (!lavoratori)
         return;
-    platform::db::Recordset rs = doc.Leggi(
-        QStringLiteral("SELECT LavoRaso, LavoMans, Lavoratori_MMC.* FROM Lavoratori_Tavro INNER JOIN Lavoratori_MMC ON "
-                       "Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? ORDER BY LavoId"),
-        {doc.Ditta()});
+    platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!doc.ApriScheda(modello))
             return;

@@ -112,14 +112,11 @@ void CompilaSinotticoSnook(Documento& doc)
 // chosen), above "book_TabTiroSpinta", each followed by a page break.
 void CompilaTabelleSnook(Documento& doc)
 {
-    doc.ScriviLog(QStringLiteral(" Compilazione valutazione del rischio MMC ....."));
     const QString modello = QStringLiteral("tabs.dat");
-    if (!doc.EsisteModello(modello))
+    auto lavoratori = LavoratoriMMC(doc, modello);
+    if (!lavoratori)
         return;
-    platform::db::Recordset rs = doc.Leggi(
-        QStringLiteral("SELECT LavoRaso, LavoMans, Lavoratori_MMC.* FROM Lavoratori_Tavro INNER JOIN Lavoratori_MMC ON "
-                       "Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? ORDER BY LavoId"),
-        {doc.Ditta()});
+    platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
         const bool valutato = std::any_of(std::begin(Azioni), std::end(Azioni), [&](const Azione& a) {
             return CodiceScelta(Campo(rs, "LammDistanza", a.lettera)) != -1;

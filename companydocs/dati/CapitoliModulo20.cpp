@@ -197,14 +197,11 @@ void CompilaSinotticoOcra(Documento& doc)
 // cells; an answer not listed (or none) leaves both empty.
 void CompilaTabelleOcra(Documento& doc)
 {
-    doc.ScriviLog(QStringLiteral(" Compilazione valutazione del rischio MMC ....."));
     const QString modello = QStringLiteral("tabo.dat");
-    if (!doc.EsisteModello(modello))
+    auto lavoratori = LavoratoriMMC(doc, modello);
+    if (!lavoratori)
         return;
-    platform::db::Recordset rs = doc.Leggi(
-        QStringLiteral("SELECT LavoRaso, LavoMans, Lavoratori_MMC.* FROM Lavoratori_Tavro INNER JOIN Lavoratori_MMC ON "
-                       "Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? ORDER BY LavoId"),
-        {doc.Ditta()});
+    platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!doc.ApriScheda(modello))
             return;
