@@ -85,6 +85,16 @@ protected:
         Attivita("Intonaci", "#2024-07-01#", 4);
         Attivita("Altro principale", "#2024-04-01#", 4, -1, 9);
     }
+    // The built templates of Bin/10 in `bin`, all but one.
+    static bool CopiaBinSenza(const QTemporaryDir& bin, const QString& escluso)
+    {
+        if (!QDir().mkpath(bin.filePath("10")))
+            return false;
+        for (const QFileInfo& f : QDir(CartellaBinCostruita() + "/10").entryInfoList(QDir::Files))
+            if (f.fileName() != escluso && !QFile::copy(f.filePath(), bin.filePath("10/" + f.fileName())))
+                return false;
+        return true;
+    }
     static QString Cella(wp::Document d, int t, int r, int c) { return d.Tables(t).Cell(r, c).Range().Text(); }
     static QStringList Colonna(wp::Document d, int t, int c, int da)
     {
@@ -139,10 +149,7 @@ TEST_F(PianiCantiere, DuvriDelContratto)
 TEST_F(PianiCantiere, DuvriSenzaAnagSubNessunDocumento)
 {
     QTemporaryDir bin;
-    ASSERT_TRUE(QDir().mkpath(bin.filePath("10")));
-    for (const QFileInfo& f : QDir(CartellaBinCostruita() + "/10").entryInfoList(QDir::Files))
-        if (f.fileName() != "Anag_sub")
-            ASSERT_TRUE(QFile::copy(f.filePath(), bin.filePath("10/" + f.fileName())));
+    ASSERT_TRUE(CopiaBinSenza(bin, "Anag_sub"));
     richiesta.modulo = 2;
     EXPECT_FALSE(GeneraDuvri(richiesta, bin.path(), rapporto));
     EXPECT_EQ(rapporto.codici, QList<int>{companydocs::ErrModelloSecondario});
@@ -233,10 +240,7 @@ TEST_F(PianiCantiere, PimusDocumentoMancanteNessunDocumento)
 {
     Esegui("INSERT INTO Ponteggi (PontCantCod, PontImprCod, PontTipo, PontMontaggio) VALUES (7, 4, 1, 1)");
     QTemporaryDir bin;
-    ASSERT_TRUE(QDir().mkpath(bin.filePath("10")));
-    for (const QFileInfo& f : QDir(CartellaBinCostruita() + "/10").entryInfoList(QDir::Files))
-        if (f.fileName() != "Montaggio_Telai.doc")
-            ASSERT_TRUE(QFile::copy(f.filePath(), bin.filePath("10/" + f.fileName())));
+    ASSERT_TRUE(CopiaBinSenza(bin, "Montaggio_Telai.doc"));
     richiesta.modulo = 13;
     richiesta.impresa = 4;
     EXPECT_FALSE(GeneraPimus(richiesta, bin.path(), rapporto));
