@@ -111,6 +111,12 @@ protected:
 
 TEST_F(PianiCantiere, DuvriDelContratto)
 {
+    Esegui("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, InteDataIni, InteDataFine, InteAtti, "
+           "InteStato, InteComp) VALUES (7, 3, 1, #2024-05-01#, #2024-05-02#, '', 0, 'Compatibili')");
+    for (auto [fattore, costo] : {std::pair{"Polveri", 100.5}, {"Rumore", 20.0}})
+        Esegui("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainFattore, FainMisure, "
+               "FainCosto) VALUES (7, 3, 1, ?, 'Misura', ?)",
+               {fattore, costo});
     richiesta.modulo = 2;
     EXPECT_EQ(NomeProposto(2, 42), "Doc_DUVRI_00042.docx");
     auto doc = GeneraDuvri(richiesta, CartellaBinCostruita(), rapporto);
@@ -135,8 +141,10 @@ TEST_F(PianiCantiere, DuvriDelContratto)
     EXPECT_EQ(Colonna(d, 9, 2, 2), (QStringList{"Bianchi", "Alberti"}));
     EXPECT_EQ(Colonna(d, 11, 1, 3), (QStringList{"Allestimento", "Scavo", "Murature", "Intonaci"}));
     EXPECT_EQ(Cella(d, 11, 4, 4), "Scavi Sud");
-    // sub-contractor sheets by name, the principal's own row without one
-    ASSERT_EQ(d.Tables().Count(), 11 + 4);
+    // sub-contractor sheets by name, the principal's own row without one, then the interference sheet
+    ASSERT_EQ(d.Tables().Count(), 11 + 4 + 5);
+    EXPECT_EQ(Cella(d, 16, 4, 2), "120,50");
+    EXPECT_EQ(Colonna(d, 20, 1, 2), (QStringList{"Polveri", "Rumore"}));
     EXPECT_EQ(Colonna(d, 12, 2, 1).first(), "Alfa");
     EXPECT_EQ(Cella(d, 12, 2, 2), "Via Alfa - Asti - AT");
     EXPECT_EQ(Cella(d, 12, 4, 2), "Legale Alfa");
