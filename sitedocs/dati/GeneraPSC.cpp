@@ -1,4 +1,5 @@
 #include "sitedocs/dati/DocumentoCantiere.h"
+#include "sitedocs/dati/PianiCantiere.h"
 
 #include "core/modFunzioni.h"
 
@@ -94,8 +95,14 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
                                                                          companydocs::Rapporto& rapporto)
 {
-    if (r.modulo == 10)
-        return GeneraPSC(r, cartellaBin, rapporto);
+    switch (r.modulo) {
+    case 2: return GeneraDuvri(r, cartellaBin, rapporto);
+    case 10: return GeneraPSC(r, cartellaBin, rapporto);
+    case 12: return GeneraPOS(r, cartellaBin, rapporto);
+    case 13: return GeneraPimus(r, cartellaBin, rapporto);
+    case 14: return GeneraPidem(r, cartellaBin, rapporto);
+    default: break;
+    }
     rapporto.MostraErrore(companydocs::ErrModelloPrincipale,
                           QStringLiteral("Il documento di questo modulo non è ancora disponibile."));
     return nullptr;

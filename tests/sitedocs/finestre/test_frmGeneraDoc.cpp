@@ -83,4 +83,29 @@ TEST_F(FinestraDocumentoCantiere, CostruisceESalvaNellaCartellaRicordata)
               QDir(Percorso("altra")));
 }
 
+// The contract's, contractor's, scaffolding and demolition documents from the
+// same window, each saved under its proposed name.
+TEST_F(FinestraDocumentoCantiere, OgniModuloSalvaIlSuoDocumento)
+{
+    const std::tuple<int, int, const char*> casi[] = {
+        {2, 0, "Doc_DUVRI_00007.docx"}, {12, 4, "Doc_POS_00004.docx"}, {13, 4, "Doc_Pimus_00007.docx"},
+        {14, 5, "Doc_Pidem_00007.docx"}};
+    for (auto [modulo, impresa, nome] : casi) {
+        SCOPED_TRACE(modulo);
+        delete f.data();
+        ModuloCorrente = modulo;
+        f = qobject_cast<frmGeneraDoc*>(RegistroFinestre::Crea("frmGeneraDoc"));
+        ASSERT_TRUE(f);
+        f->setProperty("CantCod", 7);
+        f->setProperty("ImprPrinc", 3);
+        f->setProperty("ImprCod", impresa);
+        f->Form_Load();
+        ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << Log().join("\n").toStdString();
+        dialoghi.RispondiFile(Percorso(nome));
+        f->cmdAnnulla->click();
+        EXPECT_TRUE(QFile::exists(Percorso(nome)));
+        EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, nome);
+    }
+}
+
 } // namespace

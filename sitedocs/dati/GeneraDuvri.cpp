@@ -1,0 +1,167 @@
+#include "sitedocs/dati/PianiCantiere.h"
+
+#include "core/modFunzioni.h"
+
+using companydocs::Elenco;
+
+namespace sitedocs {
+
+namespace {
+
+// An amount as the contract shows it: "€ " and the plain number (Italian
+// decimal comma, no grouping) when above zero, the plain number otherwise.
+QString Importo(const QString& testo)
+{
+    const double v = modFunzioni::ValoreDouble(testo);
+    QString numero = QString::number(v, 'g', 15);
+    numero.replace(u'.', u',');
+    return v > 0 ? QStringLiteral("€ ") + numero : numero;
+}
+
+// Workers of every company linked to the contract under the principal; the
+// flag restricts them to first aid or fire squad.
+QString QueryLavoratori(const QString& flag = QString())
+{
+    return QStringLiteral("SELECT DittaRaso, LavoRaso, LavoMans FROM (Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
+                          "RelaImprSub = LavoDittaCod AND RelaLavoId = LavoId) INNER JOIN Aziende ON LavoDittaCod = "
+                          "DittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaLavoId <> 0") +
+           (flag.isEmpty() ? QString() : QStringLiteral(" AND ") + flag + QStringLiteral(" <> 0")) +
+           QStringLiteral(" ORDER BY DittaRaso, LavoRaso");
+}
+
+void CompilaLista(DocumentoCantiere& doc, int tabella, const QString& sql, const QString& riga,
+                  const QStringList& colonne)
+{
+    platform::db::Recordset rs = doc.Leggi(sql, {doc.Cantiere(), doc.ImprPrinc()});
+    if (rs.Eof())
+        return;
+    doc.ScriviLog(riga);
+    Elenco elenco(doc, tabella, tabella == 11 ? 2 : 1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList celle;
+        for (const QString& c : colonne)
+            celle << modFunzioni::NullAStringa(rs.Fields(c));
+        elenco.Riga(celle);
+    }
+}
+
+void CompilaSubappaltatori(DocumentoCantiere& doc)
+{
+    const QString scheda = QStringLiteral("Anag_sub");
+    if (!doc.EsisteModello(scheda))
+        DocumentoCantiere::Termina();
+    doc.ScriviLog(QStringLiteral(" Compilazione schede anagrafiche Imprese subappaltatrici ....."));
+    // The principal's own row is not a sub-contractor.
+    platform::db::Recordset rs = doc.Leggi(
+        QStringLiteral("SELECT DittaRaso, DittaInd, DittaCitta, DittaProv, DittaTelFax, DittaRapprLegale, "
+                       "DittaRespServPrev, DittaMedico, DittaRespLavSic FROM Rel_Cantieri_Impr_Sub INNER JOIN Aziende "
+                       "ON CaisImprSub = DittaCod WHERE CaisCantCod = ? AND CaisImprPrinc = ? AND CaisImprPrinc <> "
+                       "DittaCod ORDER BY DittaRaso"),
+        {doc.Cantiere(), doc.ImprPrinc()});
+    if (rs.Eof())
+        return;
+    doc.Principale().Bookmarks(QStringLiteral("V_AnagImprSub")).Select();
+    for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
+        auto c = [&rs](const char* col) { return modFunzioni::NullAStringa(rs.Fields(QString::fromLatin1(col))); };
+        if (n > 1)
+            doc.Selezione().InsertBreak();
+        if (!doc.ApriScheda(scheda))
+            DocumentoCantiere::Termina();
+        doc.ScriviLog(QStringLiteral("    Impresa :  ") + c("DittaRaso") + QStringLiteral(" ]"));
+        const QString righe[] = {c("DittaRaso"),
+                                 c("DittaInd") + QStringLiteral(" - ") + c("DittaCitta") + QStringLiteral(" - ") +
+                                     c("DittaProv"),
+                                 c("DittaTelFax"),
+                                 c("DittaRapprLegale"),
+                                 c("DittaRespServPrev"),
+                                 c("DittaMedico"),
+                                 c("DittaRespLavSic")};
+        for (int r = 0; r < 7; ++r)
+            doc.ScriviCella(1, r + 1, 2, righe[r]);
+        doc.InserisciSchedaQui();
+        doc.Eventi();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
+                                                             companydocs::Rapporto& rapporto)
+{
+    Richiesta duvri = r;
+    duvri.modulo = 2;
+    DocumentoCantiere doc(duvri, CartellaModelli(cartellaBin), rapporto);
+    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
+        return nullptr;
+    auto capitoli = [&doc] {
+        const DatiImpresa p = LeggiImpresa(doc, doc.ImprPrinc());
+        const DatiSito sito(doc);
+        doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
+        doc.SostituisciVariabili({
+            {QStringLiteral("<vv_Impresa_princ>"), p.raso},
+            {QStringLiteral("<vv_Titolare_princ>"), p.rapprLegale},
+            {QStringLiteral("<vv_Datore_princ>"), p.rapprLegale},
+            {QStringLiteral("<vv_Indir_cantiere>"), sito("CantInd")},
+            {QStringLiteral("<vv_Citta>"), sito("CantCitta")},
+            {QStringLiteral("<vv_Provincia>"), sito("CantProv")},
+            {QStringLiteral("<vv_des_appalto>"), QString()},
+        });
+        const QString attivita = sito("CantDesAttivita");
+        doc.ScriviCella(1, 2, 1, attivita);
+        doc.ScriviCella(5, 2, 1, attivita);
+        doc.SostituisciVariabili({
+            {QStringLiteral("<vv_sede_princ>"), p.ind},
+            {QStringLiteral("<vv_citta_princ>"), p.citta},
+            {QStringLiteral("<vv_prov_princ>"), p.prov},
+            {QStringLiteral("<vv_telef_princ>"), p.telFax},
+            {QStringLiteral("<vv_titolare_princ>"), p.rapprLegale},
+            {QStringLiteral("<vv_rspp_princ>"), p.rspp},
+            {QStringLiteral("<vv_medico_princ>"), p.medico},
+            {QStringLiteral("<vv_rls_princ>"), p.rls},
+            {QStringLiteral("<datore di lavoro impresa committente>"), p.rapprLegale},
+            {QStringLiteral("<impresa committente>"), p.raso},
+            {QStringLiteral("<vv_Committente>"), sito("CantCommitt")},
+            {QStringLiteral("<vv_Resp_Lavori>"), sito("CantRespLav")},
+            {QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori")},
+            {QStringLiteral("<vv_Coord_Sic_Prog>"), sito("CantCoordProg")},
+            {QStringLiteral("<vv_Coord_Sic_Esecuz>"), sito("CantCoordEsec")},
+            {QStringLiteral("<vv_DesLavoAppalto>"), sito("CantDesLavAppalto")},
+            {QStringLiteral("<vv_Data_iniziolavori>"), sito("CantDataIniLavDuvri")},
+            {QStringLiteral("<vv_duratacantiere>"),
+             QString::number(qint64(modFunzioni::ValoreVal(sito("CantGiorniCantiereDuvri"))))},
+            {QStringLiteral("<vv_importolavori>"), Importo(sito("CantImpLavori"))},
+            {QStringLiteral("<vv_importosicurezza>"), Importo(sito("CantImpLavoriSic"))},
+        });
+        doc.TestoDopoSegnalibro(QStringLiteral("v_desfattRischio"), sito("CantDesRelaInte"));
+        CompilaRevisioni(doc, 2);
+        CompilaLista(doc, 6, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
+                     {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso"), QStringLiteral("LavoMans")});
+        CompilaLista(doc, 7,
+                     QStringLiteral("SELECT DittaRaso, AttrDes FROM (Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
+                                    "RelaImprSub = AttrDittaCod AND RelaAttrId = AttrId) INNER JOIN Aziende ON "
+                                    "AttrDittaCod = DittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaAttrId "
+                                    "<> 0 ORDER BY DittaRaso, AttrDes"),
+                     QStringLiteral(" Compilazione elenco attrezzature e macchinari ....."),
+                     {QStringLiteral("DittaRaso"), QStringLiteral("AttrDes")});
+        CompilaLista(doc, 8, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
+                     QStringLiteral(" Compilazione addetti pronto soccorso ....."),
+                     {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
+        CompilaLista(doc, 9, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
+                     QStringLiteral(" Compilazione addetti prevenzione incendi ....."),
+                     {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
+        CompilaLista(doc, 11,
+                     QStringLiteral("SELECT DittaRaso, AttiDes, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere INNER "
+                                    "JOIN Aziende ON AttiImprCod = DittaCod WHERE AttiCantCod = ? AND AttiImprPrinc = ? "
+                                    "ORDER BY AttiDataIni, AttiDataFine"),
+                     QStringLiteral(" Compilazione cronoprogramma attività  ....."),
+                     {QStringLiteral("AttiDes"), QStringLiteral("AttiDataIni"), QStringLiteral("AttiDataFine"),
+                      QStringLiteral("DittaRaso")});
+        CompilaSubappaltatori(doc);
+        CompilaSchedeInterferenze(doc, QStringLiteral("scheda_interferenze_duvr.Doc"));
+        AggiornaIndice(doc, {{QStringLiteral("<vv_Indir_cantiere>"), sito("CantInd")},
+                             {QStringLiteral("<vv_citta>"), sito("CantCitta")}});
+    };
+    return companydocs::Costruisci(doc, 16, capitoli);
+}
+
+} // namespace sitedocs

@@ -1,0 +1,143 @@
+#include "sitedocs/dati/PianiCantiere.h"
+
+#include "core/modFunzioni.h"
+
+using companydocs::Elenco;
+using companydocs::Sostituzioni;
+
+namespace sitedocs {
+
+void CompilaImpresaDemolizione(DocumentoCantiere& doc)
+{
+    Sostituzioni vuote;
+    for (const char* s : {"<vv_NomeAzienda>", "<vv_IndirizzoSedeLeg>", "<vv_CittaSedeLeg>", "<vv_impresa>",
+                          "<vv_sedelegale>", "<vv_titolare>", "<vv_rspp>", "<vv_medico>", "<vv_rls>",
+                          "<vv_DirTecnicoCant>", "<vv_Capocantiere>"})
+        vuote << QPair<QString, QString>{QString::fromLatin1(s), QString()};
+    doc.SostituisciVariabili(vuote);
+}
+
+namespace {
+
+// The demolition activities chosen for the site and contractor, ordered by
+// description so that table and sheets always come in the same order.
+platform::db::Recordset AttivitaDemolizione(const DocumentoCantiere& doc)
+{
+    return doc.Leggi(QStringLiteral("SELECT AdemDes, AdemDoc FROM Demolizioni_Attivita INNER JOIN "
+                                    "Anag_Attivita_Demolizione ON DeatAdemId = AdemId WHERE DeatCantCod = ? AND "
+                                    "DeatImprCod = ? ORDER BY AdemDes, AdemId"),
+                     {doc.Cantiere(), doc.Impresa()});
+}
+
+void CompilaSchedeDemolizione(DocumentoCantiere& doc)
+{
+    platform::db::Recordset rs = AttivitaDemolizione(doc);
+    if (rs.Eof())
+        return;
+    doc.ScriviLog(QStringLiteral(" Compilazione schede attività di demolizione ....."));
+    doc.Principale().Bookmarks(QStringLiteral("v_SchedeDemo")).Select();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString nome = modFunzioni::NullAStringa(rs.Fields(1)).trimmed();
+        // A sheet that is not there is reported as the activity sheets do,
+        // and the others still come.
+        if (!doc.EsisteScheda(nome)) {
+            const QString testo = QStringLiteral("Manca il documento ") + nome;
+            doc.ScriviLog(u' ' + testo, false);
+            doc.Rapporto().MostraErrore(companydocs::ErrModelloSecondario, testo);
+            continue;
+        }
+        doc.Selezione().InsertBreak();
+        doc.ScriviLog(QStringLiteral(" -----> Scheda ") + modFunzioni::NullAStringa(rs.Fields(0)), false);
+        doc.InserisciFile(nome);
+        doc.Eventi();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
+                                                             companydocs::Rapporto& rapporto)
+{
+    Richiesta pidem = r;
+    pidem.modulo = 14;
+    DocumentoCantiere doc(pidem, CartellaModelli(cartellaBin), rapporto);
+    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
+        return nullptr;
+    auto capitoli = [&doc] {
+        doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
+        const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
+        if (i.trovata)
+            doc.SostituisciVariabili({
+                {QStringLiteral("<vv_NomeAzienda>"), i.raso},
+                {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
+                {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
+                {QStringLiteral("<vv_impresa>"), i.raso},
+                {QStringLiteral("<vv_sedelegale>"), i.ind},
+                {QStringLiteral("<vv_titolare>"), i.rapprLegale},
+                {QStringLiteral("<vv_rspp>"), i.rspp},
+                {QStringLiteral("<vv_medico>"), i.medico},
+                {QStringLiteral("<vv_rls>"), i.rls},
+                {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
+                {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
+            });
+        else
+            CompilaImpresaDemolizione(doc);
+        const DatiSito sito(doc);
+        platform::db::Recordset demo =
+            doc.Leggi(QStringLiteral("SELECT DemoGioPrev, DemoDes, DemoAreaCirc FROM Demolizioni WHERE DemoCantCod = ?"),
+                      {doc.Cantiere()});
+        auto d = [&demo](int i) { return demo.Eof() ? QString() : modFunzioni::NullAStringa(demo.Fields(i)); };
+        doc.SostituisciVariabile(QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori"));
+        const QString attivita = sito("CantDesAttivita");
+        doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), attivita);
+        doc.TestoDopoSegnalibro(QStringLiteral("v_oggettolavori"), attivita);
+        doc.SostituisciVariabili({
+            {QStringLiteral("<vv_IndirizzoCantiere>"), sito("CantInd")},
+            {QStringLiteral("<vv_CittaCantiere>"), sito("CantCitta")},
+            {QStringLiteral("<vv_ProvCantiere>"), sito("CantProv")},
+            {QStringLiteral("<vv_ggDurata>"), d(0)},
+            {QStringLiteral("<vv_committente>"), sito("CantCommitt")},
+            {QStringLiteral("<vv_responsabilelavori>"), sito("CantRespLav")},
+            {QStringLiteral("<vv_coordprogetto>"), sito("CantCoordProg")},
+            {QStringLiteral("<vv_coordesecuzione>"), sito("CantCoordEsec")},
+        });
+        doc.TestoDopoSegnalibro(QStringLiteral("v_demodes"), d(1));
+        doc.TestoDopoSegnalibro(QStringLiteral("v_AreaCirc"), d(2));
+        CompilaRevisioni(doc, 2);
+
+        platform::db::Recordset rs = doc.Leggi(
+            QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON RelaLavoId = "
+                           "LavoId AND RelaImprSub = LavoDittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND "
+                           "RelaImprSub = ? AND RelaLavoId <> 0 AND LavoDemolizione <> 0 ORDER BY LavoRaso"),
+            {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
+        if (!rs.Eof()) {
+            doc.ScriviLog(QStringLiteral(" Compilazione addetti alla demolizione ....."));
+            Elenco elenco(doc, 6, 2);
+            for (; !rs.Eof(); rs.MoveNext())
+                elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
+        }
+        CompilaAddettiPrimoSoccorso(doc);
+        CompilaAddettiPrevIncendi(doc);
+
+        rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
+        if (!rs.Eof()) {
+            doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
+            Elenco elenco(doc, 11, 1);
+            for (; !rs.Eof(); rs.MoveNext())
+                elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
+                             modFunzioni::NullAStringa(rs.Fields(2))});
+        }
+        rs = AttivitaDemolizione(doc);
+        if (!rs.Eof()) {
+            doc.ScriviLog(QStringLiteral(" Compilazione dati attività di demolizione ....."));
+            Elenco elenco(doc, 10, 1);
+            for (; !rs.Eof(); rs.MoveNext())
+                elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0))});
+        }
+        CompilaSchedeDemolizione(doc);
+        AggiornaIndice(doc, {{QStringLiteral("<vv_NomeAzienda>"), i.raso}});
+    };
+    return companydocs::Costruisci(doc, 16, capitoli);
+}
+
+} // namespace sitedocs

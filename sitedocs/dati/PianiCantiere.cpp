@@ -1,0 +1,72 @@
+#include "sitedocs/dati/PianiCantiere.h"
+
+#include "core/modFunzioni.h"
+
+namespace sitedocs {
+
+DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
+{
+    DatiImpresa d;
+    platform::db::Recordset rs = doc.Leggi(
+        QStringLiteral("SELECT DittaRaso, DittaInd, DittaCitta, DittaProv, DittaTelFax, DittaRapprLegale, "
+                       "DittaRespServPrev, DittaMedico, DittaRespLavSic, DittaDirTecnico, DittaCapocantiere FROM Aziende "
+                       "WHERE DittaCod = ?"),
+        {codice});
+    if (rs.Eof())
+        return d;
+    QString* campi[] = {&d.raso, &d.ind, &d.citta, &d.prov, &d.telFax, &d.rapprLegale,
+                        &d.rspp, &d.medico, &d.rls, &d.dirTecnico, &d.capocantiere};
+    for (int i = 0; i < 11; ++i)
+        *campi[i] = modFunzioni::NullAStringa(rs.Fields(i));
+    d.trovata = true;
+    return d;
+}
+
+DatiSito::DatiSito(const DocumentoCantiere& doc)
+    : rs_(doc.Leggi(QStringLiteral("SELECT * FROM Cantieri WHERE CantCod = ?"), {doc.Cantiere()}))
+{
+}
+
+QString DatiSito::operator()(const char* colonna) const
+{
+    if (rs_.Eof())
+        return QString();
+    return modFunzioni::NullAStringa(rs_.Fields(QString::fromLatin1(colonna)));
+}
+
+QString QueryAttrezzature()
+{
+    return QStringLiteral(
+        "SELECT AttrDes, IIf([AttrMarchioCE]='S','Si',IIf([AttrMarchioCE]='N','No',IIf([AttrMarchioCE]='C',"
+        "'Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerifichePer]='S','Si',IIf([AttrVerifichePer]='N','No',"
+        "IIf([AttrVerifichePer]='O','Omologazione',''))) AS DesVer FROM Attrezzature_Macchinari INNER JOIN "
+        "Rel_Lavo_Attr ON RelaAttrId = AttrId AND RelaImprSub = AttrDittaCod WHERE RelaCodCant = ? AND "
+        "RelaImprPrinc = ? AND RelaImprSub = ? AND RelaAttrId <> 0 ORDER BY AttrDes");
+}
+
+QStringList DocumentiPonteggio(int tipo)
+{
+    static const char* const tipi[] = {"Telai", "Montanti", "TubiGiunti"};
+    if (tipo < 1 || tipo > 3)
+        return {};
+    const QString t = QString::fromLatin1(tipi[tipo - 1]);
+    return {QStringLiteral("Scheda_") + t + QStringLiteral(".doc"), QStringLiteral("Montaggio_") + t + QStringLiteral(".doc"),
+            QStringLiteral("Allegato_") + t + QStringLiteral(".doc")};
+}
+
+QString TestoTipoPonteggio(int tipo)
+{
+    static const char* const testi[] = {"a telai prefabbricati", "multidirezionale a montanti e traversi prefabbricati",
+                                        "a tubi e giunti"};
+    return tipo >= 1 && tipo <= 3 ? QString::fromUtf8(testi[tipo - 1]) : QString();
+}
+
+QString TestoMontaggioPonteggio(int modo)
+{
+    static const char* const testi[] = {"Interamente montato secondo lo schema di montaggio",
+                                        "Interamente progettato ai sensi dell'art. 32 del D.P.R. 164/56",
+                                        "In parte secondo lo schema di montaggio ed in parte secondo progetto"};
+    return modo >= 1 && modo <= 3 ? QString::fromUtf8(testi[modo - 1]) : QString();
+}
+
+} // namespace sitedocs

@@ -1,0 +1,50 @@
+#pragma once
+// The site documents of one company besides the coordination plan: the
+// interference risk document of a contract (module 2), the operational
+// safety plan of a contractor (12), the scaffolding plan (13) and the
+// demolition plan (14). Unlike the coordination plan, a failing step ends
+// these builds with the error report and no document.
+#include "sitedocs/dati/DocumentoCantiere.h"
+
+namespace sitedocs {
+
+// The registry columns of a company (Aziende), all empty when the row is missing.
+struct DatiImpresa {
+    bool trovata = false;
+    QString raso, ind, citta, prov, telFax, rapprLegale, rspp, medico, rls, dirTecnico, capocantiere;
+};
+DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice);
+
+// A column of the site's Cantieri row as text (empty without the row).
+class DatiSito {
+public:
+    explicit DatiSito(const DocumentoCantiere& doc);
+    QString operator()(const char* colonna) const;
+
+private:
+    platform::db::Recordset rs_;
+};
+
+// Equipment of a company on the site under the principal, with the CE
+// marking and periodic-inspection texts (AttrDes, DesCe, DesVer).
+QString QueryAttrezzature();
+
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
+                                                             companydocs::Rapporto& rapporto);
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
+                                                           companydocs::Rapporto& rapporto);
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
+                                                             companydocs::Rapporto& rapporto);
+std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
+                                                             companydocs::Rapporto& rapporto);
+// Empty the eleven company placeholders of the scaffolding / demolition plan.
+void CompilaImpresaPonteggio(DocumentoCantiere& doc);
+void CompilaImpresaDemolizione(DocumentoCantiere& doc);
+
+// The three sub-documents of a scaffolding type (PontTipo 1..3); empty otherwise.
+QStringList DocumentiPonteggio(int tipo);
+// Text of the scaffolding type and of the assembly mode (codes 1..3).
+QString TestoTipoPonteggio(int tipo);
+QString TestoMontaggioPonteggio(int modo);
+
+} // namespace sitedocs
