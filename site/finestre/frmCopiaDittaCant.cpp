@@ -2,6 +2,7 @@
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
@@ -43,7 +44,7 @@ frmCopiaDittaCant::frmCopiaDittaCant(QWidget* parent) : DialogoFinestra(parent)
     cmdLook = new PulsanteElenco(this);
     cmdLook->setObjectName(QStringLiteral("cmdLook"));
     cmdLook->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdLook->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     lblFieldLabel = new QLabel(QStringLiteral("Denominazione"), this);
     lblFieldLabel->setObjectName(QStringLiteral("lblFieldLabel"));
     lblRaso = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraArchivio.h"
@@ -86,7 +87,7 @@ PulsanteElenco* FinestraCatalogo::AggiungiElenco(int indice, int tipoHelp)
     auto* b = new PulsanteElenco(FraLiv1);
     b->setObjectName(QStringLiteral("cmdLook(%1)").arg(indice));
     b->setToolTip(QStringLiteral("Mostra elenco"));
-    b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    b->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     cmdLook[size_t(indice)] = b;
     tipoHelp_[size_t(indice)] = tipoHelp;
     connect(b, &PulsanteElenco::MouseDown, this, [this, indice](Qt::MouseButton t) { cmdLook_MouseDown(indice, t); });
