@@ -1,5 +1,8 @@
 #include "company/dati/Revisioni.h"
 
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
@@ -38,6 +41,22 @@ EsitoRevisioni ControllaRevisioni(const QStringList& descrizioni, const QStringL
         precedente = data;
     }
     return EsitoRevisioni::Valide;
+}
+
+std::optional<QList<QPair<QString, QString>>> LeggiRigheRevisioni(const QString& sql)
+{
+    std::optional<platform::db::Recordset> rs;
+    try {
+        rs = ConnessioneDati->Execute(sql);
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
+    QList<QPair<QString, QString>> righe;
+    for (; righe.size() < 6 && !rs->Eof(); rs->MoveNext())
+        righe.append({modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviDes"))),
+                      modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviData")))});
+    return righe;
 }
 
 } // namespace ModAziende

@@ -1,5 +1,6 @@
 #include "site/dati/cCantieri.h"
 
+#include "company/dati/Revisioni.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
@@ -83,23 +84,18 @@ void cCantieri::CaricaCampi(platform::db::Recordset& rs)
 void cCantieri::LeggiRevisioni()
 {
     SvuotaRevisioni();
-    std::optional<platform::db::Recordset> rs;
-    try {
-        rs = ConnessioneDati->Execute(QStringLiteral("SELECT * FROM Revisioni WHERE ReviModulo = ") +
+    const auto righe = ModAziende::LeggiRigheRevisioni(QStringLiteral("SELECT * FROM Revisioni WHERE ReviModulo = ") +
                                       QString::number(ReviModulo) + QStringLiteral(" AND ReviCantCod = ") +
                                       QString::number(CantCod) + QStringLiteral(" AND ReviImprPrinc = ") +
                                       QString::number(ReviImprPrinc) + QStringLiteral(" ORDER BY ReviNum"));
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
-    if (rs->Eof()) {
+    if (!righe) return;
+    if (righe->isEmpty()) {
         CreaPrimaRevisione();
         return;
     }
-    for (int i = 0; i <= 5 && !rs->Eof(); ++i, rs->MoveNext()) {
-        ReviDes(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviDes")));
-        ReviData(i) = modFunzioni::NullAStringa(rs->Fields(QStringLiteral("ReviData")));
+    for (int i = 0; i < righe->size(); ++i) {
+        ReviDes(i) = righe->at(i).first;
+        ReviData(i) = righe->at(i).second;
     }
 }
 
