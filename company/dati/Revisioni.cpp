@@ -60,3 +60,88 @@ std::optional<QList<QPair<QString, QString>>> LeggiRigheRevisioni(const QString&
 }
 
 } // namespace ModAziende
+
+namespace {
+
+QString Condizione(const QList<QPair<QString, qint64>>& colonne)
+{
+    QStringList parti;
+    for (const auto& [colonna, valore] : colonne) parti << colonna + QStringLiteral(" = ") + QString::number(valore);
+    return parti.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+void RevisioniDocumento::SvuotaRevisioni()
+{
+    for (int i = 0; i <= 5; ++i) {
+        ReviDes(i).clear();
+        ReviData(i).clear();
+    }
+}
+
+void RevisioniDocumento::Emissione()
+{
+    ReviDes(0) = QStringLiteral("Emissione");
+    ReviData(0) = platform::regional::DataATesto(QDate::currentDate());
+}
+
+void RevisioniDocumento::LeggiRevisioni()
+{
+    SvuotaRevisioni();
+    const ChiaveRevisioni c = RigheRevisioni();
+    const auto righe = ModAziende::LeggiRigheRevisioni(QStringLiteral("SELECT * FROM ") + c.tabella +
+                                                       QStringLiteral(" WHERE ") + Condizione(c.colonne) +
+                                                       QStringLiteral(" ORDER BY ReviNum"));
+    if (!righe) return;
+    if (righe->isEmpty()) {
+        CreaPrimaRevisione();
+        return;
+    }
+    for (int i = 0; i < righe->size(); ++i) {
+        ReviDes(i) = righe->at(i).first;
+        ReviData(i) = righe->at(i).second;
+    }
+}
+
+QString RevisioniDocumento::SqlInserisciRiga(const ChiaveRevisioni& c, int num) const
+{
+    QString colonne, valori;
+    for (const auto& [colonna, valore] : c.colonne) {
+        colonne += colonna + QStringLiteral(", ");
+        valori += QString::number(valore) + u',';
+    }
+    return QStringLiteral("INSERT INTO ") + c.tabella + QStringLiteral(" (") + colonne +
+           QStringLiteral("ReviNum, ReviDes, ReviData) VALUES (") + valori + QString::number(num) +
+           QStringLiteral(",'") + modFunzioni::ApiciSQL(ReviDes(num)) + QStringLiteral("',") +
+           modFunzioni::DataSQL(ReviData(num)) + u')';
+}
+
+void RevisioniDocumento::CreaPrimaRevisione()
+{
+    // A failure has shown its warning; the read goes on with slot 0 set, so
+    // the next save stores it.
+    Emissione();
+    const QString sql = SqlInserisciRiga(RigheRevisioni(), 0);
+    ModClassi::InTransazione([&] { return ModClassi::EseguiSQL(*ConnessioneDati, sql) == ModClassi::statoOk; });
+}
+
+QString RevisioniDocumento::SqlEliminaRevisioni() const
+{
+    const ChiaveRevisioni c = RigheRevisioni();
+    return QStringLiteral("DELETE * FROM ") + c.tabella + QStringLiteral(" WHERE ") + Condizione(c.colonne);
+}
+
+QString RevisioniDocumento::SqlInserisciRevisioni()
+{
+    const ChiaveRevisioni c = RigheRevisioni();
+    QString sql;
+    for (int i = 0; i <= 5; ++i) {
+        if (!platform::regional::TestoAData(ReviData(i))) {
+            if (i > 0) break;
+            Emissione();
+        }
+        sql += QStringLiteral("[]") + SqlInserisciRiga(c, i);
+    }
+    return sql;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The check of a company's revision rows (description and date as typed, six
 // rows in order), shared by every window that edits them.
+#include "core/cRecord.h"
+
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -25,3 +27,36 @@ EsitoRevisioni ControllaRevisioni(const QStringList& descrizioni, const QStringL
 std::optional<QList<QPair<QString, QString>>> LeggiRigheRevisioni(const QString& sql);
 
 } // namespace ModAziende
+
+// The six revision slots of a record's document (a company's module, a site's
+// module and principal), kept in a table of rows keyed by the owner's columns.
+class RevisioniDocumento {
+public:
+    virtual ~RevisioniDocumento() = default;
+
+    // Revision slots 0..5: description and date as text.
+    Indicizzata<QString, 0, 5> ReviDes;
+    Indicizzata<QString, 0, 5> ReviData;
+
+    // Reloads the slots; a document with no rows gets its row 0 "Emissione"
+    // dated today, stored at once.
+    void LeggiRevisioni();
+
+protected:
+    struct ChiaveRevisioni {
+        QString tabella;
+        QList<QPair<QString, qint64>> colonne; // in the order the statements name them
+    };
+    virtual ChiaveRevisioni RigheRevisioni() const = 0;
+
+    void SvuotaRevisioni();
+    void Emissione();
+    QString SqlEliminaRevisioni() const;
+    // The inserts of the slots up to the first without a valid date (slot 0
+    // always, as "Emissione" when undated), each after the batch separator.
+    QString SqlInserisciRevisioni();
+
+private:
+    void CreaPrimaRevisione();
+    QString SqlInserisciRiga(const ChiaveRevisioni& c, int num) const;
+};

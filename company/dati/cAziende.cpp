@@ -18,7 +18,6 @@ namespace {
 
 const QString TitoloControllo = QStringLiteral("Controllo dati");
 
-bool DataValida(const QString& testo) { return platform::regional::TestoAData(testo).has_value(); }
 
 } // namespace
 
@@ -61,20 +60,6 @@ cAziende::cAziende()
     Colonna(DittaCapocantiere, "DittaCapocantiere");
 }
 
-void cAziende::SvuotaRevisioni()
-{
-    for (int i = 0; i <= 5; ++i) {
-        ReviDes(i).clear();
-        ReviData(i).clear();
-    }
-}
-
-void cAziende::Emissione()
-{
-    ReviDes(0) = QStringLiteral("Emissione");
-    ReviData(0) = platform::regional::DataATesto(QDate::currentDate());
-}
-
 void cAziende::CaricaCampi(platform::db::Recordset& rs)
 {
     if (rs.Eof()) {
@@ -88,69 +73,10 @@ void cAziende::CaricaCampi(platform::db::Recordset& rs)
     LeggiRevisioni();
 }
 
-void cAziende::LeggiRevisioni()
+cAziende::ChiaveRevisioni cAziende::RigheRevisioni() const
 {
-    SvuotaRevisioni();
-    const auto righe = ModAziende::LeggiRigheRevisioni(QStringLiteral("SELECT * FROM Revisioni_Tavro WHERE ReviDittaCod = ") +
-                                      QString::number(DittaCod) + QStringLiteral(" AND ReviModulo = ") +
-                                      QString::number(ReviModulo) + QStringLiteral(" ORDER BY ReviNum"));
-    if (!righe) return;
-    if (righe->isEmpty()) {
-        CreaPrimaRevisione();
-        return;
-    }
-    for (int i = 0; i < righe->size(); ++i) {
-        ReviDes(i) = righe->at(i).first;
-        ReviData(i) = righe->at(i).second;
-    }
-}
-
-void cAziende::CreaPrimaRevisione()
-{
-    // A failure has shown its warning; the read goes on with slot 0 set.
-    Emissione();
-    platform::db::Connection& cn = *ConnessioneDati;
-    try {
-        cn.BeginTrans();
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
-    const QString sql = QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
-                                       "VALUES (") +
-                        QString::number(DittaCod) + u',' + QString::number(ReviModulo) + QStringLiteral(",0,'") +
-                        modFunzioni::ApiciSQL(ReviDes(0)) + QStringLiteral("',") + modFunzioni::DataSQL(ReviData(0)) +
-                        u')';
-    const int esito = ModClassi::EseguiSQL(cn, sql);
-    try {
-        if (esito == ModClassi::statoOk) cn.CommitTrans();
-        else cn.RollbackTrans();
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-    }
-}
-
-QString cAziende::SqlEliminaRevisioni() const
-{
-    return QStringLiteral("DELETE * FROM Revisioni_Tavro WHERE ReviDittaCod = ") + QString::number(DittaCod) +
-           QStringLiteral(" AND ReviModulo = ") + QString::number(ReviModulo);
-}
-
-QString cAziende::SqlInserisciRevisioni()
-{
-    QString sql;
-    for (int i = 0; i <= 5; ++i) {
-        if (!DataValida(ReviData(i))) {
-            if (i > 0) break;
-            Emissione();
-        }
-        sql += QStringLiteral("[]INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
-                              "VALUES (") +
-               QString::number(DittaCod) + u',' + QString::number(ReviModulo) + u',' + QString::number(i) +
-               QStringLiteral(",'") + modFunzioni::ApiciSQL(ReviDes(i)) + QStringLiteral("',") +
-               modFunzioni::DataSQL(ReviData(i)) + u')';
-    }
-    return sql;
+    return {QStringLiteral("Revisioni_Tavro"),
+            {{QStringLiteral("ReviDittaCod"), DittaCod}, {QStringLiteral("ReviModulo"), ReviModulo}}};
 }
 
 void cAziende::Inserisci() { InserisciConRighe(SqlEliminaRevisioni() + SqlInserisciRevisioni()); }

@@ -1,9 +1,10 @@
 #pragma once
 // A company (table Aziende, key DittaCod given by the program) with the six
 // document revisions of one module (table Revisioni_Tavro).
+#include "company/dati/Revisioni.h"
 #include "core/cRecord.h"
 
-class cAziende : public cRecord {
+class cAziende : public cRecord, public RevisioniDocumento {
 public:
     cAziende();
 
@@ -42,9 +43,6 @@ public:
 
     // The module whose revisions are read and written (set by the caller).
     qint16 ReviModulo = 0;
-    // Revision slots 0..5: description and date as text.
-    Indicizzata<QString, 0, 5> ReviDes;
-    Indicizzata<QString, 0, 5> ReviData;
 
     void Inserisci();
     void Aggiorna(const QString& chiave, const QString& utente);
@@ -61,12 +59,5 @@ public:
 
 protected:
     void CaricaCampi(platform::db::Recordset& rs) override;
-
-private:
-    void SvuotaRevisioni();
-    void LeggiRevisioni();
-    void CreaPrimaRevisione();
-    QString SqlEliminaRevisioni() const;
-    QString SqlInserisciRevisioni();
-    void Emissione();
+    ChiaveRevisioni RigheRevisioni() const override;
 };

@@ -18,7 +18,6 @@ namespace {
 
 const QString TitoloControllo = QStringLiteral("Controllo dati");
 
-bool DataValida(const QString& testo) { return platform::regional::TestoAData(testo).has_value(); }
 
 } // namespace
 
@@ -59,20 +58,6 @@ cCantieri::cCantieri()
     Colonna(CantGiorniCantiereDuvri, "CantGiorniCantiereDuvri");
 }
 
-void cCantieri::SvuotaRevisioni()
-{
-    for (int i = 0; i <= 5; ++i) {
-        ReviDes(i).clear();
-        ReviData(i).clear();
-    }
-}
-
-void cCantieri::Emissione()
-{
-    ReviDes(0) = QStringLiteral("Emissione");
-    ReviData(0) = platform::regional::DataATesto(QDate::currentDate());
-}
-
 void cCantieri::CaricaCampi(platform::db::Recordset& rs)
 {
     cRecord::CaricaCampi(rs); // no row: the columns cleared
@@ -81,71 +66,12 @@ void cCantieri::CaricaCampi(platform::db::Recordset& rs)
     LeggiRevisioni();
 }
 
-void cCantieri::LeggiRevisioni()
+cCantieri::ChiaveRevisioni cCantieri::RigheRevisioni() const
 {
-    SvuotaRevisioni();
-    const auto righe = ModAziende::LeggiRigheRevisioni(QStringLiteral("SELECT * FROM Revisioni WHERE ReviModulo = ") +
-                                      QString::number(ReviModulo) + QStringLiteral(" AND ReviCantCod = ") +
-                                      QString::number(CantCod) + QStringLiteral(" AND ReviImprPrinc = ") +
-                                      QString::number(ReviImprPrinc) + QStringLiteral(" ORDER BY ReviNum"));
-    if (!righe) return;
-    if (righe->isEmpty()) {
-        CreaPrimaRevisione();
-        return;
-    }
-    for (int i = 0; i < righe->size(); ++i) {
-        ReviDes(i) = righe->at(i).first;
-        ReviData(i) = righe->at(i).second;
-    }
-}
-
-void cCantieri::CreaPrimaRevisione()
-{
-    // A failure has shown its warning; slot 0 stays set, so the next save stores it.
-    Emissione();
-    platform::db::Connection& cn = *ConnessioneDati;
-    try {
-        cn.BeginTrans();
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-        return;
-    }
-    const QString sql = QStringLiteral("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, "
-                                       "ReviData) VALUES (") +
-                        QString::number(ReviModulo) + u',' + QString::number(CantCod) + u',' +
-                        QString::number(ReviImprPrinc) + QStringLiteral(",0,'") + modFunzioni::ApiciSQL(ReviDes(0)) +
-                        QStringLiteral("',") + modFunzioni::DataSQL(ReviData(0)) + u')';
-    const int esito = ModClassi::EseguiSQL(cn, sql);
-    try {
-        if (esito == ModClassi::statoOk) cn.CommitTrans();
-        else cn.RollbackTrans();
-    } catch (const platform::Errore& e) {
-        ModClassi::AvvisoErrore(e);
-    }
-}
-
-QString cCantieri::SqlEliminaRevisioni() const
-{
-    return QStringLiteral("DELETE * FROM Revisioni WHERE ReviModulo = ") + QString::number(ReviModulo) +
-           QStringLiteral(" AND ReviCantCod = ") + QString::number(CantCod) + QStringLiteral(" AND ReviImprPrinc = ") +
-           QString::number(ReviImprPrinc);
-}
-
-QString cCantieri::SqlInserisciRevisioni()
-{
-    QString sql;
-    for (int i = 0; i <= 5; ++i) {
-        if (!DataValida(ReviData(i))) {
-            if (i > 0) break;
-            Emissione();
-        }
-        sql += QStringLiteral("[]INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, "
-                              "ReviData) VALUES (") +
-               QString::number(ReviModulo) + u',' + QString::number(CantCod) + u',' + QString::number(ReviImprPrinc) +
-               u',' + QString::number(i) + QStringLiteral(",'") + modFunzioni::ApiciSQL(ReviDes(i)) +
-               QStringLiteral("',") + modFunzioni::DataSQL(ReviData(i)) + u')';
-    }
-    return sql;
+    return {QStringLiteral("Revisioni"),
+            {{QStringLiteral("ReviModulo"), ReviModulo},
+             {QStringLiteral("ReviCantCod"), CantCod},
+             {QStringLiteral("ReviImprPrinc"), ReviImprPrinc}}};
 }
 
 void cCantieri::Inserisci() { InserisciConRighe(SqlEliminaRevisioni() + SqlInserisciRevisioni()); }

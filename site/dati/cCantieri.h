@@ -2,9 +2,10 @@
 // A construction site (a contract in module 2): table Cantieri, key CantCod
 // given by the program, with the six document revisions of one module and
 // principal company (table Revisioni).
+#include "company/dati/Revisioni.h"
 #include "core/cRecord.h"
 
-class cCantieri : public cRecord {
+class cCantieri : public cRecord, public RevisioniDocumento {
 public:
     cCantieri();
 
@@ -40,9 +41,6 @@ public:
     // every read) and principal (every load sets it to CantImprPrinc).
     qint16 ReviModulo = 0;
     qint32 ReviImprPrinc = 0;
-    // Revision slots 0..5: description and date as text.
-    Indicizzata<QString, 0, 5> ReviDes;
-    Indicizzata<QString, 0, 5> ReviData;
 
     // Module 2: the contract's schedule.
     QString CantDataIniLavDuvri;
@@ -56,10 +54,6 @@ public:
     // of the record's module and principal; other sets stay for the caller.
     void EliminaRecord(const QString& chiave, const QString& utente, int conferma);
     void Salva(const QString& chiave, const QString& utente);
-    // Reloads the revision set; an empty set gets its row 0 "Emissione"
-    // dated today, stored at once.
-    void LeggiRevisioni();
-    void CreaPrimaRevisione();
     // Clears the columns; the revision set stays until the next load.
     void Pulisci();
     // Checks the name and the revision slots before a save; shows the first
@@ -70,10 +64,5 @@ public:
 
 protected:
     void CaricaCampi(platform::db::Recordset& rs) override;
-
-private:
-    void SvuotaRevisioni();
-    void Emissione();
-    QString SqlEliminaRevisioni() const;
-    QString SqlInserisciRevisioni();
+    ChiaveRevisioni RigheRevisioni() const override;
 };
