@@ -7,16 +7,6 @@ using companydocs::Sostituzioni;
 
 namespace sitedocs {
 
-void CompilaImpresaDemolizione(DocumentoCantiere& doc)
-{
-    Sostituzioni vuote;
-    for (const char* s : {"<vv_NomeAzienda>", "<vv_IndirizzoSedeLeg>", "<vv_CittaSedeLeg>", "<vv_impresa>",
-                          "<vv_sedelegale>", "<vv_titolare>", "<vv_rspp>", "<vv_medico>", "<vv_rls>",
-                          "<vv_DirTecnicoCant>", "<vv_Capocantiere>"})
-        vuote << QPair<QString, QString>{QString::fromLatin1(s), QString()};
-    doc.SostituisciVariabili(vuote);
-}
-
 namespace {
 
 // The demolition activities chosen for the site and contractor, ordered by
@@ -65,23 +55,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         return nullptr;
     auto capitoli = [&doc] {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
-        const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
-        if (i.trovata)
-            doc.SostituisciVariabili({
-                {QStringLiteral("<vv_NomeAzienda>"), i.raso},
-                {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
-                {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
-                {QStringLiteral("<vv_impresa>"), i.raso},
-                {QStringLiteral("<vv_sedelegale>"), i.ind},
-                {QStringLiteral("<vv_titolare>"), i.rapprLegale},
-                {QStringLiteral("<vv_rspp>"), i.rspp},
-                {QStringLiteral("<vv_medico>"), i.medico},
-                {QStringLiteral("<vv_rls>"), i.rls},
-                {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
-                {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
-            });
-        else
-            CompilaImpresaDemolizione(doc);
+        const DatiImpresa i = CompilaImpresaEsecutrice(doc);
         const DatiSito sito(doc);
         platform::db::Recordset demo =
             doc.Leggi(QStringLiteral("SELECT DemoGioPrev, DemoDes, DemoAreaCirc FROM Demolizioni WHERE DemoCantCod = ?"),

@@ -23,16 +23,6 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
 } // namespace
 
-void CompilaImpresaPonteggio(DocumentoCantiere& doc)
-{
-    Sostituzioni vuote;
-    for (const char* s : {"<vv_NomeAzienda>", "<vv_IndirizzoSedeLeg>", "<vv_CittaSedeLeg>", "<vv_impresa>",
-                          "<vv_sedelegale>", "<vv_rspp>", "<vv_medico>", "<vv_rls>", "<vv_titolare>",
-                          "<vv_DirTecnicoCant>", "<vv_Capocantiere>"})
-        vuote << QPair<QString, QString>{QString::fromLatin1(s), QString()};
-    doc.SostituisciVariabili(vuote);
-}
-
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto)
 {
@@ -43,23 +33,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
         return nullptr;
     auto capitoli = [&doc] {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
-        const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
-        if (i.trovata)
-            doc.SostituisciVariabili({
-                {QStringLiteral("<vv_NomeAzienda>"), i.raso},
-                {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
-                {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
-                {QStringLiteral("<vv_impresa>"), i.raso},
-                {QStringLiteral("<vv_sedelegale>"), i.ind},
-                {QStringLiteral("<vv_rspp>"), i.rspp},
-                {QStringLiteral("<vv_medico>"), i.medico},
-                {QStringLiteral("<vv_rls>"), i.rls},
-                {QStringLiteral("<vv_titolare>"), i.rapprLegale},
-                {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
-                {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
-            });
-        else
-            CompilaImpresaPonteggio(doc);
+        const DatiImpresa i = CompilaImpresaEsecutrice(doc);
         const DatiSito sito(doc);
         const QString attivita = sito("CantDesAttivita");
         doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), attivita);

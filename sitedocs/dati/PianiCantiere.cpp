@@ -22,6 +22,25 @@ DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
     return d;
 }
 
+DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc)
+{
+    const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
+    doc.SostituisciVariabili({
+        {QStringLiteral("<vv_NomeAzienda>"), i.raso},
+        {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
+        {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
+        {QStringLiteral("<vv_impresa>"), i.raso},
+        {QStringLiteral("<vv_sedelegale>"), i.ind},
+        {QStringLiteral("<vv_titolare>"), i.rapprLegale},
+        {QStringLiteral("<vv_rspp>"), i.rspp},
+        {QStringLiteral("<vv_medico>"), i.medico},
+        {QStringLiteral("<vv_rls>"), i.rls},
+        {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
+        {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
+    });
+    return i;
+}
+
 DatiSito::DatiSito(const DocumentoCantiere& doc)
     : rs_(doc.Leggi(QStringLiteral("SELECT * FROM Cantieri WHERE CantCod = ?"), {doc.Cantiere()}))
 {

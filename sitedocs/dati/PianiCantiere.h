@@ -37,9 +37,9 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
                                                              companydocs::Rapporto& rapporto);
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto);
-// Empty the eleven company placeholders of the scaffolding / demolition plan.
-void CompilaImpresaPonteggio(DocumentoCantiere& doc);
-void CompilaImpresaDemolizione(DocumentoCantiere& doc);
+// The contractor's eleven placeholders of the scaffolding and demolition
+// plans, empty when the company is missing; answers the company read.
+DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc);
 
 // The three sub-documents of a scaffolding type (PontTipo 1..3); empty otherwise.
 QStringList DocumentiPonteggio(int tipo);
