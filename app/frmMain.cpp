@@ -4,6 +4,7 @@
 #include "app/frmMain_BarraStato.h"
 #include "app/modAvvio_Programma.h"
 #include "core/Globali.h"
+#include "core/FinestraPrincipale.h"
 #include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
@@ -295,13 +296,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     riga->setContentsMargins(0, 0, 0, 0);
     riga->setSpacing(0);
     mdiArea = new QMdiArea(centro);
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    // A child window's frame would take the focus on any click inside it,
-    // and an input field holding the focus would then validate as if a
-    // control had been pressed: the frame takes no focus of its own.
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* s) {
-        if (s) s->setFocusPolicy(Qt::NoFocus);
-    });
+    FinestraPrincipale::ImpostaAreaFigli(mdiArea);
     riga->addWidget(mdiArea, 1);
     picModuli = new QWidget(centro);
     picModuli->setObjectName(QStringLiteral("picModuli"));

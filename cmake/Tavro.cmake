@@ -26,6 +26,10 @@ endfunction()
 include(GoogleTest)
 function(tavro_test target dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  # Each executable links the layer it tests: only the app's own tests the app.
+  if("tavro_app" IN_LIST ARG_DEPENDS AND NOT dir MATCHES "/tests/app$")
+    message(FATAL_ERROR "${target}: solo i test di tests/app collegano tavro_app")
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   # programmi/ holds helper programs of the tests, built on their own.
   list(FILTER srcs EXCLUDE REGEX "/programmi/")

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -19,6 +20,14 @@ QMdiArea* AreaFigli()
 {
     QWidget* w = Finestra();
     return w ? w->findChild<QMdiArea*>(QStringLiteral("mdiArea")) : nullptr;
+}
+
+void ImpostaAreaFigli(QMdiArea* area)
+{
+    area->setObjectName(QStringLiteral("mdiArea"));
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* s) {
+        if (s) s->setFocusPolicy(Qt::NoFocus);
+    });
 }
 
 void RiapriModuli()

@@ -13,6 +13,11 @@ namespace FinestraPrincipale {
 QWidget* Finestra();
 // Its area of child windows.
 QMdiArea* AreaFigli();
+// Makes `area` the main window's area of child windows: the name AreaFigli
+// finds it by, and child frames that take no focus of their own (a click
+// on a frame would take the focus from an input field, which would then
+// validate as if a control had been pressed).
+void ImpostaAreaFigli(QMdiArea* area);
 // A window opened from the module pane closes: the pane slides open again.
 void RiapriModuli();
 // Pops up the input fields' "Help" menu with its two entries enabled as asked.

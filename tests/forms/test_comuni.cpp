@@ -1,11 +1,11 @@
-#include "app/frmMain.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
-#include "tests/support/database_programma.h"
+#include "tests/forms/comuni_fixture.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -22,62 +22,6 @@ using namespace tavro::test;
 namespace ui = platform::ui;
 
 namespace {
-
-class Comuni : public DatabaseProgramma {
-protected:
-    void SetUp() override
-    {
-        DatabaseProgramma::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
-    }
-    void TearDown() override
-    {
-        delete f.data();
-        ModClassi::FinestraLookUp = lookUp;
-        DatabaseProgramma::TearDown();
-    }
-
-    frmComuni* Apri()
-    {
-        f = new frmComuni;
-        f->Form_Load();
-        return f;
-    }
-    // Types a code and leaves the field: true when the field lets go.
-    bool Codice(const QString& codice)
-    {
-        f->txtComuCod->LetText(codice);
-        return f->txtComuCod->Valida();
-    }
-    void Sql(const QString& sql) { ConnessioneDati->Execute(sql); }
-    // Columns of one row of Comuni, "" for Null; empty list when missing.
-    QStringList Riga(const QString& cod)
-    {
-        auto rs = ConnessioneDati->Execute(
-            QStringLiteral("SELECT ComuCod, ComuDes, ComuProv, ComuPreTel, ComuCap, ComuReg FROM Comuni WHERE ComuCod = ?"),
-            QVariantList{cod});
-        QStringList out;
-        if (rs.Eof()) return out;
-        for (int i = 0; i < 6; ++i) out << rs.Fields(i).toString();
-        return out;
-    }
-    int Regione(const QString& inizio)
-    {
-        for (int i = 0; i < f->cmbRegione->count(); ++i)
-            if (f->cmbRegione->itemText(i).startsWith(inizio)) return i;
-        return -1;
-    }
-    bool InAttesaCodice() const
-    {
-        return f->Comune().TipoOper == 0 && f->txtComuCod->Enabled() && f->txtComuCod->text().isEmpty() &&
-               !f->fraDett->isEnabled() && !f->cmdSalva->isEnabled() && !f->cmdAnnulla->isEnabled() &&
-               !f->cmdElimina->isEnabled() && f->cmdLook[0]->isEnabled();
-    }
-    const BoxMostrato& UltimoBox() const { return dialoghi.Mostrati().back(); }
-
-    QPointer<frmComuni> f;
-    decltype(ModClassi::FinestraLookUp) lookUp;
-};
 
 TEST_F(Comuni, SiApreSulleRegioniInOrdineDiNomeInAttesaDelCodice)
 {
@@ -341,7 +285,7 @@ TEST_F(Comuni, IlPulsanteElencoCaricaIlComuneScelto)
 
 TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
 {
-    frmMain principale;
+    FinestraOspite principale;
     principale.show();
     MostraFrmComuni(CreaFrmComuni());
     ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
@@ -371,49 +315,6 @@ TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
     QTest::qWait(0);
 }
 
-// Closing with a change not stored asks message 107's question, from the
-// window's close box and from the main window's alike; a field typed back
-// to what was read is no change.
-TEST_F(Comuni, ChiusuraConModificheNonRegistrateChiede)
-{
-    frmMain principale;
-    principale.show();
-    MostraFrmComuni(CreaFrmComuni());
-    ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
-    QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
-    f = qobject_cast<frmComuni*>(s->widget());
-    ASSERT_TRUE(f);
-    ASSERT_TRUE(Codice(QStringLiteral("A345")));
-    EXPECT_FALSE(f->Modificato());
-    f->txtDes->LetText(QStringLiteral("Altro nome"));
-    EXPECT_TRUE(f->Modificato());
-    bool chiuso = false;
-    QObject::connect(&principale, &frmMain::Chiuso, &principale, [&chiuso] { chiuso = true; });
-    dialoghi.Rispondi(ui::vbNo);
-    s->close();
-    EXPECT_TRUE(f->isVisible());
-    dialoghi.Rispondi(ui::vbNo);
-    principale.close();
-    EXPECT_TRUE(principale.isVisible());
-    EXPECT_FALSE(chiuso);
-    ASSERT_EQ(dialoghi.Mostrati().size(), 2u);
-    for (const auto& b : dialoghi.Mostrati()) {
-        EXPECT_EQ(b.testo, ModSicurCant::TestoMessaggio(107));
-        EXPECT_EQ(b.titolo, f->windowTitle());
-        EXPECT_EQ(b.flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation);
-    }
-    EXPECT_EQ(Riga(QStringLiteral("A345")).value(1), QStringLiteral("L'Aquila"));
-
-    f->txtDes->LetText(QStringLiteral("L'Aquila"));
-    EXPECT_FALSE(f->Modificato());
-    principale.MostraModuli = false;
-    principale.Timer1->stop();
-    s->close();
-    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
-    EXPECT_FALSE(f && f->isVisible());
-    principale.Timer1->stop();
-    QTest::qWait(0);
-}
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // The help dispatcher of the lookup buttons and the code descriptions.
 #include "tests/forms/test_lookup_fixture.h"
 
-#include "app/frmMain.h"
 #include "forms/frmScelta.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -175,7 +175,7 @@ TEST_F(Help, ComuniConIndiceEValoriSenzaElenco)
 
 TEST_F(Help, PulsanteDestroMostraIlMenuHelp)
 {
-    frmMain principale;
+    FinestraOspite principale;
     FinestraChiamante w(QStringLiteral("Compatibilita"));
     w.show();
     ModSicurCant::ImpostaFormLookUp(&w);

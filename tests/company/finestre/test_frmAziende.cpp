@@ -1,12 +1,12 @@
 // The company window's frame: its shape per module, its states, the tab
 // change and its opening and closing.
-#include "app/frmMain.h"
 #include "company/dati/cAziende.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -405,12 +405,11 @@ TEST_F(FinestraAziendeTest, DocumentoNonAncoraDisponibileLoDice)
 TEST_F(FinestraAziendeTest, DaiPulsantiDeiModuliComeFigliaChiusaRiapreIlPannelloERitrovaLaPosizione)
 {
     RegistraFinestreAziende();
-    frmMain principale;
+    FinestraOspite principale;
     principale.show();
     auto apri = [&](int modulo) {
         ModuloCorrente = modulo;
-        principale.AzioneFinestra = 1;
-        principale.ApriFinestra();
+        principale.Apri(QStringLiteral("frmAziende"));
         EXPECT_EQ(principale.mdiArea->subWindowList().size(), 1);
         QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
         f = qobject_cast<frmAziende*>(s->widget());

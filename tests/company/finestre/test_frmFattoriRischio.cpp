@@ -1,6 +1,5 @@
 // The risk-factors window: the library from the archive menu, the factors of
 // an environment from the company window, and the import of the defaults.
-#include "app/frmMain.h"
 #include "company/finestre/RegistraFinestre.h"
 #include "company/dati/cFattoriRischio.h"
 #include "company/finestre/frmFattoriRischio.h"
@@ -10,6 +9,7 @@
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -214,11 +214,9 @@ TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)
 TEST_F(FattoriRischioTest, DalMenuArchiviUnaFinestraFigliaCheRiapreIlPannello)
 {
     company::RegistraFinestre();
-    frmMain principale;
+    FinestraOspite principale;
     principale.show();
-    principale.IndiceArchivio = 14;
-    principale.AzioneFinestra = 2;
-    principale.ApriFinestra();
+    principale.Apri(QStringLiteral("frmFattoriRischio"), {{QStringLiteral("TipoChiamata"), QStringLiteral("M")}}, false);
     ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
     QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
     f = qobject_cast<frmFattoriRischio*>(s->widget());

@@ -1,11 +1,11 @@
 #pragma once
-// Fixture of an archive window opened as the user opens it: the main window
-// shown, the entry of "Archivi di base" chosen, the window a child of the
-// main window's area; and the check that closing an archive window opened
-// from the menu slides the module pane open again.
-#include "app/frmMain.h"
+// Fixture of an archive window opened as the entry of "Archivi di base"
+// opens it (the entries themselves: tests/app): the main window shown, the
+// window a child of its area; and the check that closing an archive window
+// opened from the menu slides the module pane open again.
 #include "core/RegistroFinestre.h"
 #include "tests/exposure/dati/esposizione.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +17,7 @@
 namespace tavro::test {
 
 // Closing `finestra`, opened from the menu, slides the module pane open again.
-inline void ChiusuraRiapreIModuli(frmMain& principale, QWidget* finestra)
+inline void ChiusuraRiapreIModuli(FinestraOspite& principale, QWidget* finestra)
 {
     principale.MostraModuli = false;
     principale.Timer1->stop();
@@ -31,15 +31,14 @@ inline void ChiusuraRiapreIModuli(frmMain& principale, QWidget* finestra)
 template <class F>
 class ArchivioDaMenu : public Esposizione {
 protected:
-    // Opens entry `voce` of the menu; `registrate` are the names the test
-    // registered, removed at the end.
-    void Apri(int voce, const QStringList& registrate)
+    // Opens window `nome` with the properties its menu entry gives it;
+    // `registrate` are the names the test registered, removed at the end.
+    void Apri(const QString& nome, const QVariantMap& proprieta, const QStringList& registrate)
     {
         registrate_ = registrate;
-        principale = std::make_unique<frmMain>();
+        principale = std::make_unique<FinestraOspite>();
         principale->show();
-        principale->mnuArchivi_Click(voce);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !principale->Timer1->isActive(); }, 5000));
+        principale->Apri(nome, proprieta);
         const auto figlie = principale->mdiArea->subWindowList();
         if (!figlie.isEmpty()) f = qobject_cast<F*>(figlie.first()->widget());
     }
@@ -51,7 +50,7 @@ protected:
         Esposizione::TearDown();
     }
 
-    std::unique_ptr<frmMain> principale;
+    std::unique_ptr<FinestraOspite> principale;
     QPointer<F> f;
 
 private:

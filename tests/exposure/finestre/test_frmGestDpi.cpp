@@ -1,6 +1,5 @@
 // The hearing-protector archive, opened from the archive menu, offscreen,
 // answered by scripted dialogs.
-#include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/frmGestDpi.h"
 #include "exposure/finestre/frmValRumori.h"
@@ -28,7 +27,8 @@ protected:
         ArchivioDaMenu::SetUp();
         RegistraFinestreRumore();
         // Entry "Dispositivi di protezione per l'udito".
-        Apri(5, {QStringLiteral("frmValRumori"), QStringLiteral("frmGestDpi")});
+        Apri(QStringLiteral("frmGestDpi"), {{QStringLiteral("TipoChiamata"), QStringLiteral("M")}},
+             {QStringLiteral("frmValRumori"), QStringLiteral("frmGestDpi")});
     }
     // Enabled state of Nuovo, Elimina, Annulla, Registra, grid, description.
     QString Stato() const

@@ -1,6 +1,5 @@
 // The vibration-source library window, offscreen, as library from the main
 // menu and as picker of the company window; lookups answered by script.
-#include "app/frmMain.h"
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -12,6 +11,7 @@
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
 #include "tests/exposure/finestre/archivio_menu.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -330,10 +330,10 @@ TEST_F(SorgVibra, SalvataggioFallitoTieneApertoIlPicker)
 TEST_F(SorgVibra, DalMenuArchiviERiapreIModuli)
 {
     exposure::RegistraFinestre();
-    auto principale = std::make_unique<frmMain>();
+    auto principale = std::make_unique<FinestraOspite>();
     principale->show();
-    principale->mnuArchivi_Click(1); // "Sorgenti di vibrazioni"
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !principale->Timer1->isActive(); }, 5000));
+    // As entry "Sorgenti di vibrazioni" opens it.
+    principale->Apri(QStringLiteral("frmSorgVibra"), {{QStringLiteral("TipoChiamata"), QStringLiteral("M")}}, false);
     auto* s = principale->findChild<frmSorgVibra*>();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());

@@ -1,5 +1,4 @@
 // The vibration-source type window, offscreen, answered by scripted dialogs.
-#include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/frmTipoVibra.h"
 #include "forms/TestoMessaggio.h"
@@ -29,7 +28,7 @@ protected:
             QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); },
             MostraFrmTipoVibra);
         // Entry "Tipologie sorgenti vibrazioni".
-        Apri(2, {QStringLiteral("frmTipoVibra")});
+        Apri(QStringLiteral("frmTipoVibra"), {}, {QStringLiteral("frmTipoVibra")});
     }
     // Enabled state of Nuovo, Elimina, Annulla, Registra, grid, list button, description.
     QString Stato() const

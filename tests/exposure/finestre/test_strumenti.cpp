@@ -1,6 +1,5 @@
 // The measuring-instrument sets: the record class and the archive window,
 // offscreen, as archive from the main menu and as picker of the company window.
-#include "app/frmMain.h"
 #include "exposure/dati/cStrumentiMisura.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
@@ -8,6 +7,7 @@
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "tests/exposure/finestre/archivio_menu.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -228,10 +228,13 @@ TEST_F(Strumenti, SalvataggioFallitoTieneApertoIlPicker)
 TEST_F(Strumenti, DalMenuArchiviERiapreIModuli)
 {
     exposure::RegistraFinestre();
-    auto principale = std::make_unique<frmMain>();
+    auto principale = std::make_unique<FinestraOspite>();
     principale->show();
-    principale->mnuArchivi_Click(4); // "Strumenti di misura rumori"
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !principale->Timer1->isActive(); }, 5000));
+    // As entry "Strumenti di misura rumori" opens it.
+    principale->Apri(QStringLiteral("frmStrumentiMisura"),
+                     {{QStringLiteral("TipoChiamata"), QStringLiteral("M")},
+                      {QStringLiteral("TipoStrumento"), QStringLiteral("R")}},
+                     false);
     auto* s = principale->findChild<frmStrumentiMisura*>();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->isVisible());

@@ -1,4 +1,3 @@
-#include "app/frmMain.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -18,6 +17,7 @@
 #include "site/finestre/frmCantieri_Revisioni.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/finestra_ospite.h"
 
 #include "core/modFunzioni.h"
 
@@ -469,13 +469,12 @@ TEST_F(FinestraCantieri, ControlliDellaPianificazione)
 TEST_F(FinestraCantieri, IPulsantiDeiModuliDiCantiereLaApronoComeFiglia)
 {
     site::RegistraFinestre();
-    frmMain principale;
+    FinestraOspite principale;
     principale.show();
     for (int modulo : {2, 10, 11, 12, 13, 14}) {
         SCOPED_TRACE(modulo);
         ModuloCorrente = modulo;
-        principale.AzioneFinestra = 1;
-        principale.ApriFinestra();
+        principale.Apri(QStringLiteral("frmCantieri"));
         ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
         QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
         f = qobject_cast<frmCantieri*>(s->widget());

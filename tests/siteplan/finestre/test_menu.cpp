@@ -1,10 +1,10 @@
 // The catalogues of the archive menu: opened by name in call mode "M",
 // not modal, and closing them slides the module pane open again.
-#include "app/frmMain.h"
 #include "core/RegistroFinestre.h"
 #include "forms/FinestraComune.h"
 #include "siteplan/finestre/RegistraFinestre.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/finestra_ospite.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,19 +25,14 @@ TEST_F(MenuArchiviTest, CataloghiDelMenuNonModaliRiapronoIModuli)
                              "frmAnagCostiSicurezza", "frmAnagCompatibilita", "frmStimaCosti"})
         EXPECT_TRUE(RegistroFinestre::Registrata(QString::fromLatin1(nome))) << nome;
 
-    frmMain principale;
+    FinestraOspite principale;
     principale.show();
-    struct Voce {
-        int indice;
-        const char* nome;
-    };
-    for (const Voce v : {Voce{12, "frmAnagMisurePrev"}, Voce{15, "frmFattoriInterferenze"}, Voce{7, "frmAttivita"},
-                         Voce{8, "frmAnagSchedeAttivita"}, Voce{9, "frmAnagSchedeGrafici"},
-                         Voce{10, "frmAnagCostiSicurezza"}, Voce{11, "frmAnagCompatibilita"}}) {
-        SCOPED_TRACE(v.nome);
-        principale.mnuArchivi_Click(v.indice);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !principale.Timer1->isActive(); }, 5000));
-        QPointer<QWidget> w = RegistroFinestre::FinestraAperta(QString::fromLatin1(v.nome));
+    // Opened as the archive menu opens them (its entries: tests/app).
+    for (const char* nome : {"frmAnagMisurePrev", "frmFattoriInterferenze", "frmAttivita", "frmAnagSchedeAttivita",
+                             "frmAnagSchedeGrafici", "frmAnagCostiSicurezza", "frmAnagCompatibilita"}) {
+        SCOPED_TRACE(nome);
+        principale.Apri(QString::fromLatin1(nome), {{QStringLiteral("TipoChiamata"), QStringLiteral("M")}}, false);
+        QPointer<QWidget> w = RegistroFinestre::FinestraAperta(QString::fromLatin1(nome));
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->property("TipoChiamata").toString(), QStringLiteral("M"));
