@@ -4,8 +4,8 @@
 # of each subsystem (<sub>/finestre), app. A window may include any subsystem's records but no
 # other subsystem's window; records include only the records of their own
 # subsystem and of the subsystems before it.
-# The tests link only the layer they test: tests/forms and tests/<sub>/dati
-# include as forms and <sub>/dati do; tests/<sub>/finestre any window or
+# The tests link only the layer they test: tests/<folder> and tests/<sub>/dati
+# include as their folder and <sub>/dati do; tests/<sub>/finestre any window or
 # record (they open other subsystems' windows by name); only tests/app the app.
 # Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
 set(errori 0)
@@ -92,7 +92,7 @@ file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/tests/*.h" "${SORGEN
 foreach(f IN LISTS files)
   if(f MATCHES "^tests/app/")
     continue()
-  elseif(f MATCHES "^tests/forms/" OR f MATCHES "^tests/[^/]+/dati/")
+  elseif(f MATCHES "^tests/(platform|lockcomp|core|forms)/" OR f MATCHES "^tests/[^/]+/dati/")
     string(REGEX REPLACE "^tests/" "" percorso "${f}")
     controlla_include("${f}" "${percorso}" FALSE)
   elseif(f MATCHES "^tests/[^/]+/finestre/")

@@ -1,6 +1,5 @@
 #include "core/ModClassi.h"
 #include "core/cOpzioni.h"
-#include "forms/cComuni.h"
 #include "tests/core/dbcore.h"
 
 #include <cmath>
@@ -11,21 +10,7 @@ namespace ui = platform::ui;
 
 namespace {
 
-class RecordTest : public DbCore {
-protected:
-    QStringList Righe()
-    {
-        QStringList out;
-        auto rs = ConnessioneDati->Execute(
-            QStringLiteral("SELECT ComuCod, ComuDes, ComuProv, ComuPreTel, ComuCap, ComuReg FROM Comuni ORDER BY ComuCod"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList r;
-            for (int i = 0; i < rs.FieldCount(); ++i) r << rs.Fields(i).toString();
-            out << r.join(u'|');
-        }
-        return out;
-    }
-};
+class RecordTest : public DbCore {};
 
 TEST_F(RecordTest, OpzioniAndataERitorno)
 {
@@ -64,64 +49,6 @@ TEST_F(RecordTest, OpzioniAndataERitorno)
     cOpzioni h;
     EXPECT_TRUE(h.Leggi(QStringLiteral("1; DROP TABLE Opzioni"), 0));
     EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 1);
-}
-
-TEST_F(RecordTest, ComuniAndataERitornoConValoriOstili)
-{
-    const long prima = Conta(QStringLiteral("Comuni"));
-    const QStringList fotografia = Righe();
-    const QString ostili[] = {QStringLiteral("'; DROP TABLE Opzioni; --"), QStringLiteral("[]"),
-                              QStringLiteral("O'Brien"), QStringLiteral("? = ?")};
-    int n = 0;
-    for (const QString& v : ostili) {
-        SCOPED_TRACE(v.toStdString());
-        const QString chiave = v.left(1) + QString::number(n++); // every column, the key too
-        cComuni c;
-        dialoghi.Rispondi(ui::vbYes);
-        EXPECT_FALSE(c.LeggiNuovo(chiave, NomeUtente, 1, 1));
-        c.ComuDes = c.ComuProv = c.ComuPreTel = c.ComuCap = c.ComuReg = v;
-        c.Inserisci();
-        ASSERT_EQ(c.StatoOper(), 0);
-
-        cComuni l;
-        ASSERT_TRUE(l.Leggi(chiave, 0));
-        for (const QString* campo : {&l.ComuCod}) EXPECT_EQ(*campo, chiave);
-        for (const QString* campo : {&l.ComuDes, &l.ComuProv, &l.ComuPreTel, &l.ComuCap, &l.ComuReg})
-            EXPECT_EQ(*campo, v);
-
-        l.ComuDes = v + v;
-        l.Aggiorna(chiave, NomeUtente);
-        ASSERT_EQ(l.StatoOper(), 0);
-        cComuni r;
-        ASSERT_TRUE(r.Leggi(chiave, 0));
-        EXPECT_EQ(r.ComuDes, v + v);
-    }
-    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 4);
-    EXPECT_EQ(Conta(QStringLiteral("Opzioni")), 0); // still there
-    // No other row was touched.
-    QStringList dopo = Righe();
-    dopo.removeIf([](const QString& r) { return r.startsWith(QStringLiteral("'0|")) || r.startsWith(QStringLiteral("[1|")) ||
-                                                r.startsWith(QStringLiteral("O2|")) || r.startsWith(QStringLiteral("?3|")); });
-    EXPECT_EQ(dopo, fotografia);
-
-    cComuni d;
-    ASSERT_TRUE(d.Leggi(QStringLiteral("O2"), 0));
-    d.EliminaRecord(QStringLiteral("O2"), NomeUtente, 0);
-    EXPECT_EQ(d.StatoOper(), 0);
-    EXPECT_EQ(Conta(QStringLiteral("Comuni")), prima + 3);
-}
-
-TEST_F(RecordTest, LetturaDiUnMancanteSvuotaICampiTranneLaChiave)
-{
-    cComuni c;
-    c.ComuDes = QStringLiteral("vecchio");
-    EXPECT_FALSE(c.Leggi(QStringLiteral("QQ99"), 0));
-    EXPECT_EQ(c.ComuCod, QStringLiteral("QQ99"));
-    EXPECT_TRUE(c.ComuDes.isEmpty());
-    EXPECT_EQ(c.KeyRicerca(QStringLiteral("L'A")), QStringLiteral(" WHERE ComuCod = 'L''A'"));
-    c.Pulisci();
-    EXPECT_TRUE(c.ComuCod.isEmpty());
-    EXPECT_EQ(c.TipoOper, 0);
 }
 
 } // namespace
