@@ -546,6 +546,19 @@ TEST_F(FinestraPrincipale, MenuInterferenzeConLeVociAbilitate)
     EXPECT_TRUE(mostrato);
 }
 
+// The lookup buttons' "Help" popup comes up with New and Management enabled
+// as asked.
+TEST_F(FinestraPrincipale, MenuHelpConLeVociAbilitate)
+{
+    for (const bool gestione : {false, true}) {
+        main->MostraMenuHelp(gestione, !gestione);
+        EXPECT_TRUE(main->mnuPopup->isVisible());
+        EXPECT_EQ(main->mnuGestione->isEnabled(), gestione);
+        EXPECT_EQ(main->mnuNuovo->isEnabled(), !gestione);
+        main->mnuPopup->close();
+    }
+}
+
 // A window opened by name from a chart gets its properties before it shows,
 // modally; one not built yet is the placeholder.
 TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
