@@ -90,18 +90,18 @@ void frmAziende::CreaControlli()
     cmdAnnullaDett->hide();
     for (QPushButton* b : {cmdDuplicaDett, cmdSalvaDett, cmdEliminaDett}) b->setEnabled(false);
 
-    fraTastiStrumento = Cornice("fraTastiStrumento", this, 8400, 7780, 5800, 440);
-    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("&Registra"), fraTastiStrumento, 0, 20, 1400);
+    fraTastiStrumento = Cornice("fraTastiStrumento", this, 7450, 7780, 6750, 440);
+    cmdSalvaStrumento = Bottone("cmdSalvaStrumento", QStringLiteral("&Registra"), fraTastiStrumento, 0, 20, 1650);
     cmdSalvaStrumento->setToolTip(QStringLiteral("Registra"));
-    cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("&Annulla"), fraTastiStrumento, 1450, 20, 1400);
+    cmdAnnullaStrumento = Bottone("cmdAnnullaStrumento", QStringLiteral("&Annulla"), fraTastiStrumento, 1700, 20, 1650);
     cmdAnnullaStrumento->setToolTip(QStringLiteral("Annulla"));
     cmdAnnullaStrumento->setProperty("CausesValidation", false);
-    cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("&Elimina"), fraTastiStrumento, 2900, 20, 1400);
+    cmdEliminaStrumento = Bottone("cmdEliminaStrumento", QStringLiteral("&Elimina"), fraTastiStrumento, 3400, 20, 1650);
     cmdEliminaStrumento->setToolTip(QStringLiteral("Elimina"));
-    cmdTabellaStrumento = Bottone("cmdTabellaStrumento", QStringLiteral("Tabella strumenti"), fraTastiStrumento, 4350, 20, 1400);
+    cmdTabellaStrumento = Bottone("cmdTabellaStrumento", QStringLiteral("Tabella strumenti"), fraTastiStrumento, 5100, 20, 1650);
     cmdTabellaStrumento->setToolTip(QStringLiteral("Gestione della tabella Strumenti di misura"));
     fraTastiStrumento->hide();
-    fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9900, 7780, 4300, 440);
+    fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9150, 7780, 5050, 440);
     fraTastiSorgVibra->hide();
 
     CreaSchedeDati();
@@ -182,17 +182,17 @@ void frmAziende::CreaSchedeDettaglio()
     chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), p);
     chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
     Geo(chkTuttiLavo, 90, 3900, 3810, 300);
-    GridLavo = Griglia("GridLavo", p, 4000, 90, 7600, 3900);
+    GridLavo = Griglia("GridLavo", p, 4000, 90, 8940, 3900);
     Etichetta(QStringLiteral("Totale lavoratori"), p, 4000, 4050, 1500);
     lblTotaleLav = Valore("lblTotaleLav", p, 5550, 4050, 1500);
-    fraLavo = Riquadro("fraLavo", QString(), p, 90, 4450, 10450, 2000);
+    fraLavo = Riquadro("fraLavo", QString(), p, 90, 4450, 12850, 2000);
     txtLavoId = nascosto(QStringLiteral("txtLavoId"), fraLavo);
     Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);
-    txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5600);
+    txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5000);
     Etichetta(QStringLiteral("Mansione"), fraLavo, 120, 700, 1300);
-    txtMans = Campo(QStringLiteral("txtMans"), fraLavo, 1450, 700, 5600);
+    txtMans = Campo(QStringLiteral("txtMans"), fraLavo, 1450, 700, 5000);
     Etichetta(QStringLiteral("Note"), fraLavo, 120, 1100, 1300);
-    txtNote = Campo(QStringLiteral("txtNote"), fraLavo, 1450, 1100, 5600);
+    txtNote = Campo(QStringLiteral("txtNote"), fraLavo, 1450, 1100, 5000);
     chkPrimoSoccorso = new QCheckBox(QStringLiteral("Addetto al primo soccorso"), fraLavo);
     chkPrimoSoccorso->setObjectName(QStringLiteral("chkPrimoSoccorso"));
     Geo(chkPrimoSoccorso, 1450, 1550, 3200, 300);
@@ -200,8 +200,8 @@ void frmAziende::CreaSchedeDettaglio()
         new QCheckBox(QStringLiteral("Addetto alla prevenzione incendi e gestione delle emergenze"), fraLavo);
     chkPrevIncendi->setObjectName(QStringLiteral("chkPrevIncendi"));
     chkPrevIncendi->setToolTip(chkPrevIncendi->text());
-    Geo(chkPrevIncendi, 4700, 1550, 5600, 300);
-    cmdValutaLav = Bottone("cmdValutaLav", QString(), fraLavo, 7275, 1000, 3100);
+    Geo(chkPrevIncendi, 4700, 1550, 6000, 300);
+    cmdValutaLav = Bottone("cmdValutaLav", QString(), fraLavo, 6650, 1000, 3900);
     cmdValutaLav->hide();
     fraLavo->setEnabled(false);
 }

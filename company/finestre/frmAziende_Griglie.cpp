@@ -24,30 +24,30 @@ using namespace ControlliScheda;
 
 void frmAziende::ImpostaGriglie()
 {
-    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
+    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 800}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
     Macchinari->ImpostaCampi();
     Sostanze->ImpostaCampi();
     Postazioni->ImpostaCampi();
-    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700},
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 800},
                               {"LavoRaso", "Nominativo", 2900},
                               {"LavoMans", "Mansione", 2200},
                               {"LavoRischioChimico", "Valutazione", 1300},
-                              {"LavoPrimoSoccorso", "Soccorso", 900},
-                              {"LavoPrevIncendi", "Incendi", 900},
+                              {"LavoPrimoSoccorso", "Soccorso", 1050},
+                              {"LavoPrevIncendi", "Incendi", 1050},
                               {"LavoLpeakMax", "Lpeak", 800},
                               {"ValoreLex", "  Lex", 800},
-                              {"LavoA8MB", "A(8) MB", 800},
-                              {"LAVOA8CI", "A(8) CI", 800},
-                              {"LammIndiceNiosh", "I.R. Niosh", 900},
+                              {"LavoA8MB", "A(8) MB", 950},
+                              {"LAVOA8CI", "A(8) CI", 950},
+                              {"LammIndiceNiosh", "I.R. Niosh", 1150},
                               {"LammAreaNiosh", "     Area", 900},
-                              {"LammIndiceMaxSnook", "I.R. Snook", 900},
+                              {"LammIndiceMaxSnook", "I.R. Snook", 1200},
                               {"LammAreaSnook", "     Area", 900},
-                              {"LammIndiceOcra", "I.R. Ocra", 900},
+                              {"LammIndiceOcra", "I.R. Ocra", 1150},
                               {"LammAreaOcra", "     Area", 900},
                               {"LavoTempoVdt", "Tempo", 800},
-                              {"LavoRischioVdt", "    Rischio", 1000},
-                              {"LavoAbpMB", "AbP MB", 800},
-                              {"LavoAbpCI", "Abp CI", 800}});
+                              {"LavoRischioVdt", "    Rischio", 1150},
+                              {"LavoAbpMB", "AbP MB", 950},
+                              {"LavoAbpCI", "Abp CI", 950}});
 }
 
 void frmAziende::GrigliaAmbi()

@@ -17,8 +17,8 @@ PaginaMacchinari::PaginaMacchinari(QWidget* parent)
     : PaginaDettaglio(parent), macchinario_(std::make_unique<cMacchinari>())
 {
     RiempiScheda(this, parent);
-    GridAttr = ControlliScheda::Griglia("GridAttr", this, 90, 90, 10450, 4300);
-    fraAttr = Riquadro("fraAttr", QString(), this, 90, 4545, 10450, 1500);
+    GridAttr = ControlliScheda::Griglia("GridAttr", this, 90, 90, 12850, 4300);
+    fraAttr = Riquadro("fraAttr", QString(), this, 90, 4545, 12850, 1500);
     txtAttrId = new usrText(fraAttr);
     txtAttrId->setObjectName(QStringLiteral("txtAttrId"));
     txtAttrId->hide();
@@ -39,10 +39,10 @@ PaginaMacchinari::PaginaMacchinari(QWidget* parent)
 void PaginaMacchinari::ImpostaCampi()
 {
     modTextEditBox::ImpostaCampo(*txtAttrDes, 100);
-    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 700},
-                              {"AttrDes", "Descrizione del macchinario", 5500},
-                              {"DesCe", "      Marcatura CE", 1800},
-                              {"DesVer", "Verifiche periodiche", 1800}});
+    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 800},
+                              {"AttrDes", "Descrizione del macchinario", 6800},
+                              {"DesCe", "      Marcatura CE", 2100},
+                              {"DesVer", "Verifiche periodiche", 2500}});
 }
 
 void PaginaMacchinari::Mostra(const cMacchinari& m)

@@ -21,8 +21,8 @@ PaginaPostazioni::PaginaPostazioni(QWidget* parent)
     : PaginaDettaglio(parent), postazione_(std::make_unique<cPostazioniVDT>())
 {
     RiempiScheda(this, parent);
-    gridVdt = ControlliScheda::Griglia("gridVdt", this, 90, 90, 10450, 4300);
-    fraVdt = Riquadro("fraVdt", QString(), this, 90, 4545, 10450, 1500);
+    gridVdt = ControlliScheda::Griglia("gridVdt", this, 90, 90, 12850, 4300);
+    fraVdt = Riquadro("fraVdt", QString(), this, 90, 4545, 12850, 1500);
     Etichetta(QStringLiteral("Codice"), fraVdt, 120, 250, 1300);
     txtVdtId = Campo(QStringLiteral("txtVdtId"), fraVdt, 1450, 250, 900);
     Etichetta(QStringLiteral("Descrizione"), fraVdt, 120, 650, 1300);
@@ -39,7 +39,7 @@ void PaginaPostazioni::ImpostaCampi()
     modTextEditBox::ImpostaCampo(*txtVdtId, 5);
     modTextEditBox::ImpostaCampo(*txtVdtDes, 100);
     modTextEditBox::ImpostaCampo(*txtVdtAttivita, 100);
-    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 700}, {"VdtDes", "Descrizione postazione VDT", 4500}, {"VdtAttivita", "Attività", 4500}});
+    ImpostaColonne(gridVdt, {{"VdtId", "Codice", 800}, {"VdtDes", "Descrizione postazione VDT", 5700}, {"VdtAttivita", "Attività", 5700}});
 }
 
 void PaginaPostazioni::Mostra()

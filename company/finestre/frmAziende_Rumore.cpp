@@ -24,12 +24,12 @@ using platform::regional::NumeroATesto;
 PaginaRumore::PaginaRumore(QWidget* parent) : PaginaDettaglio(parent), sorgente_(std::make_unique<cSorgRumori>())
 {
     RiempiScheda(this, parent);
-    GridSoru = ControlliScheda::Griglia("GridSoru", this, 90, 90, 10500, 4100);
+    GridSoru = ControlliScheda::Griglia("GridSoru", this, 90, 90, 12850, 4100);
     // The measured levels and the results show zeros as dashes.
     QVector<FormatoColonna> formati(15);
     for (int c = 2; c <= 14; ++c) formati[c] = {1, QStringLiteral("0.0;;\\---"), 1};
     Formati(GridSoru)->ImpostaFormati(formati);
-    FraSoru = Riquadro("FraSoru", QString(), this, 90, 4290, 10500, 2100);
+    FraSoru = Riquadro("FraSoru", QString(), this, 90, 4290, 12850, 2100);
     txtSoruId = new usrText(FraSoru);
     txtSoruId->setObjectName(QStringLiteral("txtSoruId"));
     txtSoruId->hide();
@@ -68,7 +68,7 @@ void PaginaRumore::ImpostaCampi()
         imposta(t, 5, 14, modTextEditBox::GrigioSolaLettura);
         t->LetLocked(true);
     }
-    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 650}, {"SoruDes", "Sorgenti di rumore", 2450}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 560}, {"SoruLeq", " LAeq", 560}, {"SoruEleq", " E(LAleq)", 800}});
+    ImpostaColonne(GridSoru, {{"SoruId", "Codice", 800}, {"SoruDes", "Sorgenti di rumore", 3150}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 750}, {"SoruLeq", " LAeq", 750}, {"SoruEleq", " E(LAleq)", 1050}});
 }
 
 void PaginaRumore::Mostra()

@@ -104,7 +104,7 @@ void frmAziende::ImpostaSchede()
         fraTastiMisure->move(fraTastiMisure->x(), Px(5000));
     }
     if (frmAziende::In(m, {8, 9})) cmdCaratteristiche->show();
-    if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(10455), FraAmbi->height());
+    if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(12850), FraAmbi->height());
     // 8. Substances.
     Sostanze->ImpostaModulo(m);
     // 9. Workers: the module's columns and evaluation button.
@@ -116,13 +116,13 @@ void frmAziende::ImpostaSchede()
         cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
     }
     if (m == 5) {
-        GridLavo->setColumnWidth(1, Px(2500));
-        GridLavo->setColumnWidth(2, Px(1900));
+        GridLavo->setColumnWidth(1, Px(2300));
+        GridLavo->setColumnWidth(2, Px(1700));
     }
     if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
         cmdValutaLav->show();
-        chkPrimoSoccorso->move(Px(7275), Px(300));
-        chkPrevIncendi->move(Px(7275), Px(600));
+        chkPrimoSoccorso->move(Px(6650), Px(300));
+        chkPrevIncendi->move(Px(6650), Px(600));
     }
     // 10.
     if (m == 8) lblInformaIncendio->show();
@@ -207,13 +207,13 @@ void frmAziende::SSTab_Click(int PreviousTab)
     switch (t) {
     case 3:
         GridAmbi->setColumnHidden(2, false);
-        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 10650, 4545);
+        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 13050, 4545);
         Posa(GridAmbi, 3, 90, 510);
         if (frmAziende::In(m, {1, 8})) {
             GridAmbi->resize(Px(7365), Px(3945));
         } else {
-            GridAmbi->resize(Px(11130), Px(3945));
-            GridAmbi->setColumnWidth(2, Px(7575));
+            GridAmbi->resize(Px(12850), Px(3945));
+            GridAmbi->setColumnWidth(2, Px(8800));
         }
         GrigliaAmbi();
         break;
@@ -222,25 +222,25 @@ void frmAziende::SSTab_Click(int PreviousTab)
         Posa(fraTastiDett, 2, 11700, 560);
         break;
     case 4:
-        Posa(fraTastiDett, 4, 10710, 4290);
+        Posa(fraTastiDett, 4, 13050, 4290);
         GrigliaSoru();
         break;
     case 5:
         // New opens the vibration-source window and Duplicate copies the
         // row: the detail commands are reached here too.
-        Posa(fraTastiDett, 5, 11700, 90);
+        Posa(fraTastiDett, 5, 13050, 90);
         GrigliaSovi();
         break;
     case 6:
-        Posa(fraTastiDett, 6, 10650, 4545);
+        Posa(fraTastiDett, 6, 13050, 4545);
         GrigliaAttr();
         break;
     case 7:
-        Posa(fraTastiDett, 7, 10650, 4545);
+        Posa(fraTastiDett, 7, 13050, 4545);
         GrigliaSost();
         break;
     case 8:
-        Posa(fraTastiDett, 8, 10650, 4545);
+        Posa(fraTastiDett, 8, 13050, 4545);
         GrigliaVdt();
         break;
     case 9: {
@@ -252,7 +252,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
             SelezionaScheda(PreviousTab);
             return;
         }
-        Posa(fraTastiDett, 9, 10650, 4545);
+        Posa(fraTastiDett, 9, 13050, 4545);
         GrigliaLavo();
         break;
     }

@@ -44,7 +44,7 @@ QPushButton* Bottone(const char* nome, const QString& testo, const QString& sugg
     b->setObjectName(QString::fromLatin1(nome));
     b->setToolTip(suggerimento);
     b->setAutoDefault(false);
-    Geo(b, left, 20, 1400, 400);
+    Geo(b, left, 20, 1650, 400);
     return b;
 }
 
@@ -76,9 +76,9 @@ void frmAziende::CreaControlliSorgenti()
     cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"),
                                QStringLiteral("Richiama l'elenco delle sorgenti di vibrazione"), fraTastiSorgVibra, 0);
     cmdTabellaSorgVibra = Bottone("cmdTabellaSorgVibra", QStringLiteral("Tabella sorgenti"),
-                                  QStringLiteral("Gestione della tabella Sorgenti di vibrazione"), fraTastiSorgVibra, 1450);
+                                  QStringLiteral("Gestione della tabella Sorgenti di vibrazione"), fraTastiSorgVibra, 1700);
     cmdEliminaSorgVibra = Bottone("cmdEliminaSorgVibra", QStringLiteral("Elimina"), QStringLiteral("Elimina elemento"),
-                                  fraTastiSorgVibra, 2900);
+                                  fraTastiSorgVibra, 3400);
     cmdEliminaSorgVibra->setEnabled(false);
 }
 

@@ -26,8 +26,8 @@ using platform::regional::NumeroATesto;
 PaginaSostanze::PaginaSostanze(QWidget* parent) : PaginaDettaglio(parent), sostanza_(std::make_unique<cSostanze>())
 {
     RiempiScheda(this, parent);
-    GridSost = ControlliScheda::Griglia("GridSost", this, 90, 90, 10450, 3615);
-    fraSostanze = Riquadro("fraSostanze", QString(), this, 90, 3850, 10450, 1700);
+    GridSost = ControlliScheda::Griglia("GridSost", this, 90, 90, 12850, 3615);
+    fraSostanze = Riquadro("fraSostanze", QString(), this, 90, 3850, 12850, 1700);
     txtSostId = new usrText(fraSostanze);
     txtSostId->setObjectName(QStringLiteral("txtSostId"));
     txtSostId->hide();
@@ -40,17 +40,17 @@ PaginaSostanze::PaginaSostanze(QWidget* parent) : PaginaDettaglio(parent), sosta
     fraSostanze->setEnabled(false);
     fraSostanze->hide();
     // Module 3: the evaluation's figures, the substance's name and exposure level.
-    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), this, 90, 4000, 10450, 1600);
+    fraSostanze1 = Riquadro("fraSostanze1", QStringLiteral("Valutazione rischio chimico"), this, 90, 4000, 12850, 1600);
     Etichetta(QStringLiteral("Classe di rischio"), fraSostanze1, 120, 300, 1800);
     lblClasseRischio = Valore("lblClasseRischio", fraSostanze1, 2000, 300, 1800);
-    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 1600);
-    lblIG = Valore("lblIG", fraSostanze1, 5650, 300, 900);
-    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7000, 300, 1600);
-    lblIfu = Valore("lblIfu", fraSostanze1, 8650, 300, 900);
+    Etichetta(QStringLiteral("Indice gravità"), fraSostanze1, 4000, 300, 2000);
+    lblIG = Valore("lblIG", fraSostanze1, 6050, 300, 900);
+    Etichetta(QStringLiteral("Indice durata"), fraSostanze1, 7400, 300, 1600);
+    lblIfu = Valore("lblIfu", fraSostanze1, 9050, 300, 900);
     Etichetta(QStringLiteral("Indicatore di rischio"), fraSostanze1, 120, 750, 1800);
     lblIndicaRischio = Valore("lblIndicaRischio", fraSostanze1, 2000, 750, 1800);
-    Etichetta(QStringLiteral("Livello esposizione"), fraSostanze1, 4000, 750, 1600);
-    lblLivEsp = Valore("lblLivEsp", fraSostanze1, 5650, 750, 900);
+    Etichetta(QStringLiteral("Livello esposizione"), fraSostanze1, 4000, 750, 2000);
+    lblLivEsp = Valore("lblLivEsp", fraSostanze1, 6050, 750, 900);
     Etichetta(QStringLiteral("Sostanza"), fraSostanze1, 120, 1150, 1800);
     lblSostDes = Valore("lblSostDes", fraSostanze1, 2000, 1150, 8200);
     fraSostanze1->hide();
@@ -61,12 +61,12 @@ PaginaSostanze::~PaginaSostanze() = default;
 void PaginaSostanze::ImpostaCampi()
 {
     for (usrText* t : {txtSostDes, txtProduttore, txtAttivitaAss}) modTextEditBox::ImpostaCampo(*t, 100);
-    ImpostaColonne(GridSost, {{"SostId", "Codice", 700},
-                              {"SostDes", "Descrizione sostanza - preparato", 3000},
+    ImpostaColonne(GridSost, {{"SostId", "Codice", 800},
+                              {"SostDes", "Descrizione sostanza - preparato", 3600},
                               {"SostProduttore", "Produttore - Distributore", 2000},
                               {"SostAttivitaAss", "Attività", 2000},
-                              {"SostIndicaRischio", "Indicatore", 1000},
-                              {"SostClasseRischio", "Classe di rischio", 1400}});
+                              {"SostIndicaRischio", "Indicatore", 1200},
+                              {"SostClasseRischio", "Classe di rischio", 1800}});
 }
 
 void PaginaSostanze::ImpostaModulo(int m)
@@ -76,12 +76,12 @@ void PaginaSostanze::ImpostaModulo(int m)
         GridSost->resize(GridSost->width(), Px(3615));
         GridSost->setColumnHidden(4, true);
         GridSost->setColumnHidden(5, true);
-        GridSost->setColumnWidth(2, Px(3390));
+        GridSost->setColumnWidth(2, Px(3900));
         GridSost->setColumnWidth(3, GridSost->columnWidth(2));
     } else if (m == 3) {
         fraSostanze1->show();
         GridSost->resize(GridSost->width(), Px(3825));
-        GridSost->setColumnWidth(2, Px(2360));
+        GridSost->setColumnWidth(2, Px(2750));
     }
 }
 

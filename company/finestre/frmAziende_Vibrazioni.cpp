@@ -26,13 +26,13 @@ PaginaVibrazioni::PaginaVibrazioni(QWidget* parent)
     : PaginaDettaglio(parent), sorgente_(std::make_unique<cSorgVibra>()), tipo_(std::make_unique<cTipoSorgVibra>())
 {
     RiempiScheda(this, parent);
-    GridSovi = ControlliScheda::Griglia("GridSovi", this, 90, 90, 11500, 3000);
+    GridSovi = ControlliScheda::Griglia("GridSovi", this, 90, 90, 12850, 3000);
     GridSovi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The values show zeros as dashes.
     QVector<FormatoColonna> formati(7);
     for (int c = 3; c <= 6; ++c) formati[c] = {1, QStringLiteral("0.00;;\\---"), 1};
     Formati(GridSovi)->ImpostaFormati(formati);
-    fraVibra = Riquadro("fraVibra", QString(), this, 90, 3200, 11500, 2600);
+    fraVibra = Riquadro("fraVibra", QString(), this, 90, 3200, 12850, 2600);
     txtSoviId = new usrText(fraVibra);
     txtSoviId->setObjectName(QStringLiteral("txtSoviId"));
     txtSoviId->hide();
@@ -51,26 +51,26 @@ PaginaVibrazioni::PaginaVibrazioni(QWidget* parent)
         const int top = 800 + i * 800;
         const size_t k = size_t(i);
         Etichetta(QString::fromLatin1(sistemi[i]), fraVibra, 120, top, 1300);
-        txtDesVal[k] = Campo(Indice("txtDesVal", i), fraVibra, 3050, top, 1900);
-        txtAwx[k] = Campo(Indice("txtAwx", i), fraVibra, 5050, top, 900);
-        txtAwy[k] = Campo(Indice("txtAwy", i), fraVibra, 6050, top, 900);
-        txtAwz[k] = Campo(Indice("txtAwz", i), fraVibra, 7050, top, 900);
-        txtAw[k] = Campo(Indice("txtAw", i), fraVibra, 8050, top, 900);
-        txtAbP[k] = Campo(Indice("txtAbP", i), fraVibra, 9050, top, 900);
-        Etichetta(QStringLiteral("Valore proveniente da"), fraVibra, 1450, top - 270, 1550);
+        txtDesVal[k] = Campo(Indice("txtDesVal", i), fraVibra, 3550, top, 1900);
+        txtAwx[k] = Campo(Indice("txtAwx", i), fraVibra, 5550, top, 900);
+        txtAwy[k] = Campo(Indice("txtAwy", i), fraVibra, 6550, top, 900);
+        txtAwz[k] = Campo(Indice("txtAwz", i), fraVibra, 7550, top, 900);
+        txtAw[k] = Campo(Indice("txtAw", i), fraVibra, 8550, top, 900);
+        txtAbP[k] = Campo(Indice("txtAbP", i), fraVibra, 9550, top, 900);
+        Etichetta(QStringLiteral("Valore proveniente da"), fraVibra, 1450, top - 270, 2050);
         cboAw[k] = new QComboBox(fraVibra);
         cboAw[k]->setObjectName(QStringLiteral("cboAw(%1)").arg(i));
         cboAw[k]->addItems({QStringLiteral("Costruttore"), QStringLiteral("Misurazioni"), QStringLiteral("Altro")});
         cboAw[k]->setCurrentIndex(-1);
         // Display only: the values change in the vibration-source window.
         cboAw[k]->setEnabled(false);
-        Geo(cboAw[k], 1450, top, 1500, 300);
-        Etichetta(QStringLiteral("Descrizione"), fraVibra, 3050, top - 270, 1900);
-        Etichetta(QStringLiteral("Awx"), fraVibra, 5050, top - 270, 900);
-        Etichetta(QStringLiteral("Awy"), fraVibra, 6050, top - 270, 900);
-        Etichetta(QStringLiteral("Awz"), fraVibra, 7050, top - 270, 900);
-        Etichetta(QString::fromLatin1(valoreAw[i]), fraVibra, 8050, top - 270, 900);
-        Etichetta(QStringLiteral("AbP"), fraVibra, 9050, top - 270, 900);
+        Geo(cboAw[k], 1450, top, 2000, 300);
+        Etichetta(QStringLiteral("Descrizione"), fraVibra, 3550, top - 270, 1900);
+        Etichetta(QStringLiteral("Awx"), fraVibra, 5550, top - 270, 900);
+        Etichetta(QStringLiteral("Awy"), fraVibra, 6550, top - 270, 900);
+        Etichetta(QStringLiteral("Awz"), fraVibra, 7550, top - 270, 900);
+        Etichetta(QString::fromLatin1(valoreAw[i]), fraVibra, 8550, top - 270, 900);
+        Etichetta(QStringLiteral("AbP"), fraVibra, 9550, top - 270, 900);
     }
 }
 
@@ -94,7 +94,7 @@ void PaginaVibrazioni::ImpostaCampi()
         imposta(txtAwx[i], 5, decimale, 1);
         for (usrText* t : {txtAwy[i], txtAwz[i], txtAw[i], txtAbP[i]}) imposta(t, 5, decimale);
     }
-    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 700}, {"TiviDes", "Tipologia ", 2600}, {"SoviDes", "Marca - modello", 4000}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
+    ImpostaColonne(GridSovi, {{"SoviId", "Codice", 800}, {"TiviDes", "Tipologia ", 3000}, {"SoviDes", "Marca - modello", 4600}, {"SoviAwMb", "A(w)sum", 1000}, {"SoviAwCi", "A(w)max", 1000}, {"SoviAbpMb", "Abp MB", 1000}, {"SoviAbpCi", "Abp CI", 1000}});
 }
 
 cRecord* PaginaVibrazioni::Record() const { return sorgente_.get(); }

@@ -85,10 +85,10 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze1), m == 3);
         EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
         EXPECT_EQ(Mostrato(f->fraMisure), m == 3 || m == 4 || m == 5 || m == 6 || m == 19 || m == 20);
-        EXPECT_EQ(f->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 10455));
+        EXPECT_EQ(f->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 12850));
         const bool spostate = m != 1 && m != 8 && m != 9;
         EXPECT_EQ(f->chkPrimoSoccorso->pos(),
-                  spostate ? QPoint(modFunzioni::Px(7275), modFunzioni::Px(300)) : f->chkPrimoSoccorso->pos());
+                  spostate ? QPoint(modFunzioni::Px(6650), modFunzioni::Px(300)) : f->chkPrimoSoccorso->pos());
         // Opened on tab 0, no company, waiting for its code: no other tab.
         EXPECT_EQ(f->SSTab->currentIndex(), 0);
         EXPECT_TRUE(Selezionabili().isEmpty());
@@ -103,13 +103,13 @@ TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
     Apri(1);
     EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(4));
     EXPECT_TRUE(f->Sostanze->GridSost->isColumnHidden(5));
-    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(2), modFunzioni::Px(3390));
-    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(3), modFunzioni::Px(3390));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(2), modFunzioni::Px(3900));
+    EXPECT_EQ(f->Sostanze->GridSost->columnWidth(3), modFunzioni::Px(3900));
     delete f.data();
 
     Apri(5);
-    EXPECT_EQ(f->GridLavo->columnWidth(1), modFunzioni::Px(2500));
-    EXPECT_EQ(f->GridLavo->columnWidth(2), modFunzioni::Px(1900));
+    EXPECT_EQ(f->GridLavo->columnWidth(1), modFunzioni::Px(2300));
+    EXPECT_EQ(f->GridLavo->columnWidth(2), modFunzioni::Px(1700));
     // The set-up passes through the measures tab: band A, box 0 only.
     EXPECT_TRUE(Mostrato(f->RtbMisPrev[0]));
     EXPECT_FALSE(Mostrato(f->RtbMisPrev[6]));

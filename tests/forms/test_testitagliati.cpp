@@ -1,0 +1,167 @@
+// The detector of cut captions: each kind of control it measures, the
+// style's margins, bold headings, parents that clip, and what is not shown.
+#include "forms/TestiTagliati.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTesto = QStringLiteral("Addetto alla prevenzione incendi");
+
+QStringList Tagliati(const QWidget& finestra)
+{
+    QStringList out;
+    for (const TestiTagliati::Taglio& t : TestiTagliati::Cerca(&finestra)) {
+        EXPECT_EQ(t.finestra, finestra.objectName());
+        EXPECT_GT(t.manca, 0);
+        out << t.controllo + u' ' + t.testo;
+    }
+    return out;
+}
+
+template <class T>
+T* Controllo(QWidget* padre, const char* nome, int larghezza)
+{
+    auto* c = new T(kTesto, padre);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(0, 0, larghezza, 30);
+    return c;
+}
+
+TEST(TestiTagliati, OgniTipoDiControlloStrettoOLargo)
+{
+    // Each control at Qt's preferred size shows its text whole; at the bare
+    // advance of the text it is cut wherever the style takes room beside the
+    // text (indicator, bevel, frame), and one pixel less cuts a label.
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(1000, 700);
+    finestra.show();
+    const int avanzo = finestra.fontMetrics().horizontalAdvance(kTesto);
+    struct Caso {
+        QWidget* w;
+        int stretta;
+    };
+    auto* l = Controllo<QLabel>(&finestra, "lbl", 0);
+    const Caso casi[] = {
+        {l, l->sizeHint().width() - 1},
+        {Controllo<QCheckBox>(&finestra, "chk", 0), avanzo},
+        {Controllo<QRadioButton>(&finestra, "opt", 0), avanzo},
+        {Controllo<QPushButton>(&finestra, "cmd", 0), avanzo},
+        {Controllo<QGroupBox>(&finestra, "fra", 0), avanzo},
+    };
+    for (const Caso& k : casi) k.w->hide();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.w->objectName().toStdString());
+        k.w->show();
+        // A frame without a layout has only a minimum size.
+        k.w->resize(k.w->sizeHint().isValid() ? k.w->sizeHint().width() : k.w->minimumSizeHint().width(), 30);
+        EXPECT_TRUE(Tagliati(finestra).isEmpty());
+        k.w->resize(k.stretta, 30);
+        EXPECT_EQ(Tagliati(finestra), QStringList{k.w->objectName() + u' ' + kTesto});
+        // A hidden control is not measured.
+        k.w->hide();
+        EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    }
+    l->show();
+    // A wrapped label: too low for its lines, or a word wider than it.
+    l->show();
+    l->setWordWrap(true);
+    l->resize(avanzo / 2 + 10, l->heightForWidth(avanzo / 2 + 10));
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    l->resize(l->width(), l->height() - 3);
+    EXPECT_EQ(Tagliati(finestra).size(), 1);
+    l->setText(QStringLiteral("Precauzionalmente"));
+    l->resize(finestra.fontMetrics().horizontalAdvance(l->text()) - 5, 200);
+    EXPECT_EQ(Tagliati(finestra), QStringList{QStringLiteral("lbl Precauzionalmente")});
+}
+
+TEST(TestiTagliati, UnPadreStrettoTagliaUnControlloLargo)
+{
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(1000, 700);
+    auto* cornice = new QGroupBox(&finestra);
+    cornice->setObjectName(QStringLiteral("fraLavo"));
+    auto* c = Controllo<QCheckBox>(cornice, "chkPrevIncendi", 0);
+    c->resize(c->sizeHint().width(), 30);
+    c->move(20, 20);
+    cornice->setGeometry(10, 10, c->width() + 40, 80);
+    finestra.show();
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    cornice->resize(c->width() - 20, 80);
+    EXPECT_EQ(Tagliati(finestra), QStringList{QStringLiteral("chkPrevIncendi ") + kTesto});
+    // The window itself cuts too.
+    cornice->resize(c->width() + 40, 80);
+    finestra.resize(cornice->width() - 30, 700);
+    EXPECT_EQ(Tagliati(finestra).size(), 1);
+
+    // What lies beyond a scroll area's view is scrolled to, not cut.
+    QWidget altra;
+    altra.setObjectName(QStringLiteral("frmScorre"));
+    altra.resize(300, 300);
+    auto* area = new QScrollArea(&altra);
+    area->setGeometry(0, 0, 200, 200);
+    auto* contenuto = new QWidget;
+    contenuto->resize(1000, 1000);
+    Controllo<QLabel>(contenuto, "lbl", 900)->move(50, 50);
+    area->setWidget(contenuto);
+    altra.show();
+    EXPECT_TRUE(Tagliati(altra).isEmpty());
+}
+
+TEST(TestiTagliati, SchedeEIntestazioniDiGriglia)
+{
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(1000, 700);
+    auto* schede = new QTabWidget(&finestra);
+    schede->setGeometry(0, 0, 1000, 600);
+    auto* pagina0 = new QWidget;
+    auto* pagina1 = new QWidget;
+    schede->addTab(pagina0, QStringLiteral("&Dati generali"));
+    schede->addTab(pagina1, QStringLiteral("&Lavoratori"));
+    finestra.show();
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+
+    // Grid on the tab not shown: measured once its tab is shown.
+    auto* griglia = new QTableView(pagina1);
+    griglia->setObjectName(QStringLiteral("GridSoru"));
+    griglia->setGeometry(0, 0, 900, 400);
+    QStandardItemModel modello(1, 2);
+    modello.setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral(" E(LAleq)")});
+    griglia->setModel(&modello);
+    // Room for the plain text and the margins: a heading with a selected row
+    // is bold and needs more.
+    const int margine = griglia->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, griglia);
+    const int normale = griglia->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral(" E(LAleq)"));
+    griglia->setColumnWidth(0, 300);
+    griglia->setColumnWidth(1, normale + 2 * margine);
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    schede->setCurrentIndex(1);
+    EXPECT_EQ(Tagliati(finestra), QStringList{QStringLiteral("GridSoru  E(LAleq)")});
+    griglia->setColumnWidth(1, normale + 2 * margine + 20);
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    // A column hidden, or of width 0, is not shown.
+    griglia->setColumnWidth(0, 10);
+    griglia->setColumnHidden(0, true);
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+
+    // Tabs wider than their bar: the captions pushed out are cut.
+    schede->resize(150, 600);
+    const QStringList tagliati = Tagliati(finestra);
+    // The bar scrolls to the tab shown: the first one is pushed out.
+    EXPECT_EQ(tagliati, QStringList{QStringLiteral("qt_tabwidget_tabbar &Dati generali")});
+}
+
+} // namespace
