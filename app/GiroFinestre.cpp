@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmUtenti.h"
 #include "core/ModClassi.h"
+#include "forms/TestiTagliati.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -90,6 +92,35 @@ private:
                  .arg(area.height())
                  .arg(dentro ? QStringLiteral("dentro lo schermo") : QStringLiteral("FUORI DALLO SCHERMO")));
         Foto(nome);
+        QWidget* interna = qobject_cast<QMdiSubWindow*>(w) ? static_cast<QMdiSubWindow*>(w)->widget() : w;
+        if (interna) Tagli(interna);
+    }
+
+    // The captions cut on the window as shown, then on each other tab that
+    // can be chosen; the tabs shown are put back.
+    void Tagli(QWidget* finestra)
+    {
+        QStringList trovati;
+        auto misura = [&] {
+            for (const TestiTagliati::Taglio& t : TestiTagliati::Cerca(finestra)) {
+                const QString riga = TestiTagliati::Descrizione(t);
+                if (!trovati.contains(riga)) trovati << riga;
+            }
+        };
+        misura();
+        for (QTabWidget* schede : finestra->findChildren<QTabWidget*>()) {
+            if (!schede->isVisibleTo(finestra)) continue;
+            const int mostrata = schede->currentIndex();
+            for (int i = 0; i < schede->count(); ++i) {
+                if (i == mostrata || !schede->isTabVisible(i) || !schede->isTabEnabled(i)) continue;
+                schede->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                misura();
+            }
+            schede->setCurrentIndex(mostrata);
+        }
+        for (const QString& riga : trovati) Riga(QStringLiteral("TESTO TAGLIATO %1").arg(riga));
+        tagliati_ += int(trovati.size());
     }
 
     // The windows now open besides the main window.
@@ -130,7 +161,10 @@ private:
         }
         if (passo_ >= passi_.size()) {
             Esamina(m_, QStringLiteral("frmMain"));
-            Riga(QStringLiteral("giro finestre concluso: %1 finestre, %2 fuori posto").arg(esaminate_).arg(fuori_));
+            Riga(QStringLiteral("giro finestre concluso: %1 finestre, %2 fuori posto, %3 testi tagliati")
+                     .arg(esaminate_)
+                     .arg(fuori_)
+                     .arg(tagliati_));
             timer_->stop();
             QTimer::singleShot(0, m_, [m = m_] {
                 if (m) m->close();
@@ -155,6 +189,7 @@ private:
     int passo_ = 0;
     int esaminate_ = 0;
     int fuori_ = 0;
+    int tagliati_ = 0;
     bool inCorso_ = false;
     bool aperto_ = false;
 };

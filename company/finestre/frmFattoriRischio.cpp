@@ -57,13 +57,13 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : FinestraArchivio<QDialog
                              QStringLiteral("DPI utilizzati")});
     Grid->setModel(modello);
     Grid->installEventFilter(this);
-    Geo(Grid, 90, 90, 10800, AltezzaGriglia);
-    Grid->setColumnWidth(0, Px(700));
-    for (int c = 1; c <= 5; ++c) Grid->setColumnWidth(c, Px(2000));
+    Geo(Grid, 90, 90, 14100, AltezzaGriglia);
+    Grid->setColumnWidth(0, Px(800));
+    for (int c = 1; c <= 5; ++c) Grid->setColumnWidth(c, Px(c == 4 ? 4550 : 2000));
 
     fraTipoRischio = new QGroupBox(this);
     fraTipoRischio->setObjectName(QStringLiteral("fraTipoRischio"));
-    Geo(fraTipoRischio, 90, 2235, 10800, 500);
+    Geo(fraTipoRischio, 90, 2235, 14100, 500);
     auto* tipologia = new QLabel(QStringLiteral("Tipologia"), fraTipoRischio);
     Geo(tipologia, 120, 130, 1100, 300);
     cboFattRischio = new QComboBox(fraTipoRischio);
@@ -74,7 +74,7 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : FinestraArchivio<QDialog
 
     fraDett = new QGroupBox(this);
     fraDett->setObjectName(QStringLiteral("fraDett"));
-    Geo(fraDett, 90, 2835, 10800, 4200);
+    Geo(fraDett, 90, 2835, 14100, 4200);
     auto* codice = new QLabel(QStringLiteral("Codice"), fraDett);
     Geo(codice, 120, 180, 2300, 300);
     txtFariId = new usrText(fraDett);
@@ -92,7 +92,7 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : FinestraArchivio<QDialog
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* t = new QPlainTextEdit(fraDett);
         t->setObjectName(QStringLiteral("rtbDes(%1)").arg(i));
-        Geo(t, 2600, top, 8050, 660);
+        Geo(t, 2600, top, 11350, 660);
         rtbDes[size_t(i)] = t;
     }
 
@@ -107,9 +107,9 @@ frmFattoriRischio::frmFattoriRischio(QWidget* parent) : FinestraArchivio<QDialog
     cmdSalva = cmdRegistra = bottone("cmdRegistra", "&Registra", 1390, 1200);
     cmdAnnulla = bottone("cmdAnnulla", "&Annulla", 2690, 1200);
     cmdElimina = bottone("cmdElimina", "&Elimina", 3990, 1200);
-    cmdRipristina = bottone("cmdRipristina", "Importa Fattori di rischio  (default)", 7090, 3800);
+    cmdRipristina = bottone("cmdRipristina", "Importa Fattori di rischio  (default)", 10390, 3800);
     cmdRipristina->setToolTip(QStringLiteral("Importa/Ripristina i valori iniziali"));
-    setFixedSize(Px(11000), Px(7700));
+    setFixedSize(Px(14300), Px(7700));
 
     connect(cboFattRischio, &QComboBox::activated, this, [this](int) { cboFattRischio_Click(); });
     connect(Grid, &QTableView::doubleClicked, this, &frmFattoriRischio::Grid_DblClick);

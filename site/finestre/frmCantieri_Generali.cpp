@@ -41,8 +41,8 @@ CantieriGenerali::CantieriGenerali(QWidget* parent) : QWidget(parent)
     Numerata(50, QStringLiteral("Denominazione"), fraDett1, 120, 170, 1900);
     txtRaso = Campo(QStringLiteral("txtRaso"), fraDett1, 2100, 170, 9200);
     Numerata(51, QStringLiteral("Indirizzo"), fraDett1, 120, 560, 1900);
-    txtInd = Campo(QStringLiteral("txtInd"), fraDett1, 2100, 560, 3700);
-    Numerata(52, QStringLiteral("Comune-Cap-Città-Provincia"), fraDett1, 5900, 560, 2000);
+    txtInd = Campo(QStringLiteral("txtInd"), fraDett1, 2100, 560, 3100);
+    Numerata(52, QStringLiteral("Comune-Cap-Città-Provincia"), fraDett1, 5300, 560, 2600);
     txtComuCod = Campo(QStringLiteral("txtComuCod"), fraDett1, 7950, 560, 600);
     cmdLook1 = new PulsanteElenco(fraDett1);
     cmdLook1->setObjectName(QStringLiteral("cmdLook(1)"));
