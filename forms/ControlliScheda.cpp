@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -80,6 +81,14 @@ QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int
     g->setObjectName(QString::fromLatin1(nome));
     Geo(g, left, top, width, height);
     return g;
+}
+
+QFrame* Cornice(const char* nome, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nome));
+    Geo(f, left, top, width, height);
+    return f;
 }
 
 QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width, int height)

@@ -11,6 +11,7 @@
 
 class PulsanteElenco;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,8 @@ QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int w
 QLabel* Valore(const char* nome, QWidget* padre, int left, int top, int width);
 QGroupBox* Riquadro(const char* nome, const QString& titolo, QWidget* padre, int left, int top, int width,
                     int height);
+// A plain frame, no border: it groups controls shown, moved or enabled together.
+QFrame* Cornice(const char* nome, QWidget* padre, int left, int top, int width, int height);
 QPushButton* Bottone(const char* nome, const QString& testo, QWidget* padre, int left, int top, int width,
                      int height = 400);
 // A list button (a lookup) with its icon and tip, of the standard size.

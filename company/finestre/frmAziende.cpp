@@ -1,12 +1,10 @@
 // The company window: opening, closing, events, the document button and the
 // registration of the company windows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Misure.h"
 
 #include "company/dati/ModAziende.h"
-#include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
-#include "company/dati/cLavoratori.h"
-#include "company/dati/cMacchinari.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -36,7 +34,6 @@ frmAziende::frmAziende(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAziende"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreaControlli();
-    CreaControlliDettaglio();
     ImpostaGriglie();
     CollegaEventi();
     CollegaEventiDettaglio();
@@ -75,9 +72,9 @@ void frmAziende::Form_Load()
     azienda_ = std::make_unique<cAziende>();
     ImpostaSchedeDettaglio();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
-    QPalette pal = lblTitoloMisure->palette();
+    QPalette pal = Misure->lblTitoloMisure->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
-    lblTitoloMisure->setPalette(pal);
+    Misure->lblTitoloMisure->setPalette(pal);
     SetCampi();
     modFunzioni::Cornice(this)->show();
     show();
@@ -110,6 +107,8 @@ bool frmAziende::ModificheNonRegistrate() const
 
 void frmAziende::closeEvent(QCloseEvent* e)
 {
+    // Closing the window with a box in hand keeps what was typed there.
+    if (!scaricata_) Misure->RegistraCasellaAttiva();
     if (ModificheNonRegistrate() && !FinestraComune::ChiudereSenzaRegistrare(this)) {
         e->ignore();
         return;

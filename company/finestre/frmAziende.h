@@ -17,8 +17,11 @@
 #include <initializer_list>
 #include <memory>
 
+class PaginaAmbienti;
 class PaginaDettaglio;
+class PaginaLavoratori;
 class PaginaMacchinari;
+class PaginaMisure;
 class PaginaPostazioni;
 class PaginaRumore;
 class PaginaSostanze;
@@ -35,13 +38,8 @@ class QTabWidget;
 class QTableView;
 class QTextEdit;
 class PulsanteElenco;
-class cAmbienti;
 class cAziende;
-class cLavoratori;
-class cMacchinari;
 class cRecord;
-class cMisurePrevenzione;
-class cMisurePrevProtGen;
 class usrText;
 
 class frmAziende : public QWidget {
@@ -64,8 +62,6 @@ public:
     // Window state, read by the tabs and by tests.
     bool AziendaVariata = false;
     bool ValutazioneAperta = false;
-    short VoceMisure = 0;
-    short IndiceTesto = 0;
     QString TipoMisura;
     // Whether module m is one of `moduli`.
     static bool In(int m, std::initializer_list<int> moduli)
@@ -97,10 +93,6 @@ public:
     QPushButton* cmdSalvaDett;
     QPushButton* cmdEliminaDett;
     QPushButton* cmdAnnullaDett;
-    QFrame* fraTastiMisChimico;
-    QFrame* fraTastiMisRumore;
-    QFrame* fraTastiMisVibra;
-    QFrame* fraTastiMIsMMC;
     QFrame* fraTastiStrumento;
     QPushButton* cmdSalvaStrumento;
     QPushButton* cmdEliminaStrumento;
@@ -112,18 +104,7 @@ public:
     // ---- tab 2: measuring instrument ----
     PaginaStrumento* Strumento;
     // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
-    QTableView* GridAmbi;
-    QGroupBox* FraAmbi;
-    usrText* txtAmbiId;
-    usrText* txtAmbiDes;
-    usrText* txtAmbiAtt;
-    QGroupBox* fraRischiSicurezza;
-    QGroupBox* fraRischiSalute;
-    QGroupBox* fraRischiTrasv;
-    QGroupBox* fraLivRisInc;
-    QFrame* fraTastiMisure;
-    QPushButton* cmdMisurePreven;
-    QPushButton* cmdCaratteristiche;
+    PaginaAmbienti* Ambienti;
     // ---- tab 4: noise sources ----
     PaginaRumore* Rumore;
     // ---- tab 5: vibration sources ----
@@ -135,33 +116,9 @@ public:
     // ---- tab 8: display-screen workstations ----
     PaginaPostazioni* Postazioni;
     // ---- tab 9: workers ----
-    QLabel* lblAmbi;
-    QCheckBox* chkTuttiLavo;
-    QTableView* GridLavo;
-    QLabel* lblTotaleLav;
-    QGroupBox* fraLavo;
-    usrText* txtLavoId;
-    usrText* txtNomi;
-    usrText* txtMans;
-    usrText* txtNote;
-    QCheckBox* chkPrimoSoccorso;
-    QCheckBox* chkPrevIncendi;
-    QPushButton* cmdValutaLav;
+    PaginaLavoratori* Lavoratori;
     // ---- tab 10: preventive measures ----
-    QLabel* lblTitoloMisure;
-    QLabel* lblInformaIncendio;
-    std::array<QLabel*, 2> PicPrecSucc{};
-    QFrame* fraMisure;
-    QGroupBox* fraMisureGen1;
-    QGroupBox* fraMisureGen2;
-    QGroupBox* fraMisureSpecif;
-    std::array<QGroupBox*, 2> fraMisureRumoA{};
-    std::array<QGroupBox*, 2> fraMisureVibraA{};
-    QGroupBox* fraMisureMMC;
-    QFrame* fraVuoto;
-    std::array<QTextEdit*, 9> RtbMisPrev{};
-    usrText* txtMiprId;
-    usrText* txtMippId;
+    PaginaMisure* Misure;
 
 public slots:
     void cmdNuovo_Click();
@@ -178,7 +135,6 @@ public slots:
     void cmdEliminaDett_Click();
     void cmdDuplicaDett_Click();
     void chkTuttiLavo_Click();
-    void chkRischio_Click(int Index);
     void cmdRischio_Click(int Index);
     void cmdCaratteristiche_Click();
     void cmdMisurePreven_Click();
@@ -238,7 +194,6 @@ private:
     void SchedaCambiata(int nuova);
     void SelezionaScheda(int i);
     void MostraTastiMisure(int tab);
-    void VisibilitaTesti(int primo, int ultimo, bool visibile);
     // Puts a control shared by several tabs on a tab's page, at twips.
     void Posa(QWidget* w, int tab, int left, int top);
 
@@ -287,30 +242,14 @@ public:
     bool ControllaDettaglio();
     // False when the database refused the save (the warning shown).
     bool RegistraDettaglio();
-    // The deletion cascades (TipoOperazione 3 removes the item's links, any
-    // other kind only brings the linked workers up to date). With kind 3 and
-    // eliminaVoce given, the item's own delete runs in the cascade's
-    // transaction, which is committed only when both succeed; the answer is
-    // then true only when the item is gone.
-    bool AggiornaLavoratoriSostanza(short TipoOperazione, const std::function<bool()>& eliminaVoce = {});
-    bool AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const std::function<bool()>& eliminaVoce = {});
+    // The deletion cascade of vibration source SoviId, as the noise page's
+    // (PaginaRumore::AggiornaLavoratori); the caller has asked already.
     bool AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
                                               const std::function<bool()>& eliminaVoce = {});
-    void MostraAmbiente();
-    void TrasferisciAmbiente();
-    void TrasferisciMacchinario();
-    void MostraLavoratore();
-    void TrasferisciLavoratore();
-    void LivelloRischioIncendio();
-    cAmbienti& Ambiente() { return *ambiente_; }
-    cLavoratori& Lavoratore() { return *lavoratore_; }
-    // The text a cell of the worker grid shows.
-    QString TestoGrigliaLavo(int riga, int colonna) const;
 
     // What the detail commands use of a tab: its record object, the transfer
     // of its fields into it, a step after a save and the New of its own
-    // window. The environment, machinery and worker tabs fill theirs when the
-    // window loads; the other tabs fill theirs the same way.
+    // window, filled when the window loads.
     struct SchedaDettaglio {
         cRecord* record = nullptr;
         std::function<void()> Trasferisci;
@@ -321,19 +260,9 @@ public:
     };
     std::array<SchedaDettaglio, 12> Schede;
 
-    // tab 3
-    std::array<QCheckBox*, 11> chkRischio{};
-    std::array<QPushButton*, 11> cmdRischio{};
-    QComboBox* cboInfiamma = nullptr;
-    QComboBox* cboSvilInc = nullptr;
-    QComboBox* cboPropInc = nullptr;
-    QLabel* lblLivelloRischioInc = nullptr;
-
 private:
-    void CreaControlliDettaglio();
     void CollegaEventiDettaglio();
     void ImpostaSchedeDettaglio();
-    void ImpostaFormatiLavoratori();
     // Opens a window of another subsystem by name, modal, with its public
     // variables set first; false (and why, to the user) when it is missing.
     // `dopo` reads the window's public variables once it has closed.
@@ -346,16 +275,12 @@ private:
     // The environment in the detail has a key: a new one is checked (a fault
     // is shown) and saved first.
     bool AmbienteRegistrato();
-    int EliminaAmbiente();
-    int EliminaLavoratore();
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);
     void ApriDettaglioGriglia(QTableView* griglia, int tab);
-    std::unique_ptr<cAmbienti> ambiente_;
-    // The list tabs built as pages (the others: nullptr), and the key field
-    // of the tab's detail.
+    // The list tabs' pages (the other tabs: nullptr), and the key field of
+    // the tab's detail.
     std::array<PaginaDettaglio*, 12> pagine_{};
     usrText* CampoChiave(int tab) const;
-    std::unique_ptr<cLavoratori> lavoratore_;
 
     // end of environments, machinery, workers
 
@@ -408,80 +333,17 @@ private:
 
     // end of substances, sources, workstations, instrument
 
-    // Risk summaries, measure texts and the windows they open.
+    // The fire and emergency window.
 public:
-    // The entry bars of tab 10 (chemical kinds, noise bands, vibration
-    // bands, manual-handling areas) with the picture of each entry.
-    std::array<QPushButton*, 2> cmdMisurePrev{};
-    std::array<QLabel*, 2> PicChim{};
-    std::array<QPushButton*, 4> cmdFasciaRum{};
-    std::array<QLabel*, 4> PicRum{};
-    std::array<QPushButton*, 3> cmdFasciaVib{};
-    std::array<QLabel*, 3> PicVib{};
-    std::array<QPushButton*, 3> cmdArea{};
-    std::array<QLabel*, 3> PicArea{};
-    QPushButton* cmdCercaMip = nullptr;
-    QPushButton* cmdNuovaMip = nullptr;
-    // The fixed texts of the entries, one label per text.
-    QList<QLabel*> lblMisPrev;
-
-    // Read the workers' stored results and enable the entries that occur.
-    void RiepilogoChimico();
-    void RiepilogoRumore();
-    void RiepilogoVibrazioni();
-    void RiepilogoMMC();
-    // After a click on entry `indice`: the entries that occur stay
-    // clickable, the one shown is not.
-    void AbilitaPulsantiMisure(int indice);
-    void AbilitaPulsantiRumore(int indice);
-    void AbilitaPulsantiVibrazioni(int indice);
-    void AbilitaPulsantiArea(int indice);
-    // Shows entry i of the module's bar (the click handler of its button).
-    void MostraVoceMisure(int i);
-    void CaricaMisure();
-    void RaccogliMisure();
-    void PicPrecSucc_Click();
-    cMisurePrevenzione& MisuraPrevenzione() { return *misura_; }
-    // The page shown of a two-page entry: 1 or 2.
-    int PaginaMisure() const;
-
-    void cmdMisurePrev_Click(int Index) { MostraVoceMisure(Index); }
-    void cmdFasciaRum_Click(int Index) { MostraVoceMisure(Index); }
-    void cmdFasciaVib_Click(int Index) { MostraVoceMisure(Index); }
-    void cmdArea_Click(int Index) { MostraVoceMisure(Index); }
-    void cmdSalvaMisure_Click();
-    void cmdCercaMip_Click();
-    void cmdNuovaMip_Click();
     // The fire and emergency window for the environment in the environment
     // fields, on tab nTab, the tab `nascosta` hidden (-1: none). The window
     // itself refuses an environment not saved yet.
     void ApriMisurePrevenzione(int nTab, int nascosta);
 
 private:
-    void CreaMisure();
-    void ImpostaTestiMisure();
-    void RtbMisPrev_GotFocus(int k);
-    void RtbMisPrev_LostFocus(int k);
-    // The bar and the pictures of the current module (empty in the others).
-    QList<QPushButton*> PulsantiVoci() const;
-    QList<QLabel*> FigureVoci() const;
-    void AzzeraVoci();
-    void SegnaVoce(int i);
-    void PrimaVoceDisponibile();
-    void AbilitaPulsantiVoci(int indice);
-    bool DuePagine(int i) const;
     // A company is loaded and stored: only then are its texts written.
     bool AziendaCaricata() const;
     qint32 CodiceDitta() const;
-    // Shared pointers: the window's destructor does not see these classes.
-    std::shared_ptr<cMisurePrevenzione> misura_;
-    std::shared_ptr<cMisurePrevProtGen> libreria_;
-    std::unique_ptr<QObject> filtroMisure_;
-    // False after the entry's row could not be looked up: nothing is saved
-    // until it is loaded again (a save could duplicate the row).
-    bool misureLette_ = false;
-    bool mostrandoVoce_ = false;
-    // end of summaries and measures
 
     // The instrument as a company load shows it.
     void MostraStrumento() { MostraStrumento(ModoStrumento::Caricamento); }

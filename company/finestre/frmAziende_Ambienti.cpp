@@ -1,10 +1,13 @@
-// The environments and machinery tabs of the company window: the risk flags
-// with their buttons to the risk factors, the fire-risk level, the CE marking
-// and periodic checks, the transfers between records and fields, and what a
-// row change and a double click on their grids do.
+// The company window's environment page (tab 3) and the window's handlers
+// of the environment and machinery grids: the risk flags' buttons to the risk
+// factors, the fire and emergency window, and what a row change and a double
+// click on a list page's grid do.
+#include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 
+#include "company/dati/EliminaAzienda.h"
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
@@ -14,19 +17,20 @@
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
+#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <cmath>
 
 namespace ui = platform::ui;
 using ControlliScheda::Geo;
@@ -49,7 +53,46 @@ const char* const DidascalieRischio[11] = {
 
 } // namespace
 
-void frmAziende::CreaControlliDettaglio()
+PaginaAmbienti::PaginaAmbienti(QWidget* parent) : PaginaDettaglio(parent), ambiente_(std::make_unique<cAmbienti>())
+{
+    using namespace ControlliScheda;
+    RiempiScheda(this, parent);
+    // The grid sits on the tab itself: the tab change places it on the
+    // workers' and the fire measures' tabs too.
+    GridAmbi = ControlliScheda::Griglia("GridAmbi", parent, 90, 510, 11130, 3945);
+    FraAmbi = Riquadro("FraAmbi", QString(), this, 90, 4500, 6765, 1900);
+    txtAmbiId = new usrText(FraAmbi);
+    txtAmbiId->setObjectName(QStringLiteral("txtAmbiId"));
+    txtAmbiId->hide();
+    ControlliScheda::Etichetta(QStringLiteral("Descrizione"), FraAmbi, 120, 300, 1300);
+    txtAmbiDes = Campo(QStringLiteral("txtAmbiDes"), FraAmbi, 1450, 300, 5000);
+    ControlliScheda::Etichetta(QStringLiteral("Attività"), FraAmbi, 120, 700, 1300);
+    txtAmbiAtt = Campo(QStringLiteral("txtAmbiAtt"), FraAmbi, 1450, 700, 5000);
+    FraAmbi->setEnabled(false);
+    fraRischiSicurezza = Riquadro("fraRischiSicurezza", QStringLiteral("Rischi per la sicurezza "), this, 7545, 90, 4100, 1400);
+    fraRischiSalute = Riquadro("fraRischiSalute", QStringLiteral("Rischi per la salute "), this, 7545, 1550, 4100, 1600);
+    fraRischiTrasv = Riquadro("fraRischiTrasv", QStringLiteral("Rischi trasversali "), this, 7545, 3210, 4100, 1250);
+    fraLivRisInc = Riquadro("fraLivRisInc", QStringLiteral("Livello rischio incendio"), this, 7545, 510, 4100, 2000);
+    fraTastiMisure = Cornice("fraTastiMisure", this, 8000, 4800, 3600, 900);
+    cmdMisurePreven = Bottone("cmdMisurePreven", QStringLiteral("Misure di prevenzione adottate"), fraTastiMisure, 0, 0, 3600);
+    cmdCaratteristiche =
+        Bottone("cmdCaratteristiche", QStringLiteral("Scheda caratteristiche ambiente"), fraTastiMisure, 0, 450, 3600);
+    cmdCaratteristiche->hide();
+    for (QWidget* w : {static_cast<QWidget*>(fraRischiSicurezza), static_cast<QWidget*>(fraRischiSalute),
+                       static_cast<QWidget*>(fraRischiTrasv), static_cast<QWidget*>(fraLivRisInc),
+                       static_cast<QWidget*>(fraTastiMisure)})
+        w->hide();
+    CreaRischi();
+    for (int i = 0; i < 11; ++i)
+        // A tick set by code counts as a click too.
+        connect(chkRischio[size_t(i)], &QCheckBox::toggled, this, [this, i] { chkRischio_Click(i); });
+    for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc})
+        connect(c, &QComboBox::currentIndexChanged, this, &PaginaAmbienti::LivelloRischioIncendio);
+}
+
+PaginaAmbienti::~PaginaAmbienti() = default;
+
+void PaginaAmbienti::CreaRischi()
 {
     // Risk flags: four for safety, four for health, three cross-cutting.
     QGroupBox* cornici[] = {fraRischiSicurezza, fraRischiSalute, fraRischiTrasv};
@@ -90,57 +133,36 @@ void frmAziende::CreaControlliDettaglio()
     lblLivelloRischioInc->setObjectName(QStringLiteral("lblLivelloRischioInc"));
     lblLivelloRischioInc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Geo(lblLivelloRischioInc, 2700, 2570, 1270, 300);
-
-    ImpostaFormatiLavoratori();
 }
 
-void frmAziende::CollegaEventiDettaglio()
+void PaginaAmbienti::ImpostaCampi()
 {
-    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmAziende::cmdNuovoDett_Click);
-    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmAziende::cmdAnnullaDett_Click);
-    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmAziende::cmdSalvaDett_Click);
-    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmAziende::cmdEliminaDett_Click);
-    connect(cmdDuplicaDett, &QPushButton::clicked, this, &frmAziende::cmdDuplicaDett_Click);
-    connect(chkTuttiLavo, &QCheckBox::clicked, this, &frmAziende::chkTuttiLavo_Click);
-    for (int i = 0; i < 11; ++i) {
-        // A tick set by code counts as a click too.
-        connect(chkRischio[size_t(i)], &QCheckBox::toggled, this, [this, i] { chkRischio_Click(i); });
-        connect(cmdRischio[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdRischio_Click(i); });
+    modTextEditBox::ImpostaCampo(*txtAmbiDes, 50);
+    modTextEditBox::ImpostaCampo(*txtAmbiAtt, 150);
+    ControlliScheda::ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 800}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 3600}});
+}
+
+void PaginaAmbienti::ImpostaModulo(int m)
+{
+    if (m == 9) cmdMisurePreven->hide();
+    if (m == 1) {
+        fraRischiSicurezza->show();
+        fraRischiSalute->show();
+        fraRischiTrasv->show();
+    } else if (m == 8) {
+        fraTastiMisure->show();
+        fraLivRisInc->show();
+    } else if (m == 9) {
+        fraTastiMisure->show();
+        fraTastiMisure->move(fraTastiMisure->x(), Px(5000));
     }
-    for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc})
-        connect(c, &QComboBox::currentIndexChanged, this, &frmAziende::LivelloRischioIncendio);
-    connect(cmdCaratteristiche, &QPushButton::clicked, this, &frmAziende::cmdCaratteristiche_Click);
-    connect(cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
-    connect(cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
-    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
-    connect(Macchinari->GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
-    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
-    connect(GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
-    connect(Macchinari->GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
-    connect(GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
-}
-
-void frmAziende::ImpostaSchedeDettaglio()
-{
-    ambiente_ = std::make_unique<cAmbienti>();
-    lavoratore_ = std::make_unique<cLavoratori>();
-    Schede[3].record = ambiente_.get();
-    Schede[3].Trasferisci = [this] { TrasferisciAmbiente(); };
-    Schede[6].record = Macchinari->Record();
-    Schede[6].Trasferisci = [this] { TrasferisciMacchinario(); };
-    Schede[9].record = lavoratore_.get();
-    Schede[9].Trasferisci = [this] { TrasferisciLavoratore(); };
-    Schede[9].DopoRegistra = [this](int tipoPrima) {
-        // The launcher opens the evaluation with the key of a new worker.
-        if (tipoPrima != ModClassi::tipoTrovato && lavoratore_->StatoOper() == ModClassi::statoOk)
-            txtLavoId->LetText(QString::number(lavoratore_->LavoId));
-    };
-    ImpostaSchedeSorgenti();
+    if (m == 8 || m == 9) cmdCaratteristiche->show();
+    if (m != 1 && m != 8 && m != 9) FraAmbi->resize(Px(12850), FraAmbi->height());
 }
 
 // ---------------------------------------------------------------- transfers
 
-void frmAziende::MostraAmbiente()
+void PaginaAmbienti::Mostra()
 {
     const cAmbienti& a = *ambiente_;
     txtAmbiId->LetText(QString::number(a.AmbiId));
@@ -154,10 +176,8 @@ void frmAziende::MostraAmbiente()
     lblLivelloRischioInc->setText(a.AmbiLivRisInc);
 }
 
-void frmAziende::TrasferisciAmbiente()
+void PaginaAmbienti::Riporta(cAmbienti& a) const
 {
-    cAmbienti& a = *ambiente_;
-    a.AmbiDittaCod = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
     a.AmbiDes = txtAmbiDes->text();
     a.AmbiAtt = txtAmbiAtt->text();
     for (int i = 0; i < 11; ++i) a.AmbiRischio(i) = chkRischio[size_t(i)]->isChecked();
@@ -167,50 +187,67 @@ void frmAziende::TrasferisciAmbiente()
     a.AmbiLivRisInc = lblLivelloRischioInc->text();
 }
 
-void frmAziende::TrasferisciMacchinario()
+// ------------------------------------------------------------ the detail
+
+bool PaginaAmbienti::Controlla() const
 {
-    cMacchinari& m = Macchinari->Macchinario();
-    m.AttrDittaCod = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    Macchinari->Riporta(m);
+    if (txtAmbiDes->text().trimmed().isEmpty()) {
+        txtAmbiDes->SetFocus();
+        return false;
+    }
+    return ModuloCorrente != 8 || !lblLivelloRischioInc->text().trimmed().isEmpty();
+}
+
+cRecord* PaginaAmbienti::Record() const { return ambiente_.get(); }
+
+void PaginaAmbienti::Carica(qint64 ditta)
+{
+    TestoSQL = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
+               QString::number(ditta) + QStringLiteral(" Order by AmbiId ");
+    ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
+}
+
+void PaginaAmbienti::Pulisci()
+{
+    for (QCheckBox* c : chkRischio) c->setChecked(false);
+    for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
+    lblLivelloRischioInc->clear();
+    PaginaDettaglio::Pulisci();
+}
+
+void PaginaAmbienti::Abilita(bool abilita, qint64 ditta)
+{
+    const int m = ModuloCorrente;
+    fraTastiMisure->setEnabled(false);
+    if (m == 1)
+        for (QGroupBox* g : {fraRischiSicurezza, fraRischiSalute, fraRischiTrasv}) g->setEnabled(abilita);
+    if (m == 8) fraLivRisInc->setEnabled(abilita);
+    if (m == 8 || m == 9) fraTastiMisure->setEnabled(abilita);
+    PaginaDettaglio::Abilita(abilita, ditta);
+}
+
+int PaginaAmbienti::Elimina(const QString&)
+{
+    return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1);
+}
+
+void PaginaAmbienti::Duplica(qint64 ditta)
+{
+    long nuovo = 0;
+    ambiente_->Copia(QString::number(std::lround(modFunzioni::ValoreVal(txtAmbiId->text()))), nuovo);
+    Carica(ditta);
 }
 
 // ------------------------------------------------------------- risk flags
 
-void frmAziende::chkRischio_Click(int Index)
+void PaginaAmbienti::chkRischio_Click(int Index)
 {
     cmdRischio[size_t(Index)]->setVisible(chkRischio[size_t(Index)]->isChecked());
 }
 
-bool frmAziende::SalvaAmbientePrimaDi()
-{
-    cAmbienti& a = *ambiente_;
-    TrasferisciAmbiente();
-    if (modFunzioni::ValoreVal(txtAmbiId->text()) != 0) {
-        a.Aggiorna(txtAmbiId->text(), NomeUtente);
-    } else {
-        a.Inserisci();
-        if (a.StatoOper() != ModClassi::statoOk || a.AmbiId <= 0) return false;
-        txtAmbiId->LetText(QString::number(a.AmbiId));
-        // The record now holds the inserted row: a later Save updates it.
-        a.LeggiNuovo(txtAmbiId->text(), NomeUtente, ModClassi::SenzaMessaggio, ModClassi::ConBlocco);
-    }
-    // A window keyed by the environment opens only for a saved one.
-    return a.StatoOper() == ModClassi::statoOk && modFunzioni::ValoreVal(txtAmbiId->text()) > 0;
-}
-
-void frmAziende::cmdRischio_Click(int Index)
-{
-    if (!SalvaAmbientePrimaDi()) return;
-    ApriFinestra(QStringLiteral("frmFattoriRischio"),
-                 {{"TipoChiamata", QStringLiteral("G")},
-                  {"DittaCod", qint32(modFunzioni::ValoreVal(txtDittaCod->text()))},
-                  {"AmbiId", qint32(modFunzioni::ValoreVal(txtAmbiId->text()))},
-                  {"tipoRischio", qint16(Index)}});
-}
-
 // ---------------------------------------------------------- fire-risk level
 
-void frmAziende::LivelloRischioIncendio()
+void PaginaAmbienti::LivelloRischioIncendio()
 {
     int somma = 0;
     for (const QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc})
@@ -223,13 +260,88 @@ void frmAziende::LivelloRischioIncendio()
         lblLivelloRischioInc->setText(QStringLiteral("Elevato"));
 }
 
+// ------------------------------------------------ the window's handlers
+
+void frmAziende::CollegaEventiDettaglio()
+{
+    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmAziende::cmdNuovoDett_Click);
+    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmAziende::cmdAnnullaDett_Click);
+    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmAziende::cmdSalvaDett_Click);
+    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmAziende::cmdEliminaDett_Click);
+    connect(cmdDuplicaDett, &QPushButton::clicked, this, &frmAziende::cmdDuplicaDett_Click);
+    connect(Lavoratori->chkTuttiLavo, &QCheckBox::clicked, this, &frmAziende::chkTuttiLavo_Click);
+    for (int i = 0; i < 11; ++i)
+        connect(Ambienti->cmdRischio[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdRischio_Click(i); });
+    connect(Ambienti->cmdCaratteristiche, &QPushButton::clicked, this, &frmAziende::cmdCaratteristiche_Click);
+    connect(Ambienti->cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
+    connect(Lavoratori->cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
+    connect(Ambienti->GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
+    connect(Macchinari->GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
+    connect(Lavoratori->GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
+    connect(Ambienti->GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
+    connect(Macchinari->GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
+    connect(Lavoratori->GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
+}
+
+void frmAziende::ImpostaSchedeDettaglio()
+{
+    Schede[3].record = Ambienti->Record();
+    Schede[3].Trasferisci = [this] {
+        Ambienti->Ambiente().AmbiDittaCod = CodiceDitta();
+        Ambienti->Riporta(Ambienti->Ambiente());
+    };
+    Schede[6].record = Macchinari->Record();
+    Schede[6].Trasferisci = [this] {
+        Macchinari->Macchinario().AttrDittaCod = CodiceDitta();
+        Macchinari->Riporta(Macchinari->Macchinario());
+    };
+    Schede[9].record = Lavoratori->Record();
+    Schede[9].Trasferisci = [this] {
+        Lavoratori->Lavoratore().LavoDittaCod = CodiceDitta();
+        Lavoratori->Riporta(Lavoratori->Lavoratore());
+    };
+    Schede[9].DopoRegistra = [this](int tipoPrima) {
+        // The launcher opens the evaluation with the key of a new worker.
+        if (tipoPrima != ModClassi::tipoTrovato && Lavoratori->Lavoratore().StatoOper() == ModClassi::statoOk)
+            Lavoratori->txtLavoId->LetText(QString::number(Lavoratori->Lavoratore().LavoId));
+    };
+    ImpostaSchedeSorgenti();
+}
+
+bool frmAziende::SalvaAmbientePrimaDi()
+{
+    cAmbienti& a = Ambienti->Ambiente();
+    Schede[3].Trasferisci();
+    if (modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) != 0) {
+        a.Aggiorna(Ambienti->txtAmbiId->text(), NomeUtente);
+    } else {
+        a.Inserisci();
+        if (a.StatoOper() != ModClassi::statoOk || a.AmbiId <= 0) return false;
+        Ambienti->txtAmbiId->LetText(QString::number(a.AmbiId));
+        // The record now holds the inserted row: a later Save updates it.
+        a.LeggiNuovo(Ambienti->txtAmbiId->text(), NomeUtente, ModClassi::SenzaMessaggio, ModClassi::ConBlocco);
+    }
+    // A window keyed by the environment opens only for a saved one.
+    return a.StatoOper() == ModClassi::statoOk && modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) > 0;
+}
+
+void frmAziende::cmdRischio_Click(int Index)
+{
+    if (!SalvaAmbientePrimaDi()) return;
+    ApriFinestra(QStringLiteral("frmFattoriRischio"),
+                 {{"TipoChiamata", QStringLiteral("G")},
+                  {"DittaCod", qint32(modFunzioni::ValoreVal(txtDittaCod->text()))},
+                  {"AmbiId", qint32(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()))},
+                  {"tipoRischio", qint16(Index)}});
+}
+
 // -------------------------------------------------- fire and emergency window
 
 // The texts belong to one environment: a new one is checked and saved
 // first, so that they are never kept under environment 0.
 bool frmAziende::AmbienteRegistrato()
 {
-    if (modFunzioni::ValoreVal(txtAmbiId->text()) > 0) return true;
+    if (modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) > 0) return true;
     if (!ControllaDettaglio()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
                    ModSicurCant::TestoMessaggio(101));
@@ -258,9 +370,7 @@ void frmAziende::LeggiDettaglioGriglia(QTableView* griglia, int tab)
     const QString chiave = QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
     cmdDuplicaDett->setEnabled(true);
     Schede[size_t(tab)].record->Leggi(chiave, ModClassi::SenzaMessaggio);
-    if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Mostra();
-    else if (tab == 3) MostraAmbiente();
-    else if (tab == 9) MostraLavoratore();
+    pagine_[size_t(tab)]->Mostra();
 }
 
 void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
@@ -271,9 +381,7 @@ void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
     campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
     if (Schede[size_t(tab)].record->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio,
                                                ModClassi::ConBlocco)) {
-        if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Mostra();
-        else if (tab == 3) MostraAmbiente();
-        else MostraLavoratore();
+        pagine_[size_t(tab)]->Mostra();
         AbilitaAreaDettaglio(tab, true);
         AbilitaSchede(false);
     }
@@ -285,30 +393,30 @@ void frmAziende::GridAmbi_RowColChange()
     if (ModClassi::CaricamentoGriglia) return;
     const int t = SSTab->currentIndex();
     if (t == 3) {
-        LeggiDettaglioGriglia(GridAmbi, 3);
+        LeggiDettaglioGriglia(Ambienti->GridAmbi, 3);
     } else if (t == 9) {
-        const QModelIndex r = GridAmbi->currentIndex();
+        const QModelIndex r = Ambienti->GridAmbi->currentIndex();
         if (!r.isValid()) return;
-        txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(GridAmbi->model()->index(r.row(), 0).data()))));
-        lblAmbi->setText(GridAmbi->model()->index(r.row(), 1).data().toString());
+        Ambienti->txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(Ambienti->GridAmbi->model()->index(r.row(), 0).data()))));
+        Lavoratori->lblAmbi->setText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
         GrigliaLavo();
     }
 }
 
 void frmAziende::GridAmbi_DblClick()
 {
-    const QModelIndex r = GridAmbi->currentIndex();
+    const QModelIndex r = Ambienti->GridAmbi->currentIndex();
     if (!r.isValid()) return;
     const int t = SSTab->currentIndex();
     if (t == 3) {
-        ApriDettaglioGriglia(GridAmbi, 3);
+        ApriDettaglioGriglia(Ambienti->GridAmbi, 3);
         return;
     }
-    txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(GridAmbi->model()->index(r.row(), 0).data()))));
+    Ambienti->txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(Ambienti->GridAmbi->model()->index(r.row(), 0).data()))));
     if (t == 9) {
-        lblAmbi->setText(GridAmbi->model()->index(r.row(), 1).data().toString());
+        Lavoratori->lblAmbi->setText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
     } else if (t == 10 && ModuloCorrente == 8) {
-        txtAmbiDes->LetText(GridAmbi->model()->index(r.row(), 1).data().toString());
+        Ambienti->txtAmbiDes->LetText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
         ApriMisurePrevenzione(0, -1);
     }
 }

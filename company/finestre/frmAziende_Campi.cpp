@@ -12,7 +12,6 @@ namespace {
 
 // Presets of the input field used here.
 enum : int {
-    Testo = 0,
     IntegerPreset = 2,
     DecimaleSegno = 14,
     Decimale = 19
@@ -42,11 +41,6 @@ void frmAziende::SetCampi()
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
     Scheda->ImpostaCampi();
     Strumento->ImpostaCampi();
-    Imposta(txtAmbiDes, 50, Testo);
-    Imposta(txtAmbiAtt, 150, Testo);
     Rumore->ImpostaCampi();
     Vibrazioni->ImpostaCampi();
-    Imposta(txtNomi, 100, Testo);
-    Imposta(txtMans, 100, Testo);
-    Imposta(txtNote, 100, Testo);
 }

@@ -1,7 +1,7 @@
-// The deletion cascades of the company window: removing a substance, a noise
-// source or a vibration source takes its links to the workers away and brings
-// their stored class or exposure up to date, in one transaction with the
-// item's own delete when the caller hands it over.
+// The deletion cascades of the company window's pages: removing a substance,
+// a noise source or a vibration source takes its links to the workers away
+// and brings their stored class or exposure up to date, in one transaction
+// with the item's own delete when the caller hands it over.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Sostanze.h"
@@ -25,9 +25,10 @@ bool Conferma(const QString& domanda, const QString& titolo)
 
 } // namespace
 
-bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::function<bool()>& eliminaVoce)
+bool PaginaSostanze::AggiornaLavoratori(short TipoOperazione, const QString& titolo,
+                                        const std::function<bool()>& eliminaVoce)
 {
-    const qint32 id = qint32(modFunzioni::ValoreVal(Sostanze->txtSostId->text()));
+    const qint32 id = qint32(modFunzioni::ValoreVal(txtSostId->text()));
     const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
     const auto lavoratori = AggiornaLavoratoriChimico::LavoratoriSostanza(id);
     if (!lavoratori) return false;
@@ -38,16 +39,17 @@ bool frmAziende::AggiornaLavoratoriSostanza(short TipoOperazione, const std::fun
     }
     if (elimina && !Conferma(QStringLiteral("La sostanza che si intende cancellare è associata a dei lavoratori. "
                                             "Prosegui con l'eliminazione?"),
-                             windowTitle()))
+                             titolo))
         return false;
     const bool ok = ModClassi::InTransazione(
         [&] { return AggiornaLavoratoriChimico::Ricalcola(id, *lavoratori, elimina, NomeUtente) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }
 
-bool frmAziende::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const std::function<bool()>& eliminaVoce)
+bool PaginaRumore::AggiornaLavoratori(short TipoOperazione, const QString& titolo,
+                                      const std::function<bool()>& eliminaVoce)
 {
-    const qint32 id = qint32(modFunzioni::ValoreVal(Rumore->txtSoruId->text()));
+    const qint32 id = qint32(modFunzioni::ValoreVal(txtSoruId->text()));
     const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
     const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(id);
     if (!lavoratori) return false;
@@ -57,9 +59,9 @@ bool frmAziende::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const st
     }
     if (elimina && !Conferma(QStringLiteral("La sorgente di rumore che si intende cancellare è associata a dei "
                                             "lavoratori. Prosegui con l'eliminazione?"),
-                             windowTitle()))
+                             titolo))
         return false;
-    const double errore = ErroreStrumento();
+    const double errore = ErroreStrumento ? ErroreStrumento() : 0;
     const bool ok = ModClassi::InTransazione(
         [&] { return AggiornaLavoratori::RicalcolaRumore(id, *lavoratori, elimina, errore) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;

@@ -32,6 +32,8 @@ qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunz
 
 } // namespace
 
+qint32 frmAziende::CodiceDitta() const { return Codice(txtDittaCod); }
+
 bool frmAziende::LeggiAzienda()
 {
     azienda_->ReviModulo = qint16(ModuloCorrente);

@@ -1,23 +1,15 @@
 // The detail commands of the company window's list tabs (New, Cancel, Save,
-// Delete, Duplicate), the check and the save of the detail record, the
-// deletes of an environment and of a worker with what hangs from them, and
-// the opening of the windows of other subsystems by name.
-#include "company/dati/EliminaAzienda.h"
+// Delete, Duplicate), which reach the current tab's page; the check and the
+// save of the detail record, and the opening of the windows of other
+// subsystems by name.
 #include "company/finestre/frmAziende.h"
-#include "company/finestre/frmAziende_Rumore.h"
-#include "company/finestre/frmAziende_Macchinari.h"
-#include "company/finestre/frmAziende_Sostanze.h"
+#include "company/finestre/frmAziende_Pagina.h"
 
-#include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
-#include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "core/modFunzioni.h"
-#include "ergonomics/dati/cMMCLavoratori.h"
-#include "ergonomics/dati/cSostanze.h"
-#include "exposure/dati/cSorgRumori.h"
+#include "core/cRecord.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
@@ -29,7 +21,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <cmath>
 
 namespace ui = platform::ui;
 
@@ -74,13 +65,6 @@ bool frmAziende::ControllaDettaglio()
     if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) return p->Controlla();
     switch (SSTab->currentIndex()) {
     case 0: return !Vuoto(Scheda->txtRaso);
-    case 3:
-        if (Vuoto(txtAmbiDes)) {
-            txtAmbiDes->SetFocus();
-            return false;
-        }
-        return ModuloCorrente != 8 || !lblLivelloRischioInc->text().trimmed().isEmpty();
-    case 9: return !Vuoto(txtNomi);
     case 11: return ControllaRevisioni();
     default: return true;
     }
@@ -89,12 +73,8 @@ bool frmAziende::ControllaDettaglio()
 usrText* frmAziende::CampoChiave(int tab) const
 {
     if (tab < 0 || tab >= int(pagine_.size())) return nullptr;
-    if (const PaginaDettaglio* p = pagine_[size_t(tab)]) return p->CampoChiave();
-    switch (tab) {
-    case 3: return txtAmbiId;
-    case 9: return txtLavoId;
-    default: return nullptr;
-    }
+    const PaginaDettaglio* p = pagine_[size_t(tab)];
+    return p ? p->CampoChiave() : nullptr;
 }
 
 bool frmAziende::RegistraDettaglio()
@@ -164,52 +144,19 @@ void frmAziende::cmdSalvaDett_Click()
     ModalitaDettaglio(false);
 }
 
-// The environment with its risk factors and measure texts, refused while
-// workers belong to it; the worker with his links and his manual-handling
-// row: the same deletions as the stress window's.
-int frmAziende::EliminaAmbiente() { return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1); }
-
-int frmAziende::EliminaLavoratore()
-{
-    return ModAziende::EliminaLavoratore(*lavoratore_, txtLavoId->text(), NomeUtente, 1);
-}
-
 void frmAziende::cmdEliminaDett_Click()
 {
     const int t = SSTab->currentIndex();
     int stato = ModClassi::statoOk;
-    switch (t) {
-    case 2:
+    if (PaginaDettaglio* p = pagine_[size_t(t)]) {
+        stato = p->Elimina(windowTitle());
+    } else if (t == 2) {
+        // The instrument is the company's own row: its association goes.
         if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura dall'azienda?"),
                        ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo)
             return;
         RimuoviStrumento();
         stato = azienda_->StatoOper();
-        break;
-    case 3: stato = EliminaAmbiente(); break;
-    case 4:
-        AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, [&] {
-            cSorgRumori r;
-            r.EliminaRecord(Rumore->txtSoruId->text(), NomeUtente, 0);
-            stato = r.StatoOper();
-            return stato == ModClassi::statoOk;
-        });
-        break;
-    case 7:
-        AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, [&] {
-            cSostanze r;
-            r.EliminaRecord(Sostanze->txtSostId->text(), NomeUtente, 0);
-            stato = r.StatoOper();
-            return stato == ModClassi::statoOk;
-        });
-        break;
-    case 9: stato = EliminaLavoratore(); break;
-    default:
-        if (const PaginaDettaglio* p = pagine_[size_t(t)]) {
-            p->Record()->EliminaRecord(p->CampoChiave()->text(), NomeUtente, 1);
-            stato = p->Record()->StatoOper();
-        }
-        break;
     }
     if (stato != ModClassi::statoOk) {
         FocusDettaglio();
@@ -221,38 +168,5 @@ void frmAziende::cmdEliminaDett_Click()
 
 void frmAziende::cmdDuplicaDett_Click()
 {
-    const int t = SSTab->currentIndex();
-    usrText* campo = CampoChiave(t);
-    if (!campo) return;
-    const long id = std::lround(modFunzioni::ValoreVal(campo->text()));
-    const QString chiave = QString::number(id);
-    long nuovo = 0;
-    switch (t) {
-    case 3:
-        ambiente_->Copia(chiave, nuovo);
-        GrigliaAmbi();
-        break;
-    case 9:
-        // The copy, his links and his manual-handling row in one go.
-        ModClassi::InTransazione([&] {
-            lavoratore_->Copia(chiave, nuovo);
-            if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
-            cMMCLavoratori mmc;
-            const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
-            if (esito == ModClassi::statoNonTrovato) {
-                // No evaluation to copy: an empty one for the copy.
-                mmc.Pulisci();
-                mmc.LammLavoId = qint32(nuovo);
-                mmc.Inserisci();
-                return mmc.StatoOper() == ModClassi::statoOk;
-            }
-            return esito == ModClassi::statoOk;
-        });
-        GrigliaLavo();
-        break;
-    default:
-        if (cRecord* r = Schede[size_t(t)].record) r->Copia(chiave, nuovo);
-        if (PaginaDettaglio* p = pagine_[size_t(t)]) p->Carica(CodiceDitta());
-        break;
-    }
+    if (PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) p->Duplica(CodiceDitta());
 }

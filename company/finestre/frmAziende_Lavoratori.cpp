@@ -1,22 +1,34 @@
-// The workers tab of the company window: the worker's transfers, the show-all
-// switch, the grid's display formats and events, and the launcher of the
-// current module's evaluation window.
+// The company window's workers page (tab 9) with its grid's display
+// formats, and the window's handlers of the show-all switch, of the grid and
+// of the launcher of the current module's evaluation window.
+#include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
 
+#include "company/dati/EliminaAzienda.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/cMMCLavoratori.h"
+#include "forms/ControlliScheda.h"
+#include "forms/modTextEditBox.h"
 #include "forms/modTextEditBox_Formati.h"
 #include "forms/usrText.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <cmath>
+#include <initializer_list>
+
+using namespace ControlliScheda;
+using modFunzioni::Px;
 
 namespace {
 
@@ -68,16 +80,115 @@ private:
     }
 };
 
+// Worker columns of each module (besides code, name and task) and the
+// caption of its evaluation button ("" leaves the button hidden).
+struct ColonneModulo {
+    std::initializer_list<int> moduli;
+    std::initializer_list<int> colonne;
+    const char* valutazione;
+};
+const ColonneModulo ColonneLavoratori[] = {
+    {{1, 8, 9}, {4, 5}, ""},
+    {{3}, {3}, "Valutazione Esposizione Rischio Chimico"},
+    {{4}, {6, 7}, "Dati Esposizione Rischio Rumore"},
+    {{5}, {8, 9, 18, 19}, "Dati Esposizione Rischio Vibrazioni"},
+    {{6}, {10, 11}, "Valutazione Rischio MMC"},
+    {{19}, {12, 13}, "Valutazione Rischio MMC"},
+    {{20}, {14, 15}, "Valutazione Rischio MMC"},
+    {{7}, {16, 17}, "Valutazione Rischio VDT"},
+};
+
 } // namespace
 
-QString frmAziende::TestoGrigliaLavo(int riga, int colonna) const
+PaginaLavoratori::PaginaLavoratori(QWidget* parent, const PaginaAmbienti* ambienti)
+    : PaginaDettaglio(parent), ambienti_(ambienti), lavoratore_(std::make_unique<cLavoratori>())
+{
+    RiempiScheda(this, parent);
+    ControlliScheda::Etichetta(QStringLiteral("Ambiente"), this, 90, 150, 1200);
+    lblAmbi = Valore("lblAmbi", this, 90, 510, 3810);
+    chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), this);
+    chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
+    Geo(chkTuttiLavo, 90, 3900, 3810, 300);
+    GridLavo = ControlliScheda::Griglia("GridLavo", this, 4000, 90, 8940, 3900);
+    ControlliScheda::Etichetta(QStringLiteral("Totale lavoratori"), this, 4000, 4050, 1500);
+    lblTotaleLav = Valore("lblTotaleLav", this, 5550, 4050, 1500);
+    fraLavo = Riquadro("fraLavo", QString(), this, 90, 4450, 12850, 2000);
+    txtLavoId = new usrText(fraLavo);
+    txtLavoId->setObjectName(QStringLiteral("txtLavoId"));
+    txtLavoId->hide();
+    ControlliScheda::Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);
+    txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5000);
+    ControlliScheda::Etichetta(QStringLiteral("Mansione"), fraLavo, 120, 700, 1300);
+    txtMans = Campo(QStringLiteral("txtMans"), fraLavo, 1450, 700, 5000);
+    ControlliScheda::Etichetta(QStringLiteral("Note"), fraLavo, 120, 1100, 1300);
+    txtNote = Campo(QStringLiteral("txtNote"), fraLavo, 1450, 1100, 5000);
+    chkPrimoSoccorso = new QCheckBox(QStringLiteral("Addetto al primo soccorso"), fraLavo);
+    chkPrimoSoccorso->setObjectName(QStringLiteral("chkPrimoSoccorso"));
+    Geo(chkPrimoSoccorso, 1450, 1550, 3200, 300);
+    chkPrevIncendi =
+        new QCheckBox(QStringLiteral("Addetto alla prevenzione incendi e gestione delle emergenze"), fraLavo);
+    chkPrevIncendi->setObjectName(QStringLiteral("chkPrevIncendi"));
+    chkPrevIncendi->setToolTip(chkPrevIncendi->text());
+    Geo(chkPrevIncendi, 4700, 1550, 6000, 300);
+    cmdValutaLav = Bottone("cmdValutaLav", QString(), fraLavo, 6650, 1000, 3900);
+    cmdValutaLav->hide();
+    fraLavo->setEnabled(false);
+    GridLavo->setItemDelegate(new DelegatoLavoratori(GridLavo));
+}
+
+PaginaLavoratori::~PaginaLavoratori() = default;
+
+void PaginaLavoratori::ImpostaCampi()
+{
+    for (usrText* t : {txtNomi, txtMans, txtNote}) modTextEditBox::ImpostaCampo(*t, 100);
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 800},
+                              {"LavoRaso", "Nominativo", 2900},
+                              {"LavoMans", "Mansione", 2200},
+                              {"LavoRischioChimico", "Valutazione", 1300},
+                              {"LavoPrimoSoccorso", "Soccorso", 1050},
+                              {"LavoPrevIncendi", "Incendi", 1050},
+                              {"LavoLpeakMax", "Lpeak", 800},
+                              {"ValoreLex", "  Lex", 800},
+                              {"LavoA8MB", "A(8) MB", 950},
+                              {"LAVOA8CI", "A(8) CI", 950},
+                              {"LammIndiceNiosh", "I.R. Niosh", 1150},
+                              {"LammAreaNiosh", "     Area", 900},
+                              {"LammIndiceMaxSnook", "I.R. Snook", 1200},
+                              {"LammAreaSnook", "     Area", 900},
+                              {"LammIndiceOcra", "I.R. Ocra", 1150},
+                              {"LammAreaOcra", "     Area", 900},
+                              {"LavoTempoVdt", "Tempo", 800},
+                              {"LavoRischioVdt", "    Rischio", 1150},
+                              {"LavoAbpMB", "AbP MB", 950},
+                              {"LavoAbpCI", "Abp CI", 950}});
+}
+
+void PaginaLavoratori::ImpostaModulo(int m)
+{
+    const int colonne = GridLavo->model()->columnCount();
+    for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
+    for (const ColonneModulo& voce : ColonneLavoratori) {
+        if (!frmAziende::In(m, voce.moduli)) continue;
+        for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
+        cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
+    }
+    if (m == 5) {
+        GridLavo->setColumnWidth(1, Px(2300));
+        GridLavo->setColumnWidth(2, Px(1700));
+    }
+    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
+        cmdValutaLav->show();
+        chkPrimoSoccorso->move(Px(6650), Px(300));
+        chkPrevIncendi->move(Px(6650), Px(600));
+    }
+}
+
+QString PaginaLavoratori::TestoGrigliaLavo(int riga, int colonna) const
 {
     return DelegatoLavoratori::Testo(GridLavo->model()->index(riga, colonna));
 }
 
-void frmAziende::ImpostaFormatiLavoratori() { GridLavo->setItemDelegate(new DelegatoLavoratori(GridLavo)); }
-
-void frmAziende::MostraLavoratore()
+void PaginaLavoratori::Mostra()
 {
     const cLavoratori& l = *lavoratore_;
     txtLavoId->LetText(QString::number(l.LavoId));
@@ -88,11 +199,9 @@ void frmAziende::MostraLavoratore()
     chkPrevIncendi->setChecked(l.LavoPrevIncendi);
 }
 
-void frmAziende::TrasferisciLavoratore()
+void PaginaLavoratori::Riporta(cLavoratori& l) const
 {
-    cLavoratori& l = *lavoratore_;
-    l.LavoDittaCod = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    l.LavoAmbiId = qint32(modFunzioni::ValoreVal(txtAmbiId->text()));
+    l.LavoAmbiId = qint32(modFunzioni::ValoreVal(ambienti_->txtAmbiId->text()));
     l.LavoRaso = txtNomi->text();
     l.LavoMans = txtMans->text();
     l.LavoNote = txtNote->text();
@@ -100,11 +209,76 @@ void frmAziende::TrasferisciLavoratore()
     l.LavoPrevIncendi = chkPrevIncendi->isChecked();
 }
 
+bool PaginaLavoratori::Controlla() const { return !txtNomi->text().trimmed().isEmpty(); }
+
+cRecord* PaginaLavoratori::Record() const { return lavoratore_.get(); }
+
+void PaginaLavoratori::Carica(qint64 ditta)
+{
+    const QString codice = QString::number(ditta);
+    QString filtro;
+    if (!chkTuttiLavo->isChecked()) {
+        const QTableView* ambienti = ambienti_->GridAmbi;
+        const QModelIndex r = ambienti->currentIndex();
+        const QVariant ambiente = r.isValid() ? ambienti->model()->index(r.row(), 0).data() : QVariant();
+        filtro = QStringLiteral(" And LavoAmbiId = ") + QString::number(qint64(modFunzioni::ValoreVal(ambiente)));
+    }
+    TestoSQL = QStringLiteral(
+                   "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
+                   "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
+                   "LammIndiceOcra, LammAreaOcra, "
+                   "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
+                   "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
+                   "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
+                   " Where LavoDittaCod = ") +
+               codice + filtro + QStringLiteral(" Order by LavoId ");
+    ModClassi::CaricaGriglia(GridLavo, TestoSQL, 0);
+    lblTotaleLav->clear();
+    try {
+        if (!ConnessioneDati) return;
+        TestoSQL = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
+                   codice + filtro;
+        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        if (!rs.Eof())
+            lblTotaleLav->setText(QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));
+    } catch (const platform::Errore&) {
+    }
+}
+
+// The same deletions as the stress window's.
+int PaginaLavoratori::Elimina(const QString&)
+{
+    return ModAziende::EliminaLavoratore(*lavoratore_, txtLavoId->text(), NomeUtente, 1);
+}
+
+void PaginaLavoratori::Duplica(qint64 ditta)
+{
+    const long id = std::lround(modFunzioni::ValoreVal(txtLavoId->text()));
+    long nuovo = 0;
+    ModClassi::InTransazione([&] {
+        lavoratore_->Copia(QString::number(id), nuovo);
+        if (lavoratore_->StatoOper() != ModClassi::statoOk || nuovo <= 0) return false;
+        cMMCLavoratori mmc;
+        const int esito = mmc.CopiaValutazione(qint32(id), qint32(nuovo));
+        if (esito == ModClassi::statoNonTrovato) {
+            // No evaluation to copy: an empty one for the copy.
+            mmc.Pulisci();
+            mmc.LammLavoId = qint32(nuovo);
+            mmc.Inserisci();
+            return mmc.StatoOper() == ModClassi::statoOk;
+        }
+        return esito == ModClassi::statoOk;
+    });
+    Carica(ditta);
+}
+
+// ------------------------------------------------ the window's handlers
+
 void frmAziende::chkTuttiLavo_Click()
 {
     GrigliaLavo();
-    const bool perAmbiente = !chkTuttiLavo->isChecked();
-    GridAmbi->setEnabled(perAmbiente);
+    const bool perAmbiente = !Lavoratori->chkTuttiLavo->isChecked();
+    Ambienti->GridAmbi->setEnabled(perAmbiente);
     fraTastiDett->setEnabled(perAmbiente);
     cmdNuovoDett->setEnabled(perAmbiente);
 }
@@ -113,13 +287,13 @@ void frmAziende::GridLavo_RowColChange()
 {
     // An evaluation window reloading the grid leaves the worker in the detail.
     if (ModClassi::CaricamentoGriglia || ValutazioneAperta) return;
-    LeggiDettaglioGriglia(GridLavo, 9);
+    LeggiDettaglioGriglia(Lavoratori->GridLavo, 9);
 }
 
 void frmAziende::GridLavo_DblClick()
 {
-    if (chkTuttiLavo->isChecked()) return;
-    ApriDettaglioGriglia(GridLavo, 9);
+    if (Lavoratori->chkTuttiLavo->isChecked()) return;
+    ApriDettaglioGriglia(Lavoratori->GridLavo, 9);
 }
 
 void frmAziende::cmdValutaLav_Click()
@@ -129,12 +303,12 @@ void frmAziende::cmdValutaLav_Click()
         return;
     }
     RegistraDettaglio();
-    cLavoratori& l = *lavoratore_;
+    cLavoratori& l = Lavoratori->Lavoratore();
     // The evaluation writes its rows under the worker's key: it opens only
     // for a worker whose save went through.
-    const qint32 chiave = qint32(modFunzioni::ValoreVal(txtLavoId->text()));
+    const qint32 chiave = qint32(modFunzioni::ValoreVal(Lavoratori->txtLavoId->text()));
     if (l.StatoOper() != ModClassi::statoOk || chiave <= 0 || l.LavoId <= 0) {
-        txtNomi->SetFocus();
+        Lavoratori->txtNomi->SetFocus();
         return;
     }
     const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
@@ -142,7 +316,7 @@ void frmAziende::cmdValutaLav_Click()
     ValutazioneAperta = true;
     // The re-read takes the results the evaluation stored on the worker's
     // row, and makes the record's next save an update.
-    auto rileggi = [this] { lavoratore_->Leggi(QString::number(lavoratore_->LavoId), ModClassi::SenzaMessaggio); };
+    auto rileggi = [&l] { l.Leggi(QString::number(l.LavoId), ModClassi::SenzaMessaggio); };
     bool aperta = false;
     if (m == 3) {
         aperta = ApriFinestra(QStringLiteral("frmAssociaValori"),
@@ -156,7 +330,7 @@ void frmAziende::cmdValutaLav_Click()
         if (m == 4) variabili.append({"ErroreStrumentoRumore", ErroreStrumento()});
         aperta = ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"), variabili);
         // The window has reloaded the grid at each recomputation.
-        if (aperta) GridLavo->setEnabled(false);
+        if (aperta) Lavoratori->GridLavo->setEnabled(false);
         rileggi();
     } else if (m == 6 || m == 19 || m == 20 || m == 7) {
         aperta = ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
@@ -164,9 +338,9 @@ void frmAziende::cmdValutaLav_Click()
         rileggi();
         if (aperta) {
             GrigliaLavo();
-            GridLavo->setEnabled(false);
+            Lavoratori->GridLavo->setEnabled(false);
         }
     }
-    txtNomi->SetFocus();
+    Lavoratori->txtNomi->SetFocus();
     ValutazioneAperta = false;
 }

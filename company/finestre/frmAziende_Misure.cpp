@@ -1,8 +1,9 @@
-// The measures tab of the company window: for the entry chosen on the bar,
-// the fixed measures beside the boxes in which the user writes how the
-// company carries them out, one row of MisurePrevenzione per entry, saved
-// whenever a box is left; the library of general texts per box.
+// The company window's measures page (tab 10): its controls, the entry
+// shown, the boxes saved whenever one is left and the library of general
+// texts per box; and the window's opening of the fire and emergency window.
+#include "company/finestre/frmAziende_Misure.h"
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
 
 #include "company/dati/cAziende.h"
 #include "company/dati/cMisurePrevProtGen.h"
@@ -30,17 +31,10 @@
 #include <functional>
 #include <initializer_list>
 
-using ControlliScheda::Geo;
+using namespace ControlliScheda;
 using modFunzioni::Px;
 
 namespace {
-
-// Focus and clicks of the boxes and the page pictures, handed to the window.
-class FiltroMisure : public QObject {
-public:
-    std::function<bool(QObject*, QEvent*)> gestore;
-    bool eventFilter(QObject* o, QEvent* e) override { return gestore && gestore(o, e); }
-};
 
 // A fixed text: the box it stands beside and its lines.
 struct TestoFisso {
@@ -131,10 +125,74 @@ QPixmap Figura(const QColor& colore)
 
 } // namespace
 
-void frmAziende::CreaMisure()
+PaginaMisure::PaginaMisure(QWidget* parent)
+    : QWidget(parent), misura_(std::make_unique<cMisurePrevenzione>()),
+      libreria_(std::make_unique<cMisurePrevProtGen>())
 {
-    misura_ = std::make_shared<cMisurePrevenzione>();
-    libreria_ = std::make_shared<cMisurePrevProtGen>();
+    RiempiScheda(this, parent);
+    CreaControlli();
+    CreaMisure();
+}
+
+PaginaMisure::~PaginaMisure() = default;
+
+void PaginaMisure::CreaControlli()
+{
+    lblTitoloMisure = new QLabel(this);
+    lblTitoloMisure->setObjectName(QStringLiteral("lblTitoloMisure"));
+    lblTitoloMisure->setAutoFillBackground(true);
+    Geo(lblTitoloMisure, 90, 90, 10000, 300);
+    lblInformaIncendio = new QLabel(
+        QStringLiteral("Selezionare l'ambiente + doppio click per elaborare le misure di prevenzione e protezione"), this);
+    lblInformaIncendio->setObjectName(QStringLiteral("lblInformaIncendio"));
+    Geo(lblInformaIncendio, 90, 150, 11130, 300);
+    lblInformaIncendio->hide();
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(i == 0 ? QStringLiteral("<") : QStringLiteral(">"), this);
+        l->setObjectName(Indice("PicPrecSucc", i));
+        Geo(l, 10800 + i * 400, 90, 350, 300);
+        l->hide();
+        PicPrecSucc[size_t(i)] = l;
+    }
+    fraMisure = Cornice("fraMisure", this, 90, 450, 11500, 5700);
+    fraMisureGen1 = Riquadro("fraMisureGen1", QStringLiteral("Misure generali"), fraMisure, 90, 270, 5600, 2600);
+    fraMisureGen2 = Riquadro("fraMisureGen2", QStringLiteral("Misure generali"), fraMisure, 5800, 270, 5600, 2600);
+    fraMisureSpecif = Riquadro("fraMisureSpecif", QStringLiteral("Misure specifiche"), fraMisure, 90, 2950, 11300, 2600);
+    for (int i = 0; i < 2; ++i) {
+        fraMisureRumoA[size_t(i)] = Riquadro("fraMisureRumoA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureRumoA[size_t(i)]->setObjectName(Indice("fraMisureRumoA", i));
+        fraMisureVibraA[size_t(i)] = Riquadro("fraMisureVibraA", QString(), fraMisure, 90, 90, 11300, 5500);
+        fraMisureVibraA[size_t(i)]->setObjectName(Indice("fraMisureVibraA", i));
+    }
+    fraMisureMMC = Riquadro("fraMisureMMC", QString(), fraMisure, 90, 90, 11300, 5500);
+    fraVuoto = Cornice("fraVuoto", fraMisure, 90, 90, 11300, 5500);
+    for (QWidget* w : fraMisure->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->hide();
+    for (int i = 0; i < 9; ++i) {
+        auto* t = new QTextEdit(fraMisure);
+        t->setObjectName(Indice("RtbMisPrev", i));
+        t->setAcceptRichText(false);
+        Geo(t, 180 + (i % 3) * 3750, 450 + (i / 3) * 1750, 3600, 1600);
+        RtbMisPrev[size_t(i)] = t;
+    }
+    fraMisure->hide();
+    txtMiprId = new usrText(this);
+    txtMiprId->setObjectName(QStringLiteral("txtMiprId"));
+    txtMiprId->hide();
+    txtMippId = new usrText(this);
+    txtMippId->setObjectName(QStringLiteral("txtMippId"));
+    txtMippId->hide();
+
+    // The measure button frames of the modules (their entries come with the
+    // measures of each module).
+    fraTastiMisChimico = Cornice("fraTastiMisChimico", this, 180, 6200, 11000, 300);
+    fraTastiMisRumore = Cornice("fraTastiMisRumore", this, 180, 6200, 11000, 300);
+    fraTastiMisVibra = Cornice("fraTastiMisVibra", this, 180, 6200, 11000, 300);
+    fraTastiMIsMMC = Cornice("fraTastiMIsMMC", this, 180, 6200, 11000, 300);
+    for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC}) f->hide();
+}
+
+void PaginaMisure::CreaMisure()
+{
     Geo(lblTitoloMisure, SinistraCasella + 90, 90, 6330, 300);
     lblTitoloMisure->setAlignment(Qt::AlignCenter);
     PicPrecSucc[0]->setText(QStringLiteral("\u25BA"));
@@ -186,16 +244,15 @@ void frmAziende::CreaMisure()
     cmdCercaMip = piccolo("cmdCercaMip", "Mostra elenco", QStyle::SP_FileDialogDetailedView);
     cmdNuovaMip = piccolo("cmdNuovaMip", "Gestione tabella", QStyle::SP_FileDialogNewFolder);
     cmdNuovaMip->move(cmdCercaMip->x() + Px(240), cmdCercaMip->y());
-    connect(cmdCercaMip, &QPushButton::clicked, this, &frmAziende::cmdCercaMip_Click);
-    connect(cmdNuovaMip, &QPushButton::clicked, this, &frmAziende::cmdNuovaMip_Click);
-    connect(cmdSalvaMisure, &QPushButton::clicked, this, &frmAziende::cmdSalvaMisure_Click);
+    connect(cmdCercaMip, &QPushButton::clicked, this, &PaginaMisure::cmdCercaMip_Click);
+    connect(cmdNuovaMip, &QPushButton::clicked, this, &PaginaMisure::cmdNuovaMip_Click);
 
     // The entry bars, each button with its picture at its right.
     const QColor colori[] = {QColor(0, 0, 255), QColor(0, 192, 0), QColor(255, 128, 0), QColor(255, 0, 0)};
     const QColor aree[] = {QColor(0, 192, 0), QColor(255, 210, 0), QColor(255, 0, 0)};
     auto barra = [&](QFrame* cornice, const char* nome, const char* figura, auto& pulsanti, auto& figure,
                      std::initializer_list<const char*> didascalie, int larghezza, const QColor* tinte,
-                     void (frmAziende::*clic)(int)) {
+                     void (PaginaMisure::*clic)(int)) {
         cornice->resize(cornice->width(), Px(420));
         int i = 0;
         for (const char* d : didascalie) {
@@ -218,47 +275,45 @@ void frmAziende::CreaMisure()
     };
     barra(fraTastiMisChimico, "cmdMisurePrev", "PicChim", cmdMisurePrev, PicChim,
           {"Misure e Principi Generali", "Misure Specifiche di protezione"}, 3400, colori + 1,
-          &frmAziende::cmdMisurePrev_Click);
+          &PaginaMisure::cmdMisurePrev_Click);
     barra(fraTastiMisRumore, "cmdFasciaRum", "PicRum", cmdFasciaRum, PicRum,
-          {"Fascia A", "Fascia B", "Fascia C", "Fascia D"}, 1800, colori, &frmAziende::cmdFasciaRum_Click);
+          {"Fascia A", "Fascia B", "Fascia C", "Fascia D"}, 1800, colori, &PaginaMisure::cmdFasciaRum_Click);
     barra(fraTastiMisVibra, "cmdFasciaVib", "PicVib", cmdFasciaVib, PicVib, {"Fascia A", "Fascia B", "Fascia C"},
-          1800, colori, &frmAziende::cmdFasciaVib_Click);
+          1800, colori, &PaginaMisure::cmdFasciaVib_Click);
     barra(fraTastiMIsMMC, "cmdArea", "PicArea", cmdArea, PicArea, {"Area Verde", "Area Gialla", "Area Rossa"}, 1800,
-          aree, &frmAziende::cmdArea_Click);
+          aree, &PaginaMisure::cmdArea_Click);
 
-    // Focus on the boxes, clicks on the page pictures. The filter is a
-    // member, gone before the boxes when the window is destroyed.
-    auto* filtro = new FiltroMisure;
-    filtro->gestore = [this](QObject* o, QEvent* e) {
-        if (e->type() == QEvent::MouseButtonPress && (o == PicPrecSucc[0] || o == PicPrecSucc[1])) {
-            PicPrecSucc_Click();
-            return true;
-        }
-        // Closing the window with a box in hand keeps what was typed there.
-        if (o == this && e->type() == QEvent::Close) {
-            for (QTextEdit* t : RtbMisPrev)
-                if (t->hasFocus() && !scaricata_) cmdSalvaMisure_Click();
-            return false;
-        }
-        for (int k = 0; k < 9; ++k) {
-            if (o != RtbMisPrev[size_t(k)]) continue;
-            if (e->type() == QEvent::FocusIn) {
-                RtbMisPrev_GotFocus(k);
-            } else if (e->type() == QEvent::FocusOut) {
-                // Another application or the box's own menu: still in the box.
-                const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-                if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RtbMisPrev_LostFocus(k);
-            }
-        }
-        return false;
-    };
-    filtroMisure_.reset(filtro);
-    installEventFilter(filtro);
-    for (QTextEdit* t : RtbMisPrev) t->installEventFilter(filtro);
-    for (QLabel* l : PicPrecSucc) l->installEventFilter(filtro);
+    // Focus on the boxes, clicks on the page pictures.
+    for (QTextEdit* t : RtbMisPrev) t->installEventFilter(this);
+    for (QLabel* l : PicPrecSucc) l->installEventFilter(this);
 }
 
-void frmAziende::ImpostaTestiMisure()
+bool PaginaMisure::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (o == PicPrecSucc[0] || o == PicPrecSucc[1])) {
+        PicPrecSucc_Click();
+        return true;
+    }
+    for (int k = 0; k < 9; ++k) {
+        if (o != RtbMisPrev[size_t(k)]) continue;
+        if (e->type() == QEvent::FocusIn) {
+            RtbMisPrev_GotFocus(k);
+        } else if (e->type() == QEvent::FocusOut) {
+            // Another application or the box's own menu: still in the box.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) RtbMisPrev_LostFocus(k);
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void PaginaMisure::RegistraCasellaAttiva()
+{
+    for (QTextEdit* t : RtbMisPrev)
+        if (t->hasFocus()) cmdSalvaMisure_Click();
+}
+
+void PaginaMisure::ImpostaTestiMisure()
 {
     const int m = ModuloCorrente;
     const Caselle* caselle = m == 3                           ? &CaselleChimico
@@ -289,9 +344,70 @@ void frmAziende::ImpostaTestiMisure()
     }
 }
 
-int frmAziende::PaginaMisure() const { return PicPrecSucc[0]->isHidden() ? 2 : 1; }
+void PaginaMisure::ImpostaModulo(int m)
+{
+    if (m == 8) lblInformaIncendio->show();
+    // The measure panel of the module.
+    if (frmAziende::In(m, {3, 4, 5, 6, 19, 20})) {
+        fraMisure->show();
+        if (m == 3) {
+            for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif}) {
+                g->move(Px(90), Px(270));
+                g->show();
+            }
+        } else if (m == 4) {
+            for (QGroupBox* g : fraMisureRumoA) g->move(Px(210), Px(660));
+            fraMisureRumoA[0]->show();
+            VisibilitaTesti(7, 8, false);
+        } else if (m == 5) {
+            for (QGroupBox* g : fraMisureVibraA) {
+                g->setFlat(true);
+                g->move(Px(90), Px(210));
+            }
+            fraMisureVibraA[0]->show();
+            VisibilitaTesti(7, 8, false);
+        } else {
+            fraMisureMMC->move(Px(90), Px(210));
+            fraVuoto->move(Px(90), Px(210));
+            fraMisureMMC->show();
+            VisibilitaTesti(3, 8, false);
+        }
+    }
+    ImpostaTestiMisure();
+}
 
-bool frmAziende::DuePagine(int i) const
+void PaginaMisure::VisibilitaTesti(int primo, int ultimo, bool visibile)
+{
+    for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
+}
+
+void PaginaMisure::MostraBarra(bool visibile)
+{
+    const int m = ModuloCorrente;
+    if (m == 3) fraTastiMisChimico->setVisible(visibile);
+    if (m == 4) fraTastiMisRumore->setVisible(visibile);
+    if (m == 5) fraTastiMisVibra->setVisible(visibile);
+    if (frmAziende::In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
+}
+
+void PaginaMisure::Mostra()
+{
+    const int m = ModuloCorrente;
+    PicPrecSucc[0]->hide();
+    if (m == 3) {
+        RiepilogoChimico();
+        MostraVoceMisure(0);
+    } else if (frmAziende::In(m, {4, 5, 6, 19, 20})) {
+        if (m == 4) RiepilogoRumore();
+        else if (m == 5) RiepilogoVibrazioni();
+        else RiepilogoMMC();
+        MostraVoceMisure(VoceMisure);
+    }
+}
+
+int PaginaMisure::PaginaVoce() const { return PicPrecSucc[0]->isHidden() ? 2 : 1; }
+
+bool PaginaMisure::DuePagine(int i) const
 {
     switch (ModuloCorrente) {
     case 3: return i == 0;
@@ -301,7 +417,7 @@ bool frmAziende::DuePagine(int i) const
     }
 }
 
-void frmAziende::MostraVoceMisure(int i)
+void PaginaMisure::MostraVoceMisure(int i)
 {
     const int m = ModuloCorrente;
     const QList<QPushButton*> pulsanti = PulsantiVoci();
@@ -309,8 +425,7 @@ void frmAziende::MostraVoceMisure(int i)
     // The texts on screen belong to the entry shown until now: kept before
     // anything else changes, even when no box has lost the focus (a key
     // shortcut, a page turn).
-    for (QTextEdit* t : RtbMisPrev)
-        if (t->hasFocus()) cmdSalvaMisure_Click();
+    RegistraCasellaAttiva();
     mostrandoVoce_ = true;
 
     // 1.
@@ -328,7 +443,7 @@ void frmAziende::MostraVoceMisure(int i)
             PicPrecSucc[1]->setVisible(v);
         }
     }
-    const bool p1 = PaginaMisure() == 1;
+    const bool p1 = PaginaVoce() == 1;
     // 3. Fixed texts.
     bool senzaTesti = false;
     if (m == 3) {
@@ -382,25 +497,20 @@ void frmAziende::MostraVoceMisure(int i)
     }
 }
 
-void frmAziende::PicPrecSucc_Click()
+void PaginaMisure::PicPrecSucc_Click()
 {
     if (!frmAziende::In(ModuloCorrente, {3, 4, 5})) return;
     MostraVoceMisure(VoceMisure);
 }
 
-bool frmAziende::AziendaCaricata() const
-{
-    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceDitta() > 0;
-}
-
-void frmAziende::CaricaMisure()
+void PaginaMisure::CaricaMisure()
 {
     txtMiprId->LetText(QString());
     misureLette_ = false;
     auto svuota = [this] {
         for (QTextEdit* t : RtbMisPrev) t->clear();
     };
-    if (!AziendaCaricata()) {
+    if (!AziendaCaricata || !AziendaCaricata()) {
         svuota();
         return;
     }
@@ -427,7 +537,7 @@ void frmAziende::CaricaMisure()
     for (int i = 0; i < 9; ++i) RtbMisPrev[size_t(i)]->setPlainText(misura_->MiprDes(i + 1));
 }
 
-void frmAziende::RaccogliMisure()
+void PaginaMisure::RaccogliMisure()
 {
     misura_->MiprDittaCod = CodiceDitta();
     misura_->MiprModulo = qint16(ModuloCorrente);
@@ -436,11 +546,11 @@ void frmAziende::RaccogliMisure()
     for (int i = 0; i < 9; ++i) misura_->MiprDes(i + 1) = RtbMisPrev[size_t(i)]->toPlainText();
 }
 
-void frmAziende::cmdSalvaMisure_Click()
+void PaginaMisure::cmdSalvaMisure_Click()
 {
     // Never without a stored company (the module set-up passes through this
     // tab with none), nor when the entry's row could not be looked up.
-    if (!AziendaCaricata() || !misureLette_) return;
+    if (!AziendaCaricata || !AziendaCaricata() || !misureLette_) return;
     if (modFunzioni::ValoreVal(txtMiprId->text()) != 0) {
         misura_->Leggi(txtMiprId->text(), ModClassi::SenzaMessaggio);
         RaccogliMisure();
@@ -452,7 +562,7 @@ void frmAziende::cmdSalvaMisure_Click()
     }
 }
 
-void frmAziende::RtbMisPrev_GotFocus(int k)
+void PaginaMisure::RtbMisPrev_GotFocus(int k)
 {
     const QWidget* box = RtbMisPrev[size_t(k)];
     cmdCercaMip->move(box->x() + box->width() + Px(15), box->y());
@@ -460,13 +570,13 @@ void frmAziende::RtbMisPrev_GotFocus(int k)
     IndiceTesto = short(k);
 }
 
-void frmAziende::RtbMisPrev_LostFocus(int)
+void PaginaMisure::RtbMisPrev_LostFocus(int)
 {
-    if (mostrandoVoce_ || scaricata_ || !caricata_) return;
+    if (mostrandoVoce_ || !FinestraAperta || !FinestraAperta()) return;
     cmdSalvaMisure_Click();
 }
 
-void frmAziende::cmdCercaMip_Click()
+void PaginaMisure::cmdCercaMip_Click()
 {
     const QString chiave = cMisurePrevProtGen::ChiaveLibreria(ModuloCorrente, VoceMisure, IndiceTesto);
     QTextEdit* box = RtbMisPrev[size_t(IndiceTesto)];
@@ -477,7 +587,7 @@ void frmAziende::cmdCercaMip_Click()
     box->setFocus();
 }
 
-void frmAziende::cmdNuovaMip_Click()
+void PaginaMisure::cmdNuovaMip_Click()
 {
     const QString nome = QStringLiteral("frmAnagMisurePrevProt");
     if (QWidget* w = RegistroFinestre::Crea(nome)) {
@@ -491,6 +601,13 @@ void frmAziende::cmdNuovaMip_Click()
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
 }
 
+// ------------------------------------------------ the window's handlers
+
+bool frmAziende::AziendaCaricata() const
+{
+    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceDitta() > 0;
+}
+
 void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
 {
     const QString nome = QStringLiteral("frmMisurePrevenzione");
@@ -498,8 +615,8 @@ void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
     if (!w) return;
     w->setProperty("NTab", nTab);
     w->setProperty("DittaCod", AziendaCaricata() ? CodiceDitta() : 0);
-    w->setProperty("AmbiId", modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text())));
-    w->setProperty("AmbiDes", txtAmbiDes->text());
+    w->setProperty("AmbiId", modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text())));
+    w->setProperty("AmbiDes", Ambienti->txtAmbiDes->text());
     if (nascosta >= 0)
         if (auto* schede = w->findChild<QTabWidget*>(QStringLiteral("SSTab"))) schede->setTabVisible(nascosta, false);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))

@@ -1,10 +1,13 @@
 #include "company/finestre/frmAziende_Pagina.h"
 
+#include "core/Globali.h"
 #include "core/cRecord.h"
+#include "core/modFunzioni.h"
 #include "forms/usrText.h"
 
 #include <QCheckBox>
 #include <QTableView>
+#include <cmath>
 
 void PaginaDettaglio::Pulisci()
 {
@@ -22,4 +25,17 @@ void PaginaDettaglio::Abilita(bool abilita, qint64 ditta)
     } else {
         Carica(ditta);
     }
+}
+
+int PaginaDettaglio::Elimina(const QString&)
+{
+    Record()->EliminaRecord(CampoChiave()->text(), NomeUtente, 1);
+    return Record()->StatoOper();
+}
+
+void PaginaDettaglio::Duplica(qint64 ditta)
+{
+    long nuovo = 0;
+    Record()->Copia(QString::number(std::lround(modFunzioni::ValoreVal(CampoChiave()->text()))), nuovo);
+    Carica(ditta);
 }

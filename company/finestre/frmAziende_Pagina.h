@@ -3,6 +3,7 @@
 // detail frame for the row chosen. The window's detail commands (New,
 // Cancel, Save, Delete, Duplicate) reach the current tab's page through
 // this interface instead of switching on the tab number.
+#include <QString>
 #include <QWidget>
 
 class QTableView;
@@ -36,4 +37,11 @@ public:
     virtual void Abilita(bool abilita, qint64 ditta);
     // The row may be deleted while its detail is open.
     virtual bool EliminaInModifica() const { return true; }
+    // The row of the key field deleted, with what hangs from it; the state
+    // of the operation (ModClassi::statoOk closes the detail). `titolo`
+    // heads the questions asked on the way.
+    virtual int Elimina(const QString& titolo);
+    // A copy of the row of the key field, and the grid loaded again for
+    // company `ditta`.
+    virtual void Duplica(qint64 ditta);
 };

@@ -1,7 +1,7 @@
 // The risk summaries of the measures tab: from the workers' stored results,
 // which entries (chemical kinds, noise and vibration bands, manual-handling
 // areas) occur in the company, and the states of the entry buttons.
-#include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Misure.h"
 
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "core/Globali.h"
@@ -37,12 +37,9 @@ int Lettera(const QString& lettera)
 
 } // namespace
 
-qint32 frmAziende::CodiceDitta() const
-{
-    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDittaCod->text()));
-}
+qint32 PaginaMisure::CodiceDitta() const { return Ditta ? Ditta() : 0; }
 
-QList<QPushButton*> frmAziende::PulsantiVoci() const
+QList<QPushButton*> PaginaMisure::PulsantiVoci() const
 {
     switch (ModuloCorrente) {
     case 3: return {cmdMisurePrev.begin(), cmdMisurePrev.end()};
@@ -55,7 +52,7 @@ QList<QPushButton*> frmAziende::PulsantiVoci() const
     }
 }
 
-QList<QLabel*> frmAziende::FigureVoci() const
+QList<QLabel*> PaginaMisure::FigureVoci() const
 {
     switch (ModuloCorrente) {
     case 3: return {PicChim.begin(), PicChim.end()};
@@ -68,7 +65,7 @@ QList<QLabel*> frmAziende::FigureVoci() const
     }
 }
 
-void frmAziende::AzzeraVoci()
+void PaginaMisure::AzzeraVoci()
 {
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     const QList<QLabel*> figure = FigureVoci();
@@ -79,7 +76,7 @@ void frmAziende::AzzeraVoci()
     }
 }
 
-void frmAziende::SegnaVoce(int i)
+void PaginaMisure::SegnaVoce(int i)
 {
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     if (i < 0 || i >= pulsanti.size()) return;
@@ -88,7 +85,7 @@ void frmAziende::SegnaVoce(int i)
     FigureVoci()[i]->show();
 }
 
-void frmAziende::PrimaVoceDisponibile()
+void PaginaMisure::PrimaVoceDisponibile()
 {
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     for (int i = 0; i < pulsanti.size(); ++i) {
@@ -99,7 +96,7 @@ void frmAziende::PrimaVoceDisponibile()
     }
 }
 
-void frmAziende::RiepilogoChimico()
+void PaginaMisure::RiepilogoChimico()
 {
     AzzeraVoci();
     SegnaVoce(0);
@@ -115,7 +112,7 @@ void frmAziende::RiepilogoChimico()
     PrimaVoceDisponibile();
 }
 
-void frmAziende::RiepilogoRumore()
+void PaginaMisure::RiepilogoRumore()
 {
     AzzeraVoci();
     platform::db::Recordset rs;
@@ -141,7 +138,7 @@ void frmAziende::RiepilogoRumore()
     PrimaVoceDisponibile();
 }
 
-void frmAziende::RiepilogoVibrazioni()
+void PaginaMisure::RiepilogoVibrazioni()
 {
     AzzeraVoci();
     platform::db::Recordset rs;
@@ -157,7 +154,7 @@ void frmAziende::RiepilogoVibrazioni()
     PrimaVoceDisponibile();
 }
 
-void frmAziende::RiepilogoMMC()
+void PaginaMisure::RiepilogoMMC()
 {
     AzzeraVoci();
     QString colonna;
@@ -181,14 +178,14 @@ void frmAziende::RiepilogoMMC()
     PrimaVoceDisponibile();
 }
 
-void frmAziende::AbilitaPulsantiVoci(int indice)
+void PaginaMisure::AbilitaPulsantiVoci(int indice)
 {
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     for (QPushButton* b : pulsanti) b->setEnabled(!b->property(Tag).toString().isEmpty());
     if (indice >= 0 && indice < pulsanti.size()) pulsanti[indice]->setEnabled(false);
 }
 
-void frmAziende::AbilitaPulsantiMisure(int indice) { AbilitaPulsantiVoci(indice); }
-void frmAziende::AbilitaPulsantiRumore(int indice) { AbilitaPulsantiVoci(indice); }
-void frmAziende::AbilitaPulsantiVibrazioni(int indice) { AbilitaPulsantiVoci(indice); }
-void frmAziende::AbilitaPulsantiArea(int indice) { AbilitaPulsantiVoci(indice); }
+void PaginaMisure::AbilitaPulsantiMisure(int indice) { AbilitaPulsantiVoci(indice); }
+void PaginaMisure::AbilitaPulsantiRumore(int indice) { AbilitaPulsantiVoci(indice); }
+void PaginaMisure::AbilitaPulsantiVibrazioni(int indice) { AbilitaPulsantiVoci(indice); }
+void PaginaMisure::AbilitaPulsantiArea(int indice) { AbilitaPulsantiVoci(indice); }

@@ -113,3 +113,16 @@ void PaginaRumore::Carica(qint64 ditta)
                QStringLiteral(" Order by SoruId ");
     ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
 }
+
+int PaginaRumore::Elimina(const QString& titolo)
+{
+    // Declined: nothing deleted, and the detail closes as after a delete.
+    int stato = ModClassi::statoOk;
+    AggiornaLavoratori(ModClassi::tipoCancellato, titolo, [&] {
+        cSorgRumori r;
+        r.EliminaRecord(txtSoruId->text(), NomeUtente, 0);
+        stato = r.StatoOper();
+        return stato == ModClassi::statoOk;
+    });
+    return stato;
+}

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QTableView;
@@ -34,6 +35,18 @@ public:
     void Mostra() override;
     usrText* PrimoCampo() const override { return txtSoruDes; }
     void Carica(qint64 ditta) override;
+    // The workers exposed to the source recomputed without it.
+    int Elimina(const QString& titolo) override;
+
+    // The company's noise-instrument error, which the workers' exposures
+    // are computed with (the window's).
+    std::function<double()> ErroreStrumento;
+    // The deletion cascade (TipoOperazione 3 removes the source's links, any
+    // other kind only brings the linked workers up to date). With kind 3 and
+    // eliminaVoce given, the source's own delete runs in the cascade's
+    // transaction, which is committed only when both succeed; the answer is
+    // then true only when the source is gone. `titolo` heads the question.
+    bool AggiornaLavoratori(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
 
     QTableView* GridSoru;
     QGroupBox* FraSoru;

@@ -1,5 +1,8 @@
 // The company window shaped by module, and the switch between its tabs.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
+#include "company/finestre/frmAziende_Lavoratori.h"
+#include "company/finestre/frmAziende_Misure.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
@@ -23,28 +26,6 @@
 #include <initializer_list>
 
 using modFunzioni::Px;
-
-namespace {
-
-// Worker columns of each module (besides code, name and task) and the
-// caption of its evaluation button ("" leaves the button hidden).
-struct ColonneModulo {
-    std::initializer_list<int> moduli;
-    std::initializer_list<int> colonne;
-    const char* valutazione;
-};
-const ColonneModulo ColonneLavoratori[] = {
-    {{1, 8, 9}, {4, 5}, ""},
-    {{3}, {3}, "Valutazione Esposizione Rischio Chimico"},
-    {{4}, {6, 7}, "Dati Esposizione Rischio Rumore"},
-    {{5}, {8, 9, 18, 19}, "Dati Esposizione Rischio Vibrazioni"},
-    {{6}, {10, 11}, "Valutazione Rischio MMC"},
-    {{19}, {12, 13}, "Valutazione Rischio MMC"},
-    {{20}, {14, 15}, "Valutazione Rischio MMC"},
-    {{7}, {16, 17}, "Valutazione Rischio VDT"},
-};
-
-} // namespace
 
 bool frmAziende::SchedaVisibile(int i) const { return SSTab->isTabVisible(i); }
 
@@ -79,95 +60,30 @@ void frmAziende::ImpostaSchede()
     // 3. The measure buttons and their save button.
     if (!frmAziende::In(m, {1, 7, 9})) {
         SelezionaScheda(10);
-        for (QFrame* f : {fraTastiMisChimico, fraTastiMisRumore, fraTastiMisVibra, fraTastiMIsMMC})
+        for (QFrame* f : {Misure->fraTastiMisChimico, Misure->fraTastiMisRumore, Misure->fraTastiMisVibra, Misure->fraTastiMIsMMC})
             f->move(Px(180), Px(6200));
         SelezionaScheda(0);
         cmdSalvaMisure->move(cmdSalva->pos());
     }
-    // 4.
-    if (m == 9) cmdMisurePreven->hide();
     // 5.
     TipoMisura = m == 4 ? QStringLiteral("R") : m == 5 ? QStringLiteral("V")
                                                        : QString();
     // 6. Instruments.
     Strumento->MostraComponenti(TipoMisura);
     // 7. Environments.
-    if (m == 1) {
-        fraRischiSicurezza->show();
-        fraRischiSalute->show();
-        fraRischiTrasv->show();
-    } else if (m == 8) {
-        fraTastiMisure->show();
-        fraLivRisInc->show();
-    } else if (m == 9) {
-        fraTastiMisure->show();
-        fraTastiMisure->move(fraTastiMisure->x(), Px(5000));
-    }
-    if (frmAziende::In(m, {8, 9})) cmdCaratteristiche->show();
-    if (!frmAziende::In(m, {1, 8, 9})) FraAmbi->resize(Px(12850), FraAmbi->height());
+    Ambienti->ImpostaModulo(m);
     // 8. Substances.
     Sostanze->ImpostaModulo(m);
     // 9. Workers: the module's columns and evaluation button.
-    const int colonne = GridLavo->model()->columnCount();
-    for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
-    for (const ColonneModulo& voce : ColonneLavoratori) {
-        if (!frmAziende::In(m, voce.moduli)) continue;
-        for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
-        cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
-    }
-    if (m == 5) {
-        GridLavo->setColumnWidth(1, Px(2300));
-        GridLavo->setColumnWidth(2, Px(1700));
-    }
-    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
-        cmdValutaLav->show();
-        chkPrimoSoccorso->move(Px(6650), Px(300));
-        chkPrevIncendi->move(Px(6650), Px(600));
-    }
-    // 10.
-    if (m == 8) lblInformaIncendio->show();
-    // 11. The measure panel of the module.
-    if (frmAziende::In(m, {3, 4, 5, 6, 19, 20})) {
-        fraMisure->show();
-        if (m == 3) {
-            for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif}) {
-                g->move(Px(90), Px(270));
-                g->show();
-            }
-        } else if (m == 4) {
-            for (QGroupBox* g : fraMisureRumoA) g->move(Px(210), Px(660));
-            fraMisureRumoA[0]->show();
-            VisibilitaTesti(7, 8, false);
-        } else if (m == 5) {
-            for (QGroupBox* g : fraMisureVibraA) {
-                g->setFlat(true);
-                g->move(Px(90), Px(210));
-            }
-            fraMisureVibraA[0]->show();
-            VisibilitaTesti(7, 8, false);
-        } else {
-            fraMisureMMC->move(Px(90), Px(210));
-            fraVuoto->move(Px(90), Px(210));
-            fraMisureMMC->show();
-            VisibilitaTesti(3, 8, false);
-        }
-    }
-    ImpostaTestiMisure();
-}
-
-void frmAziende::VisibilitaTesti(int primo, int ultimo, bool visibile)
-{
-    for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
+    Lavoratori->ImpostaModulo(m);
+    // 10, 11. The measure panel of the module.
+    Misure->ImpostaModulo(m);
 }
 
 void frmAziende::MostraTastiMisure(int tab)
 {
-    const int m = ModuloCorrente;
     const bool v = tab == 10;
-    if (m == 3) fraTastiMisChimico->setVisible(v);
-    if (m == 4) fraTastiMisRumore->setVisible(v);
-    if (m == 5) fraTastiMisVibra->setVisible(v);
-    if (frmAziende::In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(v);
+    Misure->MostraBarra(v);
     // Lies over the company's save button.
     cmdSalvaMisure->setVisible(v);
     if (v) cmdSalvaMisure->raise();
@@ -185,8 +101,8 @@ void frmAziende::SSTab_Click(int PreviousTab)
     const int t = SSTab->currentIndex();
     const int m = ModuloCorrente;
     lblRaso->setVisible(t > 0);
-    PicPrecSucc[0]->hide();
-    PicPrecSucc[1]->hide();
+    Misure->PicPrecSucc[0]->hide();
+    Misure->PicPrecSucc[1]->hide();
     fraTastiStrumento->setVisible(t == 2);
     fraTastiSorgVibra->setVisible(t == 5);
     if (azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato) {
@@ -198,14 +114,15 @@ void frmAziende::SSTab_Click(int PreviousTab)
     cmdDuplicaDett->setEnabled(false);
     if (t == 7) cmdEliminaDett->setEnabled(false);
     // The show-all switch of tab 9 locks the shared detail frame there only.
-    const bool perAmbiente = t != 9 || !chkTuttiLavo->isChecked();
+    const bool perAmbiente = t != 9 || !Lavoratori->chkTuttiLavo->isChecked();
     fraTastiDett->setEnabled(perAmbiente);
     cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
-    VoceMisure = 0;
+    Misure->VoceMisure = 0;
     MostraTastiMisure(t);
 
     switch (t) {
-    case 3:
+    case 3: {
+        QTableView* GridAmbi = Ambienti->GridAmbi;
         GridAmbi->setColumnHidden(2, false);
         Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 13050, 4545);
         Posa(GridAmbi, 3, 90, 510);
@@ -217,6 +134,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
         }
         GrigliaAmbi();
         break;
+    }
     case 2:
         // Delete removes the instrument's association from here too.
         Posa(fraTastiDett, 2, 11700, 560);
@@ -244,11 +162,12 @@ void frmAziende::SSTab_Click(int PreviousTab)
         GrigliaVdt();
         break;
     case 9: {
+        QTableView* GridAmbi = Ambienti->GridAmbi;
         Posa(GridAmbi, 9, 90, 960);
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setColumnHidden(2, true);
         GrigliaAmbi();
-        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
+        if (!ModAziende::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }
@@ -257,16 +176,9 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     }
     case 10:
-        PicPrecSucc[0]->hide();
-        if (m == 3) {
-            RiepilogoChimico();
-            MostraVoceMisure(0);
-        } else if (frmAziende::In(m, {4, 5, 6, 19, 20})) {
-            if (m == 4) RiepilogoRumore();
-            else if (m == 5) RiepilogoVibrazioni();
-            else RiepilogoMMC();
-            MostraVoceMisure(VoceMisure);
-        } else if (m == 8) {
+        Misure->Mostra();
+        if (m == 8) {
+            QTableView* GridAmbi = Ambienti->GridAmbi;
             Posa(GridAmbi, 10, 90, 510);
             GridAmbi->resize(Px(11130), Px(3615));
             GridAmbi->setColumnHidden(2, false);

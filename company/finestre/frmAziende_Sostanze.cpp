@@ -137,6 +137,19 @@ void PaginaSostanze::Abilita(bool abilita, qint64 ditta)
     if (ModuloCorrente == 1 || ModuloCorrente == 3) PaginaDettaglio::Abilita(abilita, ditta);
 }
 
+int PaginaSostanze::Elimina(const QString& titolo)
+{
+    // Declined: nothing deleted, and the detail closes as after a delete.
+    int stato = ModClassi::statoOk;
+    AggiornaLavoratori(ModClassi::tipoCancellato, titolo, [&] {
+        cSostanze r;
+        r.EliminaRecord(txtSostId->text(), NomeUtente, 0);
+        stato = r.StatoOper();
+        return stato == ModClassi::statoOk;
+    });
+    return stato;
+}
+
 // ------------------------------------------------ the window's handlers
 
 void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
@@ -168,7 +181,7 @@ void frmAziende::GridSost_DblClick()
         // Evaluated in its own window; its workers then carry the worst
         // class of their substances.
         ValutaSostanza();
-        AggiornaLavoratoriSostanza(ModClassi::tipoTrovato);
+        Sostanze->AggiornaLavoratori(ModClassi::tipoTrovato, windowTitle());
         return;
     }
     if (!Sostanze->Record()->LeggiNuovo(Sostanze->txtSostId->text(), NomeUtente, 0, 1)) return;

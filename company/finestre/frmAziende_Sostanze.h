@@ -5,6 +5,7 @@
 #include "company/finestre/frmAziende_Pagina.h"
 
 #include <QGroupBox>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -41,6 +42,13 @@ public:
     void Abilita(bool abilita, qint64 ditta) override;
     // A substance is deleted from the grid, not while it is edited.
     bool EliminaInModifica() const override { return false; }
+    // The workers linked to the substance keep the worst class of the
+    // others.
+    int Elimina(const QString& titolo) override;
+    // The deletion cascade, as the noise page's: kind 3 removes the
+    // substance's links (and, given eliminaVoce, the substance in the same
+    // transaction), any other kind brings the workers' class up to date.
+    bool AggiornaLavoratori(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
 
     QTableView* GridSost;
     QGroupBox* fraSostanze;

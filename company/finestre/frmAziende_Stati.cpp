@@ -2,6 +2,7 @@
 // state of the company and of a detail row enables, the focus rules and the
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
@@ -98,31 +99,8 @@ void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
         for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
             b->setEnabled(Strumento->fraStru->isEnabled());
         break;
-    case 3:
-        FraAmbi->setEnabled(abilita);
-        fraTastiMisure->setEnabled(false);
-        if (m == 1)
-            for (QGroupBox* g : {fraRischiSicurezza, fraRischiSalute, fraRischiTrasv}) g->setEnabled(abilita);
-        if (m == 8) fraLivRisInc->setEnabled(abilita);
-        if (m == 8 || m == 9) fraTastiMisure->setEnabled(abilita);
-        if (abilita) {
-            GridAmbi->setEnabled(false);
-            txtAmbiDes->SetFocus();
-        } else {
-            GrigliaAmbi();
-        }
-        break;
-    case 9:
-        fraLavo->setEnabled(abilita);
-        if (abilita) {
-            GridLavo->setEnabled(false);
-            txtNomi->SetFocus();
-        } else {
-            GrigliaLavo();
-        }
-        break;
     case 10:
-        if (m == 8) GridAmbi->setEnabled(GridAmbi->model()->rowCount() > 0);
+        if (m == 8) Ambienti->GridAmbi->setEnabled(Ambienti->GridAmbi->model()->rowCount() > 0);
         break;
     default: break;
     }
@@ -141,26 +119,7 @@ void frmAziende::PulisciDettaglio(int tab)
 {
     cmdDuplicaDett->setEnabled(false);
     if (tab < 0 || tab >= int(Schede.size())) return;
-    if (PaginaDettaglio* p = pagine_[size_t(tab)]) {
-        p->Pulisci();
-        return;
-    }
-    if (cRecord* r = Schede[size_t(tab)].record) r->Pulisci();
-    // Flags and fire inputs are cleared in every module: hidden ones would
-    // otherwise pass the last environment's values to a new one.
-    if (tab == 3) {
-        for (QCheckBox* c : chkRischio) c->setChecked(false);
-        for (QComboBox* c : {cboInfiamma, cboSvilInc, cboPropInc}) c->setCurrentIndex(-1);
-        lblLivelloRischioInc->clear();
-    }
-    QWidget* area = nullptr;
-    switch (tab) {
-    case 3: area = FraAmbi; break;
-    case 9: area = fraLavo; break;
-    default: return;
-    }
-    for (usrText* t : area->findChildren<usrText*>()) t->LetText(QString());
-    for (QCheckBox* c : area->findChildren<QCheckBox*>()) c->setChecked(false);
+    if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Pulisci();
 }
 
 void frmAziende::FocusDettaglio()
@@ -171,8 +130,6 @@ void frmAziende::FocusDettaglio()
     }
     switch (SSTab->currentIndex()) {
     case 0: Scheda->txtRaso->SetFocus(); break;
-    case 3: txtAmbiDes->SetFocus(); break;
-    case 9: txtNomi->SetFocus(); break;
     case 11: Scheda->txtDesRev[0]->SetFocus(); break;
     default: break;
     }

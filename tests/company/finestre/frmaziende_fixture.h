@@ -3,7 +3,10 @@
 // for a module, and the tables of the other subsystems that the company
 // delete empties, created here when the schema does not have them yet.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
+#include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Macchinari.h"
+#include "company/finestre/frmAziende_Misure.h"
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Sostanze.h"

@@ -31,8 +31,8 @@ bool Mostrato(const QWidget* w) { return !w->isHidden(); }
 QList<int> ColonneLavoratori(const frmAziende& f)
 {
     QList<int> out;
-    for (int c = 0; c < f.GridLavo->model()->columnCount(); ++c)
-        if (!f.GridLavo->isColumnHidden(c)) out << c;
+    for (int c = 0; c < f.Lavoratori->GridLavo->model()->columnCount(); ++c)
+        if (!f.Lavoratori->GridLavo->isColumnHidden(c)) out << c;
     return out;
 }
 
@@ -65,30 +65,30 @@ TEST_F(FinestraAziendeTest, OgniModuloHaLeSueSchedeColonneEPulsanteDiValutazione
         EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titolo));
         EXPECT_EQ(Visibili(), c.schede);
         EXPECT_EQ(ColonneLavoratori(*f), c.colonne);
-        EXPECT_EQ(Mostrato(f->cmdValutaLav), *c.valutazione != 0);
+        EXPECT_EQ(Mostrato(f->Lavoratori->cmdValutaLav), *c.valutazione != 0);
         if (*c.valutazione) {
-            EXPECT_EQ(f->cmdValutaLav->text(), QString::fromUtf8(c.valutazione));
+            EXPECT_EQ(f->Lavoratori->cmdValutaLav->text(), QString::fromUtf8(c.valutazione));
         }
         EXPECT_EQ(f->TipoMisura, QString::fromLatin1(c.tipoMisura));
         EXPECT_EQ(f->SSTab->tabText(2), QStringLiteral("Strumen&ti di Misura"));
         EXPECT_EQ(f->SSTab->tabText(9), QStringLiteral("&Lavoratori"));
         // Frames of the module, and only those.
-        EXPECT_EQ(Mostrato(f->fraRischiSicurezza) && Mostrato(f->fraRischiSalute) && Mostrato(f->fraRischiTrasv),
+        EXPECT_EQ(Mostrato(f->Ambienti->fraRischiSicurezza) && Mostrato(f->Ambienti->fraRischiSalute) && Mostrato(f->Ambienti->fraRischiTrasv),
                   m == 1);
-        EXPECT_EQ(Mostrato(f->fraLivRisInc), m == 8);
-        EXPECT_EQ(Mostrato(f->fraTastiMisure), m == 8 || m == 9);
-        EXPECT_EQ(Mostrato(f->cmdCaratteristiche), m == 8 || m == 9);
-        EXPECT_EQ(Mostrato(f->cmdMisurePreven), m != 9);
+        EXPECT_EQ(Mostrato(f->Ambienti->fraLivRisInc), m == 8);
+        EXPECT_EQ(Mostrato(f->Ambienti->fraTastiMisure), m == 8 || m == 9);
+        EXPECT_EQ(Mostrato(f->Ambienti->cmdCaratteristiche), m == 8 || m == 9);
+        EXPECT_EQ(Mostrato(f->Ambienti->cmdMisurePreven), m != 9);
         EXPECT_EQ(Mostrato(f->Strumento->FraFono) && Mostrato(f->Strumento->fraMicro), m == 4);
         EXPECT_EQ(Mostrato(f->Strumento->fraVibro) && Mostrato(f->Strumento->fraAccMB) && Mostrato(f->Strumento->fraAccCI), m == 5);
         EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze), m == 1);
         EXPECT_EQ(Mostrato(f->Sostanze->fraSostanze1), m == 3);
-        EXPECT_EQ(Mostrato(f->lblInformaIncendio), m == 8);
-        EXPECT_EQ(Mostrato(f->fraMisure), m == 3 || m == 4 || m == 5 || m == 6 || m == 19 || m == 20);
-        EXPECT_EQ(f->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 12850));
+        EXPECT_EQ(Mostrato(f->Misure->lblInformaIncendio), m == 8);
+        EXPECT_EQ(Mostrato(f->Misure->fraMisure), m == 3 || m == 4 || m == 5 || m == 6 || m == 19 || m == 20);
+        EXPECT_EQ(f->Ambienti->FraAmbi->width(), modFunzioni::Px(m == 1 || m == 8 || m == 9 ? 6765 : 12850));
         const bool spostate = m != 1 && m != 8 && m != 9;
-        EXPECT_EQ(f->chkPrimoSoccorso->pos(),
-                  spostate ? QPoint(modFunzioni::Px(6650), modFunzioni::Px(300)) : f->chkPrimoSoccorso->pos());
+        EXPECT_EQ(f->Lavoratori->chkPrimoSoccorso->pos(),
+                  spostate ? QPoint(modFunzioni::Px(6650), modFunzioni::Px(300)) : f->Lavoratori->chkPrimoSoccorso->pos());
         // Opened on tab 0, no company, waiting for its code: no other tab.
         EXPECT_EQ(f->SSTab->currentIndex(), 0);
         EXPECT_TRUE(Selezionabili().isEmpty());
@@ -108,17 +108,17 @@ TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
     delete f.data();
 
     Apri(5);
-    EXPECT_EQ(f->GridLavo->columnWidth(1), modFunzioni::Px(2300));
-    EXPECT_EQ(f->GridLavo->columnWidth(2), modFunzioni::Px(1700));
+    EXPECT_EQ(f->Lavoratori->GridLavo->columnWidth(1), modFunzioni::Px(2300));
+    EXPECT_EQ(f->Lavoratori->GridLavo->columnWidth(2), modFunzioni::Px(1700));
     // The set-up passes through the measures tab: band A, box 0 only.
-    EXPECT_TRUE(Mostrato(f->RtbMisPrev[0]));
-    EXPECT_FALSE(Mostrato(f->RtbMisPrev[6]));
-    EXPECT_FALSE(Mostrato(f->RtbMisPrev[7]));
-    EXPECT_FALSE(Mostrato(f->RtbMisPrev[8]));
+    EXPECT_TRUE(Mostrato(f->Misure->RtbMisPrev[0]));
+    EXPECT_FALSE(Mostrato(f->Misure->RtbMisPrev[6]));
+    EXPECT_FALSE(Mostrato(f->Misure->RtbMisPrev[7]));
+    EXPECT_FALSE(Mostrato(f->Misure->RtbMisPrev[8]));
     delete f.data();
 
     Apri(9);
-    EXPECT_EQ(f->fraTastiMisure->y(), modFunzioni::Px(5000));
+    EXPECT_EQ(f->Ambienti->fraTastiMisure->y(), modFunzioni::Px(5000));
     delete f.data();
 
     // Module 8: the note and the environments on tab 10, the measure save
@@ -127,11 +127,11 @@ TEST_F(FinestraAziendeTest, DettagliDiModuloDelleGriglieEDelPannelloMisure)
     NuovaAzienda(3, QStringLiteral("Forno"));
     ASSERT_TRUE(Codice(QStringLiteral("3")));
     Scheda(10);
-    EXPECT_EQ(f->GridAmbi->parentWidget(), f->Pagina[10]);
+    EXPECT_EQ(f->Ambienti->GridAmbi->parentWidget(), f->Pagina[10]);
     EXPECT_TRUE(Mostrato(f->cmdSalvaMisure));
     EXPECT_EQ(f->cmdSalvaMisure->pos(), f->cmdSalva->pos());
-    EXPECT_FALSE(Mostrato(f->fraTastiMisChimico) || Mostrato(f->fraTastiMisRumore) ||
-                 Mostrato(f->fraTastiMisVibra) || Mostrato(f->fraTastiMIsMMC));
+    EXPECT_FALSE(Mostrato(f->Misure->fraTastiMisChimico) || Mostrato(f->Misure->fraTastiMisRumore) ||
+                 Mostrato(f->Misure->fraTastiMisVibra) || Mostrato(f->Misure->fraTastiMIsMMC));
     Scheda(0);
     EXPECT_FALSE(Mostrato(f->cmdSalvaMisure));
 }
@@ -193,9 +193,9 @@ TEST_F(FinestraAziendeTest, StatiDellAziendaAbilitanoComandiESchede)
         EXPECT_EQ(f->fraTastiStrumento->isVisibleTo(f), t == 2) << t;
     }
     // Every tab change resets the measure entry.
-    f->VoceMisure = 3;
+    f->Misure->VoceMisure = 3;
     Scheda(1);
-    EXPECT_EQ(f->VoceMisure, 0);
+    EXPECT_EQ(f->Misure->VoceMisure, 0);
     Scheda(11);
     EXPECT_EQ(f->Scheda->lblRev[3]->text(), QStringLiteral("03"));
     EXPECT_EQ(f->Scheda->txtDesRev[0]->text(), QStringLiteral("Emissione"));
@@ -334,18 +334,18 @@ TEST_F(FinestraAziendeTest, SchedaLavoratoriSenzaAmbientiRifiutataConAmbientiMos
                 .arg(i));
     Scheda(9);
     EXPECT_EQ(f->SSTab->currentIndex(), 9);
-    EXPECT_EQ(f->GridAmbi->parentWidget(), f->Pagina[9]);
-    EXPECT_EQ(f->GridAmbi->model()->rowCount(), 2);
-    EXPECT_TRUE(f->GridAmbi->isColumnHidden(2));
-    EXPECT_EQ(f->txtAmbiId->text(), QStringLiteral("7"));
-    EXPECT_EQ(f->lblAmbi->text(), QStringLiteral("Officina"));
-    EXPECT_EQ(f->GridLavo->model()->rowCount(), 2);
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Ambienti->GridAmbi->parentWidget(), f->Pagina[9]);
+    EXPECT_EQ(f->Ambienti->GridAmbi->model()->rowCount(), 2);
+    EXPECT_TRUE(f->Ambienti->GridAmbi->isColumnHidden(2));
+    EXPECT_EQ(f->Ambienti->txtAmbiId->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->Lavoratori->lblAmbi->text(), QStringLiteral("Officina"));
+    EXPECT_EQ(f->Lavoratori->GridLavo->model()->rowCount(), 2);
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("2"));
     EXPECT_EQ(f->fraTastiDett->parentWidget(), f->Pagina[9]);
-    EXPECT_FALSE(f->fraLavo->isEnabled());
+    EXPECT_FALSE(f->Lavoratori->fraLavo->isEnabled());
     Scheda(3);
-    EXPECT_EQ(f->GridAmbi->parentWidget(), f->Pagina[3]);
-    EXPECT_FALSE(f->GridAmbi->isColumnHidden(2));
+    EXPECT_EQ(f->Ambienti->GridAmbi->parentWidget(), f->Pagina[3]);
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isColumnHidden(2));
     EXPECT_EQ(f->fraTastiDett->pos(), QPoint(modFunzioni::Px(6960), modFunzioni::Px(4545)));
 }
 
@@ -355,12 +355,12 @@ TEST_F(FinestraAziendeTest, InterruttoriDelDettaglio)
     NuovaAzienda(5, QStringLiteral("Rossi Srl"));
     ASSERT_TRUE(Codice(QStringLiteral("5")));
     Scheda(3);
-    f->txtAmbiDes->LetText(QStringLiteral("resto"));
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("resto"));
     frmAziendeTest::ModalitaDettaglio(*f, true);
-    EXPECT_TRUE(f->FraAmbi->isEnabled());
-    EXPECT_TRUE(f->fraRischiSalute->isEnabled());
-    EXPECT_FALSE(f->GridAmbi->isEnabled());
-    EXPECT_TRUE(f->txtAmbiDes->text().isEmpty());
+    EXPECT_TRUE(f->Ambienti->FraAmbi->isEnabled());
+    EXPECT_TRUE(f->Ambienti->fraRischiSalute->isEnabled());
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
+    EXPECT_TRUE(f->Ambienti->txtAmbiDes->text().isEmpty());
     EXPECT_EQ(Selezionabili(), QList<int>{3});
     frmAziendeTest::AbilitaTastiDettaglio(*f, 1);
     EXPECT_FALSE(Mostrato(f->cmdNuovoDett));
@@ -372,8 +372,8 @@ TEST_F(FinestraAziendeTest, InterruttoriDelDettaglio)
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     frmAziendeTest::ModalitaDettaglio(*f, false);
     frmAziendeTest::AbilitaTastiDettaglio(*f, 0);
-    EXPECT_FALSE(f->FraAmbi->isEnabled());
-    EXPECT_FALSE(f->fraRischiSalute->isEnabled());
+    EXPECT_FALSE(f->Ambienti->FraAmbi->isEnabled());
+    EXPECT_FALSE(f->Ambienti->fraRischiSalute->isEnabled());
     EXPECT_TRUE(Mostrato(f->cmdNuovoDett));
     EXPECT_FALSE(Mostrato(f->cmdAnnullaDett));
     EXPECT_TRUE(f->cmdGeneraDoc->isEnabled());
@@ -446,7 +446,7 @@ TEST_F(FinestraAziendeTest, DaiPulsantiDeiModuliComeFigliaChiusaRiapreIlPannello
     s = apri(19);
     ASSERT_TRUE(f);
     EXPECT_EQ(s->pos(), QPoint(60, 45));
-    EXPECT_TRUE(Mostrato(f->cmdValutaLav));
+    EXPECT_TRUE(Mostrato(f->Lavoratori->cmdValutaLav));
     s->close();
     principale.Timer1->stop();
     QTest::qWait(0);

@@ -108,14 +108,14 @@ TEST_F(Dettaglio, LivelloRischioIncendioDalleTreScelte)
         {0, 0, 0, "prima"},
     };
     for (const Caso& c : casi) {
-        f->cboInfiamma->setCurrentIndex(-1);
-        f->cboSvilInc->setCurrentIndex(-1);
-        f->cboPropInc->setCurrentIndex(-1);
-        f->lblLivelloRischioInc->setText(QStringLiteral("prima"));
-        f->cboInfiamma->setCurrentIndex(c.infiamma - 1);
-        f->cboSvilInc->setCurrentIndex(c.sviluppo - 1);
-        f->cboPropInc->setCurrentIndex(c.propagazione - 1);
-        EXPECT_EQ(f->lblLivelloRischioInc->text(), QString::fromLatin1(c.atteso))
+        f->Ambienti->cboInfiamma->setCurrentIndex(-1);
+        f->Ambienti->cboSvilInc->setCurrentIndex(-1);
+        f->Ambienti->cboPropInc->setCurrentIndex(-1);
+        f->Ambienti->lblLivelloRischioInc->setText(QStringLiteral("prima"));
+        f->Ambienti->cboInfiamma->setCurrentIndex(c.infiamma - 1);
+        f->Ambienti->cboSvilInc->setCurrentIndex(c.sviluppo - 1);
+        f->Ambienti->cboPropInc->setCurrentIndex(c.propagazione - 1);
+        EXPECT_EQ(f->Ambienti->lblLivelloRischioInc->text(), QString::fromLatin1(c.atteso))
             << c.infiamma << c.sviluppo << c.propagazione;
     }
 }
@@ -125,16 +125,16 @@ TEST_F(Dettaglio, Modulo8RifiutaUnAmbienteSenzaLivello)
     Carica(8);
     Scheda(3);
     f->cmdNuovoDett_Click();
-    f->txtAmbiDes->LetText(QStringLiteral("Magazzino"));
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Magazzino"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, ModSicurCant::TestoMessaggio(100));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 0);
     EXPECT_TRUE(f->cmdSalvaDett->isEnabled()); // still editing
 
-    f->cboInfiamma->setCurrentIndex(0);
-    f->cboSvilInc->setCurrentIndex(0);
-    f->cboPropInc->setCurrentIndex(2);
+    f->Ambienti->cboInfiamma->setCurrentIndex(0);
+    f->Ambienti->cboSvilInc->setCurrentIndex(0);
+    f->Ambienti->cboPropInc->setCurrentIndex(2);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiLivRisInc FROM Ambienti")).toString(), QStringLiteral("Medio"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiPropInc FROM Ambienti")).toString(), QStringLiteral("3 - Notevole"));
@@ -147,30 +147,30 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     Carica(1);
     Scheda(3);
     f->cmdNuovoDett_Click();
-    f->txtAmbiDes->LetText(QStringLiteral("Officina"));
-    f->txtAmbiAtt->LetText(QStringLiteral("Saldatura"));
-    f->chkRischio[0]->setChecked(true);
-    f->chkRischio[7]->setChecked(true);
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Officina"));
+    f->Ambienti->txtAmbiAtt->LetText(QStringLiteral("Saldatura"));
+    f->Ambienti->chkRischio[0]->setChecked(true);
+    f->Ambienti->chkRischio[7]->setChecked(true);
     f->cmdSalvaDett_Click();
     ASSERT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Officina' AND AmbiDittaCod = 5")), 1);
     EXPECT_NE(Valore(QStringLiteral("SELECT AmbiAgenCanc FROM Ambienti")).toInt(), 0);
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiMacchine FROM Ambienti")).toInt(), 0);
-    EXPECT_TRUE(f->txtAmbiDes->text().isEmpty());
+    EXPECT_TRUE(f->Ambienti->txtAmbiDes->text().isEmpty());
 
     const qint64 id = Valore(QStringLiteral("SELECT AmbiId FROM Ambienti")).toLongLong();
     Sql(QStringLiteral("INSERT INTO Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo) VALUES (5, %1, 7)").arg(id));
     Sql(QStringLiteral("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprAmbiId, MiprModulo) VALUES (5, %1, 8)")
             .arg(id));
     // A row change shows the environment: exactly the buttons of its flags.
-    Riga(f->GridAmbi, 0);
-    EXPECT_EQ(f->txtAmbiDes->text(), QStringLiteral("Officina"));
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(!f->cmdRischio[size_t(i)]->isHidden(), i == 0 || i == 7) << i;
+    Riga(f->Ambienti->GridAmbi, 0);
+    EXPECT_EQ(f->Ambienti->txtAmbiDes->text(), QStringLiteral("Officina"));
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(!f->Ambienti->cmdRischio[size_t(i)]->isHidden(), i == 0 || i == 7) << i;
 
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
     f->cmdDuplicaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Copia di Officina'")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 2);
-    EXPECT_EQ(f->GridAmbi->model()->rowCount(), 2);
+    EXPECT_EQ(f->Ambienti->GridAmbi->model()->rowCount(), 2);
 
     // With a worker it stays, and says why.
     const qint64 lavoratore = Lavoratore(QStringLiteral("Rossi"), id);
@@ -193,21 +193,21 @@ TEST_F(Dettaglio, PulsanteRischioSalvaPrimaLAmbienteEApreIFattori)
     Carica(1);
     Scheda(3);
     f->cmdNuovoDett_Click();
-    f->txtAmbiDes->LetText(QStringLiteral("Ufficio"));
-    f->chkRischio[4]->setChecked(true);
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Ufficio"));
+    f->Ambienti->chkRischio[4]->setChecked(true);
     QVariantList ricevuti;
     Sostituto(QStringLiteral("frmFattoriRischio"), [&](QWidget* w) {
         ricevuti << w->property("TipoChiamata") << w->property("DittaCod") << w->property("AmbiId")
                  << w->property("tipoRischio");
     });
-    f->cmdRischio[4]->click();
+    f->Ambienti->cmdRischio[4]->click();
     ASSERT_EQ(Conta(QStringLiteral("Ambienti")), 1);
     const qint64 id = Valore(QStringLiteral("SELECT AmbiId FROM Ambienti")).toLongLong();
-    EXPECT_EQ(f->txtAmbiId->text(), QString::number(id));
+    EXPECT_EQ(f->Ambienti->txtAmbiId->text(), QString::number(id));
     EXPECT_EQ(ricevuti, (QVariantList{QStringLiteral("G"), Ditta, id, 4}));
     // A second click and the save update the same row.
-    f->txtAmbiDes->LetText(QStringLiteral("Ufficio tecnico"));
-    f->cmdRischio[4]->click();
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Ufficio tecnico"));
+    f->Ambienti->cmdRischio[4]->click();
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 1);
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiDes FROM Ambienti")).toString(), QStringLiteral("Ufficio tecnico"));
@@ -262,16 +262,16 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
     const qint64 ambiente = Ambiente(QStringLiteral("Reparto"));
     Carica(1);
     Scheda(9);
-    ASSERT_EQ(f->txtAmbiId->text(), QString::number(ambiente));
+    ASSERT_EQ(f->Ambienti->txtAmbiId->text(), QString::number(ambiente));
     f->cmdNuovoDett_Click();
-    f->txtNomi->LetText(QStringLiteral("Bianchi"));
-    f->chkPrimoSoccorso->setChecked(true);
+    f->Lavoratori->txtNomi->LetText(QStringLiteral("Bianchi"));
+    f->Lavoratori->chkPrimoSoccorso->setChecked(true);
     f->cmdSalvaDett_Click();
     ASSERT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoAmbiId = %1 AND LavoDittaCod = 5").arg(ambiente)), 1);
     const qint64 id = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro")).toLongLong();
-    EXPECT_EQ(f->TestoGrigliaLavo(0, 4), QStringLiteral("Si"));
-    EXPECT_EQ(f->TestoGrigliaLavo(0, 5), QStringLiteral("No"));
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 4), QStringLiteral("Si"));
+    EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 5), QStringLiteral("No"));
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
 
     const char* const collegamenti[] = {"Lavoratori_Sostanze (LasoDittaCod, LasoLavoId)",
                                         "Lavoratori_Rumori (SolaDittaCod, SolaLavoId)",
@@ -283,7 +283,7 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
             .arg(id));
 
     // The copy: "Copia di", his links and his manual-handling row.
-    Riga(f->GridLavo, 0);
+    Riga(f->Lavoratori->GridLavo, 0);
     f->cmdDuplicaDett_Click();
     const qint64 copia = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro WHERE LavoRaso = 'Copia di Bianchi'"))
                              .toLongLong();
@@ -294,8 +294,8 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
     EXPECT_EQ(Valore(QStringLiteral("SELECT LammIndiceNiosh FROM Lavoratori_MMC WHERE LammLavoId = %1").arg(copia))
                   .toDouble(),
               1.25);
-    EXPECT_EQ(f->GridLavo->model()->rowCount(), 2);
-    EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Bianchi"));
+    EXPECT_EQ(f->Lavoratori->GridLavo->model()->rowCount(), 2);
+    EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Bianchi"));
 
     // No to the question keeps everything.
     dialoghi.Rispondi(ui::vbNo);
@@ -311,7 +311,7 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
     for (const char* t : {"Lavoratori_Sostanze", "Lavoratori_Rumori", "Lavoratori_Vibrazioni",
                           "Lavoratori_Postazioni_VDT", "Lavoratori_MMC"})
         EXPECT_EQ(Conta(QString::fromLatin1(t)), 1) << t;
-    EXPECT_EQ(f->GridLavo->model()->rowCount(), 1);
+    EXPECT_EQ(f->Lavoratori->GridLavo->model()->rowCount(), 1);
 }
 
 TEST_F(Dettaglio, CopiaDiUnLavoratoreSenzaValutazioneMMCNeHaUnaVuota)
@@ -320,7 +320,7 @@ TEST_F(Dettaglio, CopiaDiUnLavoratoreSenzaValutazioneMMCNeHaUnaVuota)
     const qint64 id = Lavoratore(QStringLiteral("Verdi"), ambiente);
     Carica(6);
     Scheda(9);
-    Riga(f->GridLavo, 0);
+    Riga(f->Lavoratori->GridLavo, 0);
     f->cmdDuplicaDett_Click();
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 2);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC WHERE LammLavoId > %1 AND LammDittaCod = 0").arg(id)), 1);
@@ -335,15 +335,15 @@ TEST_F(Dettaglio, TuttiIDipendentiDisabilitaAmbientiEComandi)
     Lavoratore(QStringLiteral("Tre"), a2);
     Carica(1);
     Scheda(9);
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("1"));
-    f->chkTuttiLavo->click();
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("3"));
-    EXPECT_FALSE(f->GridAmbi->isEnabled());
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
+    f->Lavoratori->chkTuttiLavo->click();
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("3"));
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
     EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
-    Riga(f->GridLavo, 2);
-    EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Tre"));
+    Riga(f->Lavoratori->GridLavo, 2);
+    EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Tre"));
     f->GridLavo_DblClick();
-    EXPECT_FALSE(f->fraLavo->isEnabled());
+    EXPECT_FALSE(f->Lavoratori->fraLavo->isEnabled());
 }
 
 // ---------------------------------------------------------------- launcher
@@ -373,7 +373,7 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 0);
 
     // A save the database refuses opens nothing either.
-    f->txtNomi->LetText(QStringLiteral("Neri"));
+    f->Lavoratori->txtNomi->LetText(QStringLiteral("Neri"));
     Sql(QStringLiteral("ALTER TABLE Lavoratori_Tavro RENAME TO Lavoratori_Via"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdValutaLav_Click();
@@ -384,26 +384,26 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     f->cmdValutaLav_Click();
     ASSERT_EQ(aperture, 1);
     const qint64 id = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro")).toLongLong();
-    EXPECT_EQ(f->txtLavoId->text(), QString::number(id));
+    EXPECT_EQ(f->Lavoratori->txtLavoId->text(), QString::number(id));
     EXPECT_EQ(ricevuti.value(0).toLongLong(), id);
     EXPECT_EQ(ricevuti.value(1).toLongLong(), Ditta);
     ASSERT_TRUE(errore.isValid()); // the instrument error, handed as a number
     EXPECT_DOUBLE_EQ(errore.toDouble(), f->ErroreStrumento());
     EXPECT_FALSE(f->ValutazioneAperta);
-    EXPECT_EQ(f->Lavoratore().LavoLexw, 80.4); // re-read
-    EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Neri"));
+    EXPECT_EQ(f->Lavoratori->Lavoratore().LavoLexw, 80.4); // re-read
+    EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Neri"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoAmbiId FROM Lavoratori_Tavro")).toLongLong(), ambiente);
 
     // Evaluated again: the same worker, updated.
-    f->txtMans->LetText(QStringLiteral("Tornitore"));
+    f->Lavoratori->txtMans->LetText(QStringLiteral("Tornitore"));
     f->cmdValutaLav_Click();
     EXPECT_EQ(aperture, 2);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoMans = 'Tornitore'")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 1);
 
     f->GrigliaLavo();
-    EXPECT_EQ(f->TestoGrigliaLavo(0, 6), QStringLiteral("---"));
-    EXPECT_EQ(f->TestoGrigliaLavo(0, 7),
+    EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 6), QStringLiteral("---"));
+    EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 7),
               QStringLiteral("81") + platform::regional::SeparatoreDecimale() + QStringLiteral("6"));
 }
 
@@ -430,19 +430,19 @@ TEST_F(Dettaglio, ValutazionePerModuloApreLaSuaFinestra)
         Carica(c.modulo);
         Scheda(9);
         f->cmdNuovoDett_Click();
-        f->txtNomi->LetText(QStringLiteral("Gialli"));
+        f->Lavoratori->txtNomi->LetText(QStringLiteral("Gialli"));
         f->cmdValutaLav_Click();
         EXPECT_EQ(aperta, QString::fromLatin1(c.finestra));
-        EXPECT_EQ(f->Lavoratore().LavoRischioChimico, QStringLiteral("Basso"));
+        EXPECT_EQ(f->Lavoratori->Lavoratore().LavoRischioChimico, QStringLiteral("Basso"));
         if (c.modulo == 3) {
             EXPECT_EQ(tipo.toInt(), 1);
-            EXPECT_EQ(f->TestoGrigliaLavo(0, 3), QStringLiteral("Basso"));
-            EXPECT_TRUE(f->GridLavo->isEnabled());
+            EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 3), QStringLiteral("Basso"));
+            EXPECT_TRUE(f->Lavoratori->GridLavo->isEnabled());
         } else {
-            EXPECT_FALSE(f->GridLavo->isEnabled());
+            EXPECT_FALSE(f->Lavoratori->GridLavo->isEnabled());
         }
         if (c.modulo == 7) {
-            EXPECT_EQ(f->TestoGrigliaLavo(0, 16), QStringLiteral("0"));
+            EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 16), QStringLiteral("0"));
         }
     }
 }

@@ -74,26 +74,26 @@ protected:
     std::vector<QPushButton*> Barra() const
     {
         switch (ModuloCorrente) {
-        case 3: return {f->cmdMisurePrev.begin(), f->cmdMisurePrev.end()};
-        case 4: return {f->cmdFasciaRum.begin(), f->cmdFasciaRum.end()};
-        case 5: return {f->cmdFasciaVib.begin(), f->cmdFasciaVib.end()};
-        default: return {f->cmdArea.begin(), f->cmdArea.end()};
+        case 3: return {f->Misure->cmdMisurePrev.begin(), f->Misure->cmdMisurePrev.end()};
+        case 4: return {f->Misure->cmdFasciaRum.begin(), f->Misure->cmdFasciaRum.end()};
+        case 5: return {f->Misure->cmdFasciaVib.begin(), f->Misure->cmdFasciaVib.end()};
+        default: return {f->Misure->cmdArea.begin(), f->Misure->cmdArea.end()};
         }
     }
     std::vector<QLabel*> Figure() const
     {
         switch (ModuloCorrente) {
-        case 3: return {f->PicChim.begin(), f->PicChim.end()};
-        case 4: return {f->PicRum.begin(), f->PicRum.end()};
-        case 5: return {f->PicVib.begin(), f->PicVib.end()};
-        default: return {f->PicArea.begin(), f->PicArea.end()};
+        case 3: return {f->Misure->PicChim.begin(), f->Misure->PicChim.end()};
+        case 4: return {f->Misure->PicRum.begin(), f->Misure->PicRum.end()};
+        case 5: return {f->Misure->PicVib.begin(), f->Misure->PicVib.end()};
+        default: return {f->Misure->PicArea.begin(), f->Misure->PicArea.end()};
         }
     }
     QList<int> CaselleVisibili() const
     {
         QList<int> out;
         for (int i = 0; i < 9; ++i)
-            if (!f->RtbMisPrev[size_t(i)]->isHidden()) out << i;
+            if (!f->Misure->RtbMisPrev[size_t(i)]->isHidden()) out << i;
         return out;
     }
     QString Testo(const QString& sql) { return ConnessioneDati->Execute(sql).Fields(0).toString(); }
@@ -147,7 +147,7 @@ TEST_F(MisureAziendaTest, IRiepiloghiAbilitanoLeVociPresentiTraILavoratori)
         ApriConAzienda(caso.modulo);
         Scheda(10);
         EXPECT_EQ(Presenti(Barra(), Figure()), caso.presenti);
-        EXPECT_EQ(f->VoceMisure, caso.voce);
+        EXPECT_EQ(f->Misure->VoceMisure, caso.voce);
         // The entry shown is not clickable; the other present ones are.
         QList<int> attesi = caso.presenti;
         attesi.removeAll(caso.voce);
@@ -162,11 +162,11 @@ TEST_F(MisureAziendaTest, UnClicLasciaCliccabiliLeAltreVociPresenti)
     Lavoratore(1, QStringLiteral("LavoValRumore, LavoLexD1, LavoLpeakMax"), QStringLiteral("'G', 90, 120"));
     ApriConAzienda(4);
     Scheda(10);
-    EXPECT_EQ(f->VoceMisure, 1);
-    f->cmdFasciaRum[3]->click();
-    EXPECT_EQ(f->VoceMisure, 3);
+    EXPECT_EQ(f->Misure->VoceMisure, 1);
+    f->Misure->cmdFasciaRum[3]->click();
+    EXPECT_EQ(f->Misure->VoceMisure, 3);
     EXPECT_EQ(Abilitati(Barra()), QList<int>{1});
-    EXPECT_EQ(f->lblTitoloMisure->text(), QStringLiteral(" Fascia D "));
+    EXPECT_EQ(f->Misure->lblTitoloMisure->text(), QStringLiteral(" Fascia D "));
 }
 
 TEST_F(MisureAziendaTest, LeFasceADuePagineGiranoPaginaConLaFigura)
@@ -177,41 +177,41 @@ TEST_F(MisureAziendaTest, LeFasceADuePagineGiranoPaginaConLaFigura)
     ApriConAzienda(4);
     Scheda(10);
     // Band A first: one box, no fixed texts, no page picture.
-    EXPECT_EQ(f->lblTitoloMisure->text(), QStringLiteral(" Fascia A "));
+    EXPECT_EQ(f->Misure->lblTitoloMisure->text(), QStringLiteral(" Fascia A "));
     EXPECT_EQ(CaselleVisibili(), QList<int>{0});
-    EXPECT_TRUE(f->PicPrecSucc[0]->isHidden());
-    EXPECT_TRUE(f->PicPrecSucc[1]->isHidden());
-    EXPECT_TRUE(f->fraMisureRumoA[0]->isHidden());
-    EXPECT_TRUE(f->fraMisureRumoA[1]->isHidden());
+    EXPECT_TRUE(f->Misure->PicPrecSucc[0]->isHidden());
+    EXPECT_TRUE(f->Misure->PicPrecSucc[1]->isHidden());
+    EXPECT_TRUE(f->Misure->fraMisureRumoA[0]->isHidden());
+    EXPECT_TRUE(f->Misure->fraMisureRumoA[1]->isHidden());
 
-    f->cmdFasciaRum[1]->click();
-    EXPECT_EQ(f->PaginaMisure(), 1);
+    f->Misure->cmdFasciaRum[1]->click();
+    EXPECT_EQ(f->Misure->PaginaVoce(), 1);
     EXPECT_EQ(CaselleVisibili(), (QList<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(f->PicPrecSucc[0]->isHidden());
-    EXPECT_EQ(f->PicPrecSucc[0]->toolTip(), QStringLiteral("Pagina successiva"));
-    EXPECT_FALSE(f->fraMisureRumoA[0]->isHidden());
-    f->PicPrecSucc_Click();
-    EXPECT_EQ(f->PaginaMisure(), 2);
+    EXPECT_FALSE(f->Misure->PicPrecSucc[0]->isHidden());
+    EXPECT_EQ(f->Misure->PicPrecSucc[0]->toolTip(), QStringLiteral("Pagina successiva"));
+    EXPECT_FALSE(f->Misure->fraMisureRumoA[0]->isHidden());
+    f->Misure->PicPrecSucc_Click();
+    EXPECT_EQ(f->Misure->PaginaVoce(), 2);
     EXPECT_EQ(CaselleVisibili(), (QList<int>{4, 5, 6}));
-    EXPECT_FALSE(f->PicPrecSucc[1]->isHidden());
-    EXPECT_EQ(f->PicPrecSucc[1]->toolTip(), QStringLiteral("Pagina precedente"));
-    EXPECT_FALSE(f->fraMisureRumoA[1]->isHidden());
-    EXPECT_TRUE(f->fraMisureRumoA[0]->isHidden());
-    f->PicPrecSucc_Click();
+    EXPECT_FALSE(f->Misure->PicPrecSucc[1]->isHidden());
+    EXPECT_EQ(f->Misure->PicPrecSucc[1]->toolTip(), QStringLiteral("Pagina precedente"));
+    EXPECT_FALSE(f->Misure->fraMisureRumoA[1]->isHidden());
+    EXPECT_TRUE(f->Misure->fraMisureRumoA[0]->isHidden());
+    f->Misure->PicPrecSucc_Click();
     EXPECT_EQ(CaselleVisibili(), (QList<int>{0, 1, 2, 3}));
-    f->PicPrecSucc_Click();
+    f->Misure->PicPrecSucc_Click();
     // Band C right after band B on its second page: page 1 of band C.
-    f->cmdFasciaRum[2]->click();
-    EXPECT_EQ(f->PaginaMisure(), 1);
+    f->Misure->cmdFasciaRum[2]->click();
+    EXPECT_EQ(f->Misure->PaginaVoce(), 1);
     EXPECT_EQ(CaselleVisibili(), (QList<int>{0, 1, 2, 3}));
-    EXPECT_EQ(f->lblTitoloMisure->text(), QStringLiteral(" Fascia C "));
+    EXPECT_EQ(f->Misure->lblTitoloMisure->text(), QStringLiteral(" Fascia C "));
     // The fixed texts stand beside their boxes.
     bool trovato = false;
-    for (QLabel* l : f->lblMisPrev) {
-        if (l->parentWidget() != f->fraMisureRumoA[0] || l->property("Casella").toInt() != 2) continue;
+    for (QLabel* l : f->Misure->lblMisPrev) {
+        if (l->parentWidget() != f->Misure->fraMisureRumoA[0] || l->property("Casella").toInt() != 2) continue;
         trovato = true;
         EXPECT_EQ(l->text(), QStringLiteral("Progettazione della struttura dei luoghi e dei posti\ndi lavoro"));
-        EXPECT_EQ(l->mapTo(f->fraMisure, QPoint(0, 0)).y(), f->RtbMisPrev[2]->y());
+        EXPECT_EQ(l->mapTo(f->Misure->fraMisure, QPoint(0, 0)).y(), f->Misure->RtbMisPrev[2]->y());
     }
     EXPECT_TRUE(trovato);
 }
@@ -223,9 +223,9 @@ TEST_F(MisureAziendaTest, LasciareUnaCasellaSalvaLaVoceInserendoUnaVoltaPoiAggio
     // No company loaded: passing through the tab and its boxes writes nothing.
     Apri(4);
     Attiva();
-    f->RtbMisPrev[0]->setFocus();
-    f->RtbMisPrev[0]->setPlainText(QStringLiteral("nessuna azienda"));
-    f->cmdSalvaMisure_Click();
+    f->Misure->RtbMisPrev[0]->setFocus();
+    f->Misure->RtbMisPrev[0]->setPlainText(QStringLiteral("nessuna azienda"));
+    f->Misure->cmdSalvaMisure_Click();
     f->txtDittaCod->SetFocus();
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione")), 0);
     delete f.data();
@@ -233,34 +233,34 @@ TEST_F(MisureAziendaTest, LasciareUnaCasellaSalvaLaVoceInserendoUnaVoltaPoiAggio
     ApriConAzienda(4);
     Attiva();
     Scheda(10);
-    ASSERT_EQ(f->VoceMisure, 1);
-    QTextEdit* box = f->RtbMisPrev[2];
+    ASSERT_EQ(f->Misure->VoceMisure, 1);
+    QTextEdit* box = f->Misure->RtbMisPrev[2];
     box->setFocus();
-    EXPECT_EQ(f->IndiceTesto, 2);
+    EXPECT_EQ(f->Misure->IndiceTesto, 2);
     QTest::keyClicks(box, QStringLiteral("Cuffie"));
-    QTest::mouseClick(f->cmdFasciaRum[2], Qt::LeftButton);
-    EXPECT_EQ(f->VoceMisure, 2);
+    QTest::mouseClick(f->Misure->cmdFasciaRum[2], Qt::LeftButton);
+    EXPECT_EQ(f->Misure->VoceMisure, 2);
     const QString b = QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 1 AND MiprModulo = 4 AND MiprAmbiId = 0 "
                                      "AND MiprTipo = 1");
     EXPECT_EQ(Conta(b), 1);
     EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie"));
-    EXPECT_TRUE(f->RtbMisPrev[2]->toPlainText().isEmpty());
+    EXPECT_TRUE(f->Misure->RtbMisPrev[2]->toPlainText().isEmpty());
 
     // Back to band B: its texts, changed and saved on leaving: same row.
-    QTest::mouseClick(f->cmdFasciaRum[1], Qt::LeftButton);
-    EXPECT_EQ(f->RtbMisPrev[2]->toPlainText(), QStringLiteral("Cuffie"));
-    EXPECT_FALSE(f->txtMiprId->text().isEmpty());
-    f->RtbMisPrev[2]->setFocus();
-    f->RtbMisPrev[2]->moveCursor(QTextCursor::End);
-    QTest::keyClicks(f->RtbMisPrev[2], QStringLiteral(" e tappi"));
-    QTest::mouseClick(f->cmdFasciaRum[2], Qt::LeftButton);
+    QTest::mouseClick(f->Misure->cmdFasciaRum[1], Qt::LeftButton);
+    EXPECT_EQ(f->Misure->RtbMisPrev[2]->toPlainText(), QStringLiteral("Cuffie"));
+    EXPECT_FALSE(f->Misure->txtMiprId->text().isEmpty());
+    f->Misure->RtbMisPrev[2]->setFocus();
+    f->Misure->RtbMisPrev[2]->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f->Misure->RtbMisPrev[2], QStringLiteral(" e tappi"));
+    QTest::mouseClick(f->Misure->cmdFasciaRum[2], Qt::LeftButton);
     EXPECT_EQ(Conta(b), 1);
     EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie e tappi"));
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 0")), 0);
 
     // Closing the window with a box in hand keeps its text.
-    f->RtbMisPrev[0]->setFocus();
-    QTest::keyClicks(f->RtbMisPrev[0], QStringLiteral("Turni"));
+    f->Misure->RtbMisPrev[0]->setFocus();
+    QTest::keyClicks(f->Misure->RtbMisPrev[0], QStringLiteral("Turni"));
     f->close();
     const QString c = QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 1 AND MiprTipo = 2");
     EXPECT_EQ(Conta(c), 1);
@@ -280,12 +280,12 @@ TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)
     ApriConAzienda(3);
     Attiva();
     Scheda(10);
-    f->PicPrecSucc_Click(); // page 2 of the general measures
+    f->Misure->PicPrecSucc_Click(); // page 2 of the general measures
     EXPECT_EQ(CaselleVisibili(), (QList<int>{7, 8}));
-    QTextEdit* box = f->RtbMisPrev[8];
+    QTextEdit* box = f->Misure->RtbMisPrev[8];
     box->setFocus();
     box->setPlainText(QStringLiteral("Formazione: "));
-    QTest::mouseClick(f->cmdCercaMip, Qt::LeftButton);
+    QTest::mouseClick(f->Misure->cmdCercaMip, Qt::LeftButton);
     EXPECT_EQ(tabella, QStringLiteral("MisurePrevenzioneProtezioneGen"));
     EXPECT_EQ(chiavi, QStringLiteral("3;0;8"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Formazione: corsi annuali"));
@@ -297,7 +297,7 @@ TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)
     // Nothing chosen: the box stays as it is.
     ModClassi::FinestraLookUp = [](const QString&, const QString&) -> std::optional<QString> { return std::nullopt; };
     box->setFocus();
-    QTest::mouseClick(f->cmdCercaMip, Qt::LeftButton);
+    QTest::mouseClick(f->Misure->cmdCercaMip, Qt::LeftButton);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Formazione: corsi annuali"));
 }
 
@@ -316,23 +316,23 @@ TEST_F(MisureAziendaTest, NuovaApreLEditorDellaLibreriaPerModuloAreaEIndice)
     ApriConAzienda(4);
     Attiva();
     Scheda(10);
-    f->RtbMisPrev[3]->setFocus();
-    QTest::mouseClick(f->cmdNuovaMip, Qt::LeftButton);
+    f->Misure->RtbMisPrev[3]->setFocus();
+    QTest::mouseClick(f->Misure->cmdNuovaMip, Qt::LeftButton);
     EXPECT_EQ(aperte, 1);
     EXPECT_EQ(area, 1);
     EXPECT_EQ(indice, 3);
-    EXPECT_TRUE(f->RtbMisPrev[3]->hasFocus());
+    EXPECT_TRUE(f->Misure->RtbMisPrev[3]->hasFocus());
     // The lookup buttons stand beside the focused box.
-    EXPECT_EQ(f->cmdCercaMip->y(), f->RtbMisPrev[3]->y());
-    EXPECT_EQ(f->cmdCercaMip->x(), f->RtbMisPrev[3]->geometry().right() + 1 + modFunzioni::Px(15));
+    EXPECT_EQ(f->Misure->cmdCercaMip->y(), f->Misure->RtbMisPrev[3]->y());
+    EXPECT_EQ(f->Misure->cmdCercaMip->x(), f->Misure->RtbMisPrev[3]->geometry().right() + 1 + modFunzioni::Px(15));
 }
 
 TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
 {
     ApriConAzienda(8);
     // Not saved yet: the window says why and does not open.
-    f->txtAmbiId->LetText(QString());
-    f->txtAmbiDes->LetText(QStringLiteral("Nuovo reparto"));
+    f->Ambienti->txtAmbiId->LetText(QString());
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Nuovo reparto"));
     dialoghi.Rispondi(ui::vbOK);
     f->ApriMisurePrevenzione(0, 1);
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
@@ -355,7 +355,7 @@ TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
             nascosta = !w->findChild<QTabWidget*>()->isTabVisible(0);
             delete w;
         });
-    f->txtAmbiId->LetText(QStringLiteral("12"));
+    f->Ambienti->txtAmbiId->LetText(QStringLiteral("12"));
     f->ApriMisurePrevenzione(1, 0);
     EXPECT_EQ(visti.value(QStringLiteral("NTab")).toInt(), 1);
     EXPECT_EQ(visti.value(QStringLiteral("DittaCod")).toInt(), 1);

@@ -49,14 +49,14 @@ TEST_F(FinestraAziendeTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
         // is enabled for the layout's sake).
         if (!f->SchedaVisibile(10)) continue;
         Scheda(10);
-        for (QFrame* voci : {f->fraTastiMisChimico, f->fraTastiMisRumore, f->fraTastiMisVibra, f->fraTastiMIsMMC}) {
+        for (QFrame* voci : {f->Misure->fraTastiMisChimico, f->Misure->fraTastiMisRumore, f->Misure->fraTastiMisVibra, f->Misure->fraTastiMIsMMC}) {
             if (voci->isHidden()) continue;
             for (QPushButton* b : voci->findChildren<QPushButton*>()) {
                 b->setEnabled(true);
                 b->click();
                 misura(QStringLiteral("misure \"%1\"").arg(b->text()));
-                if (f->PicPrecSucc[0]->isHidden()) continue;
-                QTest::mousePress(f->PicPrecSucc[0], Qt::LeftButton);
+                if (f->Misure->PicPrecSucc[0]->isHidden()) continue;
+                QTest::mousePress(f->Misure->PicPrecSucc[0], Qt::LeftButton);
                 misura(QStringLiteral("misure \"%1\" pagina 2").arg(b->text()));
             }
         }

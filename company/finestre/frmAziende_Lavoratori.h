@@ -1,0 +1,67 @@
+#pragma once
+// The company window's workers page (tab 9): the environment chosen on the
+// left (the environment page's grid, placed here by the tab change), its
+// workers on the right, or all the company's, and the worker chosen.
+#include "company/finestre/frmAziende_Pagina.h"
+
+#include <QGroupBox>
+#include <memory>
+
+class PaginaAmbienti;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class cLavoratori;
+class usrText;
+
+class PaginaLavoratori : public PaginaDettaglio {
+    Q_OBJECT
+public:
+    // The workers are listed by the environment chosen on `ambienti`.
+    PaginaLavoratori(QWidget* parent, const PaginaAmbienti* ambienti);
+    ~PaginaLavoratori() override;
+
+    // Lengths of the fields, the grid's columns.
+    void ImpostaCampi();
+    // The worker columns and the evaluation button of module m.
+    void ImpostaModulo(int m);
+    // The page into the record (all but the company code), with the
+    // environment in the environment page's key field.
+    void Riporta(cLavoratori& l) const;
+    cLavoratori& Lavoratore() const { return *lavoratore_; }
+    // The text a cell of the worker grid shows.
+    QString TestoGrigliaLavo(int riga, int colonna) const;
+
+    usrText* CampoChiave() const override { return txtLavoId; }
+    bool Controlla() const override;
+    cRecord* Record() const override;
+    QTableView* Griglia() const override { return GridLavo; }
+    QWidget* Area() const override { return fraLavo; }
+    void Mostra() override;
+    usrText* PrimoCampo() const override { return txtNomi; }
+    // The workers of the environment chosen (all, with the switch on), and
+    // their count.
+    void Carica(qint64 ditta) override;
+    // His links and his manual-handling row go with him.
+    int Elimina(const QString& titolo) override;
+    // The copy with his links and his manual-handling row, in one go.
+    void Duplica(qint64 ditta) override;
+
+    QLabel* lblAmbi;
+    QCheckBox* chkTuttiLavo;
+    QTableView* GridLavo;
+    QLabel* lblTotaleLav;
+    QGroupBox* fraLavo;
+    usrText* txtLavoId;
+    usrText* txtNomi;
+    usrText* txtMans;
+    usrText* txtNote;
+    QCheckBox* chkPrimoSoccorso;
+    QCheckBox* chkPrevIncendi;
+    QPushButton* cmdValutaLav;
+
+private:
+    const PaginaAmbienti* ambienti_;
+    std::unique_ptr<cLavoratori> lavoratore_;
+};

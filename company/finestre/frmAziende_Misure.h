@@ -1,0 +1,136 @@
+#pragma once
+// The company window's measures page (tab 10): for the entry chosen on the
+// module's bar (chemical kinds, noise bands, vibration bands, manual-handling
+// areas), the fixed measures beside the boxes in which the user writes how
+// the company carries them out; one row of MisurePrevenzione per entry,
+// saved whenever a box is left. Not a list page: it reads its window's
+// company through the functions the window gives it.
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class cMisurePrevenzione;
+class cMisurePrevProtGen;
+class usrText;
+
+class PaginaMisure : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginaMisure(QWidget* parent);
+    ~PaginaMisure() override;
+
+    // What the page reads of its window: the company code in it, whether
+    // that company is loaded and stored (only then are its texts written),
+    // and whether the window is open (loaded, not closing).
+    std::function<qint32()> Ditta;
+    std::function<bool()> AziendaCaricata;
+    std::function<bool()> FinestraAperta;
+
+    // The panel, the fixed texts and the bar of module m.
+    void ImpostaModulo(int m);
+    // The tab chosen: the module's summary read and its entry shown.
+    void Mostra();
+    // The bar's frame of the current module shown on tab 10 only.
+    void MostraBarra(bool visibile);
+
+    // The entry chosen and the box that had the focus last.
+    short VoceMisure = 0;
+    short IndiceTesto = 0;
+
+    // Read the workers' stored results and enable the entries that occur.
+    void RiepilogoChimico();
+    void RiepilogoRumore();
+    void RiepilogoVibrazioni();
+    void RiepilogoMMC();
+    // After a click on entry `indice`: the entries that occur stay
+    // clickable, the one shown is not.
+    void AbilitaPulsantiMisure(int indice);
+    void AbilitaPulsantiRumore(int indice);
+    void AbilitaPulsantiVibrazioni(int indice);
+    void AbilitaPulsantiArea(int indice);
+    // Shows entry i of the module's bar (the click handler of its button).
+    void MostraVoceMisure(int i);
+    void CaricaMisure();
+    void RaccogliMisure();
+    void PicPrecSucc_Click();
+    cMisurePrevenzione& MisuraPrevenzione() { return *misura_; }
+    // The page shown of a two-page entry: 1 or 2.
+    int PaginaVoce() const;
+    // Boxes primo..ultimo shown or hidden.
+    void VisibilitaTesti(int primo, int ultimo, bool visibile);
+    // The texts of the box in hand kept (the window closing).
+    void RegistraCasellaAttiva();
+
+    void cmdMisurePrev_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdFasciaRum_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdFasciaVib_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdArea_Click(int Index) { MostraVoceMisure(Index); }
+    void cmdSalvaMisure_Click();
+    void cmdCercaMip_Click();
+    void cmdNuovaMip_Click();
+
+    QLabel* lblTitoloMisure;
+    QLabel* lblInformaIncendio;
+    std::array<QLabel*, 2> PicPrecSucc{};
+    QFrame* fraMisure;
+    QGroupBox* fraMisureGen1;
+    QGroupBox* fraMisureGen2;
+    QGroupBox* fraMisureSpecif;
+    std::array<QGroupBox*, 2> fraMisureRumoA{};
+    std::array<QGroupBox*, 2> fraMisureVibraA{};
+    QGroupBox* fraMisureMMC;
+    QFrame* fraVuoto;
+    std::array<QTextEdit*, 9> RtbMisPrev{};
+    usrText* txtMiprId;
+    usrText* txtMippId;
+    // The measure button frames of the modules.
+    QFrame* fraTastiMisChimico;
+    QFrame* fraTastiMisRumore;
+    QFrame* fraTastiMisVibra;
+    QFrame* fraTastiMIsMMC;
+    // The entry bars with the picture of each entry.
+    std::array<QPushButton*, 2> cmdMisurePrev{};
+    std::array<QLabel*, 2> PicChim{};
+    std::array<QPushButton*, 4> cmdFasciaRum{};
+    std::array<QLabel*, 4> PicRum{};
+    std::array<QPushButton*, 3> cmdFasciaVib{};
+    std::array<QLabel*, 3> PicVib{};
+    std::array<QPushButton*, 3> cmdArea{};
+    std::array<QLabel*, 3> PicArea{};
+    QPushButton* cmdCercaMip = nullptr;
+    QPushButton* cmdNuovaMip = nullptr;
+    // The fixed texts of the entries, one label per text.
+    QList<QLabel*> lblMisPrev;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void CreaControlli();
+    void CreaMisure();
+    void ImpostaTestiMisure();
+    void RtbMisPrev_GotFocus(int k);
+    void RtbMisPrev_LostFocus(int k);
+    // The bar and the pictures of the current module (empty in the others).
+    QList<QPushButton*> PulsantiVoci() const;
+    QList<QLabel*> FigureVoci() const;
+    void AzzeraVoci();
+    void SegnaVoce(int i);
+    void PrimaVoceDisponibile();
+    void AbilitaPulsantiVoci(int indice);
+    bool DuePagine(int i) const;
+    qint32 CodiceDitta() const;
+    std::unique_ptr<cMisurePrevenzione> misura_;
+    std::unique_ptr<cMisurePrevProtGen> libreria_;
+    // False after the entry's row could not be looked up: nothing is saved
+    // until it is loaded again (a save could duplicate the row).
+    bool misureLette_ = false;
+    bool mostrandoVoce_ = false;
+};
