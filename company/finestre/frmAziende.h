@@ -6,7 +6,6 @@
 // and the switches of the detail areas that every tab uses.
 #include "forms/ValoriMostrati.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -28,15 +27,12 @@ class PaginaSostanze;
 class PaginaVibrazioni;
 class PaginaStrumento;
 class SchedaAzienda;
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QTextEdit;
 class PulsanteElenco;
 class cAziende;
 class cRecord;
@@ -171,8 +167,6 @@ public slots:
     void RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
                                   const QString& indiceRischio, const QString& classe);
 
-    // summaries and measures (slots)
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     // The company's data hold a change not yet saved.
@@ -295,7 +289,6 @@ private:
     // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
     // changed recomputes the source's workers in the same transaction.
     bool RegistraSorgenteRumore();
-    bool SorgenteRumoreVariata() const;
     // Every noise source of the company and their workers recomputed with
     // `errore`, which is stored as the company's noise-instrument error in
     // the same transaction; false (shown, nothing kept) on failure.
@@ -320,9 +313,6 @@ private:
     void StrumentoScelto();
     void CampiStrumentoDaAzienda();
 
-    // Shared pointers: the deleter is bound where the object is made, so
-    // the window's other files need not know these record classes.
-    std::shared_ptr<class cStrumentiMisura> strumento_;
     // Tab 2: components 0 sound level meter, 1 microphone, 2 calibrator,
     // 3 vibration meter, 4 hand-arm and 5 whole-body accelerometer.
     QPushButton* cmdTabellaStrumento = nullptr;

@@ -85,6 +85,18 @@ void PaginaRumore::Mostra()
     }
 }
 
+bool PaginaRumore::RisultatiVariati() const
+{
+    for (const usrText* campo : {txtLeq, txtEleq, txtLPeak})
+        if (campo->text() != campo->property("Tag").toString()) return true;
+    return false;
+}
+
+void PaginaRumore::RisultatiRegistrati()
+{
+    for (usrText* campo : {txtLeq, txtEleq, txtLPeak}) campo->setProperty("Tag", campo->text());
+}
+
 void PaginaRumore::Riporta(cSorgRumori& s) const
 {
     s.SoruDes = txtSoruDes->text();

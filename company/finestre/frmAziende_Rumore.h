@@ -24,6 +24,11 @@ public:
     cSorgRumori& Sorgente() const { return *sorgente_; }
     // The page into the record (all but the company code and the results).
     void Riporta(cSorgRumori& s) const;
+    // Leq, E(Leq) or Lpeak differ from those shown or last stored: the
+    // source's workers need a recomputation.
+    bool RisultatiVariati() const;
+    // The results shown are now the stored ones.
+    void RisultatiRegistrati();
 
     usrText* CampoChiave() const override { return txtSoruId; }
     // A description is required; fewer than three measurements only

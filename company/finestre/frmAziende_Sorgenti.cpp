@@ -56,13 +56,6 @@ void frmAziende::txtSoruMis_RiValidate(int Index)
     Rumore->txtEleq->LetText(NumeroATesto(s.SoruELeq));
 }
 
-bool frmAziende::SorgenteRumoreVariata() const
-{
-    for (const usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak})
-        if (campo->text() != campo->property("Tag").toString()) return true;
-    return false;
-}
-
 bool frmAziende::RegistraSorgenteRumore()
 {
     cSorgRumori& s = Rumore->Sorgente();
@@ -72,7 +65,7 @@ bool frmAziende::RegistraSorgenteRumore()
         s.Inserisci();
         return s.StatoOper() == ModClassi::statoOk;
     }
-    if (!SorgenteRumoreVariata()) {
+    if (!Rumore->RisultatiVariati()) {
         s.Aggiorna(Rumore->txtSoruId->text(), NomeUtente);
         return s.StatoOper() == ModClassi::statoOk;
     }
@@ -85,7 +78,7 @@ bool frmAziende::RegistraSorgenteRumore()
     });
     if (esito != ModClassi::statoOk) return false;
     // The stored values are now the reference.
-    for (usrText* campo : {Rumore->txtLeq, Rumore->txtEleq, Rumore->txtLPeak}) campo->setProperty("Tag", campo->text());
+    Rumore->RisultatiRegistrati();
     return true;
 }
 

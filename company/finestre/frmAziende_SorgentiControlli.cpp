@@ -15,7 +15,6 @@
 #include "ergonomics/dati/cSostanze.h"
 #include "exposure/dati/cSorgRumori.h"
 #include "exposure/dati/cSorgVibra.h"
-#include "exposure/dati/cStrumentiMisura.h"
 #include "exposure/dati/cTipoSorgVibra.h"
 #include "forms/ControlliScheda.h"
 #include "forms/frmComuni.h"
@@ -68,10 +67,6 @@ private:
 
 void frmAziende::CreaControlliSorgenti()
 {
-    // The window's record objects of these tabs, for its whole life.
-    strumento_ = std::make_shared<cStrumentiMisura>();
-
-
     // Tab 5: the three buttons of the tab.
     cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"),
                                QStringLiteral("Richiama l'elenco delle sorgenti di vibrazione"), fraTastiSorgVibra, 0);

@@ -28,7 +28,7 @@ using namespace ControlliScheda;
 
 // ------------------------------------------------------------------- page
 
-PaginaStrumento::PaginaStrumento(QWidget* parent) : QWidget(parent)
+PaginaStrumento::PaginaStrumento(QWidget* parent) : QWidget(parent), strumento_(std::make_unique<cStrumentiMisura>())
 {
     RiempiScheda(this, parent);
     // The key and its lookup stay usable while the data frame is off (no
@@ -140,6 +140,8 @@ void PaginaStrumento::MostraErrore(double errore)
     lblErrStru->setText(modTextEditBox::FormattaNumero(errore, QStringLiteral("0.0")));
 }
 
+PaginaStrumento::~PaginaStrumento() = default;
+
 void PaginaStrumento::AbilitaDati() { fraStru->setEnabled(CodiceStrumento() > 0); }
 
 qint32 PaginaStrumento::CodiceStrumento() const
@@ -151,7 +153,7 @@ qint32 PaginaStrumento::CodiceStrumento() const
 
 void frmAziende::MostraStrumento(ModoStrumento modo)
 {
-    cStrumentiMisura& s = *strumento_;
+    cStrumentiMisura& s = Strumento->StrumentoMisura();
     // A missing instrument reads as an empty one: no texts, error 0.
     s.Leggi(Strumento->txtStruId->text(), 0);
     Strumento->MostraStrumento(s);
@@ -193,7 +195,7 @@ void frmAziende::StrumentoScelto()
 
 void frmAziende::cmdCallStrumento_Click()
 {
-    if (ModClassi::CercaConLookUp(strumento_->NomeTabella(), Strumento->txtStruId, TipoMisura, 0, 0, nullptr)) StrumentoScelto();
+    if (ModClassi::CercaConLookUp(Strumento->StrumentoMisura().NomeTabella(), Strumento->txtStruId, TipoMisura, 0, 0, nullptr)) StrumentoScelto();
 }
 
 void frmAziende::cmdTabellaStrumento_Click()

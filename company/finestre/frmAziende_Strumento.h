@@ -4,6 +4,7 @@
 // measured, where and when, and the instrument error.
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class PulsanteElenco;
 class QGroupBox;
@@ -16,6 +17,7 @@ class PaginaStrumento : public QWidget {
     Q_OBJECT
 public:
     explicit PaginaStrumento(QWidget* parent);
+    ~PaginaStrumento() override;
 
     // Lengths and kinds of the page's fields.
     void ImpostaCampi();
@@ -35,6 +37,8 @@ public:
     // The data frame is usable once an instrument is associated.
     void AbilitaDati();
     qint32 CodiceStrumento() const;
+    // The record the instrument is read into.
+    cStrumentiMisura& StrumentoMisura() const { return *strumento_; }
 
     usrText* txtStruId;
     PulsanteElenco* cmdCallStrumento;
@@ -51,4 +55,7 @@ public:
     std::array<QLabel*, 6> lblMarca{}, lblModello{}, lblMatricola{}, lblDataTaratura{};
     QGroupBox* fraErroreStru;
     QLabel* lblErrStru;
+
+private:
+    std::unique_ptr<cStrumentiMisura> strumento_;
 };
