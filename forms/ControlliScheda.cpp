@@ -58,6 +58,14 @@ usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width
     return t;
 }
 
+usrText* CampoNascosto(const QString& nome, QWidget* padre)
+{
+    auto* t = new usrText(padre);
+    t->setObjectName(nome);
+    t->hide();
+    return t;
+}
+
 QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width, int height)
 {
     auto* l = new QLabel(testo, padre);

@@ -26,6 +26,8 @@ constexpr int AltezzaCampo = 300;
 
 void Geo(QWidget* w, int left, int top, int width, int height);
 usrText* Campo(const QString& nome, QWidget* padre, int left, int top, int width);
+// A field never shown: it holds the key of the row on screen.
+usrText* CampoNascosto(const QString& nome, QWidget* padre);
 // A caption set 30 twips lower than its field; a taller one wraps.
 QLabel* Etichetta(const QString& testo, QWidget* padre, int left, int top, int width,
                   int height = AltezzaCampo - 30);

@@ -61,9 +61,7 @@ PaginaAmbienti::PaginaAmbienti(QWidget* parent) : PaginaDettaglio(parent), ambie
     // workers' and the fire measures' tabs too.
     GridAmbi = ControlliScheda::Griglia("GridAmbi", parent, 90, 510, 11130, 3945);
     FraAmbi = Riquadro("FraAmbi", QString(), this, 90, 4500, 6765, 1900);
-    txtAmbiId = new usrText(FraAmbi);
-    txtAmbiId->setObjectName(QStringLiteral("txtAmbiId"));
-    txtAmbiId->hide();
+    txtAmbiId = ControlliScheda::CampoNascosto(QStringLiteral("txtAmbiId"), FraAmbi);
     ControlliScheda::Etichetta(QStringLiteral("Descrizione"), FraAmbi, 120, 300, 1300);
     txtAmbiDes = Campo(QStringLiteral("txtAmbiDes"), FraAmbi, 1450, 300, 5000);
     ControlliScheda::Etichetta(QStringLiteral("Attività"), FraAmbi, 120, 700, 1300);

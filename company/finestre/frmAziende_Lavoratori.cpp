@@ -113,9 +113,7 @@ PaginaLavoratori::PaginaLavoratori(QWidget* parent, const PaginaAmbienti* ambien
     ControlliScheda::Etichetta(QStringLiteral("Totale lavoratori"), this, 4000, 4050, 1500);
     lblTotaleLav = Valore("lblTotaleLav", this, 5550, 4050, 1500);
     fraLavo = Riquadro("fraLavo", QString(), this, 90, 4450, 12850, 2000);
-    txtLavoId = new usrText(fraLavo);
-    txtLavoId->setObjectName(QStringLiteral("txtLavoId"));
-    txtLavoId->hide();
+    txtLavoId = ControlliScheda::CampoNascosto(QStringLiteral("txtLavoId"), fraLavo);
     ControlliScheda::Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 300, 1300);
     txtNomi = Campo(QStringLiteral("txtNomi"), fraLavo, 1450, 300, 5000);
     ControlliScheda::Etichetta(QStringLiteral("Mansione"), fraLavo, 120, 700, 1300);

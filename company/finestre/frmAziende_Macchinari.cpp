@@ -19,9 +19,7 @@ PaginaMacchinari::PaginaMacchinari(QWidget* parent)
     RiempiScheda(this, parent);
     GridAttr = ControlliScheda::Griglia("GridAttr", this, 90, 90, 12850, 4300);
     fraAttr = Riquadro("fraAttr", QString(), this, 90, 4545, 12850, 1500);
-    txtAttrId = new usrText(fraAttr);
-    txtAttrId->setObjectName(QStringLiteral("txtAttrId"));
-    txtAttrId->hide();
+    txtAttrId = ControlliScheda::CampoNascosto(QStringLiteral("txtAttrId"), fraAttr);
     Etichetta(QStringLiteral("Descrizione"), fraAttr, 120, 300, 1300);
     txtAttrDes = Campo(QStringLiteral("txtAttrDes"), fraAttr, 1450, 300, 8800);
     // CE marking and periodic checks.

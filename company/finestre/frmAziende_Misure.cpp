@@ -175,12 +175,8 @@ void PaginaMisure::CreaControlli()
         RtbMisPrev[size_t(i)] = t;
     }
     fraMisure->hide();
-    txtMiprId = new usrText(this);
-    txtMiprId->setObjectName(QStringLiteral("txtMiprId"));
-    txtMiprId->hide();
-    txtMippId = new usrText(this);
-    txtMippId->setObjectName(QStringLiteral("txtMippId"));
-    txtMippId->hide();
+    txtMiprId = ControlliScheda::CampoNascosto(QStringLiteral("txtMiprId"), this);
+    txtMippId = ControlliScheda::CampoNascosto(QStringLiteral("txtMippId"), this);
 
     // The measure button frames of the modules (their entries come with the
     // measures of each module).

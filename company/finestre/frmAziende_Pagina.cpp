@@ -1,6 +1,7 @@
 #include "company/finestre/frmAziende_Pagina.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
@@ -31,6 +32,17 @@ int PaginaDettaglio::Elimina(const QString&)
 {
     Record()->EliminaRecord(CampoChiave()->text(), NomeUtente, 1);
     return Record()->StatoOper();
+}
+
+int PaginaDettaglio::EliminaInCascata(cRecord& r, const std::function<void(const std::function<bool()>&)>& cascata)
+{
+    int stato = ModClassi::statoOk;
+    cascata([&] {
+        r.EliminaRecord(CampoChiave()->text(), NomeUtente, 0);
+        stato = r.StatoOper();
+        return stato == ModClassi::statoOk;
+    });
+    return stato;
 }
 
 void PaginaDettaglio::Duplica(qint64 ditta)

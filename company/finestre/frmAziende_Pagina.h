@@ -5,6 +5,7 @@
 // this interface instead of switching on the tab number.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QTableView;
 class cRecord;
@@ -44,4 +45,11 @@ public:
     // A copy of the row of the key field, and the grid loaded again for
     // company `ditta`.
     virtual void Duplica(qint64 ditta);
+
+protected:
+    // The delete of a row whose workers follow it: `cascata` runs the step
+    // it is handed (the delete of the key field's row through `r`) inside
+    // its transaction. The delete's state; statoOk when the cascade stopped
+    // before it (the user declined).
+    int EliminaInCascata(cRecord& r, const std::function<void(const std::function<bool()>&)>& cascata);
 };

@@ -30,9 +30,7 @@ PaginaRumore::PaginaRumore(QWidget* parent) : PaginaDettaglio(parent), sorgente_
     for (int c = 2; c <= 14; ++c) formati[c] = {1, QStringLiteral("0.0;;\\---"), 1};
     Formati(GridSoru)->ImpostaFormati(formati);
     FraSoru = Riquadro("FraSoru", QString(), this, 90, 4290, 12850, 2100);
-    txtSoruId = new usrText(FraSoru);
-    txtSoruId->setObjectName(QStringLiteral("txtSoruId"));
-    txtSoruId->hide();
+    txtSoruId = ControlliScheda::CampoNascosto(QStringLiteral("txtSoruId"), FraSoru);
     Etichetta(QStringLiteral("Descrizione"), FraSoru, 120, 250, 1300);
     txtSoruDes = Campo(QStringLiteral("txtSoruDes"), FraSoru, 1450, 250, 6000);
     Etichetta(QStringLiteral("Misure"), FraSoru, 120, 700, 1300);
@@ -129,12 +127,6 @@ void PaginaRumore::Carica(qint64 ditta)
 int PaginaRumore::Elimina(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
-    int stato = ModClassi::statoOk;
-    AggiornaLavoratori(ModClassi::tipoCancellato, titolo, [&] {
-        cSorgRumori r;
-        r.EliminaRecord(txtSoruId->text(), NomeUtente, 0);
-        stato = r.StatoOper();
-        return stato == ModClassi::statoOk;
-    });
-    return stato;
+    cSorgRumori r;
+    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratori(ModClassi::tipoCancellato, titolo, elimina); });
 }

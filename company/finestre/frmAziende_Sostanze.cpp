@@ -28,9 +28,7 @@ PaginaSostanze::PaginaSostanze(QWidget* parent) : PaginaDettaglio(parent), sosta
     RiempiScheda(this, parent);
     GridSost = ControlliScheda::Griglia("GridSost", this, 90, 90, 12850, 3615);
     fraSostanze = Riquadro("fraSostanze", QString(), this, 90, 3850, 12850, 1700);
-    txtSostId = new usrText(fraSostanze);
-    txtSostId->setObjectName(QStringLiteral("txtSostId"));
-    txtSostId->hide();
+    txtSostId = ControlliScheda::CampoNascosto(QStringLiteral("txtSostId"), fraSostanze);
     Etichetta(QStringLiteral("Descrizione"), fraSostanze, 120, 250, 1800);
     txtSostDes = Campo(QStringLiteral("txtSostDes"), fraSostanze, 2000, 250, 8200);
     Etichetta(QStringLiteral("Produttore"), fraSostanze, 120, 650, 1800);
@@ -140,14 +138,8 @@ void PaginaSostanze::Abilita(bool abilita, qint64 ditta)
 int PaginaSostanze::Elimina(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
-    int stato = ModClassi::statoOk;
-    AggiornaLavoratori(ModClassi::tipoCancellato, titolo, [&] {
-        cSostanze r;
-        r.EliminaRecord(txtSostId->text(), NomeUtente, 0);
-        stato = r.StatoOper();
-        return stato == ModClassi::statoOk;
-    });
-    return stato;
+    cSostanze r;
+    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratori(ModClassi::tipoCancellato, titolo, elimina); });
 }
 
 // ------------------------------------------------ the window's handlers

@@ -33,12 +33,8 @@ PaginaVibrazioni::PaginaVibrazioni(QWidget* parent)
     for (int c = 3; c <= 6; ++c) formati[c] = {1, QStringLiteral("0.00;;\\---"), 1};
     Formati(GridSovi)->ImpostaFormati(formati);
     fraVibra = Riquadro("fraVibra", QString(), this, 90, 3200, 12850, 2600);
-    txtSoviId = new usrText(fraVibra);
-    txtSoviId->setObjectName(QStringLiteral("txtSoviId"));
-    txtSoviId->hide();
-    txtTiviId = new usrText(fraVibra);
-    txtTiviId->setObjectName(QStringLiteral("txtTiviId"));
-    txtTiviId->hide();
+    txtSoviId = ControlliScheda::CampoNascosto(QStringLiteral("txtSoviId"), fraVibra);
+    txtTiviId = ControlliScheda::CampoNascosto(QStringLiteral("txtTiviId"), fraVibra);
     // The type beside the description.
     Etichetta(QStringLiteral("Descrizione"), fraVibra, 120, 250, 1300);
     txtSoviDes = Campo(QStringLiteral("txtSoviDes"), fraVibra, 1450, 250, 5000);

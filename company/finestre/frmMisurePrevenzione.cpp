@@ -8,10 +8,11 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
-#include "forms/FinestraComune.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -153,12 +154,8 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
     cmdRegistra = bottone("cmdRegistra", "&Registra", 90);
     cmdElimina = bottone("cmdElimina", "&Elimina", 1490);
     cmdUscita = bottone("cmdUscita", "&Uscita", 9890);
-    txtMiprId = new usrText(this);
-    txtMiprId->setObjectName(QStringLiteral("txtMiprId"));
-    txtMiprId->hide();
-    txtMippId = new usrText(this);
-    txtMippId->setObjectName(QStringLiteral("txtMippId"));
-    txtMippId->hide();
+    txtMiprId = ControlliScheda::CampoNascosto(QStringLiteral("txtMiprId"), this);
+    txtMippId = ControlliScheda::CampoNascosto(QStringLiteral("txtMippId"), this);
     setFixedSize(Px(11300), Px(6850));
 
     connect(SSTab, &QTabWidget::currentChanged, this, &frmMisurePrevenzione::SSTab_Click);
