@@ -3,7 +3,9 @@
 // modules (1, 3-9, 19, 20). The module decides its title, its tabs, their
 // frames and buttons, the worker columns and the evaluation button; the
 // window holds the company being worked on (its state is the window's state)
-// and the switches of the detail areas that every tab uses.
+// and the detail commands, which reach the list tabs through their pages
+// (PaginaDettaglio); the company's own tabs (sheet, instrument, revisions)
+// and the measures page are served here.
 #include "forms/ValoriMostrati.h"
 
 #include <QList>
