@@ -253,6 +253,9 @@ public:
         std::function<void(int tipoPrima)> DopoRegistra;
         // New in place of the new-record state (empty: the state).
         std::function<void()> Nuovo;
+        // The save in place of the record's insert or update (empty: those);
+        // false when it failed.
+        std::function<bool()> Registra;
     };
     std::array<SchedaDettaglio, 12> Schede;
 

@@ -80,8 +80,7 @@ usrText* frmAziende::CampoChiave(int tab) const
 bool frmAziende::RegistraDettaglio()
 {
     const int t = SSTab->currentIndex();
-    // A noise source is stored together with its workers' results.
-    if (t == 4) return RegistraSorgenteRumore();
+    if (const auto& registra = Schede[size_t(t)].Registra) return registra();
     // The revisions are the company's: its own save stores them.
     if (t == 11) {
         TrasferisciAzienda();

@@ -80,6 +80,8 @@ void frmAziende::CreaControlliSorgenti()
 void frmAziende::ImpostaSchedeSorgenti()
 {
     Schede[4].record = Rumore->Record();
+    // A noise source is stored together with its workers' results.
+    Schede[4].Registra = [this] { return RegistraSorgenteRumore(); };
     Schede[4].Trasferisci = [this] {
         Rumore->Sorgente().SoruDittaCod = CodiceDitta();
         Rumore->Riporta(Rumore->Sorgente());
