@@ -1,7 +1,9 @@
 // Start-up of the Tavro program on the default database until its main
 // window is shown (the splash pause made instant), against a minimal Qt
 // Widgets program that shows one empty main window; both as fresh processes,
-// offscreen. Prints both times and their ratio (goal: at most 1.5).
+// offscreen. Prints the medians of five repetitions and their ratio (goal: at
+// most 1.5). The parent waits for each child: timed in wall-clock time.
+#include "bench/bench_comune.h"
 #include "platform/db/db.h"
 #include "platform/settings/settings.h"
 
@@ -53,17 +55,6 @@ void Esegui(benchmark::State& state, const QString& programma, const QStringList
 void BM_ProgrammaVuoto(benchmark::State& state) { Esegui(state, g_sestesso, {QStringLiteral("--programma-vuoto")}); }
 void BM_AvvioTavro(benchmark::State& state) { Esegui(state, g_tavro, {}); }
 
-class Rapporto : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.iterations > 0 && !r.error_occurred) tempi[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> tempi;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,10 +99,11 @@ int main(int argc, char** argv)
     g_env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
     g_env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
 
-    benchmark::RegisterBenchmark("BM_ProgrammaVuoto", BM_ProgrammaVuoto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-    benchmark::RegisterBenchmark("BM_AvvioTavro", BM_AvvioTavro)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    for (auto* b : {benchmark::RegisterBenchmark("BM_ProgrammaVuoto", BM_ProgrammaVuoto),
+                    benchmark::RegisterBenchmark("BM_AvvioTavro", BM_AvvioTavro)})
+        b->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
-    Rapporto rapporto;
+    bench::Rapporti rapporto;
     benchmark::RunSpecifiedBenchmarks(&rapporto);
     const double vuoto = rapporto.tempi["BM_ProgrammaVuoto"];
     const double tavro = rapporto.tempi["BM_AvvioTavro"];

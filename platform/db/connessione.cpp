@@ -630,9 +630,11 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
     d_->ControllaAperta();
     if (righeModificate) *righeModificate = 0;
     // (A NUL in the text is refused by the translation, as in a bound value.)
-    const QString jet = SurrogatiSostituiti(testo);
-
-    auto it = d_->cache.find(jet);
+    // A kept statement was stored with its surrogates already replaced: a
+    // text found as it is needs no scan (the repeated writes with parameters).
+    auto it = d_->cache.find(testo);
+    const QString jet = it != d_->cache.end() ? testo : SurrogatiSostituiti(testo);
+    if (it == d_->cache.end() && jet.constData() != testo.constData()) it = d_->cache.find(jet);
     if (it == d_->cache.end()) {
         const Traduzione t = TraduciInterno(jet);
         switch (t.forma) {

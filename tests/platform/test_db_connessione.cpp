@@ -413,6 +413,12 @@ TEST_F(Connessione, ValoriNonRegistrabiliUnaRegolaPerOgniVia)
     }
     db.Execute(QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {coppia});
     EXPECT_EQ(db.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'Z1'")).Fields(0).toString(), coppia);
+
+    // A read kept for the next call: the same text with a lone surrogate
+    // finds it again, and still reads the replaced character.
+    db.Execute(QStringLiteral("UPDATE Comuni SET ComuDes = ? WHERE ComuCod = 'Z1'"), {atteso});
+    const QString cerca = QStringLiteral("SELECT Count(*) FROM Comuni WHERE ComuDes = '%1'").arg(alto);
+    for (int volta = 0; volta < 2; ++volta) EXPECT_EQ(db.Execute(cerca).Fields(0).toInt(), 1) << volta;
 }
 
 // Errors a user can meet say in Italian what happened, SQLite's text after it.
