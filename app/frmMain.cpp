@@ -366,15 +366,25 @@ void frmMain::CreaModuli()
         top += PassoPulsanti;
     }
     // One type size for every name, the largest with which the longest fits.
+    // Each size tried costs a font set-up and the shaping of the names: a
+    // size is given up at the first name that does not fit, and the name
+    // that did not fit the larger size is tried first.
     QFont f = font();
     const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
+    const QLabel* largo = nullptr;
     for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
         f.setPointSizeF(punti);
         const QFontMetrics fm(f);
-        bool entra = true;
+        auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
+        if (largo && !entra(largo)) continue;
+        bool tutti = true;
         for (const QLabel* l : lblSel)
-            if (l && fm.horizontalAdvance(l->text()) > spazio) entra = false;
-        if (entra) break;
+            if (l != largo && !entra(l)) {
+                largo = l;
+                tutti = false;
+                break;
+            }
+        if (tutti) break;
     }
     for (QLabel* l : lblSel)
         if (l) l->setFont(f);

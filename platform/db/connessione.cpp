@@ -280,9 +280,10 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
         // encoding: SQLite then has no translation of its own to make.
         char testo[128];
         const qsizetype n = t.size();
+        const QChar* u = t.constData();
         bool ascii = n <= qsizetype(sizeof testo);
         for (qsizetype k = 0; ascii && k < n; ++k) {
-            const char16_t c = t.utf16()[k];
+            const char16_t c = u[k].unicode();
             ascii = c < 0x80 && c != 0;
             testo[k] = char(c);
         }
