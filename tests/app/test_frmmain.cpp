@@ -104,6 +104,33 @@ TEST_F(FinestraPrincipale, PulsanteDelModuloPremutoERilasciato)
     ASSERT_TRUE(Attendi());
 }
 
+// One type size for every name: the largest of the quarter points from 8
+// down with which each name fits its button.
+TEST_F(FinestraPrincipale, LeDidascalieHannoLaMaggioreDimensioneCheEntra)
+{
+    const int spazio = main->Pixel(2880) - main->Pixel(60) - 2;
+    auto entrano = [&](qreal punti) {
+        QFont f = main->lblSel[0]->font();
+        f.setPointSizeF(punti);
+        const QFontMetrics fm(f);
+        for (const QLabel* l : main->lblSel)
+            if (l && fm.horizontalAdvance(l->text()) > spazio) return false;
+        return true;
+    };
+    const qreal scelta = main->lblSel[0]->font().pointSizeF();
+    for (const QLabel* l : main->lblSel) {
+        if (l) {
+            EXPECT_EQ(l->font().pointSizeF(), scelta) << l->text().toStdString();
+        }
+    }
+    EXPECT_GE(scelta, 6.0);
+    EXPECT_LE(scelta, 8.0);
+    if (scelta > 6.0) {
+        EXPECT_TRUE(entrano(scelta));
+    }
+    for (qreal punti = scelta + 0.25; punti <= 8.0; punti += 0.25) EXPECT_FALSE(entrano(punti)) << punti;
+}
+
 TEST_F(FinestraPrincipale, IlPannelloHaIVentunoPulsantiConLeLoroDidascalie)
 {
     int presenti = 0;
