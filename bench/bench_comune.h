@@ -41,7 +41,8 @@ inline void Esegui(sqlite3* db, const char* sql)
     }
 }
 
-// The run's database opened bare as the layer opens it: WAL, synchronous FULL.
+// The run's database opened bare as the layer opens it: WAL, synchronous FULL,
+// statement journals in memory.
 inline sqlite3* ApriNudo()
 {
     sqlite3* db = nullptr;
@@ -49,6 +50,7 @@ inline sqlite3* ApriNudo()
     sqlite3_busy_timeout(db, 5000);
     Esegui(db, "PRAGMA journal_mode=WAL");
     Esegui(db, "PRAGMA synchronous=FULL");
+    Esegui(db, "PRAGMA temp_store=MEMORY");
     return db;
 }
 

@@ -80,7 +80,14 @@ void LetturaNuda(benchmark::State& state)
 
 // ------------------------------------------------------------------ writing
 
-void Svuota(sqlite3* db) { Esegui(db, "DELETE FROM Scrittura"); }
+// Between the timed rounds of either side: the rows go, and the log is
+// written back into the file, so that no round of one side only pays for an
+// automatic checkpoint or a longer log.
+void Svuota(sqlite3* db)
+{
+    Esegui(db, "DELETE FROM Scrittura");
+    Esegui(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
 void InserimentiStrato(benchmark::State& state)
 {
