@@ -83,7 +83,7 @@ frmCantieri::~frmCantieri() = default;
 
 void frmCantieri::CreaControlli()
 {
-    QGroupBox* Frame1 = Riquadro("Frame1", QString(), this, 90, 30, 12000, 660);
+    QGroupBox* Frame1 = Riquadro("Frame1", QString(), this, 90, 30, 12300, 660);
     fraCodice = Riquadro("fraCodice", QString(), Frame1, 60, 20, 3700, 600);
     lblCodice = Etichetta(QStringLiteral("Codice cantiere"), fraCodice, 120, 170, 1500);
     lblCodice->setObjectName(Indice("lblFieldLabel", 0));
@@ -94,10 +94,10 @@ void frmCantieri::CreaControlli()
     cmdLook0->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     Geo(cmdLook0, 3150, 150, 390, 330);
     lblRaso = Valore("lblRaso", Frame1, 3850, 200, 3900);
-    fraVisPrinc = Riquadro("fraVisPrinc", QString(), Frame1, 7850, 20, 4100, 600);
-    QLabel* l73 = Etichetta(QStringLiteral("Impresa committente"), fraVisPrinc, 90, 200, 1600);
+    fraVisPrinc = Riquadro("fraVisPrinc", QString(), Frame1, 7800, 20, 4450, 600);
+    QLabel* l73 = Etichetta(QStringLiteral("Impresa committente"), fraVisPrinc, 90, 200, 1950);
     l73->setObjectName(Indice("lblFieldLabel", 73));
-    lblPrincDes = Valore("lblPrincDes", fraVisPrinc, 1700, 170, 2300);
+    lblPrincDes = Valore("lblPrincDes", fraVisPrinc, 2050, 170, 2300);
     fraVisPrinc->hide();
     // The principal's code, kept out of sight: the company tabs set it.
     txtPrincCod = Campo(QStringLiteral("txtPrincCod"), this, 0, 0, 10);
@@ -107,7 +107,7 @@ void frmCantieri::CreaControlli()
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
-    Geo(SSTab, 90, 750, 12000, 6300);
+    Geo(SSTab, 90, 750, 12300, 6300);
     std::array<QWidget*, NumeroSchede> pagine{};
     Generali = new CantieriGenerali(nullptr);
     Descrittivi = new CantieriDescrittivi(nullptr);
@@ -139,7 +139,7 @@ void frmCantieri::CreaControlli()
     cmdCrono[0] = Bottone("cmdCrono(0)", QStringLiteral("&Cronoprogr."), this, 8400, 7150, 1500);
     cmdCrono[1] = Bottone("cmdCrono(1)", QStringLiteral("&Interferenze"), this, 9950, 7150, 1500);
     for (QPushButton* b : cmdCrono) b->setToolTip(QStringLiteral("Visualizzazione del cronoprogramma delle attività"));
-    setFixedSize(Px(12200), Px(7700));
+    setFixedSize(Px(12500), Px(7700));
 }
 
 void frmCantieri::CollegaEventi()

@@ -20,10 +20,10 @@ CantieriAttivita::CantieriAttivita(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CantieriAttivita"));
     GridAtti = Griglia("GridAtti", this, 90, 150, 10400, 2800);
     GridAtti->setModel(new ModelloRecordset(GridAtti));
-    ImpostaColonne(GridAtti, {{"AttiCod", "Codice", 700},
-                              {"AttiDes", "Descrizione dell'attività", 4300},
-                              {"AttiDataIni", "Data inizio", 1100},
-                              {"AttiDataFine", "Data fine", 1100},
+    ImpostaColonne(GridAtti, {{"AttiCod", "Codice", 750},
+                              {"AttiDes", "Descrizione dell'attività", 4100},
+                              {"AttiDataIni", "Data inizio", 1200},
+                              {"AttiDataFine", "Data fine", 1200},
                               {"DittaRaso", "Impresa", 2400},
                               {"AttiEffettuata", "Eff.", 500}});
     Label2 = Etichetta(QStringLiteral("Attività di riferimento"), this, 90, 3100, 2000);

@@ -26,13 +26,13 @@ CantieriDescrittivi::CantieriDescrittivi(QWidget* parent) : QWidget(parent)
         const int top = 150 + i * 1380;
         int riga = 0;
         for (const auto& [n, testo] : righe[i].etichette) {
-            QLabel* l = Etichetta(QString::fromUtf8(testo), f, 120, top + riga++ * 190, 3200);
+            QLabel* l = Etichetta(QString::fromUtf8(testo), f, 120, top + riga++ * 190, 3300);
             l->setObjectName(Indice("lblFieldLabel", n));
         }
         auto* t = new QTextEdit(f);
         t->setObjectName(Indice("txtDes", i));
         t->setAcceptRichText(false);
-        Geo(t, 3400, top, 7950, 1290);
+        Geo(t, 3450, top, 7900, 1290);
         txtDes[size_t(i)] = t;
     }
 }

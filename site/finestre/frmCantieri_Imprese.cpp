@@ -58,23 +58,23 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
 
     // The company being entered or shown (tab 3).
     FraImpr = Riquadro("FraImpr", QString(), tab3, 90, 3795, 6450, 1850);
-    Etichetta(QStringLiteral("Codice"), FraImpr, 120, 280, 1200);
-    txtImprCod = Campo(QStringLiteral("txtImprCod"), FraImpr, 1400, 280, 900);
+    Etichetta(QStringLiteral("Codice"), FraImpr, 120, 280, 1450);
+    txtImprCod = Campo(QStringLiteral("txtImprCod"), FraImpr, 1600, 280, 900);
     txtImprCod->setEnabled(false);
-    Etichetta(QStringLiteral("Ragione sociale"), FraImpr, 120, 680, 1250);
-    txtImprRaso = Campo(QStringLiteral("txtImprRaso"), FraImpr, 1400, 680, 4900);
-    Etichetta(QStringLiteral("Indirizzo"), FraImpr, 120, 1080, 1250);
-    txtImprInd = Campo(QStringLiteral("txtImprInd"), FraImpr, 1400, 1080, 4900);
-    Etichetta(QStringLiteral("Cap-Città-Prov."), FraImpr, 120, 1480, 1250);
-    txtImprCap = Campo(QStringLiteral("txtImprCap"), FraImpr, 1400, 1480, 800);
+    Etichetta(QStringLiteral("Ragione sociale"), FraImpr, 120, 680, 1450);
+    txtImprRaso = Campo(QStringLiteral("txtImprRaso"), FraImpr, 1600, 680, 4700);
+    Etichetta(QStringLiteral("Indirizzo"), FraImpr, 120, 1080, 1450);
+    txtImprInd = Campo(QStringLiteral("txtImprInd"), FraImpr, 1600, 1080, 4700);
+    Etichetta(QStringLiteral("Cap-Città-Prov."), FraImpr, 120, 1480, 1450);
+    txtImprCap = Campo(QStringLiteral("txtImprCap"), FraImpr, 1600, 1480, 800);
     txtImprCap->setToolTip(QStringLiteral("Codice avviamento postale (CAP)"));
-    txtImprCitta = Campo(QStringLiteral("txtImprCitta"), FraImpr, 2250, 1480, 3450);
+    txtImprCitta = Campo(QStringLiteral("txtImprCitta"), FraImpr, 2450, 1480, 3250);
     txtImprProv = Campo(QStringLiteral("txtImprProv"), FraImpr, 5750, 1480, 550);
-    fraImpr1 = Riquadro("fraImpr1", QString(), tab3, 7170, 360, 4400, 5300);
+    fraImpr1 = Riquadro("fraImpr1", QString(), tab3, 7170, 360, 4700, 5300);
     auto campo = [this](const QString& didascalia, const char* nome, int top, QLabel** etichetta = nullptr) {
-        QLabel* l = Etichetta(didascalia, fraImpr1, 120, top, 4150);
+        QLabel* l = Etichetta(didascalia, fraImpr1, 120, top, 4450);
         if (etichetta) *etichetta = l;
-        return Campo(QString::fromLatin1(nome), fraImpr1, 120, top + 260, 4150);
+        return Campo(QString::fromLatin1(nome), fraImpr1, 120, top + 260, 4450);
     };
     txtRapprLegale = campo(QStringLiteral("Datore di lavoro:"), "txtRapprLegale", 150);
     txtMedico = campo(QStringLiteral("Medico competente:"), "txtMedico", 870);

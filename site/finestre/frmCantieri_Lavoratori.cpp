@@ -67,12 +67,12 @@ CantieriLavoratori::CantieriLavoratori(QWidget* tab4, QWidget* tab5) : QObject(t
     chkDemolizione = Casella("chkDemolizione", "Addetto alle opere di demolizione", fraLavo, 6100, 1100);
     fraLavo->setEnabled(false);
 
-    GridAttr = Griglia("GridAttr", tab5, 4170, 900, 7400, 3075);
+    GridAttr = Griglia("GridAttr", tab5, 4170, 900, 7700, 3075);
     GridAttr->setModel(new ModelloRecordset(GridAttr));
     ImpostaColonne(GridAttr, {{"AttrId", "Codice", 800},
-                              {"AttrDes", "Descrizione del macchinario", 3300},
+                              {"AttrDes", "Descrizione del macchinario", 3100},
                               {"DesCe", "Marchio CE", 1400},
-                              {"DesVer", "Verifiche periodiche", 1600}});
+                              {"DesVer", "Verifiche periodiche", 2100}});
     FraAttr = Riquadro("FraAttr", QStringLiteral("Macchina / attrezzatura"), tab5, 90, 4250, 10400, 1450);
     txtAttrId = Campo(QStringLiteral("txtAttrId"), FraAttr, 0, 0, 10);
     txtAttrId->hide();

@@ -99,7 +99,7 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
                            QStringLiteral("In parte secondo lo schema di montaggio ed in parte secondo progetto")});
     Geo(cboMontPont, campi, y + 40, largo, 330);
     for (QComboBox* c : {cboPontImpr, cboTipoPont, cboMontPont}) c->setCurrentIndex(-1);
-    lvPont = Lista("lvPont", tab7, 6600, 150, 5150, 4200,
+    lvPont = Lista("lvPont", tab7, 6600, 150, 5450, 4200,
                    {QString::fromUtf8("Attività per le quali è previsto l'uso del ponteggio")});
     // Days show 0 as 0; the codes are kept as written.
     Imposta(*txtPontDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);
@@ -140,8 +140,10 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
     Etichetta(QStringLiteral("Descrizione dell'area circostante\nla zona interessata dalla demolizione"), tab8,
               sinistra, 3050, 5000, 480);
     txtAreaCirc = Testo("txtAreaCirc", tab8, sinistra, 3550, 6200, 1500);
-    lvDemo = Lista("lvDemo", tab8, 6600, 150, 5150, 2750,
+    lvDemo = Lista("lvDemo", tab8, 6600, 150, 5450, 2750,
                    {QString::fromUtf8("Schede di rischio per attività"), QStringLiteral("Documento")});
+    // Until it is filled the list shows both headings: the first one whole.
+    lvDemo->setColumnWidth(0, modFunzioni::Px(3700));
 
     fraTastiDemoPont = new QFrame(tab7);
     fraTastiDemoPont->setObjectName(QStringLiteral("fraTastiDemoPont"));
