@@ -395,12 +395,14 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     switch (tab) {
     case 2:
         im.GridImpr->setColumnHidden(2, false);
+        im.GridImpr->setColumnWidth(1, Px(4200));
         Colloca(im.GridImpr, 2, 90, 930, 7020, 2775);
         Colloca(im.fraTastiDett, 2, 6600, 3900);
         GrigliaImpr();
         break;
     case 3:
         im.GridImpr->setColumnHidden(2, false);
+        im.GridImpr->setColumnWidth(1, Px(4200));
         Colloca(im.GridImpr, 3, 90, 450, 7020, 3255);
         Colloca(im.FraImpr, 3, 90, 3795);
         Colloca(im.fraImpr1, 3, 7170, 360);
@@ -419,6 +421,8 @@ void frmCantieri::SSTab_Click(int PreviousTab)
         Colloca(im.lblDesImpr, tab, 5055, 480);
         Colloca(im.GridImpr, tab, 90, 900, 3810, tab == 4 ? 2900 : 3075);
         im.GridImpr->setColumnHidden(2, true);
+        // The narrow grid shows the name whole, heading included.
+        im.GridImpr->setColumnWidth(1, Px(2750));
         if (VerificaImpreseCantiere()) return indietro();
         Colloca(im.fraTastiDett, tab, 10650, tab == 4 ? 4080 : 4110, -1, 1305);
         if (tab == 4)

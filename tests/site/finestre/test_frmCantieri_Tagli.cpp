@@ -1,8 +1,10 @@
 // The site window at 1024x768: no caption, frame title, tab or column
-// heading is cut, in any module it serves and on any of its tabs.
+// heading is cut, in any module it serves and on any of its tabs, and every
+// grid shows all its columns.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/TestiTagliati.h"
+#include "tests/support/griglie_intere.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri.h"
@@ -66,6 +68,7 @@ TEST_F(FinestraCantieriTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
         QCoreApplication::processEvents();
         for (const auto& t : TestiTagliati::Cerca(f))
             tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, TestiTagliati::Descrizione(t));
+        for (const QString& g : GriglieOltreIlBordo(f)) tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, g);
     };
     for (const int m : {2, 10, 11, 12, 13, 14}) {
         modulo = m;
