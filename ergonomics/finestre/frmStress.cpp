@@ -425,6 +425,7 @@ void frmStress::SSTab_Click(int PreviousTab)
         Posa(GridAmbi, SchedaAmbienti, 90, 480);
         GridAmbi->resize(Px(11115), GridAmbi->height());
         GridAmbi->setColumnHidden(2, false);
+        GridAmbi->setColumnWidth(1, Px(2900));
         GrigliaAmbi();
         break;
     case SchedaLavoratori: {
@@ -436,6 +437,8 @@ void frmStress::SSTab_Click(int PreviousTab)
         }
         Posa(GridAmbi, SchedaLavoratori, 90, 960);
         GridAmbi->resize(Px(3810), Px(2835));
+        // Narrow here: the environment column within the grid's width.
+        GridAmbi->setColumnWidth(1, Px(2800));
         GridAmbi->setEnabled(!chkTuttiLavo->isChecked());
         GrigliaLavo();
         break;

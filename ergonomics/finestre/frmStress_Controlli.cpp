@@ -55,7 +55,7 @@ void frmStress::CreaControlli()
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
-    Geo(SSTab, 90, 690, 11520, 6750);
+    Geo(SSTab, 90, 690, 11820, 6750);
     const char* const didascalie[NumeroSchede] = {"&Dati generali", "&Altri dati azienda", "Am&bienti", "&Lavoratori",
                                                   "&Gruppi", "&Questionari", "&Revisioni"};
     AggiungiSchede(SSTab, Pagina, didascalie);
@@ -100,7 +100,7 @@ void frmStress::CreaControlli()
     cmdLook[0] = Scheda->cmdLook[0];
     cmdLook[1] = Scheda->cmdLook[1];
     CreaSchedeElenchi();
-    setFixedSize(Px(11700), Px(8050));
+    setFixedSize(Px(12000), Px(8050));
 }
 
 void frmStress::CreaSchedeElenchi()
@@ -119,7 +119,7 @@ void frmStress::CreaSchedeElenchi()
     p = Pagina[SchedaLavoratori];
     Etichetta(QStringLiteral("Ambiente"), p, 90, 150, 1000);
     lblAmbi = Valore("lblAmbi", p, 90, 480, 3810);
-    GridLavo = Griglia("GridLavo", p, 4000, 480, 7200, 2835);
+    GridLavo = Griglia("GridLavo", p, 4000, 480, 7650, 2835);
     Etichetta(QStringLiteral("Totale lavoratori"), p, 4000, 3400, 1700);
     lblTotaleLav = Valore("lblTotaleLav", p, 5750, 3400, 900);
     chkTuttiLavo = Casella("chkTuttiLavo", QStringLiteral("Visualizza tutti i dipendenti"), p, 7500, 3400, 3700);
@@ -134,7 +134,7 @@ void frmStress::CreaSchedeElenchi()
                                250 + 3 * Riga, 3000);
     chkPrevIncendi = Casella("chkPrevIncendi",
                              QStringLiteral("Addetto alla prevenzione incendi e gestione delle emergenze"), fraLavo,
-                             4550, 250 + 3 * Riga, 5750);
+                             4500, 250 + 3 * Riga, 5850);
     fraLavo->setEnabled(false);
 
     // Tab 4: groups and the result of their questionnaires.
@@ -159,7 +159,7 @@ void frmStress::CreaSchedeElenchi()
     p = Pagina[SchedaQuestionari];
     Etichetta(QStringLiteral("Gruppo"), p, 90, 150, 1000);
     lblGruppo = Valore("lblGruppo", p, 90, 480, 3810);
-    GridQuest = Griglia("GridQuest", p, 4000, 480, 7200, 2835);
+    GridQuest = Griglia("GridQuest", p, 4000, 480, 7650, 2835);
     Etichetta(QStringLiteral("Totale questionari"), p, 4000, 3400, 1700);
     lblTotaleQuest = Valore("lblTotaleQuest", p, 5750, 3400, 900);
     chkTuttiQuest = Casella("chkTuttiQuest", QStringLiteral("Visualizza tutti i questionari"), p, 7500, 3400, 3700);
@@ -175,15 +175,15 @@ void frmStress::CreaSchedeElenchi()
 
 void frmStress::ImpostaGriglie()
 {
-    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 700}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 7100}});
-    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 700}, {"LavoRaso", "Nominativo", 3200}, {"LavoMans", "Mansione", 2800}});
-    ImpostaColonne(GridGruppi, {{"GrupId", "Codice", 700},
+    ImpostaColonne(GridAmbi, {{"AmbiId", "Codice", 750}, {"AmbiDes", "Ambiente di lavoro", 2900}, {"AmbiAtt", "Descrizione attività", 7100}});
+    ImpostaColonne(GridLavo, {{"LavoId", "Codice", 750}, {"LavoRaso", "Nominativo", 3200}, {"LavoMans", "Mansione", 3400}});
+    ImpostaColonne(GridGruppi, {{"GrupId", "Codice", 750},
                                 {"GrupDes", "Descrizione gruppo", 5745},
                                 {"GrupLivelloStress", "Livello di Rischio", 2100},
                                 {"GrupTotQuest", "Numero questionari", 2150}});
-    ImpostaColonne(GridQuest, {{"QuestId", "Codice", 650},
-                               {"GrupDes", "Gruppo", 1250},
-                               {"QuestMansione", "Rif. questionario", 1600},
-                               {"QuestData", "Data compilazione", 1750},
-                               {"QuestTotRispNeg", "Totale Risp. Neg.", 1650}});
+    ImpostaColonne(GridQuest, {{"QuestId", "Codice", 750},
+                               {"GrupDes", "Gruppo", 1000},
+                               {"QuestMansione", "Rif. questionario", 1750},
+                               {"QuestData", "Data compilazione", 1950},
+                               {"QuestTotRispNeg", "Totale Risp. Neg.", 1800}});
 }

@@ -88,7 +88,8 @@ void frmStress::EntraInGruppi()
 bool frmStress::EntraInQuestionari(int PreviousTab)
 {
     PulisciDettaglio(SchedaQuestionari);
-    GridGruppi->setColumnWidth(1, Px(3810));
+    // The narrow grid shows the description column whole.
+    GridGruppi->setColumnWidth(1, Px(2800));
     GridGruppi->setColumnHidden(2, true);
     GridGruppi->setColumnHidden(3, true);
     GrigliaGruppi();
