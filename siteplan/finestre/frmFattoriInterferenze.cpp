@@ -45,10 +45,10 @@ frmFattoriInterferenze::frmFattoriInterferenze(QWidget* parent) : FinestraArchiv
     setAttribute(Qt::WA_DeleteOnClose);
 
     CreaGriglia();
-    ControlliScheda::ImpostaColonne(Grid, {{"FainId", "Codice", 700},
-                                           {"FainFattore", "Fattore di rischio", 3600},
-                                           {"FainMisure", "Misure per eliminare / ridurre rischio", 3600},
-                                           {"FainCosto", "Costi", 1300}});
+    ControlliScheda::ImpostaColonne(Grid, {{"FainId", "Codice", 750},
+                                           {"FainFattore", "Fattore di rischio", 3400},
+                                           {"FainMisure", "Misure per eliminare / ridurre rischio", 3850},
+                                           {"FainCosto", "Costi", 1200}});
     Formati(Grid)->ImpostaFormati({{}, {}, {}, {1, QStringLiteral("#,##0.00;0.00;0.00"), 1}});
     Grid->horizontalHeader()->setStretchLastSection(true);
 

@@ -149,6 +149,10 @@ void frmStimaCosti::DefaultCampiKey()
     TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Where CocaCantCod = ") +
                fw::NumeroSQL(double(CantCod)) + QStringLiteral(" Order by CocaId ");
     fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    // Loading sets the columns afresh: the description gets the room, each
+    // heading is shown whole.
+    const int larghezze[] = {750, 4500, 1500, 1100};
+    for (int i = 0; i < int(std::size(larghezze)); ++i) Grid->setColumnWidth(i, modFunzioni::Px(larghezze[i]));
     cmdStampa->setEnabled(Grid->model() && Grid->model()->rowCount() > 0);
     CalcolaTotaleCantiere();
 }

@@ -9,7 +9,9 @@
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
+#include "forms/TestiTagliati.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -192,6 +194,20 @@ TEST_F(FattoriInterferenzeTest, FattoriDiUnaInterferenza)
     EXPECT_EQ(valuta->Fattori->Righe(), 3);
     delete valuta.data();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// The catalogue at 1024x768: every heading of the grid whole.
+TEST_F(FattoriInterferenzeTest, NessunTestoTagliatoA1024x768)
+{
+    for (const char* modo : {"M", "I"}) {
+        SCOPED_TRACE(modo);
+        Apri(modo);
+        f->show();
+        ASSERT_GT(f->Grid->model()->rowCount(), 0);
+        QStringList tagli = GriglieOltreIlBordo(f);
+        for (const auto& t : TestiTagliati::Cerca(f)) tagli << TestiTagliati::Descrizione(t);
+        EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
+    }
 }
 
 } // namespace

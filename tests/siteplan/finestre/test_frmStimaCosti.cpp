@@ -10,7 +10,9 @@
 #include "platform/printer/anteprima.h"
 #include "platform/printer/stampante.h"
 #include "siteplan/finestre/frmStimaCosti.h"
+#include "forms/TestiTagliati.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QFile>
 #include <QLabel>
@@ -234,6 +236,19 @@ TEST_F(StimaCostiTest, IlRapportoInPdf)
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("Voce 1 +2 +1\\.234,50 +2\\.469,00"))));
     EXPECT_EQ(testo.count(QStringLiteral("Importo totale costi")), 1);
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// The estimate at 1024x768, with an item loaded: every heading whole.
+TEST_F(StimaCostiTest, NessunTestoTagliatoA1024x768)
+{
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Costi_Cantiere (CocaCantCod, CocaDes, CocaQta, CocaImpUni, "
+                                            "CocaImpTot) VALUES (7, 'Recinzione di cantiere', 2, 10.5, 21)"));
+    SitoAperto();
+    Apri();
+    ASSERT_EQ(f->Grid->model()->rowCount(), 1);
+    QStringList tagli = GriglieOltreIlBordo(f);
+    for (const auto& t : TestiTagliati::Cerca(f)) tagli << TestiTagliati::Descrizione(t);
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 } // namespace
