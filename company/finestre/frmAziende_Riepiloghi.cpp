@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* Tag = "Tag";
 
-// Runs a summary query; false, after the warning, when it failed.
+// Runs a summary query; false, after the warning, when it failed. The
+// summaries read each distinct set of values once: a large company has
+// many workers with the same results (text compared as stored).
 bool Leggi(const QString& sql, platform::db::Recordset& rs)
 {
     try {
@@ -101,7 +103,7 @@ void PaginaMisure::RiepilogoChimico()
     AzzeraVoci();
     SegnaVoce(0);
     platform::db::Recordset rs;
-    const QString sql = QStringLiteral("SELECT LavoRischioChimico From ") + QStringLiteral("Lavoratori_Tavro") +
+    const QString sql = QStringLiteral("SELECT DISTINCT LavoRischioChimico From ") + QStringLiteral("Lavoratori_Tavro") +
                         QStringLiteral(" WHERE LavoDittaCod = ") + QString::number(CodiceDitta()) +
                         QStringLiteral(" And LavoRischioChimico <> '' ");
     if (!Leggi(sql, rs)) return;
@@ -117,7 +119,8 @@ void PaginaMisure::RiepilogoRumore()
     AzzeraVoci();
     platform::db::Recordset rs;
     const QString sql =
-        QStringLiteral("SELECT LavoValRumore, Lavolexd1, LavoELexd1, LavoLexw, LavoElexW, LavoLPeakMax From ") +
+        QStringLiteral("SELECT DISTINCT LavoValRumore COLLATE BINARY AS LavoValRumore, Lavolexd1, LavoELexd1, LavoLexw, "
+                       "LavoElexW, LavoLPeakMax From ") +
         QStringLiteral("Lavoratori_Tavro") + QStringLiteral(" WHERE LavoDittaCod = ") + QString::number(CodiceDitta()) +
         QStringLiteral(" And (LavoValRumore = 'G' or LavoValRumore = 'S') ");
     if (!Leggi(sql, rs)) return;
@@ -142,7 +145,7 @@ void PaginaMisure::RiepilogoVibrazioni()
 {
     AzzeraVoci();
     platform::db::Recordset rs;
-    const QString sql = QStringLiteral("SELECT LavoA8Mb, LavoA8Ci, LavoAbpMb, LavoAbpCi From ") +
+    const QString sql = QStringLiteral("SELECT DISTINCT LavoA8Mb, LavoA8Ci, LavoAbpMb, LavoAbpCi From ") +
                         QStringLiteral("Lavoratori_Tavro") + QStringLiteral(" WHERE LavoDittaCod = ") +
                         QString::number(CodiceDitta());
     if (!Leggi(sql, rs)) return;

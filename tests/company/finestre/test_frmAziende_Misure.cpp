@@ -120,6 +120,8 @@ TEST_F(MisureAziendaTest, IRiepiloghiAbilitanoLeVociPresentiTraILavoratori)
         {"rumore: settimanale dal livello settimanale", 4, {{w, "'S', 95, 2, 80.0, 0.5, 100"}}, {}, {1}, 1},
         {"rumore: picco 138 in C", 4, {{d, "'G', 70.0, 0, 138"}}, {}, {2}, 2},
         {"rumore: B e D", 4, {{d, "'G', 84, 0, 120"}, {d, "'G', 90, 0, 120"}}, {}, {1, 3}, 1},
+        {"rumore: 'g' minuscolo settimanale accanto a 'G' con gli stessi livelli",
+         4, {{w, "'g', 84, 0, 90, 0, 120"}, {w, "'G', 84, 0, 90, 0, 120"}, {w, "'G', 84, 0, 90, 0, 120"}}, {}, {1, 3}, 1},
         {"vibrazioni: mano-braccio 3,0 in B", 5, {{v, "3.0, 0, 0, 0"}}, {}, {1}, 1},
         {"vibrazioni: breve periodo 25 in C", 5, {{v, "1.0, 25, 0, 0"}}, {}, {2}, 2},
         {"vibrazioni: tutto zero", 5, {{v, "0, 0, 0, 0"}}, {}, {}, 0},
