@@ -6,6 +6,7 @@
 // and the detail commands, which reach the list tabs through their pages
 // (PaginaDettaglio); the company's own tabs (sheet, instrument, revisions)
 // and the measures page are served here.
+#include "company/finestre/frmAziende_Pagina.h"
 #include "forms/ValoriMostrati.h"
 
 #include <QList>
@@ -19,7 +20,6 @@
 #include <memory>
 
 class PaginaAmbienti;
-class PaginaDettaglio;
 class PaginaLavoratori;
 class PaginaMacchinari;
 class PaginaMisure;
@@ -104,15 +104,15 @@ public:
     // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
     PaginaAmbienti* Ambienti;
     // ---- tab 4: noise sources ----
-    PaginaRumore* Rumore;
+    PaginaPigra<PaginaRumore> Rumore;
     // ---- tab 5: vibration sources ----
-    PaginaVibrazioni* Vibrazioni;
+    PaginaPigra<PaginaVibrazioni> Vibrazioni;
     // ---- tab 6: machinery ----
     PaginaMacchinari* Macchinari;
     // ---- tab 7: substances ----
-    PaginaSostanze* Sostanze;
+    PaginaPigra<PaginaSostanze> Sostanze;
     // ---- tab 8: display-screen workstations ----
-    PaginaPostazioni* Postazioni;
+    PaginaPigra<PaginaPostazioni> Postazioni;
     // ---- tab 9: workers ----
     PaginaLavoratori* Lavoratori;
     // ---- tab 10: preventive measures ----
@@ -276,9 +276,9 @@ private:
     bool AmbienteRegistrato();
     void LeggiDettaglioGriglia(QTableView* griglia, int tab);
     void ApriDettaglioGriglia(QTableView* griglia, int tab);
-    // The list tabs' pages (the other tabs: nullptr), and the key field of
-    // the tab's detail.
-    std::array<PaginaDettaglio*, 12> pagine_{};
+    // The list tabs' pages, built when reached (the other tabs: nullptr),
+    // and the key field of the tab's detail.
+    PagineDettaglio pagine_;
     usrText* CampoChiave(int tab) const;
 
     // end of environments, machinery, workers
@@ -287,6 +287,9 @@ private:
     // Controls and events of these tabs (frmAziende_SorgentiControlli.cpp).
     void CreaControlliSorgenti();
     void CollegaEventiSorgenti();
+    // A noise, vibration, substance or workstation page once built: its
+    // fields, its record in Schede, the module's look and its events.
+    void PaginaSorgentiCostruita(int tab);
 
     // The tabs' entries of Schede (record objects, transfers, New).
     void ImpostaSchedeSorgenti();

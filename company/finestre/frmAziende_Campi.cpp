@@ -41,6 +41,4 @@ void frmAziende::SetCampi()
     Imposta(txtDittaCod, CifreCodiceAzienda, IntegerPreset);
     Scheda->ImpostaCampi();
     Strumento->ImpostaCampi();
-    Rumore->ImpostaCampi();
-    Vibrazioni->ImpostaCampi();
 }

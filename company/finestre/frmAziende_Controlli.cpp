@@ -114,32 +114,34 @@ void frmAziende::CreaSchedeDettaglio()
 {
     // Tab 3: environments.
     Ambienti = new PaginaAmbienti(Pagina[3]);
-    pagine_[3] = Ambienti;
+    pagine_.Imposta(3, [this] { return Ambienti; });
 
     // Tab 4: noise sources with their ten measurements.
-    Rumore = new PaginaRumore(Pagina[4]);
-    Rumore->ErroreStrumento = [this] { return erroreStrumento_; };
-    pagine_[4] = Rumore;
+    Rumore.Imposta([this] { return new PaginaRumore(Pagina[4]); }, [this](PaginaRumore*) { PaginaSorgentiCostruita(4); });
+    pagine_.Imposta(4, [this] { return Rumore.get(); });
 
     // Tab 5: vibration sources, shown only (edited in their own window).
-    Vibrazioni = new PaginaVibrazioni(Pagina[5]);
-    pagine_[5] = Vibrazioni;
+    Vibrazioni.Imposta([this] { return new PaginaVibrazioni(Pagina[5]); },
+                       [this](PaginaVibrazioni*) { PaginaSorgentiCostruita(5); });
+    pagine_.Imposta(5, [this] { return Vibrazioni.get(); });
 
     // Tab 6: machinery.
     Macchinari = new PaginaMacchinari(Pagina[6]);
-    pagine_[6] = Macchinari;
+    pagine_.Imposta(6, [this] { return Macchinari; });
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    Sostanze = new PaginaSostanze(Pagina[7]);
-    pagine_[7] = Sostanze;
+    Sostanze.Imposta([this] { return new PaginaSostanze(Pagina[7]); },
+                     [this](PaginaSostanze*) { PaginaSorgentiCostruita(7); });
+    pagine_.Imposta(7, [this] { return Sostanze.get(); });
 
     // Tab 8: display-screen workstations.
-    Postazioni = new PaginaPostazioni(Pagina[8]);
-    pagine_[8] = Postazioni;
+    Postazioni.Imposta([this] { return new PaginaPostazioni(Pagina[8]); },
+                       [this](PaginaPostazioni*) { PaginaSorgentiCostruita(8); });
+    pagine_.Imposta(8, [this] { return Postazioni.get(); });
 
     // Tab 9: the environment chosen on the left, its workers on the right.
     Lavoratori = new PaginaLavoratori(Pagina[9], Ambienti);
-    pagine_[9] = Lavoratori;
+    pagine_.Imposta(9, [this] { return Lavoratori; });
 }
 
 void frmAziende::CreaSchedaMisure()

@@ -28,8 +28,6 @@ void frmAziende::ImpostaGriglie()
 {
     Ambienti->ImpostaCampi();
     Macchinari->ImpostaCampi();
-    Sostanze->ImpostaCampi();
-    Postazioni->ImpostaCampi();
     Lavoratori->ImpostaCampi();
 }
 

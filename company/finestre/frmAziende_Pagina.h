@@ -5,6 +5,7 @@
 // this interface instead of switching on the tab number.
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QTableView;
@@ -52,4 +53,53 @@ protected:
     // its transaction. The delete's state; statoOk when the cascade stopped
     // before it (the user declined).
     int EliminaInCascata(cRecord& r, const std::function<void(const std::function<bool()>&)>& cascata);
+};
+
+// A page of the company window built the first time anything reaches it
+// (its tab chosen, a command, a test): the window opens with the pages of
+// its first tab only. `crea` makes the page, `pronta` then sets it up (it
+// may reach the page through this pointer again).
+template <class T>
+class PaginaPigra {
+public:
+    void Imposta(std::function<T*()> crea, std::function<void(T*)> pronta)
+    {
+        crea_ = std::move(crea);
+        pronta_ = std::move(pronta);
+    }
+    T* get() const
+    {
+        if (!p_ && crea_) {
+            p_ = crea_();
+            // A child made after its parent was shown stays hidden unless
+            // shown; under a hidden tab it waits for the tab.
+            p_->show();
+            if (pronta_) pronta_(p_);
+        }
+        return p_;
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+    // The page, or nullptr while it is not built.
+    T* Costruita() const { return p_; }
+
+private:
+    std::function<T*()> crea_;
+    std::function<void(T*)> pronta_;
+    mutable T* p_ = nullptr;
+};
+
+// The list page of each tab of the company window (nullptr for the tabs
+// that have none), built when asked for.
+class PagineDettaglio {
+public:
+    void Imposta(int tab, std::function<PaginaDettaglio*()> pagina) { pagine_[size_t(tab)] = std::move(pagina); }
+    PaginaDettaglio* operator[](size_t tab) const
+    {
+        return tab < pagine_.size() && pagine_[tab] ? pagine_[tab]() : nullptr;
+    }
+    static constexpr size_t size() { return 12; }
+
+private:
+    std::array<std::function<PaginaDettaglio*()>, 12> pagine_;
 };

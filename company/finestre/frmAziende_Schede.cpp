@@ -72,8 +72,7 @@ void frmAziende::ImpostaSchede()
     Strumento->MostraComponenti(TipoMisura);
     // 7. Environments.
     Ambienti->ImpostaModulo(m);
-    // 8. Substances.
-    Sostanze->ImpostaModulo(m);
+    // 8. Substances: their page takes the module's look when built.
     // 9. Workers: the module's columns and evaluation button.
     Lavoratori->ImpostaModulo(m);
     // 10, 11. The measure panel of the module.
@@ -132,7 +131,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
             GridAmbi->resize(Px(12850), Px(3945));
             GridAmbi->setColumnWidth(2, Px(8800));
         }
-        GrigliaAmbi();
         break;
     }
     case 2:
@@ -141,7 +139,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     case 4:
         Posa(fraTastiDett, 4, 13050, 4290);
-        GrigliaSoru();
         break;
     case 5:
         // New opens the vibration-source window and Duplicate copies the
@@ -151,15 +148,12 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     case 6:
         Posa(fraTastiDett, 6, 13050, 4545);
-        GrigliaAttr();
         break;
     case 7:
         Posa(fraTastiDett, 7, 13050, 4545);
-        GrigliaSost();
         break;
     case 8:
         Posa(fraTastiDett, 8, 13050, 4545);
-        GrigliaVdt();
         break;
     case 9: {
         QTableView* GridAmbi = Ambienti->GridAmbi;
@@ -172,7 +166,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
             return;
         }
         Posa(fraTastiDett, 9, 13050, 4545);
-        GrigliaLavo();
         break;
     }
     case 10:
@@ -197,6 +190,8 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     default: break;
     }
+    // The detail closed loads the grid of tabs 3, 4 and 6 to 9 (the
+    // vibration page's, which stays as it is, is loaded above).
     AbilitaAreaDettaglio(t, false);
     TastiDettaglioAzienda();
 }

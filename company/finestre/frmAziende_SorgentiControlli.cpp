@@ -79,7 +79,7 @@ void frmAziende::CreaControlliSorgenti()
 
 void frmAziende::ImpostaSchedeSorgenti()
 {
-    Schede[4].record = Rumore->Record();
+    // The records are the pages' own: they come when a page is built.
     // A noise source is stored together with its workers' results.
     Schede[4].Registra = [this] { return RegistraSorgenteRumore(); };
     Schede[4].Trasferisci = [this] {
@@ -87,16 +87,13 @@ void frmAziende::ImpostaSchedeSorgenti()
         Rumore->Riporta(Rumore->Sorgente());
     };
     // Vibration sources are edited in their own window, also a new one.
-    Schede[5].record = Vibrazioni->Record();
     if (ModuloCorrente == 5) Schede[5].Nuovo = [this] { ApriSorgenteVibrazioni(); };
-    Schede[7].record = Sostanze->Record();
     Schede[7].Trasferisci = [this] {
         Sostanze->Sostanza().SostDittaCod = CodiceDitta();
         Sostanze->Riporta(Sostanze->Sostanza());
     };
     // Module 3 evaluates a new substance in the chemical-risk window.
     if (ModuloCorrente == 3) Schede[7].Nuovo = [this] { ValutaSostanza(); };
-    Schede[8].record = Postazioni->Record();
     Schede[8].Trasferisci = [this] {
         Postazioni->Postazione().VdtDittaCod = CodiceDitta();
         Postazioni->Riporta(Postazioni->Postazione());
@@ -111,32 +108,60 @@ void frmAziende::CollegaEventiSorgenti()
     connect(cmdSalvaStrumento, &QPushButton::clicked, this, &frmAziende::cmdSalvaStrumento_Click);
     connect(cmdAnnullaStrumento, &QPushButton::clicked, this, &frmAziende::cmdAnnullaStrumento_Click);
     connect(cmdEliminaStrumento, &QPushButton::clicked, this, &frmAziende::cmdEliminaStrumento_Click);
-
-    // Tab 4.
-    connect(Rumore->GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
-    connect(Rumore->GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmAziende::GridSoru_RowColChange);
-    for (int i = 1; i <= 10; ++i)
-        connect(
-            Rumore->txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
-            Qt::DirectConnection);
-
-    // Tab 5.
-    connect(Vibrazioni, &PaginaVibrazioni::GrigliaCaricata, this, [this] { cmdEliminaSorgVibra->setEnabled(false); });
-    connect(Vibrazioni->GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
-    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmAziende::GridSovi_RowColChange);
-    connect(Vibrazioni->GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
-    Vibrazioni->GridSovi->installEventFilter(new FiltroEsc(Vibrazioni->GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+    // Tab 5: the window's own buttons (the pages connect theirs when built).
     connect(cmdCallSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdCallSorgVibra_Click);
     connect(cmdTabellaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdTabellaSorgVibra_Click);
     connect(cmdEliminaSorgVibra, &QPushButton::clicked, this, &frmAziende::cmdEliminaSorgVibra_Click);
+}
 
-    // Tabs 7 and 8.
-    connect(Sostanze->GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
-    connect(Sostanze->GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmAziende::GridSost_RowColChange);
-    connect(Postazioni->gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
-    connect(Postazioni->gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmAziende::gridVdt_RowColChange);
+void frmAziende::PaginaSorgentiCostruita(int tab)
+{
+    switch (tab) {
+    case 4: {
+        PaginaRumore* p = Rumore;
+        p->ErroreStrumento = [this] { return erroreStrumento_; };
+        p->ImpostaCampi();
+        Schede[4].record = p->Record();
+        connect(p->GridSoru, &QTableView::doubleClicked, this, &frmAziende::GridSoru_DblClick);
+        connect(p->GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &frmAziende::GridSoru_RowColChange);
+        for (int i = 1; i <= 10; ++i)
+            connect(
+                p->txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
+                Qt::DirectConnection);
+        break;
+    }
+    case 5: {
+        PaginaVibrazioni* p = Vibrazioni;
+        p->ImpostaCampi();
+        Schede[5].record = p->Record();
+        connect(p, &PaginaVibrazioni::GrigliaCaricata, this, [this] { cmdEliminaSorgVibra->setEnabled(false); });
+        connect(p->GridSovi, &QTableView::doubleClicked, this, &frmAziende::GridSovi_DblClick);
+        connect(p->GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &frmAziende::GridSovi_RowColChange);
+        connect(p->GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
+        p->GridSovi->installEventFilter(new FiltroEsc(p->GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+        break;
+    }
+    case 7: {
+        PaginaSostanze* p = Sostanze;
+        p->ImpostaCampi();
+        p->ImpostaModulo(ModuloCorrente);
+        Schede[7].record = p->Record();
+        connect(p->GridSost, &QTableView::doubleClicked, this, &frmAziende::GridSost_DblClick);
+        connect(p->GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &frmAziende::GridSost_RowColChange);
+        break;
+    }
+    case 8: {
+        PaginaPostazioni* p = Postazioni;
+        p->ImpostaCampi();
+        Schede[8].record = p->Record();
+        connect(p->gridVdt, &QTableView::doubleClicked, this, &frmAziende::gridVdt_DblClick);
+        connect(p->gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &frmAziende::gridVdt_RowColChange);
+        break;
+    }
+    default: break;
+    }
 }

@@ -1,0 +1,85 @@
+// The list pages of the company window are built when first reached: the
+// window opens without them, and a page built late looks and works as one
+// built with the window.
+#include "tests/company/finestre/frmaziende_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using tavro::test::FinestraAziende;
+
+namespace {
+
+class PagineAziende : public FinestraAziende {};
+
+TEST_F(PagineAziende, AperturaSenzaPagineLaSchedaSceltaLaCostruisceVisibileECaricata)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes) VALUES (5, 'Pressa')"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes) VALUES (5, 'Tornio')"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes) VALUES (6, 'Altrui')"));
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    EXPECT_EQ(f->Rumore.Costruita(), nullptr);
+    EXPECT_EQ(f->Vibrazioni.Costruita(), nullptr);
+    EXPECT_EQ(f->Sostanze.Costruita(), nullptr);
+    EXPECT_EQ(f->Postazioni.Costruita(), nullptr);
+
+    Scheda(4);
+    ASSERT_NE(f->Rumore.Costruita(), nullptr);
+    EXPECT_TRUE(f->Rumore->isVisible());
+    EXPECT_TRUE(f->Rumore->GridSoru->isVisible());
+    EXPECT_EQ(f->Rumore->GridSoru->model()->rowCount(), 2);
+    EXPECT_FALSE(f->Rumore->FraSoru->isEnabled());
+    // Its events are the window's: a row chosen is shown in the detail.
+    f->Rumore->GridSoru->setCurrentIndex(f->Rumore->GridSoru->model()->index(1, 1));
+    EXPECT_EQ(f->Rumore->txtSoruDes->text(), QStringLiteral("Tornio"));
+    // Only the page of the tab chosen.
+    EXPECT_EQ(f->Sostanze.Costruita(), nullptr);
+}
+
+TEST_F(PagineAziende, PaginaRaggiuntaPrimaDellaSchedaHaIlModuloEAppareConLaScheda)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Sql(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (5, 'Acetone')"));
+    Apri(1);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    // Reached by code while tab 0 is shown: built, hidden with its tab.
+    EXPECT_TRUE(f->Sostanze->txtSostDes->text().isEmpty());
+    EXPECT_FALSE(f->Sostanze->isVisible());
+    // Module 1 edits substances on the page.
+    EXPECT_FALSE(f->Sostanze->fraSostanze->isHidden());
+    EXPECT_TRUE(f->Sostanze->fraSostanze1->isHidden());
+    Scheda(7);
+    EXPECT_TRUE(f->Sostanze->isVisible());
+    EXPECT_EQ(f->Sostanze->GridSost->model()->rowCount(), 1);
+    f->cmdNuovoDett->click();
+    EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
+}
+
+TEST_F(PagineAziende, UnCambioDiSchedaLeggeLeSueGriglieUnaVoltaSola)
+{
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    Sql(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (7, 5, 'Officina')"));
+    Sql(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (5, 7, 'Bianchi')"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes) VALUES (5, 'Pressa')"));
+    Apri(4);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    struct Caso {
+        int scheda;
+        QTableView* griglia;
+    };
+    for (const Caso& c : {Caso{3, f->Ambienti->GridAmbi}, Caso{4, f->Rumore->GridSoru}, Caso{9, f->Lavoratori->GridLavo}}) {
+        Scheda(0);
+        QSignalSpy letture(c.griglia->model(), &QAbstractItemModel::modelReset);
+        Scheda(c.scheda);
+        EXPECT_EQ(letture.count(), 1) << "scheda " << c.scheda;
+        EXPECT_EQ(c.griglia->model()->rowCount(), 1) << "scheda " << c.scheda;
+    }
+}
+
+} // namespace
