@@ -71,14 +71,21 @@ public:
     }
 
     template <class Pulsante>
-    void Scelta(const Pulsante* b, QStyle::SubElement contenuto)
+    static QStyleOptionButton Opzioni(const Pulsante* b)
     {
-        if (b->text().isEmpty()) return;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
         opt.icon = b->icon();
         opt.iconSize = b->iconSize();
+        return opt;
+    }
+
+    template <class Pulsante>
+    void Scelta(const Pulsante* b, QStyle::SubElement contenuto)
+    {
+        if (b->text().isEmpty()) return;
+        const QStyleOptionButton opt = Opzioni(b);
         const QRect stanza = b->style()->subElementRect(contenuto, &opt, b);
         Misura(b, b->text(), Larghezza(b, opt), stanza);
     }
@@ -86,11 +93,7 @@ public:
     void Pulsante(const QPushButton* b)
     {
         if (b->text().isEmpty()) return;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        opt.icon = b->icon();
-        opt.iconSize = b->iconSize();
+        QStyleOptionButton opt = Opzioni(b);
         if (b->isFlat()) opt.features |= QStyleOptionButton::Flat;
         if (b->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
         if (b->menu()) opt.features |= QStyleOptionButton::HasMenu;

@@ -125,8 +125,11 @@ void frmAziende::SSTab_Click(int PreviousTab)
         GridAmbi->setColumnHidden(2, false);
         Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 13050, 4545);
         Posa(GridAmbi, 3, 90, 510);
+        // The grid comes back from tabs 9 and 10 with their column widths.
+        GridAmbi->setColumnWidth(1, Px(2900));
         if (frmAziende::In(m, {1, 8})) {
             GridAmbi->resize(Px(7365), Px(3945));
+            GridAmbi->setColumnWidth(2, Px(3450));
         } else {
             GridAmbi->resize(Px(12850), Px(3945));
             GridAmbi->setColumnWidth(2, Px(8800));
@@ -160,6 +163,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
         Posa(GridAmbi, 9, 90, 960);
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setColumnHidden(2, true);
+        GridAmbi->setColumnWidth(1, Px(2750));
         GrigliaAmbi();
         if (!ModAziende::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
             SelezionaScheda(PreviousTab);
@@ -175,7 +179,8 @@ void frmAziende::SSTab_Click(int PreviousTab)
             Posa(GridAmbi, 10, 90, 510);
             GridAmbi->resize(Px(11130), Px(3615));
             GridAmbi->setColumnHidden(2, false);
-            GridAmbi->setColumnWidth(2, Px(7575));
+            GridAmbi->setColumnWidth(1, Px(2900));
+            GridAmbi->setColumnWidth(2, Px(7200));
             GrigliaAmbi();
         }
         break;

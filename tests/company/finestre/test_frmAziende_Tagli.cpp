@@ -2,6 +2,7 @@
 // heading is cut, in any module it serves and on any of its tabs.
 #include "forms/TestiTagliati.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -33,6 +34,7 @@ TEST_F(FinestraAziendeTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
         QCoreApplication::processEvents();
         for (const auto& t : TestiTagliati::Cerca(f))
             tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, TestiTagliati::Descrizione(t));
+        for (const QString& g : GriglieOltreIlBordo(f)) tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, g);
     };
     for (const int m : {1, 3, 4, 5, 6, 7, 8, 9, 19, 20}) {
         modulo = m;
