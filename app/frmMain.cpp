@@ -510,6 +510,7 @@ void frmMain::MDIForm_Load()
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave, true);
     show();
+    modConnessione::AvvisaSeDanneggiato();
     // The frame is known only once shown: the status bar must not fall off.
     QTimer::singleShot(300, this, [this] { modFunzioni::DentroSchermo(this); });
 }

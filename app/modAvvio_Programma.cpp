@@ -28,7 +28,9 @@ void AvvioProgramma()
     splash->Carica();
 
     LeggiImpostazioniDati();
-    modConnessione::ApriConnessione();
+    // The integrity check goes on in the background: its warning, if any,
+    // comes over the main window (frmMain::MDIForm_Load).
+    modConnessione::ApriConnessione(false);
     LeggiNomiComputerUtente();
     modFunzioni::AggiornaBarraStato(1);
     modFunzioni::AggiornaBarraStato(2);

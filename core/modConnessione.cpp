@@ -8,6 +8,7 @@
 #include "platform/ui/dialoghi.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace modConnessione {
 
@@ -34,25 +35,42 @@ using namespace platform::ui;
     TerminaProgramma(1);
 }
 
+void AvvisoDanneggiato()
+{
+    MsgBox(QStringLiteral("Il database ") + ConnessioneDati->Percorso() +
+               QStringLiteral(" è danneggiato: i dati possono essere consultati ma non modificati.") + '\n' +
+               QStringLiteral("Ripristinare una copia di sicurezza oppure scegliere un altro database."),
+           vbExclamation);
+}
+
 } // namespace
 
-void ApriConnessione()
+void ApriConnessione(bool avvisoSubito)
 {
     try {
         if (ConnessioneDati && ConnessioneDati->IsOpen()) ConnessioneDati->Close();
         ConnessioneDati.reset();
         ConnessioneDati = std::make_unique<platform::db::Connection>();
         ConnessioneDati->Open(StringaConnessione);
-        if (ConnessioneDati->Danneggiato())
-            MsgBox(QStringLiteral("Il database ") + ConnessioneDati->Percorso() +
-                       QStringLiteral(" è danneggiato: i dati possono essere consultati ma non modificati.") + '\n' +
-                       QStringLiteral("Ripristinare una copia di sicurezza oppure scegliere un altro database."),
-                   vbExclamation);
+        if (avvisoSubito && ConnessioneDati->Danneggiato()) AvvisoDanneggiato();
     } catch (const platform::Errore& e) {
         ErroreConnessione(e.Number(), e.Description());
     } catch (const std::exception& e) {
         ErroreConnessione(platform::db::ErrGenerico, QString::fromLocal8Bit(e.what()));
     }
+}
+
+void AvvisaSeDanneggiato()
+{
+    if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+    const platform::db::Connection* controllata = ConnessioneDati.get();
+    ConnessioneDati->QuandoControllato([controllata] {
+        // The box's own loop runs apart from the connection's notice.
+        QTimer::singleShot(0, [controllata] {
+            if (ConnessioneDati.get() == controllata && ConnessioneDati->IsOpen() && ConnessioneDati->Danneggiato())
+                AvvisoDanneggiato();
+        });
+    });
 }
 
 bool ScegliDatabase()

@@ -8,11 +8,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaObject>
+#include <QObject>
 #include <QVarLengthArray>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <sqlite3.h>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 namespace platform::db {
 
@@ -84,6 +92,91 @@ QString SurrogatiSostituiti(const QString& s)
     return r;
 }
 
+// The quick integrity check of an opened file, on a read-only connection of
+// its own in a worker thread: on a large file it takes long, and the opening
+// does not wait for it (WAL: the reader holds up neither reads nor writes of
+// the opening connection). Damaged pages read without a word until something
+// touches them; writing into them spreads the damage.
+class ControlloIntegrita {
+public:
+    explicit ControlloIntegrita(const QByteArray& file)
+        : filo_([this, file](std::stop_token stop) { Concludi(Esegui(file, stop)); })
+    {
+    }
+    // An unfinished check is given up.
+    ~ControlloIntegrita() = default;
+    ControlloIntegrita(const ControlloIntegrita&) = delete;
+    ControlloIntegrita& operator=(const ControlloIntegrita&) = delete;
+
+    // Waits for the result.
+    bool Danneggiato()
+    {
+        if (filo_.joinable()) filo_.join();
+        return danneggiato_;
+    }
+
+    // `fatto` is posted to the opening thread once the result is known.
+    void QuandoConcluso(std::function<void()> fatto)
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        if (concluso_) QMetaObject::invokeMethod(&ricevente_, std::move(fatto), Qt::QueuedConnection);
+        else poi_.push_back(std::move(fatto));
+    }
+
+private:
+    static bool Esegui(const QByteArray& file, const std::stop_token& stop)
+    {
+        // A check that cannot run cannot call the file sound.
+        bool danneggiato = true;
+        sqlite3* c = nullptr;
+        try {
+            if (sqlite3_open_v2(file.constData(), &c, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+                // The file's own functions, as on the opening connection.
+                RegistraFunzioni(c, nullptr);
+                // Given up when the connection closes; up to 5 s for a lock, as the opening connection.
+                const auto fermo = [](void* s) { return static_cast<const std::stop_token*>(s)->stop_requested() ? 1 : 0; };
+                sqlite3_progress_handler(c, 1000, fermo, const_cast<std::stop_token*>(&stop));
+                sqlite3_busy_handler(
+                    c,
+                    [](void* s, int volte) {
+                        if (static_cast<const std::stop_token*>(s)->stop_requested() || volte >= 500) return 0;
+                        sqlite3_sleep(10);
+                        return 1;
+                    },
+                    const_cast<std::stop_token*>(&stop));
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(c, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK) {
+                    const int rc = sqlite3_step(st);
+                    const auto* esito = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : nullptr;
+                    danneggiato = !esito || std::strcmp(esito, "ok") != 0;
+                }
+                sqlite3_finalize(st);
+            }
+        } catch (...) {
+            danneggiato = true;
+        }
+        sqlite3_close(c);
+        return danneggiato;
+    }
+
+    void Concludi(bool danneggiato)
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        danneggiato_ = danneggiato;
+        concluso_ = true;
+        for (auto& f : poi_) QMetaObject::invokeMethod(&ricevente_, std::move(f), Qt::QueuedConnection);
+        poi_.clear();
+    }
+
+    std::mutex m_;
+    bool concluso_ = false;
+    bool danneggiato_ = false; // read by the opening thread after the join
+    std::vector<std::function<void()>> poi_;
+    QObject ricevente_; // of the opening thread; what is posted there goes with it
+    // Last: started once the rest exists; stopped and joined before it goes.
+    std::jthread filo_;
+};
+
 } // namespace
 
 struct Connection::Impl {
@@ -91,7 +184,28 @@ struct Connection::Impl {
     QString percorso;
     int livello = 0;
     qint64 ultimoId = 0;
-    bool danneggiato = false; // the quick check on opening found damage: no writes
+    std::unique_ptr<ControlloIntegrita> controllo; // of the file opened
+    bool esitoNoto = false;                        // its result was taken
+    bool danneggiato = false;                      // that result: damage found, no writes
+
+    // The check's result, waited for the first time it is needed.
+    bool Danneggiato()
+    {
+        if (!esitoNoto && controllo) {
+            danneggiato = controllo->Danneggiato();
+            esitoNoto = true;
+        }
+        return danneggiato;
+    }
+
+    // Every statement that would write comes here first.
+    void RifiutaSeDanneggiato()
+    {
+        if (Danneggiato())
+            throw Errore(ErrGenerico, QStringLiteral("Il database %1 è danneggiato: i dati non possono essere modificati. "
+                                                     "Ripristinare una copia di sicurezza")
+                                          .arg(QDir::toNativeSeparators(percorso)));
+    }
     QHash<QString, Preparata> cache;
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
     QSharedPointer<Collegamento> collegamento;
@@ -577,18 +691,9 @@ void Connection::Open(const QString& connessione)
         // back to the system at every record update.
         d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
         d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        // Damaged pages read without a word until something touches them;
-        // writing into them spreads the damage.
         d_->danneggiato = false;
-        sqlite3_stmt* c = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &c, nullptr) == SQLITE_OK) {
-            const int rc = sqlite3_step(c);
-            d_->danneggiato = rc != SQLITE_ROW ||
-                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0))) != QLatin1String("ok");
-        } else {
-            d_->danneggiato = true;
-        }
-        sqlite3_finalize(c);
+        d_->esitoNoto = false;
+        d_->controllo = std::make_unique<ControlloIntegrita>(assoluto.toUtf8());
     } catch (...) {
         sqlite3_close(db);
         d_->db = nullptr;
@@ -604,6 +709,8 @@ void Connection::Open(const QString& connessione)
 void Connection::Close()
 {
     if (!d_->db) return;
+    // the check's own connection goes first: the last one to close removes the log
+    d_->controllo.reset();
     d_->Svuota();
     d_->ChiudiTransazioni();
     d_->autonumeratore.clear();
@@ -615,7 +722,13 @@ void Connection::Close()
 }
 
 bool Connection::IsOpen() const { return d_->db != nullptr; }
-bool Connection::Danneggiato() const { return d_->db && d_->danneggiato; }
+bool Connection::Danneggiato() const { return d_->db && d_->Danneggiato(); }
+
+void Connection::QuandoControllato(std::function<void()> fatto)
+{
+    d_->ControllaAperta();
+    d_->controllo->QuandoConcluso(std::move(fatto));
+}
 QString Connection::Percorso() const { return d_->percorso; }
 sqlite3* Connection::Handle() const { return d_->db; }
 qint64 Connection::UltimoId() const { return d_->ultimoId; }
@@ -695,6 +808,8 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
                            parametri, righeModificate);
         }
         case Traduzione::CreaTabella: {
+            // run apart from Esegui: the same guard as every other write
+            d_->RifiutaSeDanneggiato();
             const bool esterna = d_->livello == 0;
             if (esterna) d_->Diretto(QStringLiteral("SAVEPOINT jet_ddl"));
             try {
@@ -712,6 +827,7 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
             return {};
         }
         case Traduzione::EliminaColonna: {
+            d_->RifiutaSeDanneggiato();
             const QString tab = SenzaQuadre(t.tabella), col = SenzaQuadre(t.colonna);
             const QString trigger = QStringLiteral("sino_%1_%2").arg(tab, col);
             for (const char* s : {"_i", "_u"}) {
@@ -771,10 +887,7 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
     const int nPar = sqlite3_bind_parameter_count(st);
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
-    if (d_->danneggiato && !sqlite3_stmt_readonly(st))
-        throw Errore(ErrGenerico, QStringLiteral("Il database %1 è danneggiato: i dati non possono essere modificati. "
-                                                 "Ripristinare una copia di sicurezza")
-                                      .arg(QDir::toNativeSeparators(d_->percorso)));
+    if (!sqlite3_stmt_readonly(st)) d_->RifiutaSeDanneggiato();
     for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {

@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 struct sqlite3;
 
@@ -155,9 +156,15 @@ public:
     void Close();
     bool IsOpen() const;
     QString Percorso() const;
-    // The quick integrity check on opening found damaged pages: the
+    // The quick integrity check of the file found damaged pages: the
     // database is read, and every statement that would write is refused.
+    // The check runs in the background from Open on: this call, and the
+    // first statement that would write, wait for its result.
     bool Danneggiato() const;
+    // Posts `fatto` to this thread's event loop once the check has ended
+    // (at the loop's next turn when it already has); dropped if the
+    // connection closes first.
+    void QuandoControllato(std::function<void()> fatto);
 
     // Runs exactly one Jet statement (a second one in the text is refused).
     // A SELECT returns its rows detached; anything else an empty recordset.

@@ -249,6 +249,41 @@ TEST_F(Avvio, CaricamentoDellaFinestraPrincipale)
         EXPECT_NE(w->objectName(), QStringLiteral("frmSplash"));
 }
 
+// The integrity check runs beside the start-up: a damaged database is told
+// over the main window once the check has ended, and once only. One chosen
+// from the menu is told at once.
+TEST_F(Avvio, DatabaseDanneggiatoAvvisatoSopraLaFinestraPrincipale)
+{
+    const auto avviso = [](const QString& file) {
+        return QStringLiteral("Il database ") + file +
+               QStringLiteral(" è danneggiato: i dati possono essere consultati ma non modificati.\n"
+                              "Ripristinare una copia di sicurezza oppure scegliere un altro database.");
+    };
+    const QString predefinito = DatabasePredefinito();
+    DanneggiaDatabase(predefinito);
+    RispondiOpzioni();
+    dialoghi.Rispondi(ui::vbOK);
+    main->MDIForm_Load();
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u) << "avviso prima della finestra principale";
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, DomandaOpzioni());
+    QTRY_COMPARE(dialoghi.Mostrati().size(), size_t(2));
+    EXPECT_EQ(dialoghi.Mostrati()[1].testo, avviso(QFileInfo(predefinito).absoluteFilePath()));
+    EXPECT_EQ(dialoghi.Mostrati()[1].flags, ui::vbExclamation);
+    QTest::qWait(50);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+
+    const QString altro = NuovoDatabase(QStringLiteral("Altro.mdb"));
+    DanneggiaDatabase(altro);
+    dialoghi.RispondiFile(altro);
+    dialoghi.Rispondi(ui::vbOK);
+    main->mnuStrumenti_Click(6);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 4u);
+    EXPECT_EQ(dialoghi.Mostrati()[3].testo, avviso(QFileInfo(altro).absoluteFilePath()));
+    QTest::qWait(50);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 4u);
+}
+
 // A second Tavro ends at once and silently while the first one runs.
 TEST_F(Avvio, SecondaIstanzaTerminaSubito)
 {

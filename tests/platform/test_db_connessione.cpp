@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sqlite3.h>
 
@@ -439,21 +441,8 @@ TEST_F(Connessione, ErroriDelDatabaseInItaliano)
 TEST_F(Connessione, DatabaseDanneggiatoNonVieneScritto)
 {
     EXPECT_FALSE(db.Danneggiato());
-    db.Execute(QStringLiteral("CREATE TABLE Grande (Id INTEGER PRIMARY KEY, Testo TEXT)"));
-    db.BeginTrans();
-    for (int i = 0; i < 2000; ++i)
-        db.Execute(QStringLiteral("INSERT INTO Grande (Id, Testo) VALUES (%1, '%2')").arg(i).arg(QString(200, QChar('a' + i % 26))));
-    db.CommitTrans();
-    const long pagine = Pragma(db.Handle(), "page_count").toLong();
-    const long dimensione = Pragma(db.Handle(), "page_size").toLong();
     db.Close();
-    {
-        // Garbage over a page near the end, where the rows of Grande lie.
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek(qint64(pagine - 20) * dimensione));
-        f.write(QByteArray(int(dimensione), '\xA5'));
-    }
+    tavro::test::DanneggiaDatabase(percorso);
     db.Open(percorso);
     EXPECT_TRUE(db.Danneggiato());
     EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni"), 20);
@@ -470,6 +459,124 @@ TEST_F(Connessione, DatabaseDanneggiatoNonVieneScritto)
     db.Close();
     db.Open(NuovoDatabase(QStringLiteral("sano.mdb")));
     EXPECT_FALSE(db.Danneggiato());
+}
+
+// The check runs beside the opening: every kind of write issued at once,
+// before anything has asked for the check's result, waits for it. On a
+// damaged file it is refused and leaves nothing; on a sound one it is done.
+TEST_F(Connessione, ScritturaSubitoDopoLAperturaAttendeIlControllo)
+{
+    db.Close();
+    const QString danneggiato = NuovoDatabase(QStringLiteral("danneggiato.mdb"));
+    tavro::test::DanneggiaDatabase(danneggiato);
+    struct Caso {
+        const char* nome;
+        std::function<void(Connection&)> scrivi;
+        const char* verifica; // counts what the write leaves
+    };
+    const Caso casi[] = {
+        {"testo", [](Connection& c) { c.Execute(QStringLiteral("INSERT INTO Regioni (RegiCod, RegiDes) VALUES (99, 'Nuova')")); },
+         "SELECT Count(*) FROM Regioni WHERE RegiCod = 99"},
+        {"parametri",
+         [](Connection& c) { c.Execute(QStringLiteral("UPDATE Regioni SET RegiDes = ? WHERE RegiCod = ?"), {QStringLiteral("Cambiata"), 1}); },
+         "SELECT Count(*) FROM Regioni WHERE RegiDes = 'Cambiata'"},
+        {"recordset", [](Connection& c) { c.ApriTabella(QStringLiteral("Regioni")).AddNew({QStringLiteral("RegiCod"), QStringLiteral("RegiDes")}, {98, QStringLiteral("Aggiunta")}); },
+         "SELECT Count(*) FROM Regioni WHERE RegiCod = 98"},
+        {"transazione",
+         [](Connection& c) {
+             c.BeginTrans();
+             c.Execute(QStringLiteral("DELETE FROM Regioni WHERE RegiCod = 2"));
+             c.CommitTrans();
+         },
+         "SELECT 1 - Count(*) FROM Regioni WHERE RegiCod = 2"},
+        {"nuova tabella", [](Connection& c) { c.Execute(QStringLiteral("CREATE TABLE Nuova (Id LONG)")); }, nullptr},
+    };
+    for (const QString& file : {danneggiato, NuovoDatabase(QStringLiteral("sano.mdb"))}) {
+        const bool guasto = file == danneggiato;
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + (guasto ? " danneggiato" : " sano"));
+            Connection c;
+            c.Open(file);
+            try {
+                caso.scrivi(c);
+                EXPECT_FALSE(guasto) << "scritto in un file danneggiato";
+            } catch (const Errore& e) {
+                EXPECT_TRUE(guasto) << e.Description().toStdString();
+                EXPECT_TRUE(e.Description().contains(QStringLiteral("è danneggiato"))) << e.Description().toStdString();
+                if (c.LivelloTransazione() > 0) c.RollbackTrans();
+            }
+            EXPECT_EQ(c.Danneggiato(), guasto);
+            if (!caso.verifica) {
+                // the table is there exactly when the write went through
+                bool esiste = true;
+                try {
+                    c.Execute(QStringLiteral("SELECT Count(*) FROM Nuova"));
+                } catch (const Errore& e) {
+                    EXPECT_EQ(e.Number(), ErrTabellaInesistente);
+                    esiste = false;
+                }
+                EXPECT_EQ(esiste, !guasto);
+            } else {
+                EXPECT_EQ(c.Execute(QString::fromLatin1(caso.verifica)).Fields(0).toLongLong(), guasto ? 0 : 1);
+            }
+        }
+    }
+}
+
+// Closing while the check still runs (the destructor, Close, a second Open)
+// neither hangs nor crashes, never gives the closed connection's notice, and
+// leaves the file whole with no log behind.
+TEST_F(Connessione, ChiusuraMentreIlControlloProcede)
+{
+    db.Close();
+    // big enough that the check lasts well beyond the opening
+    const QString grande = NuovoDatabase(QStringLiteral("grande.mdb"));
+    tavro::test::AggiungiTabellaGrande(grande, 100000);
+    int avvisi = 0;
+    for (int volta = 0; volta < 3; ++volta) {
+        Connection c;
+        c.Open(grande);
+        c.QuandoControllato([&] { ++avvisi; });
+        if (volta == 1) c.Close();                   // closed at once
+        if (volta == 2) c.Open(NuovoDatabase(QStringLiteral("altro.mdb"))); // opened again: the first closes
+        // volta 0: the destructor
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avvisi, 0) << "avviso di una connessione chiusa";
+    EXPECT_FALSE(QFile::exists(grande + QStringLiteral("-wal")));
+    Connection c;
+    c.Open(grande);
+    EXPECT_FALSE(c.Danneggiato());
+    EXPECT_EQ(c.Execute(QStringLiteral("SELECT Count(*) FROM Grande")).Fields(0).toLongLong(), 100000);
+}
+
+// The end of the check is posted to the opening thread's loop, never run
+// inside the call; once per request, after the result is known too.
+TEST_F(Connessione, AvvisoAFineControllo)
+{
+    int avvisi = 0;
+    db.QuandoControllato([&] { ++avvisi; });
+    EXPECT_EQ(avvisi, 0);
+    QTRY_COMPARE(avvisi, 1);
+    EXPECT_FALSE(db.Danneggiato());
+    db.QuandoControllato([&] { ++avvisi; });
+    EXPECT_EQ(avvisi, 1);
+    QTRY_COMPARE(avvisi, 2);
+
+    db.Close();
+    tavro::test::DanneggiaDatabase(percorso);
+    db.Open(percorso);
+    bool visto = false;
+    db.QuandoControllato([&] { visto = db.Danneggiato(); });
+    QTRY_VERIFY(visto);
+    EXPECT_EQ(avvisi, 2);
+    db.Close();
+    try {
+        db.QuandoControllato([] {});
+        ADD_FAILURE() << "richiesta accettata su una connessione chiusa";
+    } catch (const Errore& e) {
+        EXPECT_EQ(e.Number(), ErrOggettoChiuso);
+    }
 }
 
 } // namespace

@@ -33,6 +33,34 @@ QString CartellaSorgenti()
 
 void CreaDatabase(const QString& percorso) { platform::db::CostruisciDatabase(percorso, FileSchema()); }
 
+void AggiungiTabellaGrande(const QString& percorso, int righe)
+{
+    platform::db::Connection c;
+    c.Open(percorso);
+    c.Execute(QStringLiteral("CREATE TABLE Grande (Id INTEGER PRIMARY KEY, Testo TEXT)"));
+    c.BeginTrans();
+    for (int i = 0; i < righe; ++i)
+        c.Execute(QStringLiteral("INSERT INTO Grande (Id, Testo) VALUES (?, ?)"), {i, QString(200, QChar('a' + i % 26))});
+    c.CommitTrans();
+}
+
+void DanneggiaDatabase(const QString& percorso)
+{
+    AggiungiTabellaGrande(percorso, 2000);
+    // Closed: the log is in the file. Its last pages hold the rows of Grande.
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    // the page size, as the file's header gives it (1 stands for 65536)
+    const QByteArray testata = f.read(18);
+    ASSERT_EQ(testata.size(), 18);
+    const int dichiarata = (quint8(testata[16]) << 8) | quint8(testata[17]);
+    const qint64 pagina = dichiarata == 1 ? 65536 : dichiarata;
+    ASSERT_EQ(f.size() % pagina, 0);
+    ASSERT_GT(f.size(), 40 * pagina);
+    ASSERT_TRUE(f.seek(f.size() - 20 * pagina));
+    f.write(QByteArray(int(pagina), '\xA5'));
+}
+
 void TestBase::SetUp()
 {
     dir_ = std::make_unique<QTemporaryDir>();

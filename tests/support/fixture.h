@@ -18,6 +18,13 @@ QString CartellaSorgenti();
 
 // Builds a fresh database from the schema files at `percorso`.
 void CreaDatabase(const QString& percorso);
+// Adds to the closed database at `percorso` the table Grande (Id, Testo)
+// with `righe` rows of 200 characters.
+void AggiungiTabellaGrande(const QString& percorso, int righe);
+// Damages the closed database at `percorso` as a failing disk would: garbage
+// over one page of the rows of Grande (added here), which the quick
+// integrity check finds and a plain read of the reference tables does not.
+void DanneggiaDatabase(const QString& percorso);
 
 // Base fixture: temporary folder, XDG_CONFIG_HOME pointing into it, Italian
 // locale, instant pauses, scripted dialogs (checked at TearDown) and the end
