@@ -76,10 +76,16 @@ void frmAziende::Form_Load()
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
     Misure->lblTitoloMisure->setPalette(pal);
     SetCampi();
-    modFunzioni::Cornice(this)->show();
+    // Shown, activated and focused while it is cleared (PulisciCampi lets the
+    // events run), but painted only when ready: a paint of the half-set window
+    // would be covered at once.
+    QWidget* cornice = modFunzioni::Cornice(this);
+    cornice->setUpdatesEnabled(false);
+    cornice->show();
     show();
     ImpostaSchede();
     RipristinaForm();
+    cornice->setUpdatesEnabled(true);
 }
 
 void frmAziende::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }

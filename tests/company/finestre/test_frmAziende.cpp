@@ -263,6 +263,41 @@ TEST_F(FinestraAziendeTest, IconeStandardDecodificateUnaVolta)
     delete primo.data();
 }
 
+// Counts the paints a widget receives.
+class ContaDipinti : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
+TEST_F(FinestraAziendeTest, AperturaDipintaUnaVoltaSolaAttivaColFuocoNelCodice)
+{
+    // Opened and then given a company before the events run, as a user's
+    // first key does: painted once, filled, not empty first. Active and with
+    // the focus in the code field as soon as it is open.
+    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+    for (int modulo : {1, 4}) {
+        ModuloCorrente = modulo;
+        f = new frmAziende;
+        ContaDipinti dipinti;
+        f->SSTab->installEventFilter(&dipinti);
+        f->Form_Load();
+        EXPECT_EQ(dipinti.n, 0) << modulo;
+        EXPECT_TRUE(f->isActiveWindow()) << modulo;
+        EXPECT_TRUE(f->txtDittaCod->txtEDIT()->hasFocus()) << modulo;
+        ASSERT_TRUE(Codice(QStringLiteral("5")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dipinti.n, 1) << modulo;
+        EXPECT_TRUE(f->Scheda->txtRaso->txtEDIT()->hasFocus()) << modulo;
+        f->SSTab->removeEventFilter(&dipinti);
+        delete f.data();
+    }
+}
+
 TEST_F(FinestraAziendeTest, UnTastoNeiDatiDellAziendaBloccaLeAltreSchede)
 {
     Apri(1);

@@ -246,11 +246,13 @@ TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
     EXPECT_EQ(f->lblLexgg[0]->text(), QStringLiteral("84,3"));
     EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("400"));
 
-    // The association and copy dialogs are not there yet: the buttons say so.
+    // With no association dialog registered, the button says so. Other tests
+    // of this program register the real one, which would wait for a click.
     dialoghi.Rispondi(ui::vbYes);
     f->GridSola->selectAll();
     f->cmdEliminaSoru->click();
     EXPECT_TRUE(f->cmdInsMultiplo->isEnabled());
+    RegistroFinestre::Rimuovi(QStringLiteral("frmAssociaValori"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdInsMultiplo->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Funzione non disponibile in questa versione."));
