@@ -108,7 +108,7 @@ public:
     // ---- tab 5: vibration sources ----
     PaginaPigra<PaginaVibrazioni> Vibrazioni;
     // ---- tab 6: machinery ----
-    PaginaMacchinari* Macchinari;
+    PaginaPigra<PaginaMacchinari> Macchinari;
     // ---- tab 7: substances ----
     PaginaPigra<PaginaSostanze> Sostanze;
     // ---- tab 8: display-screen workstations ----
@@ -287,7 +287,7 @@ private:
     // Controls and events of these tabs (frmAziende_SorgentiControlli.cpp).
     void CreaControlliSorgenti();
     void CollegaEventiSorgenti();
-    // A noise, vibration, substance or workstation page once built: its
+    // A noise, vibration, machinery, substance or workstation page once built: its
     // fields, its record in Schede, the module's look and its events.
     void PaginaSorgentiCostruita(int tab);
 

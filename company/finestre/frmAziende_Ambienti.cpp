@@ -274,10 +274,8 @@ void frmAziende::CollegaEventiDettaglio()
     connect(Ambienti->cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
     connect(Lavoratori->cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
     connect(Ambienti->GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
-    connect(Macchinari->GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAttr_RowColChange);
     connect(Lavoratori->GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
     connect(Ambienti->GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
-    connect(Macchinari->GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
     connect(Lavoratori->GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
 }
 
@@ -288,7 +286,6 @@ void frmAziende::ImpostaSchedeDettaglio()
         Ambienti->Ambiente().AmbiDittaCod = CodiceDitta();
         Ambienti->Riporta(Ambienti->Ambiente());
     };
-    Schede[6].record = Macchinari->Record();
     Schede[6].Trasferisci = [this] {
         Macchinari->Macchinario().AttrDittaCod = CodiceDitta();
         Macchinari->Riporta(Macchinari->Macchinario());

@@ -126,8 +126,9 @@ void frmAziende::CreaSchedeDettaglio()
     pagine_.Imposta(5, [this] { return Vibrazioni.get(); });
 
     // Tab 6: machinery.
-    Macchinari = new PaginaMacchinari(Pagina[6]);
-    pagine_.Imposta(6, [this] { return Macchinari; });
+    Macchinari.Imposta([this] { return new PaginaMacchinari(Pagina[6]); },
+                       [this](PaginaMacchinari*) { PaginaSorgentiCostruita(6); });
+    pagine_.Imposta(6, [this] { return Macchinari.get(); });
 
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
     Sostanze.Imposta([this] { return new PaginaSostanze(Pagina[7]); },

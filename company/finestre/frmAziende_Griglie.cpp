@@ -27,7 +27,6 @@ using namespace ControlliScheda;
 void frmAziende::ImpostaGriglie()
 {
     Ambienti->ImpostaCampi();
-    Macchinari->ImpostaCampi();
     Lavoratori->ImpostaCampi();
 }
 

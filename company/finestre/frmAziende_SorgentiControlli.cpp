@@ -1,7 +1,8 @@
 // The controls, events and detail entries that the company window's
 // instrument, noise, vibration, substance and workstation tabs add to the
-// frame.
+// frame, and the set-up of each list page built late (machinery too).
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 #include "company/finestre/frmAziende_Postazioni.h"
@@ -141,6 +142,15 @@ void frmAziende::PaginaSorgentiCostruita(int tab)
                 &frmAziende::GridSovi_RowColChange);
         connect(p->GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmAziende::GridSovi_SelChange);
         p->GridSovi->installEventFilter(new FiltroEsc(p->GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+        break;
+    }
+    case 6: {
+        PaginaMacchinari* p = Macchinari;
+        p->ImpostaCampi();
+        Schede[6].record = p->Record();
+        connect(p->GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &frmAziende::GridAttr_RowColChange);
+        connect(p->GridAttr, &QTableView::doubleClicked, this, &frmAziende::GridAttr_DblClick);
         break;
     }
     case 7: {

@@ -46,8 +46,10 @@ TEST_F(PagineAziende, PaginaRaggiuntaPrimaDellaSchedaHaIlModuloEAppareConLaSched
 {
     NuovaAzienda(5, QStringLiteral("Rossi Srl"));
     Sql(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (5, 'Acetone')"));
+    Sql(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes) VALUES (5, 'Gru')"));
     Apri(1);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
+    EXPECT_EQ(f->Macchinari.Costruita(), nullptr);
     // Reached by code while tab 0 is shown: built, hidden with its tab.
     EXPECT_TRUE(f->Sostanze->txtSostDes->text().isEmpty());
     EXPECT_FALSE(f->Sostanze->isVisible());
@@ -59,6 +61,16 @@ TEST_F(PagineAziende, PaginaRaggiuntaPrimaDellaSchedaHaIlModuloEAppareConLaSched
     EXPECT_EQ(f->Sostanze->GridSost->model()->rowCount(), 1);
     f->cmdNuovoDett->click();
     EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
+    f->cmdAnnullaDett->click();
+
+    // The machinery page too, loaded, its row shown when chosen.
+    EXPECT_EQ(f->Macchinari.Costruita(), nullptr);
+    Scheda(6);
+    ASSERT_NE(f->Macchinari.Costruita(), nullptr);
+    EXPECT_TRUE(f->Macchinari->GridAttr->isVisible());
+    ASSERT_EQ(f->Macchinari->GridAttr->model()->rowCount(), 1);
+    f->Macchinari->GridAttr->setCurrentIndex(f->Macchinari->GridAttr->model()->index(0, 1));
+    EXPECT_EQ(f->Macchinari->txtAttrDes->text(), QStringLiteral("Gru"));
 }
 
 TEST_F(PagineAziende, UnCambioDiSchedaLeggeLeSueGriglieUnaVoltaSola)
