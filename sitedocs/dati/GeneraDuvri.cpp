@@ -88,12 +88,7 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto)
 {
-    Richiesta duvri = r;
-    duvri.modulo = 2;
-    DocumentoCantiere doc(duvri, CartellaModelli(cartellaBin), rapporto);
-    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
-        return nullptr;
-    auto capitoli = [&doc] {
+    return CostruisciPiano(r, 2, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         const DatiImpresa p = LeggiImpresa(doc, doc.ImprPrinc());
         const DatiSito sito(doc);
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
@@ -160,8 +155,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
         CompilaSchedeInterferenze(doc, QStringLiteral("scheda_interferenze_duvr.Doc"));
         AggiornaIndice(doc, {{QStringLiteral("<vv_Indir_cantiere>"), sito("CantInd")},
                              {QStringLiteral("<vv_citta>"), sito("CantCitta")}});
-    };
-    return companydocs::Costruisci(doc, 16, capitoli);
+    });
 }
 
 } // namespace sitedocs

@@ -94,12 +94,7 @@ void CompilaMacchine(DocumentoCantiere& doc)
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
                                                            companydocs::Rapporto& rapporto)
 {
-    Richiesta pos = r;
-    pos.modulo = 12;
-    DocumentoCantiere doc(pos, CartellaModelli(cartellaBin), rapporto);
-    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
-        return nullptr;
-    auto capitoli = [&doc] {
+    return CostruisciPiano(r, 12, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
         const DatiSito sito(doc);
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
@@ -145,8 +140,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, c
                            "AttiImprPrinc = ? AND AttiImprCod = ? ORDER BY AttiDataIni, AttiDataFine"),
             {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
         AggiornaIndice(doc, {{QStringLiteral("<vv_azienda>"), i.raso}});
-    };
-    return companydocs::Costruisci(doc, 16, capitoli);
+    });
 }
 
 } // namespace sitedocs

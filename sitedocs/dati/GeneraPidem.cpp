@@ -48,12 +48,7 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto)
 {
-    Richiesta pidem = r;
-    pidem.modulo = 14;
-    DocumentoCantiere doc(pidem, CartellaModelli(cartellaBin), rapporto);
-    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
-        return nullptr;
-    auto capitoli = [&doc] {
+    return CostruisciPiano(r, 14, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
         const DatiImpresa i = CompilaImpresaEsecutrice(doc);
         const DatiSito sito(doc);
@@ -110,8 +105,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         }
         CompilaSchedeDemolizione(doc);
         AggiornaIndice(doc, {{QStringLiteral("<vv_NomeAzienda>"), i.raso}});
-    };
-    return companydocs::Costruisci(doc, 16, capitoli);
+    });
 }
 
 } // namespace sitedocs

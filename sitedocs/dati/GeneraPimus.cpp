@@ -26,12 +26,7 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto)
 {
-    Richiesta pimus = r;
-    pimus.modulo = 13;
-    DocumentoCantiere doc(pimus, CartellaModelli(cartellaBin), rapporto);
-    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
-        return nullptr;
-    auto capitoli = [&doc] {
+    return CostruisciPiano(r, 13, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
         const DatiImpresa i = CompilaImpresaEsecutrice(doc);
         const DatiSito sito(doc);
@@ -133,8 +128,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
                                   {QStringLiteral("<vv_sedelegale>"), i.ind},
                                   {QStringLiteral("<vv_titolare>"), i.rapprLegale}});
         AggiornaIndice(doc, {{QStringLiteral("<vv_NomeAzienda>"), i.raso}});
-    };
-    return companydocs::Costruisci(doc, 16, capitoli);
+    });
 }
 
 } // namespace sitedocs

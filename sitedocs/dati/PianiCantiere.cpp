@@ -22,6 +22,18 @@ DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
     return d;
 }
 
+std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
+                                                                 companydocs::Rapporto& rapporto,
+                                                                 const std::function<void(DocumentoCantiere&)>& capitoli)
+{
+    Richiesta piano = r;
+    piano.modulo = modulo;
+    DocumentoCantiere doc(piano, CartellaModelli(cartellaBin), rapporto);
+    if (!doc.EsisteModelloCantiere(doc.NomeModello()))
+        return nullptr;
+    return companydocs::Costruisci(doc, 16, [&] { capitoli(doc); });
+}
+
 DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc)
 {
     const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());

@@ -6,6 +6,8 @@
 // these builds with the error report and no document.
 #include "sitedocs/dati/DocumentoCantiere.h"
 
+#include <functional>
+
 namespace sitedocs {
 
 // The registry columns of a company (Aziende), all empty when the row is missing.
@@ -28,6 +30,13 @@ private:
 // Equipment of a company on the site under the principal, with the CE
 // marking and periodic-inspection texts (AttrDes, DesCe, DesVer).
 QString QueryAttrezzature();
+
+// The build of module `modulo`'s plan for the request: the document opened
+// on its template (nullptr, the error shown, when the template is missing)
+// and `capitoli` run on it as the builder's chapters.
+std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
+                                                                 companydocs::Rapporto& rapporto,
+                                                                 const std::function<void(DocumentoCantiere&)>& capitoli);
 
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto);
