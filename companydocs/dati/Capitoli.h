@@ -106,10 +106,15 @@ void CompilaTabelleSnook(Documento& doc);
 void CompilaSinotticoOcra(Documento& doc);
 void CompilaTabelleOcra(Documento& doc);
 void CompilaAreeMMC(Documento& doc);
+// A field of a row read as document text.
+QString T(const platform::db::Recordset& rs, const char* campo);
 // The start of a manual-handling sheets chapter: its log line, the sheet's
 // template check, then the company's workers with their manual-handling row
 // in key order (nullopt when the template is missing).
 std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QString& modello);
+// A worker's manual-handling sheet opened from `modello`, logged, with his
+// name and task in its first cells; false when the sheet cannot be opened.
+bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform::db::Recordset& rs);
 // A stored list position or answer as a number; -1 (no choice) for a null
 // or a value that is not a whole number.
 int CodiceScelta(const QVariant& valore);

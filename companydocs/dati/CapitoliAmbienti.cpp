@@ -22,11 +22,6 @@ constexpr SchedaAmbiente Caratteristiche{" Compilazione caratteristiche degli am
                                          "tab_ambicaratter", true, 1, 8};
 constexpr SchedaAmbiente MisurePreventive{" Compilazione misure preventive .....", "mis.dat", "book_Misure", false, 9, 6};
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 // One sheet per environment in key order, numbered from 1, above the
 // bookmark. An environment without texts for this module keeps the
 // template's own rows.

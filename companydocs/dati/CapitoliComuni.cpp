@@ -46,11 +46,6 @@ int Indice(const Documento& doc, int TabelleComuni::*quale)
 
 QString CittaProvincia(const QString& citta, const QString& prov) { return citta + QStringLiteral(" (") + prov + u')'; }
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 // A team table: two header rows, name and job.
 void Squadra(Documento& doc, int tabella, const char* campo)
 {
@@ -177,6 +172,11 @@ void CompilaElencoSostanze(Documento& doc)
     Elenco elenco(doc, Indice(doc, &TabelleComuni::sostanze), 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "SostDes"), T(rs, "SostProduttore"), T(rs, "SostAttivitaAss")});
+}
+
+QString T(const platform::db::Recordset& rs, const char* campo)
+{
+    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
 }
 
 } // namespace companydocs

@@ -31,11 +31,6 @@ constexpr AreaRischio Aree[11] = {
 
 const QString Segnalibro = QStringLiteral("parte3");
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 } // namespace
 
 const char* TestoMarchioCE(const QString& codice)

@@ -34,11 +34,6 @@ constexpr Parametro Parametri[7] = {
     {"Pcc", "SostPcc", "SostPccVal"},
 };
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 // A stored class code as a whole number; -1 (a class with no text) for a
 // null or a fraction.
 int Classe(const QVariant& v)

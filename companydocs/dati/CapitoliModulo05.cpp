@@ -36,7 +36,6 @@ QString Colonna(const char* radice, const Sistema& s)
 }
 
 QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
-QString T(const platform::db::Recordset& rs, const char* campo) { return T(rs, QString::fromLatin1(campo)); }
 
 // A field read as a number (0 for Null or text) in the display of `codice`.
 QString Numero(const platform::db::Recordset& rs, const QString& campo, long codice)

@@ -18,11 +18,6 @@ constexpr int TabellaSinotticoNiosh = 15;
 const QString AreaNonEsposto = QStringLiteral("Non Esposto");
 const QString Trattini = QStringLiteral("---");
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 // The grip judgement's text; empty for a code not listed (the template's
 // cell then stays as it is).
 QString TestoGiudizio(int codice)
@@ -95,6 +90,16 @@ std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QStri
         {doc.Ditta()});
 }
 
+bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform::db::Recordset& rs)
+{
+    if (!doc.ApriScheda(modello))
+        return false;
+    doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
+    doc.ScriviCella(1, 1, 2, T(rs, "LavoRaso"));
+    doc.ScriviCella(1, 2, 2, T(rs, "LavoMans"));
+    return true;
+}
+
 // One sheet per worker with a manual-handling row, one after the other
 // above "book_TabNiosh" without a page break between them.
 void CompilaTabelleNiosh(Documento& doc)
@@ -105,11 +110,8 @@ void CompilaTabelleNiosh(Documento& doc)
         return;
     platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!doc.ApriScheda(modello))
+        if (!ApriSchedaLavoratore(doc, modello, rs))
             return;
-        doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
-        doc.ScriviCella(1, 1, 2, T(rs, "LavoRaso"));
-        doc.ScriviCella(1, 2, 2, T(rs, "LavoMans"));
         // rows 3-10: the datum in column 3, its factor in column 4
         static const struct {
             const char *dato, *fattore;

@@ -14,11 +14,6 @@ constexpr int TabellaSinottico = 11;
 // Rows of the worker's sheet above its list of workstations.
 constexpr int RigheTestataScheda = 5;
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 } // namespace
 
 void CompilaPostazioniVdt(Documento& doc)

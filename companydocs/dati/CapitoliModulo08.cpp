@@ -10,11 +10,6 @@ namespace {
 
 constexpr int TabellaRischioIncendio = 15;
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
-
 } // namespace
 
 // One row per environment, numbered in the database's order: "n - name",

@@ -28,7 +28,7 @@ QVariant Campo(const platform::db::Recordset& rs, const char* nome, const char* 
 {
     return rs.Fields(QString::fromLatin1(nome) + QString::fromLatin1(lettera));
 }
-QString T(const platform::db::Recordset& rs, const char* nome, const char* lettera = "")
+QString T(const platform::db::Recordset& rs, const char* nome, const char* lettera)
 {
     return Documento::Testo(Campo(rs, nome, lettera));
 }
@@ -125,11 +125,8 @@ void CompilaTabelleSnook(Documento& doc)
             doc.Eventi();
             continue;
         }
-        if (!doc.ApriScheda(modello))
+        if (!ApriSchedaLavoratore(doc, modello, rs))
             return;
-        doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
-        doc.ScriviCella(1, 1, 2, T(rs, "LavoRaso"));
-        doc.ScriviCella(1, 2, 2, T(rs, "LavoMans"));
         for (const Azione& a : Azioni) {
             const int tabella = 1 + a.codice;
             QStringList valori{

@@ -139,10 +139,6 @@ QString Testo(const Sezione& s, int n, int primo = 1)
     return t;
 }
 
-QString T(const platform::db::Recordset& rs, const char* campo)
-{
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
-}
 int Codice(const platform::db::Recordset& rs, const char* campo)
 {
     return CodiceScelta(rs.Fields(QString::fromLatin1(campo)));
@@ -203,9 +199,8 @@ void CompilaTabelleOcra(Documento& doc)
         return;
     platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!doc.ApriScheda(modello))
+        if (!ApriSchedaLavoratore(doc, modello, rs))
             return;
-        doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
         // text into (riga, colonna), the score into the next cell unless
         // `conPunteggio` is false
         auto scrivi = [&](int riga, int colonna, const QString& voce, bool conPunteggio = true) {
@@ -213,8 +208,6 @@ void CompilaTabelleOcra(Documento& doc)
             if (conPunteggio)
                 doc.ScriviCella(1, riga, colonna + 1, voce.section(u';', 1));
         };
-        doc.ScriviCella(1, 1, 2, T(rs, "LavoRaso"));
-        doc.ScriviCella(1, 2, 2, T(rs, "LavoMans"));
         doc.ScriviCella(1, 3, 2, T(rs, "LammOcraAttivita"));
         doc.ScriviCella(1, 4, 2, T(rs, "LammIndiceOcra"));
         doc.ScriviCella(1, 5, 2, T(rs, "LammAreaOcra"));
