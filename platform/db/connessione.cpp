@@ -185,18 +185,9 @@ struct Connection::Impl {
     int livello = 0;
     qint64 ultimoId = 0;
     std::unique_ptr<ControlloIntegrita> controllo; // of the file opened
-    bool esitoNoto = false;                        // its result was taken
-    bool danneggiato = false;                      // that result: damage found, no writes
 
-    // The check's result, waited for the first time it is needed.
-    bool Danneggiato()
-    {
-        if (!esitoNoto && controllo) {
-            danneggiato = controllo->Danneggiato();
-            esitoNoto = true;
-        }
-        return danneggiato;
-    }
+    // The check found damage (no writes): waited for the first time it is needed.
+    bool Danneggiato() { return controllo && controllo->Danneggiato(); }
 
     // Every statement that would write comes here first.
     void RifiutaSeDanneggiato()
@@ -691,8 +682,6 @@ void Connection::Open(const QString& connessione)
         // back to the system at every record update.
         d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
         d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        d_->danneggiato = false;
-        d_->esitoNoto = false;
         d_->controllo = std::make_unique<ControlloIntegrita>(assoluto.toUtf8());
     } catch (...) {
         sqlite3_close(db);
