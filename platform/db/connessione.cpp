@@ -133,9 +133,15 @@ private:
             if (sqlite3_open_v2(file.constData(), &c, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
                 // The file's own functions, as on the opening connection.
                 RegistraFunzioni(c, nullptr);
-                // Given up when the connection closes; up to 5 s for a lock, as the opening connection.
+                // Given up as soon as the connection closes: the check of the
+                // pages is one step of the statement, which only an interrupt
+                // stops (the callback is over before the handle is closed).
+                const std::stop_callback interrompi(stop, [c] { sqlite3_interrupt(c); });
+                // An interrupt that comes before the statement starts is
+                // forgotten when it starts: between steps the token is asked.
                 const auto fermo = [](void* s) { return static_cast<const std::stop_token*>(s)->stop_requested() ? 1 : 0; };
                 sqlite3_progress_handler(c, 1000, fermo, const_cast<std::stop_token*>(&stop));
+                // Up to 5 s for a lock, as the opening connection.
                 sqlite3_busy_handler(
                     c,
                     [](void* s, int volte) {

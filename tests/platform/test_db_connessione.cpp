@@ -4,9 +4,12 @@
 #include "tests/support/fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -544,6 +547,24 @@ TEST_F(Connessione, ChiusuraMentreIlControlloProcede)
     QCoreApplication::processEvents();
     EXPECT_EQ(avvisi, 0) << "avviso di una connessione chiusa";
     EXPECT_FALSE(QFile::exists(grande + QStringLiteral("-wal")));
+    // The closing does not wait for the check to end: it is stopped in the
+    // middle of the pages (a quarter of a whole check: room for a loaded machine).
+    QElapsedTimer t;
+    qint64 intero = 0, interrotto = 0;
+    for (int volta = 0; volta < 3; ++volta) {
+        Connection pieno;
+        pieno.Open(grande);
+        t.start();
+        EXPECT_FALSE(pieno.Danneggiato());
+        intero = std::max(intero, t.nsecsElapsed());
+        Connection breve;
+        breve.Open(grande);
+        QThread::msleep(2); // the check is under way
+        t.start();
+        breve.Close();
+        interrotto = volta == 0 ? t.nsecsElapsed() : std::min(interrotto, t.nsecsElapsed());
+    }
+    EXPECT_LT(interrotto, intero / 4) << "chiusura " << interrotto / 1000 << " us, controllo " << intero / 1000 << " us";
     Connection c;
     c.Open(grande);
     EXPECT_FALSE(c.Danneggiato());
