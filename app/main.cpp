@@ -2,6 +2,7 @@
 #include "app/RegistraFinestre.h"
 #include "app/TraduzioniQt.h"
 #include "app/frmMain.h"
+#include "app/modAvvio_Programma.h"
 #include "platform/regional/regional.h"
 #include "platform/shell/shell.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     // Benchmarks time the start-up without the splash pause.
     if (qEnvironmentVariableIntValue("TAVRO_PAUSE_ISTANTANEE") == 1) platform::shell::ImpostaPauseIstantanee(true);
 
+    modAvvio::AnticipaAvvio();
     auto* w = new frmMain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window ends the program, whatever else is open.

@@ -16,12 +16,27 @@
 
 namespace modAvvio {
 
+namespace {
+
+void NomiProgramma()
+{
+    RadiceImpostazioni = QStringLiteral("Davenor\\TAVRO");
+    DataBase = QStringLiteral("Tavro.Mdb");
+}
+
+} // namespace
+
+void AnticipaAvvio()
+{
+    NomiProgramma();
+    AnticipaConnessione();
+}
+
 void AvvioProgramma()
 {
     if (platform::shell::IstanzaGiaAttiva()) platform::ui::TerminaProgramma(0);
 
-    RadiceImpostazioni = QStringLiteral("Davenor\\TAVRO");
-    DataBase = QStringLiteral("Tavro.Mdb");
+    NomiProgramma();
 
     // Released on every way out, the end of the program included.
     auto splash = std::make_unique<frmSplash>();

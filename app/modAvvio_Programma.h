@@ -4,6 +4,9 @@
 namespace modAvvio {
 
 void AvvioProgramma();
+// Before the main window is built: the start-up's database starts opening
+// on a thread of its own while the window is made.
+void AnticipaAvvio();
 // Reads the options row into the program-wide options (ColoreInput, ...).
 // A Yes to the creation question makes the row with the defaults of the
 // options window: the window background as input colour, "A3", zeros.

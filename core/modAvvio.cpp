@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/modConnessione.h"
 #include "core/modFunzioni.h"
+#include "platform/db/db.h"
 #include "platform/settings/settings.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/dialoghi.h"
@@ -54,12 +55,30 @@ QString CartellaProgramma()
 
 void ImpostaCartellaProgramma(const QString& cartella) { g_cartella = cartella; }
 
-void LeggiImpostazioniDati()
+namespace {
+
+void LeggiCartelleDati()
 {
     const QString cartella = CartellaProgramma();
     DirBase = ImpostazioneDati(QStringLiteral("DirBase"), cartella + '/');
     DirDati = ImpostazioneDati(QStringLiteral("DirDati"), cartella + QStringLiteral("/Dati/"));
     DataBase = ImpostazioneDati(QStringLiteral("DataBase"), DataBase);
+}
+
+} // namespace
+
+void AnticipaConnessione()
+{
+    LeggiCartelleDati();
+    // a missing file is asked about by the start-up itself
+    if (!modFunzioni::EsisteFile(DirDati + DataBase)) return;
+    CreaStringaConnessione();
+    platform::db::AnticipaApertura(StringaConnessione);
+}
+
+void LeggiImpostazioniDati()
+{
+    LeggiCartelleDati();
 
     if (!modFunzioni::EsisteFile(DirDati + DataBase)) {
         platform::ui::MsgBox(QStringLiteral("Impossibile trovare il Database ") + DirDati + DataBase,

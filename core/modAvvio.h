@@ -9,6 +9,10 @@ namespace modAvvio {
 inline const QString SezioneDati = QStringLiteral("OpzioniDati");
 
 void LeggiImpostazioniDati();
+// The data settings read as LeggiImpostazioniDati does, with no question: the
+// database they name, when it exists, starts opening on a thread of its own,
+// and the start-up's connection takes it over.
+void AnticipaConnessione();
 void CreaStringaConnessione();
 void LeggiNomiComputerUtente();
 

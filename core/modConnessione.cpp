@@ -51,7 +51,8 @@ void ApriConnessione(bool avvisoSubito)
         if (ConnessioneDati && ConnessioneDati->IsOpen()) ConnessioneDati->Close();
         ConnessioneDati.reset();
         ConnessioneDati = std::make_unique<platform::db::Connection>();
-        ConnessioneDati->Open(StringaConnessione);
+        // The check waits for the first write, or for AvvisaSeDanneggiato.
+        ConnessioneDati->Open(StringaConnessione, true);
         if (avvisoSubito && ConnessioneDati->Danneggiato()) AvvisoDanneggiato();
     } catch (const platform::Errore& e) {
         ErroreConnessione(e.Number(), e.Description());
@@ -64,11 +65,15 @@ void AvvisaSeDanneggiato()
 {
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
     const platform::db::Connection* controllata = ConnessioneDati.get();
-    ConnessioneDati->QuandoControllato([controllata] {
-        // The box's own loop runs apart from the connection's notice.
-        QTimer::singleShot(0, [controllata] {
-            if (ConnessioneDati.get() == controllata && ConnessioneDati->IsOpen() && ConnessioneDati->Danneggiato())
-                AvvisoDanneggiato();
+    // The check starts once the loop runs: the window shows first.
+    QTimer::singleShot(0, [controllata] {
+        if (ConnessioneDati.get() != controllata || !ConnessioneDati->IsOpen()) return;
+        ConnessioneDati->QuandoControllato([controllata] {
+            // The box's own loop runs apart from the connection's notice.
+            QTimer::singleShot(0, [controllata] {
+                if (ConnessioneDati.get() == controllata && ConnessioneDati->IsOpen() && ConnessioneDati->Danneggiato())
+                    AvvisoDanneggiato();
+            });
         });
     });
 }

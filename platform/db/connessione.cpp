@@ -99,9 +99,10 @@ QString SurrogatiSostituiti(const QString& s)
 // touches them; writing into them spreads the damage.
 class ControlloIntegrita {
 public:
-    explicit ControlloIntegrita(const QByteArray& file)
-        : filo_([this, file](std::stop_token stop) { Concludi(Esegui(file, stop)); })
+    // `subito`: the check starts now; otherwise at the first call below.
+    ControlloIntegrita(const QByteArray& file, bool subito) : file_(file)
     {
+        if (subito) Avvia();
     }
     // An unfinished check is given up.
     ~ControlloIntegrita() = default;
@@ -111,6 +112,7 @@ public:
     // Waits for the result.
     bool Danneggiato()
     {
+        Avvia();
         if (filo_.joinable()) filo_.join();
         return danneggiato_;
     }
@@ -118,17 +120,27 @@ public:
     // `fatto` is posted to the opening thread once the result is known.
     void QuandoConcluso(std::function<void()> fatto)
     {
+        Avvia();
         const std::lock_guard<std::mutex> l(m_);
         if (concluso_) QMetaObject::invokeMethod(&ricevente_, std::move(fatto), Qt::QueuedConnection);
         else poi_.push_back(std::move(fatto));
     }
 
 private:
+    void Avvia()
+    {
+        if (avviato_) return;
+        avviato_ = true;
+        filo_ = std::jthread([this](std::stop_token stop) { Concludi(Esegui(file_, stop)); });
+    }
+
     static bool Esegui(const QByteArray& file, const std::stop_token& stop)
     {
         // A check that cannot run cannot call the file sound.
         bool danneggiato = true;
         sqlite3* c = nullptr;
+        // given up before it began: the file is closing
+        if (stop.stop_requested()) return danneggiato;
         try {
             if (sqlite3_open_v2(file.constData(), &c, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
                 // The file's own functions, as on the opening connection.
@@ -151,7 +163,7 @@ private:
                     },
                     const_cast<std::stop_token*>(&stop));
                 sqlite3_stmt* st = nullptr;
-                if (sqlite3_prepare_v2(c, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK) {
+                if (!stop.stop_requested() && sqlite3_prepare_v2(c, "PRAGMA quick_check(1)", -1, &st, nullptr) == SQLITE_OK) {
                     const int rc = sqlite3_step(st);
                     const auto* esito = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : nullptr;
                     danneggiato = !esito || std::strcmp(esito, "ok") != 0;
@@ -174,6 +186,8 @@ private:
         poi_.clear();
     }
 
+    const QByteArray file_;
+    bool avviato_ = false; // in the opening thread
     std::mutex m_;
     bool concluso_ = false;
     bool danneggiato_ = false; // read by the opening thread after the join
@@ -186,6 +200,8 @@ private:
 } // namespace
 
 struct Connection::Impl {
+    static sqlite3* ApriFile(const QString& percorso, const QFileInfo& fi);
+
     sqlite3* db = nullptr;
     QString percorso;
     int livello = 0;
@@ -617,9 +633,11 @@ Connection::~Connection()
     delete d_;
 }
 
-void Connection::Open(const QString& connessione)
+namespace {
+
+// The file a connection string names ("Data Source=", or the text itself).
+QString PercorsoDa(const QString& connessione)
 {
-    if (d_->db) Close();
     QString percorso = connessione.trimmed();
     if (percorso.contains(QLatin1String("data source"), Qt::CaseInsensitive) ||
         percorso.startsWith(QLatin1String("provider="), Qt::CaseInsensitive)) {
@@ -636,7 +654,12 @@ void Connection::Open(const QString& connessione)
         if (percorso.isEmpty())
             throw Errore(ErrGenerico, QStringLiteral("La stringa di connessione non indica il database (Data Source=)"));
     }
-    const QFileInfo fi(percorso);
+    return percorso;
+}
+
+// The file can be opened for writing, or the reason why not.
+void VerificaFile(const QString& percorso, const QFileInfo& fi)
+{
     if (!fi.exists() || !fi.isFile())
         throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 non esiste").arg(percorso));
     if (fi.size() == 0) throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido (è vuoto)").arg(percorso));
@@ -657,6 +680,14 @@ void Connection::Open(const QString& connessione)
     if (!cartella.isWritable() || !(cartella.permissions() & scritturaCartella))
         throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
                                       .arg(QDir::toNativeSeparators(cartella.absoluteFilePath())));
+}
+
+} // namespace
+
+// What an opening costs: the handle, its settings, the log and the schema
+// read. Runs on any thread (the handle then goes to the opening one).
+sqlite3* Connection::Impl::ApriFile(const QString& percorso, const QFileInfo& fi)
+{
     // An absolute path never reads as a "file:" URI.
     const QString assoluto = fi.absoluteFilePath();
     sqlite3* db = nullptr;
@@ -666,29 +697,121 @@ void Connection::Open(const QString& connessione)
         sqlite3_close(db);
         throw Errore(ErrGenerico, QStringLiteral("Impossibile aprire il database %1 (%2)").arg(percorso, m));
     }
-    d_->db = db;
-    d_->percorso = assoluto;
+    // the statement helpers over the handle alone
+    Impl d;
+    d.db = db;
+    d.percorso = assoluto;
     try {
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_timeout(db, 5000);
-        RegistraFunzioni(db, &d_->ultimoId);
-        sqlite3_stmt* st = d_->Prepara(QStringLiteral("PRAGMA journal_mode=WAL"));
+        RegistraFunzioni(db, nullptr);
+        sqlite3_stmt* st = d.Prepara(QStringLiteral("PRAGMA journal_mode=WAL"));
         const int r = sqlite3_step(st);
         const QString modo = r == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) : QString();
         sqlite3_finalize(st);
         if (r == SQLITE_CANTOPEN || r == SQLITE_READONLY || r == SQLITE_IOERR)
             throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
                                           .arg(QDir::toNativeSeparators(fi.absolutePath())));
-        if (r != SQLITE_ROW) d_->Fallisci(QStringLiteral("PRAGMA journal_mode=WAL"), r);
+        if (r != SQLITE_ROW) d.Fallisci(QStringLiteral("PRAGMA journal_mode=WAL"), r);
         if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
-        d_->Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
+        d.Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
         // Statement journals (each write inside a transaction keeps one) in
         // memory: in a file they come in 64 KiB pieces, allocated and given
         // back to the system at every record update.
-        d_->Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
-        d_->Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        d_->controllo = std::make_unique<ControlloIntegrita>(assoluto.toUtf8());
+        d.Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        d.Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+        sqlite3_close(db);
+        d.db = nullptr;
+        throw;
+    }
+    d.db = nullptr;
+    return db;
+}
+
+namespace {
+
+// An opening started ahead (AnticipaApertura): its handle, once the thread
+// has ended, goes to the Open of the same file, or is closed.
+struct Anticipo {
+    QString assoluto;
+    sqlite3* db = nullptr; // written by the thread, read after the join
+    std::jthread filo;
+    ~Anticipo()
+    {
+        if (filo.joinable()) filo.join();
+        if (db) sqlite3_close(db);
+    }
+};
+
+std::mutex g_anticipoMutex;
+std::unique_ptr<Anticipo> g_anticipo;
+
+std::unique_ptr<Anticipo> TogliAnticipo()
+{
+    const std::lock_guard<std::mutex> l(g_anticipoMutex);
+    return std::move(g_anticipo);
+}
+
+// The handle opened ahead for `assoluto`, if that opening went well.
+sqlite3* PrendiAnticipo(const QString& assoluto)
+{
+    std::unique_ptr<Anticipo> a = TogliAnticipo();
+    if (!a) return nullptr;
+    a->filo.join();
+    return a->assoluto == assoluto ? std::exchange(a->db, nullptr) : nullptr;
+}
+
+} // namespace
+
+void AnticipaApertura(const QString& connessione)
+{
+    QString percorso;
+    QFileInfo fi;
+    try {
+        percorso = PercorsoDa(connessione);
+        fi = QFileInfo(percorso);
+        VerificaFile(percorso, fi);
+    } catch (const Errore&) {
+        return; // the opening itself tells why
+    }
+    auto a = std::make_unique<Anticipo>();
+    a->assoluto = fi.absoluteFilePath();
+    Anticipo* p = a.get();
+    auto* apri = &Connection::Impl::ApriFile;
+    a->filo = std::jthread([p, apri, percorso, fi] {
+        try {
+            p->db = apri(percorso, fi);
+        } catch (...) {
+            // Open meets the same error again and reports it
+        }
+    });
+    const std::lock_guard<std::mutex> l(g_anticipoMutex);
+    g_anticipo = std::move(a);
+}
+
+bool AperturaAnticipataInAttesa()
+{
+    const std::lock_guard<std::mutex> l(g_anticipoMutex);
+    return g_anticipo != nullptr;
+}
+
+void Connection::Open(const QString& connessione, bool controlloDifferito)
+{
+    if (d_->db) Close();
+    const QString percorso = PercorsoDa(connessione);
+    const QFileInfo fi(percorso);
+    VerificaFile(percorso, fi);
+    const QString assoluto = fi.absoluteFilePath();
+    sqlite3* db = PrendiAnticipo(assoluto);
+    if (!db) db = Impl::ApriFile(percorso, fi);
+    d_->db = db;
+    d_->percorso = assoluto;
+    try {
+        // this connection's own last autonumber
+        RegistraFunzioni(db, &d_->ultimoId);
+        d_->controllo = std::make_unique<ControlloIntegrita>(assoluto.toUtf8(), !controlloDifferito);
     } catch (...) {
         sqlite3_close(db);
         d_->db = nullptr;

@@ -140,6 +140,15 @@ private:
     QSharedPointer<Vista> v_;
 };
 
+// Starts opening the file `connessione` names on a thread of its own, so
+// that the program does other work meanwhile; the next Open of that file
+// takes the opened handle over (and waits for it). An opening that fails is
+// dropped: Open meets the error again and reports it. Called from the thread
+// that will call Open.
+void AnticipaApertura(const QString& connessione);
+// An opening started ahead has not yet been taken over (or dropped) by an Open.
+bool AperturaAnticipataInAttesa();
+
 // One thread uses a connection at a time (it is opened without SQLite's
 // own locking, which the program's single thread does not need).
 class Connection {
@@ -152,14 +161,18 @@ public:
     // Accepts a path or a connection string whose "Data Source=" names the
     // file (the other pieces are ignored). The file must exist, be a
     // database, and lie in a folder that takes new files (the journal).
-    void Open(const QString& connessione);
+    // With `controlloDifferito` the integrity check starts only when first
+    // needed (Danneggiato, QuandoControllato, the first write), so that
+    // work that comes first does not share the machine with it.
+    void Open(const QString& connessione, bool controlloDifferito = false);
     void Close();
     bool IsOpen() const;
     QString Percorso() const;
     // The quick integrity check of the file found damaged pages: the
     // database is read, and every statement that would write is refused.
-    // The check runs in the background from Open on: this call, and the
-    // first statement that would write, wait for its result.
+    // The check runs in the background from Open on (or from its first
+    // need): this call, and the first statement that would write, wait for
+    // its result.
     bool Danneggiato() const;
     // Posts `fatto` to this thread's event loop once the check has ended
     // (at the loop's next turn when it already has); dropped if the
@@ -185,6 +198,7 @@ public:
     sqlite3* Handle() const;
 
 private:
+    friend void AnticipaApertura(const QString& connessione);
     Recordset Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate);
     struct Impl;
     Impl* d_;

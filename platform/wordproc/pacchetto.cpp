@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <cstdio>
+#include <dlfcn.h>
 #include <zip.h>
 
 namespace platform::wordproc::interno {
@@ -18,6 +19,43 @@ namespace {
     Errore(ErrFileDanneggiato,
            QStringLiteral("Il file non è un documento valido o è danneggiato (%1): %2.")
                .arg(QFileInfo(file).fileName(), perche));
+}
+
+// libzip is loaded at the first package read or written: the program starts
+// without it and the libraries it brings, which cost a start-up several
+// milliseconds.
+#define TAVRO_FUNZIONI_ZIP(X)                                                                                          \
+    X(zip_open) X(zip_discard) X(zip_close) X(zip_get_num_entries) X(zip_stat_init) X(zip_stat_index)                  \
+        X(zip_fopen_index) X(zip_fread) X(zip_fclose) X(zip_source_buffer) X(zip_source_free) X(zip_file_add)          \
+            X(zip_set_file_compression)
+
+struct LibZip {
+#define TAVRO_PUNTATORE(f) decltype(&::f) f = nullptr;
+    TAVRO_FUNZIONI_ZIP(TAVRO_PUNTATORE)
+#undef TAVRO_PUNTATORE
+    QString errore;
+};
+
+const LibZip& Zip()
+{
+    static const LibZip z = [] {
+        LibZip l;
+        void* h = dlopen(TAVRO_LIBZIP, RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            l.errore = QString::fromLocal8Bit(dlerror());
+            return l;
+        }
+#define TAVRO_SIMBOLO(f)                                                                                               \
+    if (l.errore.isEmpty() && !(l.f = reinterpret_cast<decltype(l.f)>(dlsym(h, #f))))                                  \
+        l.errore = QStringLiteral("manca la funzione " #f);
+        TAVRO_FUNZIONI_ZIP(TAVRO_SIMBOLO)
+#undef TAVRO_SIMBOLO
+        return l;
+    }();
+    if (!z.errore.isEmpty())
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile leggere o scrivere documenti: la libreria %1 non si carica (%2).")
+                                          .arg(QStringLiteral(TAVRO_LIBZIP), z.errore));
+    return z;
 }
 
 } // namespace
@@ -106,18 +144,19 @@ std::string Serializza(const pugi::xml_document& dom)
 
 Pacchetto LeggiPacchetto(const QString& file)
 {
+    const LibZip& zl = Zip();
     int errore = 0;
-    zip_t* z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &errore);
+    zip_t* z = zl.zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &errore);
     if (!z)
         Danneggiato(file, QStringLiteral("non è un pacchetto zip"));
     Pacchetto p;
     zip_uint64_t totale = 0;
-    auto chiudi = qScopeGuard([z] { zip_discard(z); });
-    zip_int64_t n = zip_get_num_entries(z, 0);
+    auto chiudi = qScopeGuard([&zl, z] { zl.zip_discard(z); });
+    zip_int64_t n = zl.zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+        zl.zip_stat_init(&st);
+        if (zl.zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
             Danneggiato(file, QStringLiteral("voce illeggibile"));
         std::string nome = st.name;
         if (nome.empty() || nome.back() == '/')
@@ -126,11 +165,11 @@ Pacchetto LeggiPacchetto(const QString& file)
             Danneggiato(file, QStringLiteral("parte troppo grande"));
         std::string dati;
         dati.resize(st.size);
-        zip_file_t* f = zip_fopen_index(z, i, 0);
+        zip_file_t* f = zl.zip_fopen_index(z, i, 0);
         if (!f)
             Danneggiato(file, QStringLiteral("parte %1 illeggibile").arg(Q(nome.c_str())));
-        zip_int64_t letti = st.size ? zip_fread(f, dati.data(), st.size) : 0;
-        zip_fclose(f);
+        zip_int64_t letti = st.size ? zl.zip_fread(f, dati.data(), st.size) : 0;
+        zl.zip_fclose(f);
         if (letti < 0 || zip_uint64_t(letti) != st.size)
             Danneggiato(file, QStringLiteral("parte %1 illeggibile").arg(Q(nome.c_str())));
         p.Aggiungi(nome, std::move(dati));
@@ -158,29 +197,30 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
         if (nome != "[Content_Types].xml")
             aggiungi(nome);
 
+    const LibZip& zl = Zip();
     QFileInfo fi(file);
     QString temp = fi.absoluteDir().filePath(QStringLiteral(".%1.tavro-tmp").arg(fi.fileName()));
     QFile::remove(temp);
     int errore = 0;
-    zip_t* z = zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
+    zip_t* z = zl.zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
     if (!z)
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
     for (auto& [nome, dati] : voci) {
-        zip_source_t* s = zip_source_buffer(z, dati.data(), dati.size(), 0);
-        zip_int64_t idx = s ? zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        zip_source_t* s = zl.zip_source_buffer(z, dati.data(), dati.size(), 0);
+        zip_int64_t idx = s ? zl.zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
             if (s)
-                zip_source_free(s);
-            zip_discard(z);
+                zl.zip_source_free(s);
+            zl.zip_discard(z);
             QFile::remove(temp);
             Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
         }
         // Pictures are already compressed.
         if (nome.rfind("word/media/", 0) == 0)
-            zip_set_file_compression(z, idx, ZIP_CM_STORE, 0);
+            zl.zip_set_file_compression(z, idx, ZIP_CM_STORE, 0);
     }
-    if (zip_close(z) != 0) {
-        zip_discard(z);
+    if (zl.zip_close(z) != 0) {
+        zl.zip_discard(z);
         QFile::remove(temp);
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
     }

@@ -3,6 +3,7 @@
 #include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
+#include "platform/db/db.h"
 #include "platform/settings/settings.h"
 #include "tests/app/supporto_avvio.h"
 
@@ -80,6 +81,31 @@ TEST_F(Avvio, PrimoAvvioScriveLeImpostazioniEApreIlDatabasePredefinito)
     EXPECT_FALSE(NomeUtente.isEmpty());
     for (const QChar c : NomeComputer + NomeUtente) EXPECT_TRUE(c.isPrint());
     // The only box: the options question, once the connection is open.
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, DomandaOpzioni());
+}
+
+// The opening started before the main window is built is the start-up's
+// connection; with no database nothing starts and the start-up asks as ever.
+TEST_F(Avvio, AperturaAnticipataDelDatabasePredefinito)
+{
+    modAvvio::AnticipaAvvio();
+    EXPECT_FALSE(platform::db::AperturaAnticipataInAttesa());
+    dialoghi.Rispondi(ui::vbOK);
+    dialoghi.RispondiFile(std::nullopt);
+    EXPECT_FALSE(Avvia());
+    ASSERT_FALSE(dialoghi.Mostrati().empty());
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Impossibile trovare il Database ") + prog + QStringLiteral("/Dati/Tavro.Mdb"));
+
+    dialoghi.Azzera();
+    const QString db = DatabasePredefinito();
+    modAvvio::AnticipaAvvio();
+    EXPECT_TRUE(platform::db::AperturaAnticipataInAttesa());
+    RispondiOpzioni();
+    ASSERT_TRUE(Avvia());
+    EXPECT_FALSE(platform::db::AperturaAnticipataInAttesa());
+    ASSERT_TRUE(ConnessioneDati && ConnessioneDati->IsOpen());
+    EXPECT_EQ(QFileInfo(ConnessioneDati->Percorso()).canonicalFilePath(), QFileInfo(db).canonicalFilePath());
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati()[0].testo, DomandaOpzioni());
 }

@@ -67,6 +67,7 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
     const QString testo = scrivi("testo.mdb", "Questo non è un database, solo testo.\n");
     const QString vuoto = scrivi("vuoto.mdb", QByteArray());
     const QString unByte = scrivi("unbyte.mdb", QByteArray("x"));
+    const QString finto = scrivi("finto.mdb", QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x'));
     // a folder that takes no new files (the journal goes beside the database);
     // its write bits are what is checked, so this holds when run as root too
     QDir().mkpath(Percorso("chiusa"));
@@ -95,21 +96,26 @@ TEST_F(Connessione, FileNonUtilizzabiliDannoErroreChiaro)
         {testo, "non è un database"},
         {vuoto, "non è un database"},
         {unByte, "non è un database"},
+        {finto, "non è un database"},
         {inChiusa, "La cartella"}, // "... del database è di sola lettura"
         {sola, "sola lettura"},
         {QStringLiteral("file:") + percorso + QStringLiteral("?mode=memory"), "non esiste"},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.connessione.toStdString());
-        Connection altra;
-        try {
-            altra.Open(c.connessione);
-            ADD_FAILURE() << "aperto";
-        } catch (const Errore& e) {
-            EXPECT_TRUE(e.Description().contains(QString::fromUtf8(c.descrizione))) << e.what();
+    // the same error when the opening was started ahead
+    for (const bool anticipata : {false, true})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.connessione.toStdString() + (anticipata ? " (anticipata)" : ""));
+            if (anticipata) AnticipaApertura(c.connessione);
+            Connection altra;
+            try {
+                altra.Open(c.connessione);
+                ADD_FAILURE() << "aperto";
+            } catch (const Errore& e) {
+                EXPECT_TRUE(e.Description().contains(QString::fromUtf8(c.descrizione))) << e.what();
+            }
+            EXPECT_FALSE(altra.IsOpen());
+            EXPECT_FALSE(AperturaAnticipataInAttesa());
         }
-        EXPECT_FALSE(altra.IsOpen());
-    }
     QFile f(testo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Questo non è un database, solo testo.\n"));
@@ -310,6 +316,36 @@ TEST_F(Connessione, AutonumeroMaiRiusato)
     EXPECT_EQ(db.UltimoId(), 5);
 }
 
+// An opening started ahead is taken over by the Open of its file: the
+// connection is whole (its own last autonumber, Yes/No rule, check); the
+// Open of another file closes it.
+TEST_F(Connessione, AperturaAnticipataPresaDallOpen)
+{
+    db.Execute("CREATE TABLE Numerata (Id COUNTER, Des TEXT(10), Si YESNO)");
+    db.Close();
+    AnticipaApertura(QStringLiteral("Provider=x;Data Source=%1;Password=p").arg(percorso));
+    EXPECT_TRUE(AperturaAnticipataInAttesa());
+    db.Open(percorso);
+    EXPECT_FALSE(AperturaAnticipataInAttesa());
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(Pragma(db.Handle(), "journal_mode"), "wal");
+    EXPECT_EQ(Pragma(db.Handle(), "synchronous"), "2");
+    EXPECT_FALSE(db.Danneggiato());
+    db.Execute("INSERT INTO Numerata (Des, Si) VALUES ('x', 1)");
+    EXPECT_EQ(db.UltimoId(), 1);
+    EXPECT_EQ(db.Execute("SELECT @@IDENTITY FROM Numerata").Fields(0).toLongLong(), 1);
+    EXPECT_EQ(Conta("SELECT Si + 0 FROM Numerata"), -1);
+
+    const QString altro = NuovoDatabase(QStringLiteral("altro.mdb"));
+    db.Close();
+    AnticipaApertura(percorso);
+    db.Open(altro);
+    EXPECT_FALSE(AperturaAnticipataInAttesa());
+    EXPECT_EQ(db.Percorso(), QFileInfo(altro).absoluteFilePath());
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni"), 20);
+    EXPECT_FALSE(QFile::exists(percorso + QStringLiteral("-wal"))) << "apertura anticipata rimasta aperta";
+}
+
 TEST_F(Connessione, DateComeTestoTornanoDate)
 {
     db.Execute("CREATE TABLE Date (Id INTEGER PRIMARY KEY, D DATETIME, G DATE, O TIME)");
@@ -465,8 +501,9 @@ TEST_F(Connessione, DatabaseDanneggiatoNonVieneScritto)
 }
 
 // The check runs beside the opening: every kind of write issued at once,
-// before anything has asked for the check's result, waits for it. On a
-// damaged file it is refused and leaves nothing; on a sound one it is done.
+// before anything has asked for the check's result, waits for it (a check
+// put off until needed starts then). On a damaged file it is refused and
+// leaves nothing; on a sound one it is done.
 TEST_F(Connessione, ScritturaSubitoDopoLAperturaAttendeIlControllo)
 {
     db.Close();
@@ -494,12 +531,13 @@ TEST_F(Connessione, ScritturaSubitoDopoLAperturaAttendeIlControllo)
          "SELECT 1 - Count(*) FROM Regioni WHERE RegiCod = 2"},
         {"nuova tabella", [](Connection& c) { c.Execute(QStringLiteral("CREATE TABLE Nuova (Id LONG)")); }, nullptr},
     };
-    for (const QString& file : {danneggiato, NuovoDatabase(QStringLiteral("sano.mdb"))}) {
+    for (const bool differito : {false, true})
+    for (const QString& file : {danneggiato, NuovoDatabase(differito ? QStringLiteral("sano2.mdb") : QStringLiteral("sano.mdb"))}) {
         const bool guasto = file == danneggiato;
         for (const Caso& caso : casi) {
-            SCOPED_TRACE(std::string(caso.nome) + (guasto ? " danneggiato" : " sano"));
+            SCOPED_TRACE(std::string(caso.nome) + (guasto ? " danneggiato" : " sano") + (differito ? " differito" : ""));
             Connection c;
-            c.Open(file);
+            c.Open(file, differito);
             try {
                 caso.scrivi(c);
                 EXPECT_FALSE(guasto) << "scritto in un file danneggiato";
@@ -565,6 +603,17 @@ TEST_F(Connessione, ChiusuraMentreIlControlloProcede)
         interrotto = volta == 0 ? t.nsecsElapsed() : std::min(interrotto, t.nsecsElapsed());
     }
     EXPECT_LT(interrotto, intero / 4) << "chiusura " << interrotto / 1000 << " us, controllo " << intero / 1000 << " us";
+    // a check put off until needed starts with its first need
+    const auto fili = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    {
+        const auto prima = fili();
+        Connection differita;
+        differita.Open(grande, true);
+        EXPECT_EQ(fili(), prima);
+        differita.QuandoControllato([] {});
+        EXPECT_EQ(fili(), prima + 1);
+        EXPECT_FALSE(differita.Danneggiato());
+    }
     Connection c;
     c.Open(grande);
     EXPECT_FALSE(c.Danneggiato());
