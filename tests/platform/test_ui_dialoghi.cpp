@@ -1,4 +1,5 @@
 #include "platform/ui/dialoghi.h"
+#include "platform/ui/stile.h"
 #include "tests/support/fixture.h"
 
 #include <QAbstractButton>
@@ -6,6 +7,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <QTest>
 #include <QTimer>
 
@@ -54,3 +58,26 @@ TEST_F(GenitoreDialoghi, LaFinestraDiLavoroNonLaPrincipale)
 }
 
 } // namespace
+
+// The program's style draws the bars' extension arrows itself (no image file
+// read, so no image plugin loaded) and leaves every other icon to the
+// platform's style.
+TEST(StileProgramma, FrecceDisegnateAltreIconeDelloStileDiBase)
+{
+    std::unique_ptr<QStyle> stile(platform::ui::StileProgramma());
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QApplication::style()->name()));
+    for (const auto freccia : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon i = stile->standardIcon(freccia);
+        EXPECT_EQ(i.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        const QImage im = i.pixmap(16).toImage();
+        int tratti = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) tratti += im.pixelColor(x, y).alpha() > 0;
+        EXPECT_GT(tratti, 10) << "freccia non disegnata";
+    }
+    EXPECT_NE(stile->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
+              stile->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton).pixmap(16).toImage());
+    EXPECT_EQ(stile->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+              base->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
+    EXPECT_EQ(stile->pixelMetric(QStyle::PM_ButtonMargin), base->pixelMetric(QStyle::PM_ButtonMargin));
+}
