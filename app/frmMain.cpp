@@ -16,6 +16,7 @@
 #include "platform/errore.h"
 #include "platform/settings/settings.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/caratteri.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QApplication>
@@ -369,6 +370,7 @@ void frmMain::CreaModuli()
     // Each size tried costs a font set-up and the shaping of the names: a
     // size is given up at the first name that does not fit, and the name
     // that did not fit the larger size is tried first.
+    platform::ui::AttendiCaratteri();
     QFont f = font();
     const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
     const QLabel* largo = nullptr;

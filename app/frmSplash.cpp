@@ -5,9 +5,28 @@
 #include "platform/shell/shell.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+
+// Drawn at build time by Immagini::Marchio (build/generati/MarchioSplash.cpp):
+// drawing it here would cost the start-up the set-up of two more fonts.
+extern const int MarchioSplashLarghezza;
+extern const int MarchioSplashAltezza;
+extern const unsigned char MarchioSplashDati[];
+
+namespace {
+
+QPixmap MarchioSplash(QSize dimensione)
+{
+    if (dimensione != QSize(MarchioSplashLarghezza, MarchioSplashAltezza)) return Immagini::Marchio(dimensione);
+    return QPixmap::fromImage(QImage(MarchioSplashDati, MarchioSplashLarghezza, MarchioSplashAltezza,
+                                     qsizetype(MarchioSplashLarghezza) * 4, QImage::Format_RGB32));
+}
+
+} // namespace
 
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
@@ -16,7 +35,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     l->setContentsMargins(0, 0, 0, 8);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(Immagini::Marchio(QSize(400, 140)));
+    Image1->setPixmap(MarchioSplash(QSize(400, 140)));
     lblVersione = new QLabel(this);
     lblVersione->setObjectName(QStringLiteral("lblVersione"));
     lblVersione->setAlignment(Qt::AlignRight);

@@ -5,6 +5,7 @@
 #include "app/modAvvio_Programma.h"
 #include "platform/regional/regional.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/caratteri.h"
 #include "platform/ui/stile.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void PreparaProvaAvvio(frmMain* w, int ms)
 
 int main(int argc, char** argv)
 {
+    platform::ui::PreparaCaratteri();
     QApplication app(argc, argv);
     QApplication::setStyle(platform::ui::StileProgramma());
     QApplication::setApplicationName(QStringLiteral("Tavro"));

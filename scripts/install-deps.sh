@@ -5,7 +5,7 @@ set -euo pipefail
 PKGS=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
-  libsqlite3-dev libzip-dev libpugixml-dev libsodium-dev
+  libsqlite3-dev libzip-dev libpugixml-dev libsodium-dev libfontconfig-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils xvfb xauth
   fonts-dejavu-core

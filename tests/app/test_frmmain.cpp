@@ -2,6 +2,7 @@
 #include "app/frmInformazioni.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "core/Immagini.h"
 #include "core/Globali.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
@@ -527,6 +528,9 @@ TEST_F(FinestraPrincipale, FinestreInformazioniESplash)
     frmSplash splash;
     splash.Carica();
     EXPECT_EQ(splash.lblVersione->text(), QStringLiteral("Versione 2.4"));
+    // the picture the build drew is the program's own drawing
+    EXPECT_EQ(splash.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              Immagini::Marchio(QSize(400, 140)).toImage().convertToFormat(QImage::Format_RGB32));
 
     QTimer::singleShot(0, [this] {
         ASSERT_EQ(aperte.size(), 1);

@@ -1,0 +1,14 @@
+#pragma once
+// The system's font configuration is read once per process, at the first text
+// measured: its files take several milliseconds to parse. The program starts
+// reading it on a thread of its own at once, and waits for it just before its
+// first text, so that the reading goes on while the rest starts.
+
+namespace platform::ui {
+
+// Starts the reading; a second call does nothing.
+void PreparaCaratteri();
+// Waits for the reading started by PreparaCaratteri; at once if none was.
+void AttendiCaratteri();
+
+} // namespace platform::ui
