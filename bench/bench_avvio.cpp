@@ -1,14 +1,17 @@
 // Start-up of the Tavro program on the default database until its main
 // window is shown (the splash pause made instant), against a minimal Qt
 // Widgets program that shows one empty main window; both as fresh processes,
-// offscreen. Prints the medians of five repetitions and their ratio (goal: at
-// most 1.5). The parent waits for each child: timed in wall-clock time.
+// offscreen. The two alternate within each iteration (in turns first), so
+// that the load of the machine weighs on both alike. Prints the medians of
+// five repetitions and their ratio (goal: at most 1.5). The parent waits for
+// each child: timed in wall-clock time.
 #include "bench/bench_comune.h"
 #include "platform/db/db.h"
 #include "platform/settings/settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -39,21 +42,42 @@ int ProgrammaVuoto(int argc, char** argv)
     return app.exec();
 }
 
-void Esegui(benchmark::State& state, const QString& programma, const QStringList& argomenti)
+// Seconds from start to end of the program; negative when it fails.
+double Tempo(const QString& programma, const QStringList& argomenti)
 {
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.setProcessEnvironment(g_env);
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Tavro's time is the iteration's; the empty program's goes to a counter.
+void BM_AvvioTavro(benchmark::State& state)
+{
+    double vuoto = 0;
+    bool primoVuoto = true;
     for (auto _ : state) {
-        QProcess p;
-        p.setProcessEnvironment(g_env);
-        p.start(programma, argomenti);
-        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        double v = -1, t = -1;
+        if (primoVuoto) {
+            v = Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")});
+            t = Tempo(g_tavro, {});
+        } else {
+            t = Tempo(g_tavro, {});
+            v = Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")});
+        }
+        primoVuoto = !primoVuoto;
+        if (v < 0 || t < 0) {
             state.SkipWithError("il programma non termina correttamente");
             break;
         }
+        vuoto += v;
+        state.SetIterationTime(t);
     }
+    state.counters["vuoto_ms"] = benchmark::Counter(vuoto * 1000, benchmark::Counter::kAvgIterations);
 }
-
-void BM_ProgrammaVuoto(benchmark::State& state) { Esegui(state, g_sestesso, {QStringLiteral("--programma-vuoto")}); }
-void BM_AvvioTavro(benchmark::State& state) { Esegui(state, g_tavro, {}); }
 
 } // namespace
 
@@ -99,13 +123,16 @@ int main(int argc, char** argv)
     g_env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
     g_env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
 
-    for (auto* b : {benchmark::RegisterBenchmark("BM_ProgrammaVuoto", BM_ProgrammaVuoto),
-                    benchmark::RegisterBenchmark("BM_AvvioTavro", BM_AvvioTavro)})
-        b->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("BM_AvvioTavro", BM_AvvioTavro)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(4.0)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     bench::Rapporti rapporto;
     benchmark::RunSpecifiedBenchmarks(&rapporto);
-    const double vuoto = rapporto.tempi["BM_ProgrammaVuoto"];
+    const double vuoto = rapporto.contatori["BM_AvvioTavro/vuoto_ms"];
     const double tavro = rapporto.tempi["BM_AvvioTavro"];
     if (vuoto > 0 && tavro > 0)
         std::printf("programma vuoto %.1f ms, Tavro %.1f ms, rapporto %.2f (obiettivo <= 1.5)\n", vuoto, tavro,

@@ -55,16 +55,18 @@ inline sqlite3* ApriNudo()
 }
 
 // Keeps each benchmark's median time per iteration (of its repetitions: the
-// machine may be busy) for the ratios.
+// machine may be busy), and its counters' medians, for the ratios.
 class Rapporti : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && r.aggregate_name == "median")
-                tempi[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
-                    r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.aggregate_name == "median") {
+                const std::string nome = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
+                tempi[nome] = r.GetAdjustedRealTime();
+                for (const auto& [c, v] : r.counters) contatori[nome + "/" + c] = v.value;
+            }
     }
     // strato / nudo, 0 when either is missing (names with their arguments:
     // "Nome/1000").
@@ -75,6 +77,8 @@ public:
         return s->second / n->second;
     }
     std::map<std::string, double> tempi;
+    // the median of each counter: "Nome/contatore"
+    std::map<std::string, double> contatori;
 };
 
 } // namespace bench
