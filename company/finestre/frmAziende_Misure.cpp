@@ -531,6 +531,19 @@ void PaginaMisure::CaricaMisure()
     txtMiprId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(rs.Fields(0)))));
     misura_->Leggi(txtMiprId->text(), ModClassi::SenzaMessaggio);
     for (int i = 0; i < 9; ++i) RtbMisPrev[size_t(i)]->setPlainText(misura_->MiprDes(i + 1));
+    MemorizzaTesti();
+}
+
+void PaginaMisure::MemorizzaTesti()
+{
+    for (size_t i = 0; i < testiRegistrati_.size(); ++i) testiRegistrati_[i] = RtbMisPrev[i]->toPlainText();
+}
+
+bool PaginaMisure::TestiVariati() const
+{
+    for (size_t i = 0; i < testiRegistrati_.size(); ++i)
+        if (RtbMisPrev[i]->toPlainText() != testiRegistrati_[i]) return true;
+    return false;
 }
 
 void PaginaMisure::RaccogliMisure()
@@ -548,6 +561,9 @@ void PaginaMisure::cmdSalvaMisure_Click()
     // tab with none), nor when the entry's row could not be looked up.
     if (!AziendaCaricata || !AziendaCaricata() || !misureLette_) return;
     if (modFunzioni::ValoreVal(txtMiprId->text()) != 0) {
+        // Leaving a box, or the tab, with nothing typed: the row already
+        // holds these texts (a write would only cost a disk sync).
+        if (!TestiVariati()) return;
         misura_->Leggi(txtMiprId->text(), ModClassi::SenzaMessaggio);
         RaccogliMisure();
         misura_->Aggiorna(txtMiprId->text(), NomeUtente);
@@ -556,6 +572,7 @@ void PaginaMisure::cmdSalvaMisure_Click()
         misura_->Inserisci();
         if (misura_->StatoOper() == ModClassi::statoOk) txtMiprId->LetText(QString::number(misura_->MiprId));
     }
+    if (misura_->StatoOper() == ModClassi::statoOk) MemorizzaTesti();
 }
 
 void PaginaMisure::RtbMisPrev_GotFocus(int k)

@@ -133,4 +133,9 @@ private:
     // until it is loaded again (a save could duplicate the row).
     bool misureLette_ = false;
     bool mostrandoVoce_ = false;
+    // The boxes' texts as last read from or written to the entry's row: a
+    // save that would write them again is skipped.
+    std::array<QString, 9> testiRegistrati_;
+    void MemorizzaTesti();
+    bool TestiVariati() const;
 };

@@ -269,6 +269,47 @@ TEST_F(MisureAziendaTest, LasciareUnaCasellaSalvaLaVoceInserendoUnaVoltaPoiAggio
     EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes1 FROM ") + c), QStringLiteral("Turni"));
 }
 
+TEST_F(MisureAziendaTest, PassareDalleCaselleSenzaScrivereNonRiscriveLaVoce)
+{
+    Lavoratore(1, QStringLiteral("LavoValRumore, LavoLexD1, LavoLpeakMax"), QStringLiteral("'G', 84, 120"));
+    Sql(QStringLiteral("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprModulo, MiprAmbiId, MiprTipo, MiprDes3) "
+                       "VALUES (1, 4, 0, 1, 'Cuffie')"));
+    const QString b = QStringLiteral("MisurePrevenzione WHERE MiprDittaCod = 1 AND MiprModulo = 4 AND MiprAmbiId = 0 "
+                                     "AND MiprTipo = 1");
+    // Rows this connection has written so far.
+    auto scritte = [this] { return Testo(QStringLiteral("SELECT total_changes()")).toLong(); };
+    ApriConAzienda(4);
+    Attiva();
+    Scheda(10);
+    ASSERT_EQ(f->Misure->VoceMisure, 1);
+    ASSERT_EQ(f->Misure->RtbMisPrev[2]->toPlainText(), QStringLiteral("Cuffie"));
+    const long prima = scritte();
+    // Into a box and out, to another entry, to another tab and back, the
+    // save button: nothing typed, nothing written.
+    f->Misure->RtbMisPrev[2]->setFocus();
+    QTest::mouseClick(f->Misure->cmdFasciaRum[2], Qt::LeftButton);
+    QTest::mouseClick(f->Misure->cmdFasciaRum[1], Qt::LeftButton);
+    Scheda(11);
+    Scheda(10);
+    f->Misure->cmdSalvaMisure_Click();
+    EXPECT_EQ(scritte(), prima);
+    EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie"));
+
+    // A text typed, even put back as it was after a save, is written.
+    QTextEdit* box = f->Misure->RtbMisPrev[2];
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral(" e tappi"));
+    Scheda(11);
+    EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie e tappi"));
+    Scheda(10);
+    box->setFocus();
+    box->setPlainText(QStringLiteral("Cuffie"));
+    Scheda(11);
+    EXPECT_EQ(Testo(QStringLiteral("SELECT MiprDes3 FROM ") + b), QStringLiteral("Cuffie"));
+    EXPECT_EQ(Conta(b), 1);
+}
+
 TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)
 {
     Sql(QStringLiteral("INSERT INTO MisurePrevenzioneProtezioneGen (MippId, MippModulo, MippArea, MippInd, MippDes) "
