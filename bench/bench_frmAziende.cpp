@@ -145,6 +145,9 @@ void Connetti(int lavoratori)
 {
     ConnessioneDati = std::make_unique<platform::db::Connection>();
     ConnessioneDati->Open(Files()[lavoratori]);
+    // The quick check that opening starts in the background, ended before
+    // the timing: the plain window's bare connection runs none.
+    ConnessioneDati->Danneggiato();
     NomeUtente = QStringLiteral("bench");
 }
 
