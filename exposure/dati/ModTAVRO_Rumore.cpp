@@ -28,22 +28,21 @@ struct Collegamento {
     std::array<long, 7> tempo{};
 };
 
-// ValoreDouble of a stored value, read directly for the kinds the database
-// layer gives numbers as.
-double Numero(const QVariant& v)
+// ValoreDouble of a stored value, taken as a number when stored as one.
+double Numero(const platform::db::RigaLetta& r, int i)
 {
-    switch (v.typeId()) {
-    case QMetaType::Double: return *static_cast<const double*>(v.constData());
-    case QMetaType::Int: return *static_cast<const int*>(v.constData());
-    default: return modFunzioni::ValoreDouble(v);
-    }
+    double x;
+    return r.Numero(i, x) ? x : modFunzioni::ValoreDouble(r.Fields(i));
 }
 
 // Minutes as stored: a whole number is itself, anything else is rounded.
-long Minuti(const QVariant& v)
+long Minuti(const platform::db::RigaLetta& r, int i)
 {
-    if (v.typeId() == QMetaType::Int) return *static_cast<const int*>(v.constData());
-    return modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(v));
+    double x;
+    if (!r.Numero(i, x)) return modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(r.Fields(i)));
+    if (x >= std::numeric_limits<qint32>::min() && x <= std::numeric_limits<qint32>::max() && x == std::trunc(x))
+        return long(x);
+    return modFunzioni::Intero<qint32>(x);
 }
 
 // The worker's links with their sources' stored values, in key order. A
@@ -60,18 +59,18 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
     TestoSQL = testo;
     if (!ModClassi::ConnessioneAperta()) return righe;
     try {
-        // The key is bound, so the statement is prepared once per connection.
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL, {qint64(lavoId)});
-        righe.reserve(size_t(rs.RecordCount()));
-        for (; !rs.Eof(); rs.MoveNext()) {
+        // The key is bound, so the statement is prepared once per connection;
+        // the rows are taken as they are read.
+        righe.reserve(16);
+        ConnessioneDati->Scorri(TestoSQL, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
             Collegamento c;
-            c.leq = Numero(rs.Fields(0));
-            c.ea1 = Numero(rs.Fields(1));
-            c.picco = Numero(rs.Fields(2));
+            c.leq = Numero(r, 0);
+            c.ea1 = Numero(r, 1);
+            c.picco = Numero(r, 2);
             // Minutes stored as Null count 0.
-            for (int d = 0; d < 7; ++d) c.tempo[size_t(d)] = Minuti(rs.Fields(3 + d));
+            for (int d = 0; d < 7; ++d) c.tempo[size_t(d)] = Minuti(r, 3 + d);
             righe.push_back(c);
-        }
+        });
     } catch (const platform::Errore&) {
         righe.clear();
     }
@@ -251,20 +250,27 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
                 QStringLiteral("SELECT LavoValRumore, LavoDpiId, DpiSNR, DpiM FROM Lavoratori_Tavro LEFT JOIN "
                                "Dispositivi_Attenuazione_Rumore ON Lavoratori_Tavro.LavoDpiId = "
                                "Dispositivi_Attenuazione_Rumore.DpiId WHERE LavoId = ?");
-            const platform::db::Recordset rs = cn.Execute(testo, {qint64(lavoId)});
-            if (rs.Eof()) return true;
-            // A worker never evaluated is computed, and stored, as weekly.
-            const bool giornaliera = modFunzioni::NullAStringa(rs.Fields(0)) == QLatin1String("G");
+            bool trovato = false, giornaliera = false;
+            QVariant dpiId;
+            double snr = 0, m = 0;
+            cn.Scorri(testo, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+                trovato = true;
+                // A worker never evaluated is computed, and stored, as weekly.
+                giornaliera = modFunzioni::NullAStringa(r.Fields(0)) == QLatin1String("G");
+                dpiId = r.Fields(1);
+                snr = Numero(r, 2);
+                m = Numero(r, 3);
+            });
+            if (!trovato) return true;
             const std::vector<Collegamento> righe = LeggiCollegamenti(lavoId);
             const EsposizioneRumore e = Livelli(righe, giornaliera, u);
             const qint16 picco = modFunzioni::Intero<qint16>(e.piccoMax);
             Attenuazione a;
-            const QVariant dpiId = rs.Fields(1);
             if (const qint32 dpi = Intero32(dpiId); dpi != 0) {
                 const int tipo = dpiId.typeId();
                 if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
                     // The join found the protector by the key itself (none: zeros).
-                    a = ConProtettore(righe, giornaliera, u, Numero(rs.Fields(2)), Numero(rs.Fields(3)), picco);
+                    a = ConProtettore(righe, giornaliera, u, snr, m, picco);
                 } else {
                     // A key stored as another kind is read by the number it gives.
                     cDispositiviAttRumore p;

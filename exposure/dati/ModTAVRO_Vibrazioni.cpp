@@ -19,10 +19,13 @@ class Somma {
 public:
     void Aggiungi(const QVariant& aw, const QVariant& k, const QVariant& abp, const QVariant& tempo)
     {
-        const double a = modFunzioni::ValoreDouble(aw);
-        const double c = modFunzioni::ValoreDouble(k);
-        const double p = modFunzioni::ValoreDouble(abp);
-        const long t = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(tempo));
+        Aggiungi(modFunzioni::ValoreDouble(aw), modFunzioni::ValoreDouble(k), modFunzioni::ValoreDouble(abp),
+                 modFunzioni::ValoreDouble(tempo));
+    }
+    // The same of the values as numbers.
+    void Aggiungi(double a, double c, double p, double tempo)
+    {
+        const long t = modFunzioni::Intero<qint32>(tempo);
         // A source the worker does not use does not count for the short-period value.
         if (t != 0 && p > r_.abp) r_.abp = p;
         r_.minuti += t;
@@ -94,17 +97,20 @@ VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId)
         QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ? Order by LaviId ");
     TestoSQL = testo;
     if (!ModClassi::ConnessioneAperta()) return {};
-    platform::db::Recordset rs;
+    Somma mb, ci;
     try {
-        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
+        // The rows are summed as they are read.
+        ConnessioneDati->Scorri(TestoSQL, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+            const auto numero = [&r](int i) {
+                double x;
+                return r.Numero(i, x) ? x : modFunzioni::ValoreDouble(r.Fields(i));
+            };
+            const int sistema = int(numero(0));
+            if (sistema == 1) mb.Aggiungi(numero(3), numero(2), numero(4), numero(1));
+            else if (sistema == 2) ci.Aggiungi(numero(5), numero(2), numero(6), numero(1));
+        });
     } catch (const platform::Errore&) {
         return {}; // nothing to compute from: every value stays 0
-    }
-    Somma mb, ci;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int sistema = rs.Fields(0).toInt();
-        if (sistema == 1) mb.Aggiungi(rs.Fields(3), rs.Fields(2), rs.Fields(4), rs.Fields(1));
-        else if (sistema == 2) ci.Aggiungi(rs.Fields(5), rs.Fields(2), rs.Fields(6), rs.Fields(1));
     }
     return {mb.Risultato(), ci.Risultato()};
 }

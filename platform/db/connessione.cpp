@@ -221,6 +221,56 @@ struct Connection::Impl {
     }
     QHash<QString, Preparata> cache;
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
+    bool scorrendo = false;              // a Scorri is handing out rows
+
+    // A statement or transaction asked for while Scorri runs would reset or
+    // free the statement it steps.
+    void ControllaLibera() const
+    {
+        if (scorrendo)
+            throw Errore(ErrGenerico, QStringLiteral("Operazione non consentita durante la lettura delle righe di un'altra istruzione"));
+    }
+
+    // The kept statement of a text, when there is one: a text found as it
+    // is needs no scan for surrogates (the keys were stored with theirs
+    // replaced); otherwise `jet` is the text with them replaced.
+    Preparata* Conservata(const QString& testo, QString& jet)
+    {
+        auto it = cache.find(testo);
+        if (it != cache.end()) {
+            jet = testo;
+            return &it.value();
+        }
+        jet = SurrogatiSostituiti(testo);
+        if (jet.constData() != testo.constData()) it = cache.find(jet);
+        return it != cache.end() ? &it.value() : nullptr;
+    }
+
+    // A statement of the plain form prepared: a SELECT on one table with a
+    // hidden rowid first, which makes its rows editable.
+    Preparata Nuova(const Traduzione& t)
+    {
+        Preparata p;
+        p.dml = t.dml;
+        p.insert = t.insert;
+        p.tabella = t.insert ? t.tabella : t.tabellaSelect;
+        if (t.tabellaSingola && t.sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+            QString conRowid = t.sql;
+            const int k = conRowid.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive) + 6;
+            conRowid.insert(k, QStringLiteral(" _rowid_,"));
+            p.st = Prepara(conRowid, true);
+            p.conRowid = p.st != nullptr;
+        }
+        if (!p.st) p.st = Prepara(t.sql);
+        return p;
+    }
+
+    // Keeps a prepared statement for the next call of its text.
+    Preparata* Conserva(const QString& jet, const Preparata& p)
+    {
+        if (cache.size() >= 512) Svuota();
+        return &cache.insert(jet, p).value();
+    }
     QSharedPointer<Collegamento> collegamento;
 
     [[noreturn]] void Fallisci(const QString& sql, int rc = -1) const
@@ -369,6 +419,11 @@ QString NomeInQuadre(const char* nome, const QString& jet)
     return QLatin1Char('[') + n + QLatin1Char(']');
 }
 
+[[noreturn]] void NonUnaLettura(const QString& jet)
+{
+    throw Errore(ErrGenerico, QStringLiteral("L'istruzione non è una lettura: ") + jet.left(300));
+}
+
 void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
 {
     const QByteArray b = DataInTesto(d).toLatin1();
@@ -476,6 +531,66 @@ Modo ModoDi(int tipo)
     }
 }
 
+// A stored value as the QVariant a read gives, made by `metti` from the
+// arguments of its constructor (none for Null): in place in a row storage,
+// or alone.
+template <class Metti>
+inline void Converti(sqlite3_value* cella, Modo modo, Metti&& metti)
+{
+    switch (sqlite3_value_type(cella)) {
+    case SQLITE_NULL: metti(); break;
+    case SQLITE_INTEGER: {
+        const qint64 x = sqlite3_value_int64(cella);
+        switch (modo) {
+        case Modo::SiNo: metti(x != 0); break;
+        case Modo::Data: {
+            // a number outside the dates' range stays a number
+            const QDateTime dt = SerialeInData(static_cast<double>(x));
+            if (dt.isValid()) metti(dt);
+            else metti(static_cast<qlonglong>(x));
+            break;
+        }
+        case Modo::Reale: metti(static_cast<double>(x)); break;
+        case Modo::Lungo: metti(static_cast<qlonglong>(x)); break;
+        default:
+            if (x >= INT_MIN && x <= INT_MAX) metti(static_cast<int>(x));
+            else metti(static_cast<qlonglong>(x));
+        }
+        break;
+    }
+    case SQLITE_FLOAT: {
+        const double x = sqlite3_value_double(cella);
+        if (modo == Modo::Data) {
+            const QDateTime dt = SerialeInData(x);
+            if (dt.isValid()) {
+                metti(dt);
+                break;
+            }
+        }
+        if (modo == Modo::SiNo) metti(x != 0);
+        else metti(x);
+        break;
+    }
+    case SQLITE_TEXT: {
+        const char* s = reinterpret_cast<const char*>(sqlite3_value_text(cella));
+        const int len = sqlite3_value_bytes(cella);
+        if (modo == Modo::Data || (modo == Modo::Dedotto && SembraData(s, len))) {
+            const QDateTime* dt = DataLetta(s, len);
+            if (dt && dt->isValid()) {
+                metti(*dt);
+                break;
+            }
+        }
+        metti(Testo(s, len));
+        break;
+    }
+    default: {
+        const void* p = sqlite3_value_blob(cella);
+        metti(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cella)));
+    }
+    }
+}
+
 // Settles the statement's column layout, after a step (which is when SQLite
 // prepares it anew if the schema changed).
 void Disponi(sqlite3_stmt* st, bool conRowid, Disposizione& disp)
@@ -524,63 +639,9 @@ Recordset::Dati* Leggi(sqlite3_stmt* st, bool conRowid, int rc, long attese, Dis
     if (conRowid) d->rowid.reserve(attese + 1);
     while (rc == SQLITE_ROW) {
         if (conRowid) d->rowid.push_back(sqlite3_column_int64(st, 0));
-        for (int i = 0; i < ncol; ++i) {
+        for (int i = 0; i < ncol; ++i)
             // the value itself: one call per cell (the connection is used by one thread)
-            sqlite3_value* cella = sqlite3_column_value(st, i + primo);
-            const Modo modo = modi[i];
-            switch (sqlite3_value_type(cella)) {
-            case SQLITE_NULL: valori.emplaceBack(); break;
-            case SQLITE_INTEGER: {
-                const qint64 x = sqlite3_value_int64(cella);
-                switch (modo) {
-                case Modo::SiNo: valori.emplaceBack(x != 0); break;
-                case Modo::Data: {
-                    // a number outside the dates' range stays a number
-                    const QDateTime dt = SerialeInData(static_cast<double>(x));
-                    if (dt.isValid()) valori.emplaceBack(dt);
-                    else valori.emplaceBack(static_cast<qlonglong>(x));
-                    break;
-                }
-                case Modo::Reale: valori.emplaceBack(static_cast<double>(x)); break;
-                case Modo::Lungo: valori.emplaceBack(static_cast<qlonglong>(x)); break;
-                default:
-                    if (x >= INT_MIN && x <= INT_MAX) valori.emplaceBack(static_cast<int>(x));
-                    else valori.emplaceBack(static_cast<qlonglong>(x));
-                }
-                break;
-            }
-            case SQLITE_FLOAT: {
-                const double x = sqlite3_value_double(cella);
-                if (modo == Modo::Data) {
-                    const QDateTime dt = SerialeInData(x);
-                    if (dt.isValid()) {
-                        valori.emplaceBack(dt);
-                        break;
-                    }
-                }
-                if (modo == Modo::SiNo) valori.emplaceBack(x != 0);
-                else valori.emplaceBack(x);
-                break;
-            }
-            case SQLITE_TEXT: {
-                const char* s = reinterpret_cast<const char*>(sqlite3_value_text(cella));
-                const int len = sqlite3_value_bytes(cella);
-                if (modo == Modo::Data || (modo == Modo::Dedotto && SembraData(s, len))) {
-                    const QDateTime* dt = DataLetta(s, len);
-                    if (dt && dt->isValid()) {
-                        valori.emplaceBack(*dt);
-                        break;
-                    }
-                }
-                valori.emplaceBack(Testo(s, len));
-                break;
-            }
-            default: {
-                const void* p = sqlite3_value_blob(cella);
-                valori.emplaceBack(QByteArray(static_cast<const char*>(p), sqlite3_value_bytes(cella)));
-            }
-            }
-        }
+            Converti(sqlite3_column_value(st, i + primo), modi[i], [&](auto&&... a) { valori.emplaceBack(std::forward<decltype(a)>(a)...); });
         ++d->nrighe;
         rc = sqlite3_step(st);
     }
@@ -860,14 +921,12 @@ Recordset Connection::Execute(const QString& jet, long* righeModificate)
 Recordset Connection::Execute(const QString& testo, const QVariantList& parametri, long* righeModificate)
 {
     d_->ControllaAperta();
+    d_->ControllaLibera();
     if (righeModificate) *righeModificate = 0;
     // (A NUL in the text is refused by the translation, as in a bound value.)
-    // A kept statement was stored with its surrogates already replaced: a
-    // text found as it is needs no scan (the repeated writes with parameters).
-    auto it = d_->cache.find(testo);
-    const QString jet = it != d_->cache.end() ? testo : SurrogatiSostituiti(testo);
-    if (it == d_->cache.end() && jet.constData() != testo.constData()) it = d_->cache.find(jet);
-    if (it == d_->cache.end()) {
+    QString jet;
+    Preparata* conservata = d_->Conservata(testo, jet);
+    if (!conservata) {
         const Traduzione t = TraduciInterno(jet);
         switch (t.forma) {
         case Traduzione::SelectInto: {
@@ -960,19 +1019,7 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
         case Traduzione::Normale:
             break;
         }
-        Preparata p;
-        p.dml = t.dml;
-        p.insert = t.insert;
-        p.tabella = t.insert ? t.tabella : t.tabellaSelect;
-        if (t.tabellaSingola && t.sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
-            // a hidden rowid makes the rows editable
-            QString conRowid = t.sql;
-            const int k = conRowid.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive) + 6;
-            conRowid.insert(k, QStringLiteral(" _rowid_,"));
-            p.st = d_->Prepara(conRowid, true);
-            p.conRowid = p.st != nullptr;
-        }
-        if (!p.st) p.st = d_->Prepara(t.sql);
+        Preparata p = d_->Nuova(t);
         // Kept for the next call: reads, and writes with parameters. A write
         // with its values in the text rarely comes again; DDL never.
         const bool conserva = sqlite3_stmt_readonly(p.st) || (p.dml && sqlite3_bind_parameter_count(p.st) > 0);
@@ -988,10 +1035,77 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
             } fine{p.st};
             return Esegui(&p, jet, parametri, righeModificate);
         }
-        if (d_->cache.size() >= 512) d_->Svuota();
-        it = d_->cache.insert(jet, p);
+        conservata = d_->Conserva(jet, p);
     }
-    return Esegui(&it.value(), jet, parametri, righeModificate);
+    return Esegui(conservata, jet, parametri, righeModificate);
+}
+
+void Connection::Scorri(const QString& testo, const QVariantList& parametri,
+                        const std::function<void(const RigaLetta&)>& riga)
+{
+    d_->ControllaAperta();
+    d_->ControllaLibera();
+    QString jet;
+    Preparata* p = d_->Conservata(testo, jet);
+    if (!p) {
+        const Traduzione t = TraduciInterno(jet);
+        if (t.forma != Traduzione::Normale) NonUnaLettura(jet);
+        Preparata nuova = d_->Nuova(t);
+        if (!sqlite3_stmt_readonly(nuova.st) || sqlite3_column_count(nuova.st) == 0) {
+            sqlite3_finalize(nuova.st);
+            NonUnaLettura(jet);
+        }
+        p = d_->Conserva(jet, nuova);
+    } else if (!sqlite3_stmt_readonly(p->st) || sqlite3_column_count(p->st) == 0) {
+        NonUnaLettura(jet);
+    }
+    sqlite3_stmt* st = p->st;
+    struct Azzera {
+        sqlite3_stmt* s;
+        bool& scorrendo;
+        ~Azzera()
+        {
+            sqlite3_reset(s);
+            scorrendo = false;
+        }
+    } azzera{st, d_->scorrendo};
+    const int nPar = sqlite3_bind_parameter_count(st);
+    if (nPar != parametri.size())
+        throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
+    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) Disponi(st, p->conRowid, p->colonne);
+    d_->scorrendo = true;
+    const int primo = p->conRowid ? 1 : 0;
+    const RigaLetta r(st, primo, reinterpret_cast<const unsigned char*>(p->colonne.modi.constData()),
+                      int(p->colonne.modi.size()));
+    while (rc == SQLITE_ROW) {
+        riga(r);
+        rc = sqlite3_step(st);
+    }
+    if (rc != SQLITE_DONE) d_->Fallisci(jet, rc);
+}
+
+QVariant RigaLetta::Fields(int i) const
+{
+    if (i < 0 || i >= ncol_) throw Errore(ErrCampoInesistente, QStringLiteral("Campo %1 inesistente").arg(i));
+    QVariant v;
+    Converti(sqlite3_column_value(st_, i + primo_), Modo(modi_[i]), [&](auto&&... a) { v = QVariant(std::forward<decltype(a)>(a)...); });
+    return v;
+}
+
+bool RigaLetta::Numero(int i, double& x) const
+{
+    if (i < 0 || i >= ncol_) throw Errore(ErrCampoInesistente, QStringLiteral("Campo %1 inesistente").arg(i));
+    const Modo modo = Modo(modi_[i]);
+    // a yes/no or date column makes something else of a number
+    if (modo == Modo::SiNo || modo == Modo::Data) return false;
+    sqlite3_value* cella = sqlite3_column_value(st_, i + primo_);
+    switch (sqlite3_value_type(cella)) {
+    case SQLITE_INTEGER: x = static_cast<double>(sqlite3_value_int64(cella)); return true;
+    case SQLITE_FLOAT: x = sqlite3_value_double(cella); return true;
+    default: return false;
+    }
 }
 
 Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate)
@@ -1046,6 +1160,7 @@ Recordset Connection::ApriTabella(const QString& tabella)
 void Connection::BeginTrans()
 {
     d_->ControllaAperta();
+    d_->ControllaLibera();
     if (d_->livello == 0) d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
     else d_->Transazione(d_->Livello("SAVEPOINT livello", d_->livello + 1));
     ++d_->livello;
@@ -1053,6 +1168,7 @@ void Connection::BeginTrans()
 
 void Connection::CommitTrans()
 {
+    d_->ControllaLibera();
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
     if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
@@ -1062,6 +1178,7 @@ void Connection::CommitTrans()
 
 void Connection::RollbackTrans()
 {
+    d_->ControllaLibera();
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Rollback senza una transazione aperta"));
     if (d_->livello == 1) d_->Diretto(QStringLiteral("ROLLBACK"));

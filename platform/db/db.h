@@ -37,6 +37,7 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::db {
 
@@ -149,6 +150,30 @@ void AnticipaApertura(const QString& connessione);
 // An opening started ahead has not yet been taken over (or dropped) by an Open.
 bool AperturaAnticipataInAttesa();
 
+// One row of a read walked by Connection::Scorri: valid inside that call only.
+class RigaLetta {
+public:
+    int FieldCount() const { return ncol_; }
+    // The value as Recordset::Fields(i) gives it; throws Errore for an
+    // unknown field.
+    QVariant Fields(int i) const;
+    // The value as a double when Fields(i) gives a number (stored as one and
+    // read as one: not through a yes/no or date column), without making it;
+    // false otherwise (Null, text, ...), x untouched.
+    bool Numero(int i, double& x) const;
+
+private:
+    friend class Connection;
+    RigaLetta(sqlite3_stmt* st, int primo, const unsigned char* modi, int ncol)
+        : st_(st), primo_(primo), modi_(modi), ncol_(ncol)
+    {
+    }
+    sqlite3_stmt* st_;
+    int primo_;
+    const unsigned char* modi_;
+    int ncol_;
+};
+
 // One thread uses a connection at a time (it is opened without SQLite's
 // own locking, which the program's single thread does not need).
 class Connection {
@@ -184,6 +209,11 @@ public:
     Recordset Execute(const QString& jet, long* righeModificate = nullptr);
     // The same with '?' parameters bound in order.
     Recordset Execute(const QString& jet, const QVariantList& parametri, long* righeModificate = nullptr);
+    // Runs a read with '?' parameters bound in order and hands its rows one
+    // at a time to `riga`, keeping none (for a caller that sums or copies
+    // values as they come). The values are those Execute would give. While
+    // it runs, the connection refuses other statements and transactions.
+    void Scorri(const QString& jet, const QVariantList& parametri, const std::function<void(const RigaLetta&)>& riga);
     // "SELECT * FROM tabella", editable.
     Recordset ApriTabella(const QString& tabella);
 

@@ -398,6 +398,111 @@ TEST_F(Connessione, ValoriLettiColTipoDellaColonna)
     EXPECT_EQ(rs.Valore(1, 6), QVariant(QStringLiteral("abcdefg")));
 }
 
+// Rows walked one at a time give what a recordset of the same statement
+// holds, cell by cell; a number is handed out as one only where the
+// recordset holds a number.
+TEST_F(Connessione, RigheScorseComeQuelleDelRecordset)
+{
+    db.Execute("CREATE TABLE Tipi (Id INTEGER PRIMARY KEY, T TEXT(50), N INTEGER, R DOUBLE, B BIGINT, S YESNO, "
+               "D DATETIME, X BINARY)");
+    db.Execute("INSERT INTO Tipi VALUES (1, '2024-03-07 09:05:01', 3000000000, 7, 5, 1, 'domani', Null)");
+    db.Execute("INSERT INTO Tipi VALUES (2, Null, 12, 2.5, Null, 0, 45000.5, Null)");
+    db.Execute("INSERT INTO Tipi VALUES (3, 'àè', -4, Null, 9, -1, 12, ?)", {QByteArray("\x01\x02", 2)});
+    db.Execute("INSERT INTO Tipi VALUES (4, '12,5', 1.5, '3', 2.0, 0, Null, Null)");
+    // a single table (read with a hidden rowid) and expressions
+    for (const char* sql : {"SELECT T, N, R, B, S, D, X FROM Tipi WHERE Id > ? ORDER BY Id",
+                            "SELECT Tipi.T & '' AS E, Tipi.N * 2 AS M, IIf(Tipi.N > 0, Tipi.R, Null) AS I, Tipi.Id FROM Tipi, Tipi AS A "
+                            "WHERE A.Id = Tipi.Id AND Tipi.Id > ? ORDER BY Tipi.Id"}) {
+        SCOPED_TRACE(sql);
+        const QVariantList zero{0};
+        const Recordset rs = db.Execute(sql, zero);
+        long riga = 0;
+        db.Scorri(sql, zero, [&](const RigaLetta& r) {
+            ASSERT_EQ(r.FieldCount(), rs.FieldCount());
+            for (int c = 0; c < r.FieldCount(); ++c) {
+                SCOPED_TRACE(QStringLiteral("riga %1 colonna %2").arg(riga).arg(c).toStdString());
+                const QVariant atteso = rs.Valore(riga, c), letto = r.Fields(c);
+                EXPECT_EQ(letto.typeId(), atteso.typeId());
+                EXPECT_EQ(letto, atteso);
+                const int tipo = atteso.typeId();
+                const bool numero = !atteso.isNull() &&
+                                    (tipo == QMetaType::Int || tipo == QMetaType::LongLong || tipo == QMetaType::Double);
+                double x = -123;
+                EXPECT_EQ(r.Numero(c, x), numero);
+                EXPECT_EQ(x, numero ? atteso.toDouble() : -123);
+            }
+            ++riga;
+        });
+        EXPECT_EQ(riga, 4);
+        EXPECT_THROW(db.Scorri(sql, zero, [](const RigaLetta& r) { r.Fields(r.FieldCount()); }), Errore);
+    }
+    // The statement kept by the walk still gives editable rows to Execute.
+    const QString sql = QStringLiteral("SELECT Id, N FROM Tipi ORDER BY Id");
+    db.Scorri(sql, {}, [](const RigaLetta& r) { EXPECT_EQ(r.FieldCount(), 2); });
+    Recordset rs = db.Execute(sql);
+    rs.MoveLast();
+    rs.Update({QStringLiteral("N")}, {77});
+    EXPECT_EQ(Conta("SELECT N FROM Tipi WHERE Id = 4"), 77);
+}
+
+// Only reads are walked; while rows are handed out the connection refuses
+// other work, and after the walk (ended or thrown out of) it is free again.
+TEST_F(Connessione, ScorriSoloLettureEConnessioneFerma)
+{
+    db.Execute("CREATE TABLE Numeri (Id INTEGER PRIMARY KEY, N INTEGER)");
+    for (int i = 1; i <= 3; ++i) db.Execute("INSERT INTO Numeri (N) VALUES (?)", {i * 10});
+    const auto nulla = [](const RigaLetta&) {};
+    for (const char* sql : {"UPDATE Numeri SET N = N + 1", "DELETE FROM Numeri WHERE Id = ?",
+                            "SELECT * INTO Copia FROM Numeri", "CREATE TABLE Altra (Id INTEGER)"}) {
+        SCOPED_TRACE(sql);
+        const QVariantList par = QString::fromLatin1(sql).contains('?') ? QVariantList{1} : QVariantList{};
+        EXPECT_THROW(db.Scorri(sql, par, nulla), Errore);
+    }
+    EXPECT_EQ(Conta("SELECT Sum(N) FROM Numeri"), 60);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE name IN ('Copia', 'Altra')"), 0);
+    EXPECT_THROW(db.Scorri("SELECT N FROM Numeri WHERE Id = ?", {}, nulla), Errore);
+    EXPECT_THROW(db.Scorri("SELECT N FROM Manca", {}, nulla), Errore);
+
+    const std::vector<std::function<void()>> altro = {
+        [&] { db.Execute("SELECT N FROM Numeri"); },
+        [&] { db.Execute("UPDATE Numeri SET N = 0"); },
+        [&] { db.Scorri("SELECT N FROM Numeri", {}, nulla); },
+        [&] { db.BeginTrans(); },
+        [&] { db.CommitTrans(); },
+        [&] { db.RollbackTrans(); },
+    };
+    db.BeginTrans();
+    for (size_t k = 0; k < altro.size(); ++k) {
+        SCOPED_TRACE(k);
+        int righe = 0;
+        db.Scorri("SELECT N FROM Numeri ORDER BY Id", {}, [&](const RigaLetta&) {
+            ++righe;
+            EXPECT_THROW(altro[k](), Errore);
+        });
+        EXPECT_EQ(righe, 3);
+        EXPECT_EQ(db.LivelloTransazione(), 1);
+    }
+    db.CommitTrans();
+    EXPECT_EQ(Conta("SELECT Sum(N) FROM Numeri"), 60);
+
+    // An error thrown by the caller ends the walk; the statement starts over.
+    int righe = 0;
+    EXPECT_THROW(db.Scorri("SELECT N FROM Numeri ORDER BY Id", {}, [&](const RigaLetta&) {
+        if (++righe == 2) throw Errore(ErrGenerico, QStringLiteral("basta"));
+    }),
+                 Errore);
+    EXPECT_EQ(righe, 2);
+    QList<double> letti;
+    db.Scorri("SELECT N FROM Numeri ORDER BY Id", {}, [&](const RigaLetta& r) {
+        double x = 0;
+        r.Numero(0, x);
+        letti << x;
+    });
+    EXPECT_EQ(letti, (QList<double>{10, 20, 30}));
+    db.Execute("UPDATE Numeri SET N = 0 WHERE Id = 1");
+    EXPECT_EQ(Conta("SELECT Sum(N) FROM Numeri"), 50);
+}
+
 TEST_F(Connessione, ParametriInNumeroSbagliato)
 {
     EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?"), Errore);
