@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QVarLengthArray>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -236,14 +237,41 @@ struct Connection::Impl {
     // replaced); otherwise `jet` is the text with them replaced.
     Preparata* Conservata(const QString& testo, QString& jet)
     {
+        // The last texts found are compared before the text is hashed: a
+        // caller runs a few statements in turn, one row or record after
+        // another.
+        for (const Recente& r : recenti)
+            if (r.p && r.testo.size() == testo.size() && r.testo == testo) {
+                jet = testo;
+                return r.p;
+            }
         auto it = cache.find(testo);
         if (it != cache.end()) {
             jet = testo;
+            Ricorda(testo, &it.value());
             return &it.value();
         }
         jet = SurrogatiSostituiti(testo);
         if (jet.constData() != testo.constData()) it = cache.find(jet);
         return it != cache.end() ? &it.value() : nullptr;
+    }
+
+    // Texts found lately with their kept statements; emptied whenever the
+    // cache changes (its values may move).
+    struct Recente {
+        QString testo;
+        Preparata* p = nullptr;
+    };
+    std::array<Recente, 8> recenti;
+    size_t prossimo = 0;
+    void Ricorda(const QString& testo, Preparata* p)
+    {
+        recenti[prossimo] = {testo, p};
+        prossimo = (prossimo + 1) % recenti.size();
+    }
+    void Dimentica()
+    {
+        for (Recente& r : recenti) r = {};
     }
 
     // A statement of the plain form prepared: a SELECT on one table with a
@@ -269,6 +297,7 @@ struct Connection::Impl {
     Preparata* Conserva(const QString& jet, const Preparata& p)
     {
         if (cache.size() >= 512) Svuota();
+        Dimentica();
         return &cache.insert(jet, p).value();
     }
     QSharedPointer<Collegamento> collegamento;
@@ -304,6 +333,7 @@ struct Connection::Impl {
     {
         for (auto& p : cache) sqlite3_finalize(p.st);
         cache.clear();
+        Dimentica();
     }
 
     // Transaction statements, prepared once: a record's write opens and
@@ -438,7 +468,9 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     }
     switch (v.typeId()) {
     case QMetaType::Bool: sqlite3_bind_int(st, i, v.toBool() ? -1 : 0); break;
-    case QMetaType::Int:
+    // the commonest kinds read in place
+    case QMetaType::Int: sqlite3_bind_int(st, i, *static_cast<const int*>(v.constData())); break;
+    case QMetaType::LongLong: sqlite3_bind_int64(st, i, *static_cast<const qlonglong*>(v.constData())); break;
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
@@ -447,11 +479,10 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
+        const double d = v.typeId() == QMetaType::Double ? *static_cast<const double*>(v.constData()) : v.toDouble();
         if (!std::isfinite(d)) RifiutaNonFinito();
         sqlite3_bind_double(st, i, d);
         break;

@@ -503,6 +503,29 @@ TEST_F(Connessione, ScorriSoloLettureEConnessioneFerma)
     EXPECT_EQ(Conta("SELECT Sum(N) FROM Numeri"), 50);
 }
 
+// Kept statements: a text run again finds its own statement while many
+// others are added to the cache, and again after the cache is emptied (at
+// its size limit, by a table made, by a rollback).
+TEST_F(Connessione, IstruzioniConservateRitrovateMentreLaCacheCambia)
+{
+    db.Execute("CREATE TABLE Numeri (Id INTEGER PRIMARY KEY, N INTEGER)");
+    db.Execute("INSERT INTO Numeri (N) VALUES (7)");
+    const QString fissa = QStringLiteral("SELECT N + ? FROM Numeri");
+    for (int i = 0; i < 1100; ++i) {
+        // a text of the same length as others, each one new
+        EXPECT_EQ(db.Execute(QStringLiteral("SELECT N * %1 FROM Numeri").arg(1000 + i)).Fields(0).toInt(), 7 * (1000 + i));
+        EXPECT_EQ(db.Execute(fissa, {i}).Fields(0).toInt(), 7 + i);
+        if (i == 300) db.Execute("CREATE TABLE Altra (Id INTEGER)");
+        if (i == 400) {
+            db.BeginTrans();
+            db.RollbackTrans();
+        }
+    }
+    db.Execute("ALTER TABLE Numeri ADD COLUMN M INTEGER");
+    EXPECT_EQ(db.Execute(fissa, {1}).Fields(0).toInt(), 8);
+    EXPECT_EQ(db.Execute("SELECT * FROM Numeri").FieldCount(), 3);
+}
+
 TEST_F(Connessione, ParametriInNumeroSbagliato)
 {
     EXPECT_THROW(db.Execute("SELECT * FROM Regioni WHERE RegiCod = ?"), Errore);
