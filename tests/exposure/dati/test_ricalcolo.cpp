@@ -100,9 +100,13 @@ TEST_F(RicalcoloTest, StessiValoriDellaViaRecord)
     CollegaRumore(b, s3, {400, 0, 0, 0, 0, 0, 0});
     CollegaRumore(b, s1, {80, 0, 0, 0, 0, 0, 0});
     CollegaVibrazioni(b, v2, "C", 480, 1.0);
-    // A protector that no longer exists; no links at all; never evaluated.
+    // A protector and a source that no longer exist; no links at all; never
+    // evaluated.
     const qint32 c = Lavoratore(QStringLiteral("Protettore sparito"));
     CollegaRumore(c, s2, {480, 480, 480, 480, 480, 0, 0});
+    const qint32 sparita = SorgenteRumore(95.0, 0.4, 139.0);
+    CollegaRumore(c, sparita, {60, 60, 60, 60, 60, 0, 0});
+    ConnessioneDati->Execute(QStringLiteral("DELETE FROM SorgentiRumore WHERE SoruId = ?"), {sparita});
     const qint32 d = Lavoratore(QStringLiteral("Senza collegamenti"));
     {
         auto l = Leggi(a);
