@@ -31,6 +31,16 @@ inline void NuovoDb(platform::db::Connection& c, const QString& file, const QStr
     c.Open(file);
 }
 
+// The run's database opened through the layer as the user meets it: the
+// integrity check that the opening starts in the background has ended (in
+// the program it ends during start-up; here a first write would wait for
+// it inside the timed loop, and the floor runs no check).
+inline void ApriStrato(platform::db::Connection& c)
+{
+    c.Open(FileDb());
+    c.Danneggiato();
+}
+
 // A statement of the floor; a failure ends the run.
 inline void Esegui(sqlite3* db, const char* sql)
 {

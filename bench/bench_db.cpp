@@ -36,7 +36,7 @@ void Prepara(const QString& file)
 void LetturaStrato(benchmark::State& state)
 {
     Connection c;
-    c.Open(FileDb());
+    ApriStrato(c);
     for (auto _ : state) {
         Recordset rs = c.Execute("SELECT * FROM Lettura");
         if (rs.RecordCount() != RigheLettura) state.SkipWithError("righe mancanti");
@@ -92,7 +92,7 @@ void Svuota(sqlite3* db)
 void InserimentiStrato(benchmark::State& state)
 {
     Connection c;
-    c.Open(FileDb());
+    ApriStrato(c);
     for (auto _ : state) {
         c.BeginTrans();
         for (int i = 0; i < Inserimenti; ++i)
@@ -133,7 +133,7 @@ void InserimentiNudi(benchmark::State& state)
 void InserimentiTestoStrato(benchmark::State& state)
 {
     Connection c;
-    c.Open(FileDb());
+    ApriStrato(c);
     for (auto _ : state) {
         c.BeginTrans();
         for (int i = 0; i < Inserimenti; ++i)

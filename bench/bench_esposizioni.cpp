@@ -69,11 +69,7 @@ void Prepara(const QString& file)
 void Apri()
 {
     ConnessioneDati = std::make_unique<Connection>();
-    ConnessioneDati->Open(FileDb());
-    // The integrity check of the file, started by the opening, ends before
-    // the timed loop: its first write would wait for it, and the floor has
-    // no such check. In the program it ends during start-up.
-    ConnessioneDati->Danneggiato();
+    ApriStrato(*ConnessioneDati);
     NomeUtente = QStringLiteral("bench");
 }
 
