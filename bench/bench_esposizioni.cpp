@@ -1,10 +1,12 @@
 // Recomputing the noise exposure (weekly, with protector) and the vibration
 // exposure of both systems of every worker of a company, each worker with
 // 10 noise and 5 vibration links, at 1,000 and at 10,000 workers, against the
-// bare floor in the same run: the same link rows read and one update per
-// worker written with SQLite's C API in one transaction. The program's
-// recomputation (ModTAVRO::RicalcolaLavoratore) and, for comparison, the
-// record path of the evaluation window (worker read, CalcolaEsposizioneRumore,
+// bare floor: the same link rows read and one update per worker written with
+// SQLite's C API in one transaction. The program's recomputation
+// (ModTAVRO::RicalcolaLavoratore) and the floor alternate within each
+// iteration (in turns first), so that the load of the machine weighs on both
+// alike; the floor's time goes to a counter. For comparison, the record path
+// of the evaluation window (worker read, CalcolaEsposizioneRumore,
 // CalcolaEsposizioneVibrazioni twice). Prints the ratios with their goals.
 #include "bench/bench_comune.h"
 #include "exposure/dati/ModTAVRO_Esposizione.h"
@@ -13,6 +15,7 @@
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -73,19 +76,17 @@ void Apri()
     NomeUtente = QStringLiteral("bench");
 }
 
-void RicalcoloStrato(benchmark::State& state)
+// Seconds of one recomputation of the first n workers through the program,
+// in a transaction of its own as the company window makes it.
+double GiroStrato(int n, bool& riuscito)
 {
-    Apri();
-    const int n = int(state.range(0));
-    for (auto _ : state) {
-        // The company window recomputes inside a transaction of its own.
-        ConnessioneDati->BeginTrans();
-        for (int l = 1; l <= n; ++l)
-            if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto))
-                state.SkipWithError("ricalcolo fallito");
-        ConnessioneDati->CommitTrans();
-    }
-    ConnessioneDati.reset();
+    QElapsedTimer t;
+    t.start();
+    ConnessioneDati->BeginTrans();
+    for (int l = 1; l <= n; ++l)
+        if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto)) riuscito = false;
+    ConnessioneDati->CommitTrans();
+    return t.nsecsElapsed() / 1e9;
 }
 
 // The record path: the whole row read and saved.
@@ -111,62 +112,104 @@ void RicalcoloRecord(benchmark::State& state)
 
 // ------------------------------------------------------------------ floor
 
-void RicalcoloNudo(benchmark::State& state)
-{
-    sqlite3* db = ApriNudo();
-    const int n = int(state.range(0));
-    sqlite3_stmt *rumore = nullptr, *vibra = nullptr, *agg = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
-                       "SolaTempo5, SolaTempo6, SolaTempo7 FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON "
-                       "Lavoratori_Rumori.SolaSoruId = SorgentiRumore.SoruId WHERE SolaLavoId = ? ORDER BY SolaId",
-                       -1, &rumore, nullptr);
-    sqlite3_prepare_v2(db,
-                       "SELECT LaviRifAw, LaviTempo, LaviCostante, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi FROM "
-                       "Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON Lavoratori_Vibrazioni.LaviSoviId = "
-                       "SorgentiVibrazioni.SoviId WHERE LaviDittaCod = ? AND LaviLavoId = ? ORDER BY LaviId",
-                       -1, &vibra, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE Lavoratori_Tavro SET LavoLexw = ?, LavoA8MB = ?, LavoA8CI = ? WHERE LavoId = ?", -1,
-                       &agg, nullptr);
-    for (auto _ : state) {
-        Esegui(db, "BEGIN IMMEDIATE");
+// The bare connection and its three statements.
+class Nudo {
+public:
+    Nudo() : db_(ApriNudo())
+    {
+        sqlite3_prepare_v2(db_,
+                           "SELECT SoruLeq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, SolaTempo3, SolaTempo4, "
+                           "SolaTempo5, SolaTempo6, SolaTempo7 FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON "
+                           "Lavoratori_Rumori.SolaSoruId = SorgentiRumore.SoruId WHERE SolaLavoId = ? ORDER BY SolaId",
+                           -1, &rumore_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "SELECT LaviRifAw, LaviTempo, LaviCostante, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi FROM "
+                           "Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON Lavoratori_Vibrazioni.LaviSoviId = "
+                           "SorgentiVibrazioni.SoviId WHERE LaviDittaCod = ? AND LaviLavoId = ? ORDER BY LaviId",
+                           -1, &vibra_, nullptr);
+        sqlite3_prepare_v2(db_, "UPDATE Lavoratori_Tavro SET LavoLexw = ?, LavoA8MB = ?, LavoA8CI = ? WHERE LavoId = ?",
+                           -1, &agg_, nullptr);
+    }
+    ~Nudo()
+    {
+        sqlite3_finalize(rumore_);
+        sqlite3_finalize(vibra_);
+        sqlite3_finalize(agg_);
+        sqlite3_close(db_);
+    }
+    Nudo(const Nudo&) = delete;
+    Nudo& operator=(const Nudo&) = delete;
+
+    // Seconds of one round over the first n workers.
+    double Giro(int n, bool& riuscito)
+    {
+        QElapsedTimer t;
+        t.start();
+        Esegui(db_, "BEGIN IMMEDIATE");
         for (int l = 1; l <= n; ++l) {
             double somma = 0, mb = 0, ci = 0;
-            sqlite3_bind_int(rumore, 1, l);
-            while (sqlite3_step(rumore) == SQLITE_ROW)
-                for (int c = 0; c < 10; ++c) somma += sqlite3_column_double(rumore, c);
-            sqlite3_reset(rumore);
-            sqlite3_bind_int(vibra, 1, Ditta);
-            sqlite3_bind_int(vibra, 2, l);
-            while (sqlite3_step(vibra) == SQLITE_ROW) {
-                const bool m = sqlite3_column_text(vibra, 0)[0] == 'M';
-                const double v = sqlite3_column_double(vibra, 1) * sqlite3_column_double(vibra, 2) *
-                                     sqlite3_column_double(vibra, m ? 3 : 4) +
-                                 sqlite3_column_double(vibra, m ? 5 : 6);
+            sqlite3_bind_int(rumore_, 1, l);
+            while (sqlite3_step(rumore_) == SQLITE_ROW)
+                for (int c = 0; c < 10; ++c) somma += sqlite3_column_double(rumore_, c);
+            sqlite3_reset(rumore_);
+            sqlite3_bind_int(vibra_, 1, Ditta);
+            sqlite3_bind_int(vibra_, 2, l);
+            while (sqlite3_step(vibra_) == SQLITE_ROW) {
+                const bool m = sqlite3_column_text(vibra_, 0)[0] == 'M';
+                const double v = sqlite3_column_double(vibra_, 1) * sqlite3_column_double(vibra_, 2) *
+                                     sqlite3_column_double(vibra_, m ? 3 : 4) +
+                                 sqlite3_column_double(vibra_, m ? 5 : 6);
                 (m ? mb : ci) += v;
             }
-            sqlite3_reset(vibra);
-            sqlite3_bind_double(agg, 1, somma);
-            sqlite3_bind_double(agg, 2, mb);
-            sqlite3_bind_double(agg, 3, ci);
-            sqlite3_bind_int(agg, 4, l);
-            if (sqlite3_step(agg) != SQLITE_DONE) state.SkipWithError("aggiornamento fallito");
-            sqlite3_reset(agg);
+            sqlite3_reset(vibra_);
+            sqlite3_bind_double(agg_, 1, somma);
+            sqlite3_bind_double(agg_, 2, mb);
+            sqlite3_bind_double(agg_, 3, ci);
+            sqlite3_bind_int(agg_, 4, l);
+            if (sqlite3_step(agg_) != SQLITE_DONE) riuscito = false;
+            sqlite3_reset(agg_);
         }
-        Esegui(db, "COMMIT");
+        Esegui(db_, "COMMIT");
+        return t.nsecsElapsed() / 1e9;
     }
-    sqlite3_finalize(rumore);
-    sqlite3_finalize(vibra);
-    sqlite3_finalize(agg);
-    sqlite3_close(db);
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt *rumore_ = nullptr, *vibra_ = nullptr, *agg_ = nullptr;
+};
+
+// The program's time is the iteration's; the floor's goes to a counter.
+void Ricalcolo(benchmark::State& state)
+{
+    Apri();
+    {
+        Nudo nudo;
+        const int n = int(state.range(0));
+        double tempoNudo = 0;
+        bool primoNudo = true, riuscito = true;
+        for (auto _ : state) {
+            double s = 0, v = 0;
+            if (primoNudo) {
+                v = nudo.Giro(n, riuscito);
+                s = GiroStrato(n, riuscito);
+            } else {
+                s = GiroStrato(n, riuscito);
+                v = nudo.Giro(n, riuscito);
+            }
+            primoNudo = !primoNudo;
+            state.SetIterationTime(s);
+            tempoNudo += v;
+        }
+        if (!riuscito) state.SkipWithError("ricalcolo fallito");
+        state.counters["nudo_ms"] = benchmark::Counter(tempoNudo * 1000, benchmark::Counter::kAvgIterations);
+    }
+    ConnessioneDati.reset();
 }
 
-BENCHMARK(RicalcoloStrato)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(RicalcoloNudo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Ricalcolo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(RicalcoloRecord)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -176,12 +219,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
+    const auto rapporto = [&r](const std::string& strato, const std::string& nudo) {
+        const auto s = r.tempi.find(strato);
+        const auto n = r.contatori.find(nudo);
+        return s == r.tempi.end() || n == r.contatori.end() || n->second <= 0 ? 0 : s->second / n->second;
+    };
     for (const char* n : {"1000", "10000"})
-        if (const double x = r.Rapporto(std::string("RicalcoloStrato/") + n, std::string("RicalcoloNudo/") + n); x > 0)
+        if (const double x = rapporto(std::string("Ricalcolo/") + n, std::string("Ricalcolo/") + n + "/nudo_ms"); x > 0)
             std::printf("Ricalcolo esposizioni di %s lavoratori: programma/sqlite3 = %.2f (obiettivo <= 2)\n", n, x);
-    if (const double x = r.Rapporto("RicalcoloRecord/1000", "RicalcoloNudo/1000"); x > 0)
+    if (const double x = rapporto("RicalcoloRecord/1000", "Ricalcolo/1000/nudo_ms"); x > 0)
         std::printf("Lo stesso per la via dei record (lettura e salvataggio della riga): %.2f\n", x);
-    if (const double x = r.Rapporto("RicalcoloStrato/10000", "RicalcoloStrato/1000"); x > 0)
+    if (const double x = r.Rapporto("Ricalcolo/10000", "Ricalcolo/1000"); x > 0)
         std::printf("Crescita da 1000 a 10000 lavoratori: %.2f volte (lineare: 10)\n", x);
     benchmark::Shutdown();
     return 0;
