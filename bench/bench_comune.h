@@ -31,13 +31,13 @@ inline void NuovoDb(platform::db::Connection& c, const QString& file, const QStr
     c.Open(file);
 }
 
-// The run's database opened through the layer as the user meets it: the
-// integrity check that the opening starts in the background has ended (in
-// the program it ends during start-up; here a first write would wait for
-// it inside the timed loop, and the floor runs no check).
-inline void ApriStrato(platform::db::Connection& c)
+// A database opened through the layer as the user meets it: the integrity
+// check of the opening has ended (in the program it runs as soon as the main
+// window is shown; here a first write would wait for it inside the timed
+// loop, and the floor runs no check).
+inline void ApriStrato(platform::db::Connection& c, const QString& file = FileDb())
 {
-    c.Open(FileDb());
+    c.Open(file);
     c.Danneggiato();
 }
 

@@ -144,10 +144,8 @@ std::vector<std::string> QueryScheda(int m, int t)
 void Connetti(int lavoratori)
 {
     ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(Files()[lavoratori]);
-    // The quick check that opening starts in the background, ended before
-    // the timing: the plain window's bare connection runs none.
-    ConnessioneDati->Danneggiato();
+    // the plain window's bare connection runs no check
+    bench::ApriStrato(*ConnessioneDati, Files()[lavoratori]);
     NomeUtente = QStringLiteral("bench");
 }
 
