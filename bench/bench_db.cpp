@@ -4,6 +4,7 @@
 #include "bench/bench_comune.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -89,28 +90,31 @@ void Svuota(sqlite3* db)
     Esegui(db, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+// The layer's batch and the bare one alternate within each iteration (in
+// turns first), so that the machine's load, and the disk's syncs above all,
+// weigh on both alike: the layer's time is the iteration's, the bare one's
+// goes to a counter.
 void InserimentiStrato(benchmark::State& state)
 {
     Connection c;
     ApriStrato(c);
-    for (auto _ : state) {
+    sqlite3* db = ApriNudo();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)", -1, &st, nullptr);
+    QElapsedTimer t;
+    auto strato = [&] {
+        t.start();
         c.BeginTrans();
         for (int i = 0; i < Inserimenti; ++i)
             c.Execute("INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)",
                       {QStringLiteral("Riga %1").arg(i), i, i * 0.5});
         c.CommitTrans();
-        state.PauseTiming();
+        const double secondi = t.nsecsElapsed() / 1e9;
         Svuota(c.Handle());
-        state.ResumeTiming();
-    }
-}
-
-void InserimentiNudi(benchmark::State& state)
-{
-    sqlite3* db = ApriNudo();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)", -1, &st, nullptr);
-    for (auto _ : state) {
+        return secondi;
+    };
+    auto nudo = [&] {
+        t.start();
         Esegui(db, "BEGIN IMMEDIATE");
         for (int i = 0; i < Inserimenti; ++i) {
             const std::string des = "Riga " + std::to_string(i);
@@ -121,10 +125,25 @@ void InserimentiNudi(benchmark::State& state)
             sqlite3_reset(st);
         }
         Esegui(db, "COMMIT");
-        state.PauseTiming();
+        const double secondi = t.nsecsElapsed() / 1e9;
         Svuota(db);
-        state.ResumeTiming();
+        return secondi;
+    };
+    double nudi = 0;
+    bool primoStrato = true;
+    for (auto _ : state) {
+        double s = 0;
+        if (primoStrato) {
+            s = strato();
+            nudi += nudo();
+        } else {
+            nudi += nudo();
+            s = strato();
+        }
+        primoStrato = !primoStrato;
+        state.SetIterationTime(s);
     }
+    state.counters["nudo_ms"] = benchmark::Counter(nudi * 1000, benchmark::Counter::kAvgIterations);
     sqlite3_finalize(st);
     sqlite3_close(db);
 }
@@ -168,8 +187,7 @@ void InserimentiTestoNudi(benchmark::State& state)
 
 BENCHMARK(LetturaStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(LetturaNuda)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(InserimentiStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(InserimentiNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(InserimentiStrato)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(InserimentiTestoStrato)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(InserimentiTestoNudi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -187,7 +205,9 @@ int main(int argc, char** argv)
         if (const double x = r.Rapporto(strato, nudo); x > 0) std::printf("%s: strato/sqlite3 = %.2f\n", titolo, x);
     };
     rapporto("Lettura di 100000 righe in un recordset", "LetturaStrato", "LetturaNuda");
-    rapporto("10000 inserimenti con parametri in una transazione (obiettivo <= 1.3)", "InserimentiStrato", "InserimentiNudi");
+    if (const double nudi = r.contatori["InserimentiStrato/nudo_ms"]; nudi > 0 && r.tempi["InserimentiStrato"] > 0)
+        std::printf("10000 inserimenti con parametri in una transazione (obiettivo <= 1.3): strato/sqlite3 = %.2f\n",
+                    r.tempi["InserimentiStrato"] / nudi);
     rapporto("10000 inserimenti con i valori nel testo", "InserimentiTestoStrato", "InserimentiTestoNudi");
     benchmark::Shutdown();
     return 0;
