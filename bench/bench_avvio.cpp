@@ -57,26 +57,9 @@ double Tempo(const QString& programma, const QStringList& argomenti)
 // Tavro's time is the iteration's; the empty program's goes to a counter.
 void BM_AvvioTavro(benchmark::State& state)
 {
-    double vuoto = 0;
-    bool primoVuoto = true;
-    for (auto _ : state) {
-        double v = -1, t = -1;
-        if (primoVuoto) {
-            v = Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")});
-            t = Tempo(g_tavro, {});
-        } else {
-            t = Tempo(g_tavro, {});
-            v = Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")});
-        }
-        primoVuoto = !primoVuoto;
-        if (v < 0 || t < 0) {
-            state.SkipWithError("il programma non termina correttamente");
-            break;
-        }
-        vuoto += v;
-        state.SetIterationTime(t);
-    }
-    state.counters["vuoto_ms"] = benchmark::Counter(vuoto * 1000, benchmark::Counter::kAvgIterations);
+    bench::InTurno(
+        state, [] { return Tempo(g_tavro, {}); },
+        [] { return Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")}); }, "vuoto_ms");
 }
 
 } // namespace

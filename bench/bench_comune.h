@@ -41,6 +41,35 @@ inline void ApriStrato(platform::db::Connection& c, const QString& file = FileDb
     c.Danneggiato();
 }
 
+// A comparison timed in turns: each iteration runs `strato` and `nudo` (each
+// gives its seconds, negative when it fails) in turns first, so that the
+// machine's load weighs on both alike. The first's time is the iteration's
+// (manual time); the second's goes to the counter `contatore`.
+template <class Strato, class Nudo>
+void InTurno(benchmark::State& state, Strato strato, Nudo nudo, const char* contatore)
+{
+    double nudi = 0;
+    bool primoNudo = true;
+    for (auto _ : state) {
+        double s = 0, n = 0;
+        if (primoNudo) {
+            n = nudo();
+            s = strato();
+        } else {
+            s = strato();
+            n = nudo();
+        }
+        primoNudo = !primoNudo;
+        if (s < 0 || n < 0) {
+            state.SkipWithError("una delle due prove non è riuscita");
+            break;
+        }
+        nudi += n;
+        state.SetIterationTime(s);
+    }
+    state.counters[contatore] = benchmark::Counter(nudi * 1000, benchmark::Counter::kAvgIterations);
+}
+
 // A statement of the floor; a failure ends the run.
 inline void Esegui(sqlite3* db, const char* sql)
 {

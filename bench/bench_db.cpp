@@ -90,10 +90,8 @@ void Svuota(sqlite3* db)
     Esegui(db, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-// The layer's batch and the bare one alternate within each iteration (in
-// turns first), so that the machine's load, and the disk's syncs above all,
-// weigh on both alike: the layer's time is the iteration's, the bare one's
-// goes to a counter.
+// The layer's batch and the bare one in turns (InTurno): the disk's syncs
+// above all weigh on both alike.
 void InserimentiStrato(benchmark::State& state)
 {
     Connection c;
@@ -129,21 +127,7 @@ void InserimentiStrato(benchmark::State& state)
         Svuota(db);
         return secondi;
     };
-    double nudi = 0;
-    bool primoStrato = true;
-    for (auto _ : state) {
-        double s = 0;
-        if (primoStrato) {
-            s = strato();
-            nudi += nudo();
-        } else {
-            nudi += nudo();
-            s = strato();
-        }
-        primoStrato = !primoStrato;
-        state.SetIterationTime(s);
-    }
-    state.counters["nudo_ms"] = benchmark::Counter(nudi * 1000, benchmark::Counter::kAvgIterations);
+    InTurno(state, strato, nudo, "nudo_ms");
     sqlite3_finalize(st);
     sqlite3_close(db);
 }

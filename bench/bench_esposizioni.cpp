@@ -185,23 +185,10 @@ void Ricalcolo(benchmark::State& state)
     {
         Nudo nudo;
         const int n = int(state.range(0));
-        double tempoNudo = 0;
-        bool primoNudo = true, riuscito = true;
-        for (auto _ : state) {
-            double s = 0, v = 0;
-            if (primoNudo) {
-                v = nudo.Giro(n, riuscito);
-                s = GiroStrato(n, riuscito);
-            } else {
-                s = GiroStrato(n, riuscito);
-                v = nudo.Giro(n, riuscito);
-            }
-            primoNudo = !primoNudo;
-            state.SetIterationTime(s);
-            tempoNudo += v;
-        }
+        bool riuscito = true;
+        InTurno(
+            state, [&] { return GiroStrato(n, riuscito); }, [&] { return nudo.Giro(n, riuscito); }, "nudo_ms");
         if (!riuscito) state.SkipWithError("ricalcolo fallito");
-        state.counters["nudo_ms"] = benchmark::Counter(tempoNudo * 1000, benchmark::Counter::kAvgIterations);
     }
     ConnessioneDati.reset();
 }
