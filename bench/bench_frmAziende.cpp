@@ -5,10 +5,11 @@
 // - opening: the window built, loaded and shown, the company entered by
 //   code and read, the window painted;
 // - each tab switch: the tab chosen (its grids loaded) and painted.
-// Against, in the same run, a plain Qt window of the same tabs, the grids
-// table views filled from the same grid queries on bare SQLite, built,
-// filled and painted the same way. Prints window/plain per module and
-// the growth from 1,000 to 10,000 workers.
+// Against, in turns within each iteration (so that the machine's load weighs
+// on both alike), a plain Qt window of the same tabs, the grids table views
+// filled from the same grid queries on bare SQLite, built, filled and
+// painted the same way. Prints window/plain per module and the growth from
+// 1,000 to 10,000 workers.
 #include "bench/bench_comune.h"
 #include "company/finestre/frmAziende.h"
 #include "core/Globali.h"
@@ -17,6 +18,7 @@
 #include "tests/support/fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -184,41 +186,15 @@ std::vector<int> Schede(int m)
     return note[m] = v;
 }
 
-void AperturaFinestra(benchmark::State& state)
+// Seconds of `f`, negative when the state has met an error.
+template <class F>
+double Secondi(benchmark::State& state, F f)
 {
-    const int m = int(state.range(0));
-    Connetti(int(state.range(1)));
-    Schede(m);
-    for (auto _ : state) {
-        frmAziende* f = Apri(state, m);
-        Dipingi();
-        state.PauseTiming();
-        Chiudi(f);
-        state.ResumeTiming();
-    }
-    ConnessioneDati.reset();
-}
-
-void SchedeFinestra(benchmark::State& state)
-{
-    const int m = int(state.range(0));
-    Connetti(int(state.range(1)));
-    const std::vector<int> schede = Schede(m);
-    for (auto _ : state) {
-        state.PauseTiming();
-        frmAziende* f = Apri(state, m);
-        Dipingi();
-        state.ResumeTiming();
-        for (int t : schede) {
-            f->SSTab->setCurrentIndex(t);
-            Dipingi();
-        }
-        state.PauseTiming();
-        Chiudi(f);
-        state.ResumeTiming();
-    }
-    state.counters["schede"] = double(schede.size());
-    ConnessioneDati.reset();
+    QElapsedTimer t;
+    t.start();
+    f();
+    const double secondi = t.nsecsElapsed() / 1e9;
+    return state.error_occurred() ? -1 : secondi;
 }
 
 // ------------------------------------------------------------------ floor
@@ -319,59 +295,90 @@ sqlite3* ApriPiano(int lavoratori)
     return db;
 }
 
-void AperturaPiana(benchmark::State& state)
+// The window and the plain window in turns (InTurno): the window's time is
+// the iteration's, the plain one's goes to the counter "piana_ms".
+void Apertura(benchmark::State& state)
 {
     const int m = int(state.range(0));
+    Connetti(int(state.range(1)));
     sqlite3* db = ApriPiano(int(state.range(1)));
     Schede(m);
-    for (auto _ : state) {
-        auto* f = new FinestraPiana(db, m);
-        f->show();
-        f->LeggiAzienda();
-        Dipingi();
-        state.PauseTiming();
+    auto finestra = [&] {
+        frmAziende* f = nullptr;
+        const double s = Secondi(state, [&] {
+            f = Apri(state, m);
+            Dipingi();
+        });
+        Chiudi(f);
+        return s;
+    };
+    auto piana = [&] {
+        FinestraPiana* f = nullptr;
+        const double s = Secondi(state, [&] {
+            f = new FinestraPiana(db, m);
+            f->show();
+            f->LeggiAzienda();
+            Dipingi();
+        });
         Chiudi(f);
         delete f;
-        state.ResumeTiming();
-    }
+        return s;
+    };
+    InTurno(state, finestra, piana, "piana_ms");
     sqlite3_close(db);
+    ConnessioneDati.reset();
 }
 
-void SchedePiana(benchmark::State& state)
+// Every tab of the module after the first, once each, in the window opened
+// and painted beforehand (not timed).
+void CambioScheda(benchmark::State& state)
 {
     const int m = int(state.range(0));
+    Connetti(int(state.range(1)));
     sqlite3* db = ApriPiano(int(state.range(1)));
-    const size_t n = Schede(m).size();
-    for (auto _ : state) {
-        state.PauseTiming();
+    const std::vector<int> schede = Schede(m);
+    auto finestra = [&] {
+        frmAziende* f = Apri(state, m);
+        Dipingi();
+        const double s = Secondi(state, [&] {
+            for (int t : schede) {
+                f->SSTab->setCurrentIndex(t);
+                Dipingi();
+            }
+        });
+        Chiudi(f);
+        return s;
+    };
+    auto piana = [&] {
         auto* f = new FinestraPiana(db, m);
         f->show();
         f->LeggiAzienda();
         Dipingi();
-        state.ResumeTiming();
-        for (size_t i = 0; i < n; ++i) {
-            f->Scegli(i);
-            Dipingi();
-        }
-        state.PauseTiming();
+        const double s = Secondi(state, [&] {
+            for (size_t i = 0; i < schede.size(); ++i) {
+                f->Scegli(i);
+                Dipingi();
+            }
+        });
         Chiudi(f);
         delete f;
-        state.ResumeTiming();
-    }
+        return s;
+    };
+    InTurno(state, finestra, piana, "piana_ms");
+    state.counters["schede"] = double(schede.size());
     sqlite3_close(db);
+    ConnessioneDati.reset();
 }
 
 void Argomenti(benchmark::internal::Benchmark* b)
 {
     for (int n : Dimensioni)
         for (int m : Moduli) b->Args({m, n});
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.1);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.1);
 }
 
-BENCHMARK(AperturaFinestra)->Apply(Argomenti);
-BENCHMARK(AperturaPiana)->Apply(Argomenti);
-BENCHMARK(SchedeFinestra)->Apply(Argomenti);
-BENCHMARK(SchedePiana)->Apply(Argomenti);
+BENCHMARK(Apertura)->Apply(Argomenti);
+BENCHMARK(CambioScheda)->Apply(Argomenti);
 
 } // namespace
 
@@ -398,8 +405,9 @@ int main(int argc, char** argv)
     for (int n : Dimensioni)
         for (int m : Moduli) {
             const std::string a = "/" + std::to_string(m) + "/" + std::to_string(n);
-            const double apertura = r.Rapporto("AperturaFinestra" + a, "AperturaPiana" + a);
-            const double schede = r.Rapporto("SchedeFinestra" + a, "SchedePiana" + a);
+            const double piana = r.contatori["Apertura" + a + "/piana_ms"], pianaSchede = r.contatori["CambioScheda" + a + "/piana_ms"];
+            const double apertura = piana > 0 ? r.tempi["Apertura" + a] / piana : 0;
+            const double schede = pianaSchede > 0 ? r.tempi["CambioScheda" + a] / pianaSchede : 0;
             if (apertura > 0 && schede > 0)
                 std::printf("Modulo %d, %d lavoratori: apertura finestra/piana = %.2f (obiettivo <= 4), "
                             "cambio di scheda finestra/piana = %.2f (obiettivo <= 1.5)\n",
@@ -407,8 +415,8 @@ int main(int argc, char** argv)
         }
     for (int m : Moduli) {
         const std::string a = "/" + std::to_string(m) + "/";
-        const double apertura = r.Rapporto("AperturaFinestra" + a + "10000", "AperturaFinestra" + a + "1000");
-        const double schede = r.Rapporto("SchedeFinestra" + a + "10000", "SchedeFinestra" + a + "1000");
+        const double apertura = r.Rapporto("Apertura" + a + "10000", "Apertura" + a + "1000");
+        const double schede = r.Rapporto("CambioScheda" + a + "10000", "CambioScheda" + a + "1000");
         if (apertura > 0 && schede > 0)
             std::printf("Modulo %d, da 1000 a 10000 lavoratori: apertura %.2f volte, schede %.2f volte "
                         "(lineare: al più 10)\n",
