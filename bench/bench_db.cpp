@@ -104,8 +104,9 @@ void InserimentiStrato(benchmark::State& state)
         t.start();
         c.BeginTrans();
         for (int i = 0; i < Inserimenti; ++i)
+            // the text made as the bare side makes it: "Riga " and the number
             c.Execute("INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)",
-                      {QStringLiteral("Riga %1").arg(i), i, i * 0.5});
+                      {QStringLiteral("Riga ") + QString::number(i), i, i * 0.5});
         c.CommitTrans();
         const double secondi = t.nsecsElapsed() / 1e9;
         Svuota(c.Handle());
