@@ -4,6 +4,7 @@
 // for the ratios printed at the end. A header: every .cpp here is a program.
 #include "platform/db/db.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -39,6 +40,17 @@ inline void ApriStrato(platform::db::Connection& c, const QString& file = FileDb
 {
     c.Open(file);
     c.Danneggiato();
+}
+
+// Seconds `f` takes, negative when the state has met an error.
+template <class F>
+double Secondi(benchmark::State& state, F f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    const double secondi = t.nsecsElapsed() / 1e9;
+    return state.error_occurred() ? -1 : secondi;
 }
 
 // A comparison timed in turns: each iteration runs `strato` and `nudo` (each

@@ -4,7 +4,6 @@
 #include "bench/bench_comune.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -99,32 +98,31 @@ void InserimentiStrato(benchmark::State& state)
     sqlite3* db = ApriNudo();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)", -1, &st, nullptr);
-    QElapsedTimer t;
     auto strato = [&] {
-        t.start();
-        c.BeginTrans();
-        for (int i = 0; i < Inserimenti; ++i)
-            // the text made as the bare side makes it: "Riga " and the number
-            c.Execute("INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)",
-                      {QStringLiteral("Riga ") + QString::number(i), i, i * 0.5});
-        c.CommitTrans();
-        const double secondi = t.nsecsElapsed() / 1e9;
+        const double secondi = Secondi(state, [&] {
+            c.BeginTrans();
+            for (int i = 0; i < Inserimenti; ++i)
+                // the text made as the bare side makes it: "Riga " and the number
+                c.Execute("INSERT INTO Scrittura (Des, Num, Importo) VALUES (?, ?, ?)",
+                          {QStringLiteral("Riga ") + QString::number(i), i, i * 0.5});
+            c.CommitTrans();
+        });
         Svuota(c.Handle());
         return secondi;
     };
     auto nudo = [&] {
-        t.start();
-        Esegui(db, "BEGIN IMMEDIATE");
-        for (int i = 0; i < Inserimenti; ++i) {
-            const std::string des = "Riga " + std::to_string(i);
-            sqlite3_bind_text(st, 1, des.data(), static_cast<int>(des.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(st, 2, i);
-            sqlite3_bind_double(st, 3, i * 0.5);
-            if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("inserimento fallito");
-            sqlite3_reset(st);
-        }
-        Esegui(db, "COMMIT");
-        const double secondi = t.nsecsElapsed() / 1e9;
+        const double secondi = Secondi(state, [&] {
+            Esegui(db, "BEGIN IMMEDIATE");
+            for (int i = 0; i < Inserimenti; ++i) {
+                const std::string des = "Riga " + std::to_string(i);
+                sqlite3_bind_text(st, 1, des.data(), static_cast<int>(des.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(st, 2, i);
+                sqlite3_bind_double(st, 3, i * 0.5);
+                if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("inserimento fallito");
+                sqlite3_reset(st);
+            }
+            Esegui(db, "COMMIT");
+        });
         Svuota(db);
         return secondi;
     };

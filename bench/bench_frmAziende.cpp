@@ -18,7 +18,6 @@
 #include "tests/support/fixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -184,17 +183,6 @@ std::vector<int> Schede(int m)
         if (f->SchedaVisibile(t)) v.push_back(t);
     Chiudi(f);
     return note[m] = v;
-}
-
-// Seconds of `f`, negative when the state has met an error.
-template <class F>
-double Secondi(benchmark::State& state, F f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    const double secondi = t.nsecsElapsed() / 1e9;
-    return state.error_occurred() ? -1 : secondi;
 }
 
 // ------------------------------------------------------------------ floor

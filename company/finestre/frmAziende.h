@@ -181,6 +181,10 @@ private:
     void CreaControlli();
     void CreaSchedeDati();
     void CreaSchedeDettaglio();
+    // A list page built when first reached: made on Pagina[scheda], set up
+    // as every source page is, found by the shared paths through pagine_.
+    template <class P>
+    void PaginaAlBisogno(PaginaPigra<P>& pagina, int scheda);
     void CreaSchedaMisure();
     void CollegaEventi();
 

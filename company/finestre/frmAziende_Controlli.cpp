@@ -110,6 +110,13 @@ void frmAziende::CreaSchedeDati()
     Strumento = new PaginaStrumento(Pagina[2]);
 }
 
+template <class P>
+void frmAziende::PaginaAlBisogno(PaginaPigra<P>& pagina, int scheda)
+{
+    pagina.Imposta([this, scheda] { return new P(Pagina[scheda]); }, [this, scheda](P*) { PaginaSorgentiCostruita(scheda); });
+    pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
+}
+
 void frmAziende::CreaSchedeDettaglio()
 {
     // Tab 3: environments.
@@ -117,28 +124,15 @@ void frmAziende::CreaSchedeDettaglio()
     pagine_.Imposta(3, [this] { return Ambienti; });
 
     // Tab 4: noise sources with their ten measurements.
-    Rumore.Imposta([this] { return new PaginaRumore(Pagina[4]); }, [this](PaginaRumore*) { PaginaSorgentiCostruita(4); });
-    pagine_.Imposta(4, [this] { return Rumore.get(); });
-
+    PaginaAlBisogno(Rumore, 4);
     // Tab 5: vibration sources, shown only (edited in their own window).
-    Vibrazioni.Imposta([this] { return new PaginaVibrazioni(Pagina[5]); },
-                       [this](PaginaVibrazioni*) { PaginaSorgentiCostruita(5); });
-    pagine_.Imposta(5, [this] { return Vibrazioni.get(); });
-
+    PaginaAlBisogno(Vibrazioni, 5);
     // Tab 6: machinery.
-    Macchinari.Imposta([this] { return new PaginaMacchinari(Pagina[6]); },
-                       [this](PaginaMacchinari*) { PaginaSorgentiCostruita(6); });
-    pagine_.Imposta(6, [this] { return Macchinari.get(); });
-
+    PaginaAlBisogno(Macchinari, 6);
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    Sostanze.Imposta([this] { return new PaginaSostanze(Pagina[7]); },
-                     [this](PaginaSostanze*) { PaginaSorgentiCostruita(7); });
-    pagine_.Imposta(7, [this] { return Sostanze.get(); });
-
+    PaginaAlBisogno(Sostanze, 7);
     // Tab 8: display-screen workstations.
-    Postazioni.Imposta([this] { return new PaginaPostazioni(Pagina[8]); },
-                       [this](PaginaPostazioni*) { PaginaSorgentiCostruita(8); });
-    pagine_.Imposta(8, [this] { return Postazioni.get(); });
+    PaginaAlBisogno(Postazioni, 8);
 
     // Tab 9: the environment chosen on the left, its workers on the right.
     Lavoratori = new PaginaLavoratori(Pagina[9], Ambienti);

@@ -3,6 +3,9 @@
 // width: a heading there is cut by the grid's edge (and reached only by
 // scrolling sideways), which the cut-caption detector does not see, as it
 // measures each heading against its own column.
+#include "forms/TestiTagliati.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
@@ -25,6 +28,17 @@ inline QStringList GriglieOltreIlBordo(const QWidget* finestra)
                        .arg(h->length())
                        .arg(v->viewport()->width());
     }
+    return out;
+}
+
+// What the window shows cut, once its pending events are delivered: texts cut
+// (forms/TestiTagliati) and grids past their edge, each line "dove: what".
+inline QStringList TagliVisibili(const QWidget* finestra, const QString& dove)
+{
+    QCoreApplication::processEvents();
+    QStringList out;
+    for (const auto& t : TestiTagliati::Cerca(finestra)) out << dove + QStringLiteral(": ") + TestiTagliati::Descrizione(t);
+    for (const QString& g : GriglieOltreIlBordo(finestra)) out << dove + QStringLiteral(": ") + g;
     return out;
 }
 

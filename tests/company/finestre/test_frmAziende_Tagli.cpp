@@ -1,6 +1,5 @@
 // The company window at 1024x768: no caption, frame title, tab or column
 // heading is cut, in any module it serves and on any of its tabs.
-#include "forms/TestiTagliati.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/griglie_intere.h"
 
@@ -30,12 +29,7 @@ TEST_F(FinestraAziendeTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
     Sql(QStringLiteral("INSERT INTO Postazioni_VDT (VdtDittaCod, VdtDes) VALUES (5, 'Ufficio')"));
     QStringList tagli;
     int modulo = 0;
-    auto misura = [&](const QString& dove) {
-        QCoreApplication::processEvents();
-        for (const auto& t : TestiTagliati::Cerca(f))
-            tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, TestiTagliati::Descrizione(t));
-        for (const QString& g : GriglieOltreIlBordo(f)) tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, g);
-    };
+    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, QStringLiteral("modulo %1 %2").arg(modulo).arg(dove)); };
     for (const int m : {1, 3, 4, 5, 6, 7, 8, 9, 19, 20}) {
         modulo = m;
         delete f.data();

@@ -1,7 +1,6 @@
 // The stress window at 1024x768: no caption, frame title, tab or column
 // heading is cut, with a company read, on any of its tabs, and every grid
 // shows all its columns.
-#include "forms/TestiTagliati.h"
 #include "tests/ergonomics/finestre/stress_fixture.h"
 #include "tests/support/griglie_intere.h"
 
@@ -26,12 +25,7 @@ TEST_F(StressTagli, NessunTestoTagliatoInOgniSchedaA1024x768)
     Sql(QStringLiteral("INSERT INTO Questionari (QuestDittaCod, QuestGrupId, QuestMansione, QuestData, "
                        "QuestTotRispNeg) VALUES (5, 3, 'Magazziniere', '2009-03-01', 4)"));
     QStringList tagli;
-    auto misura = [&](const QString& dove) {
-        QCoreApplication::processEvents();
-        for (const auto& t : TestiTagliati::Cerca(f))
-            tagli << dove + QStringLiteral(": ") + TestiTagliati::Descrizione(t);
-        for (const QString& g : GriglieOltreIlBordo(f)) tagli << dove + QStringLiteral(": ") + g;
-    };
+    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, dove); };
     Apri();
     misura(QStringLiteral("senza azienda"));
     delete f.data();

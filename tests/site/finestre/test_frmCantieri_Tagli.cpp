@@ -3,7 +3,6 @@
 // grid shows all its columns.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
-#include "forms/TestiTagliati.h"
 #include "tests/support/griglie_intere.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
@@ -64,12 +63,7 @@ TEST_F(FinestraCantieriTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
 {
     QStringList tagli;
     int modulo = 0;
-    auto misura = [&](const QString& dove) {
-        QCoreApplication::processEvents();
-        for (const auto& t : TestiTagliati::Cerca(f))
-            tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, TestiTagliati::Descrizione(t));
-        for (const QString& g : GriglieOltreIlBordo(f)) tagli << QStringLiteral("modulo %1 %2: %3").arg(modulo).arg(dove, g);
-    };
+    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, QStringLiteral("modulo %1 %2").arg(modulo).arg(dove)); };
     for (const int m : {2, 10, 11, 12, 13, 14}) {
         modulo = m;
         delete f.data();
