@@ -902,7 +902,7 @@ void Connection::Open(const QString& connessione, bool controlloDifferito)
     d_->percorso = assoluto;
     try {
         // this connection's own last autonumber
-        RegistraFunzioni(db, &d_->ultimoId);
+        RegistraIdentita(db, &d_->ultimoId);
         d_->controllo = std::make_unique<ControlloIntegrita>(assoluto.toUtf8(), !controlloDifferito);
     } catch (...) {
         sqlite3_close(db);

@@ -1052,6 +1052,12 @@ TipoDichiarato TipoDaDichiarazione(const char* decl)
     return {adVariant, 0};
 }
 
+void RegistraIdentita(sqlite3* db, const qint64* identita)
+{
+    sqlite3_create_function_v2(db, "jet_identita", 0, SQLITE_UTF8, const_cast<qint64*>(identita), fIdentita, nullptr,
+                               nullptr, nullptr);
+}
+
 void RegistraFunzioni(sqlite3* db, const qint64* identita)
 {
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, CollazioneNoCase, nullptr);
@@ -1120,8 +1126,7 @@ void RegistraFunzioni(sqlite3* db, const qint64* identita)
         {"jet_format", 2, FunzioneFormat, vol},
     };
     for (const F& f : funzioni) sqlite3_create_function_v2(db, f.nome, f.n, f.flag, nullptr, f.f, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "jet_identita", 0, SQLITE_UTF8, const_cast<qint64*>(identita), fIdentita, nullptr,
-                               nullptr, nullptr);
+    RegistraIdentita(db, identita);
     sqlite3_create_function_v2(db, "jet_first", 1, SQLITE_UTF8, nullptr, nullptr, fPrimoStep<false>, fPrimoFine, nullptr);
     sqlite3_create_function_v2(db, "jet_last", 1, SQLITE_UTF8, nullptr, nullptr, fPrimoStep<true>, fPrimoFine, nullptr);
 }

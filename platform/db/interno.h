@@ -34,6 +34,9 @@ void InstallaNormalizzazioneSiNo(sqlite3* db);
 // and the Jet functions that statements call. `identita` (may be null)
 // points to the connection's last autonumber, read by @@IDENTITY.
 void RegistraFunzioni(sqlite3* db, const qint64* identita);
+// Only the function of the last autonumber, on `identita`: a handle is opened
+// (perhaps on another thread) before the connection that keeps it exists.
+void RegistraIdentita(sqlite3* db, const qint64* identita);
 
 // The collation: Italian order, case ignored (accented capitals included),
 // accents break ties only.
