@@ -44,6 +44,8 @@ function(tavro_test target dir)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRO_DIST=${TAVRO_DIST}"
+      # One variable only: the discovery script splits a list of them into property names.
+      # The tests find the source and program folders through tests/support.
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       TIMEOUT 300)
 endfunction()

@@ -313,9 +313,7 @@ TEST_F(Avvio, DatabaseDanneggiatoAvvisatoSopraLaFinestraPrincipale)
 // A second Tavro ends at once and silently while the first one runs.
 TEST_F(Avvio, SecondaIstanzaTerminaSubito)
 {
-    const QByteArray dist = qgetenv("TAVRO_DIST");
-    if (dist.isEmpty()) GTEST_SKIP() << "TAVRO_DIST non impostata";
-    const QString exe = QString::fromLocal8Bit(dist) + QStringLiteral("/Tavro");
+    const QString exe = tavro::test::CartellaDist() + QStringLiteral("/Tavro");
     if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "Tavro non costruito";
 
     const QString db = NuovoDatabase(QStringLiteral("Dati/Tavro.Mdb"));

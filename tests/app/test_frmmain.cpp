@@ -410,10 +410,8 @@ TEST_F(FinestraPrincipale, PagineDiRiferimento)
     }
 
     // The program folder ships the four pages, each titled as its module.
-    const QByteArray dist = qgetenv("TAVRO_DIST");
-    if (dist.isEmpty()) return;
     for (const Caso& c : casi) {
-        QFile f(QString::fromLocal8Bit(dist) + QStringLiteral("/Bin/Modulistica Normativa/") + c.relativo);
+        QFile f(tavro::test::CartellaDist() + QStringLiteral("/Bin/Modulistica Normativa/") + c.relativo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         const QString html = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(html.contains(QStringLiteral("<title>") + ModClassi::TitoloModulo(c.modulo).trimmed() + QStringLiteral("</title>")));

@@ -15,12 +15,6 @@ using namespace tavro::test::wp;
 
 namespace {
 
-QString CartellaDist()
-{
-    QString d = qEnvironmentVariable("TAVRO_DIST");
-    return d.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : d;
-}
-
 QByteArray Impronta(const QString& file)
 {
     QFile f(file);
@@ -39,7 +33,7 @@ TEST(ModelliDocumento, OgniModelloCostruitoRispettaIlSuoManifesto)
             ++cartelle;
             ASSERT_TRUE(sorgenti.exists(QStringLiteral("manifest.txt"))) << sorgenti.path().toStdString();
             QStringList problemi = VerificaManifesto(sorgenti.filePath(QStringLiteral("manifest.txt")),
-                                                     CartellaDist() + QStringLiteral("/Bin/") + nn);
+                                                     tavro::test::CartellaDist() + QStringLiteral("/Bin/") + nn);
             EXPECT_TRUE(problemi.isEmpty()) << problemi.join(QLatin1Char('\n')).toStdString();
         }
     }
@@ -152,7 +146,7 @@ TEST(ModelliDocumento, RigheIrregolariNelManifesto)
 class DocumentoCampione : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString cartella = CartellaDist() + QStringLiteral("/Bin/00/");
+    QString cartella = tavro::test::CartellaDist() + QStringLiteral("/Bin/00/");
     QString copia;
 
     void Sostituisci(Application& word, const QString& segnaposto, const QString& valore)

@@ -19,16 +19,17 @@ QStringList FileSchema()
     return out;
 }
 
+// The environment wins, so that one test build can be pointed at another build's files.
 QString CartellaSorgenti()
 {
-    const QByteArray d = qgetenv("TAVRO_SOURCE_DIR");
-    if (!d.isEmpty()) return QString::fromLocal8Bit(d);
-    // Schema files live in the source tree: take the folder above the first.
-    const QStringList s = FileSchema();
-    if (s.isEmpty()) return QDir::currentPath();
-    QDir dir = QFileInfo(s.first()).absoluteDir();
-    dir.cdUp();
-    return dir.absolutePath();
+    const QString d = qEnvironmentVariable("TAVRO_SOURCE_DIR");
+    return d.isEmpty() ? QStringLiteral(TAVRO_SOURCE_DIR_COSTRUZIONE) : d;
+}
+
+QString CartellaDist()
+{
+    const QString d = qEnvironmentVariable("TAVRO_DIST");
+    return d.isEmpty() ? QStringLiteral(TAVRO_DIST_COSTRUZIONE) : d;
 }
 
 void CreaDatabase(const QString& percorso) { platform::db::CostruisciDatabase(percorso, FileSchema()); }

@@ -15,6 +15,8 @@ namespace tavro::test {
 QStringList FileSchema();
 // Source folder of the project (for data files of tests).
 QString CartellaSorgenti();
+// The built program folder (`Tavro`, `Bin/`, `Dati/`): TAVRO_DIST when set, else the build's own.
+QString CartellaDist();
 
 // Builds a fresh database from the schema files at `percorso`.
 void CreaDatabase(const QString& percorso);

@@ -2,6 +2,7 @@
 // What the company-document tests share: a Rapporto that records, the Bin
 // folder of the built templates, and a LibreOffice round trip.
 #include "companydocs/dati/Costruttore.h"
+#include "tests/support/fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,9 +31,7 @@ struct RapportoProva : companydocs::Rapporto {
 
 inline QString CartellaBinCostruita()
 {
-    const QString dist = qEnvironmentVariable("TAVRO_DIST");
-    return (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
-           QStringLiteral("/Bin");
+    return CartellaDist() + QStringLiteral("/Bin");
 }
 
 // LibreOffice converts every document of `docx` into a PDF in `cartella`

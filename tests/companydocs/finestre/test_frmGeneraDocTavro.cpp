@@ -29,9 +29,7 @@ protected:
         DatabaseProgramma::SetUp();
         dirDati_ = DirDati;
         modulo_ = ModuloCorrente;
-        const QString dist = qEnvironmentVariable("TAVRO_DIST");
-        DirDati = (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
-                  QStringLiteral("/Dati/");
+        DirDati = tavro::test::CartellaDist() + QStringLiteral("/Dati/");
         ModuloCorrente = 1;
         azienda.DittaCod = 7;
         azienda.DittaRaso = QStringLiteral("Rossi Srl");

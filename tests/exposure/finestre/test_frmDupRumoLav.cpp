@@ -245,12 +245,13 @@ TEST_F(DupRumoLav, NessunaFonteOLavoratoreMancanteChiudono)
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Lavoratore inesistente"));
 
-    // Shown without the registry's step, the window still closes by itself.
+    // Shown without the registry's step, the window still closes by itself. The timer only
+    // keeps a broken window from hanging the test: it must not race a loaded machine.
     dialoghi.Azzera();
     dialoghi.Rispondi(ui::vbOK);
     Crea(4);
     QSignalSpy chiusa(f.data(), &QDialog::finished);
-    QTimer::singleShot(2000, f, [&] { static_cast<QDialog*>(f.data())->done(5); });
+    QTimer::singleShot(60000, f, [&] { static_cast<QDialog*>(f.data())->done(5); });
     f->exec();
     EXPECT_EQ(f->result(), QDialog::Rejected);
     AttesoMessaggioVuoto();

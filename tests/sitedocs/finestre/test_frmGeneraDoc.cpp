@@ -28,9 +28,7 @@ protected:
         DatabaseProgramma::SetUp();
         dirDati_ = DirDati;
         modulo_ = ModuloCorrente;
-        const QString dist = qEnvironmentVariable("TAVRO_DIST");
-        DirDati = (dist.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../dist") : dist) +
-                  QStringLiteral("/Dati/");
+        DirDati = tavro::test::CartellaDist() + QStringLiteral("/Dati/");
         ModuloCorrente = 10;
         platform::settings::SaveSetting(RadiceImpostazioni, "OpzioniDati", "DirDoc", " ");
         ConnessioneDati->Execute("INSERT INTO Cantieri (CantCod, CantInd, CantCitta) VALUES (7, 'Via Po 3', 'Asti')");
