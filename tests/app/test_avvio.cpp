@@ -323,10 +323,13 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("300"));
 
+    // The first closes itself long after the second should have ended, so that a loaded
+    // machine cannot end it first; the second has no timer: shown, it would stay.
+    QProcessEnvironment envPrima = env;
+    envPrima.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("8000"));
     QProcess prima;
-    prima.setProcessEnvironment(env);
+    prima.setProcessEnvironment(envPrima);
     prima.start(exe, {});
     ASSERT_TRUE(prima.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(run.filePath(QStringLiteral("Tavro.lock"))); }, 10000));
@@ -334,13 +337,13 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
     QProcess seconda;
     seconda.setProcessEnvironment(env);
     seconda.start(exe, {});
-    ASSERT_TRUE(seconda.waitForFinished(2500)) << "la seconda istanza non termina";
+    ASSERT_TRUE(seconda.waitForFinished(6000)) << "la seconda istanza non termina";
     EXPECT_EQ(seconda.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(seconda.exitCode(), 0);
     EXPECT_FALSE(seconda.readAllStandardError().contains("finestra principale"));
     EXPECT_EQ(prima.state(), QProcess::Running);
 
-    ASSERT_TRUE(prima.waitForFinished(20000));
+    ASSERT_TRUE(prima.waitForFinished(60000));
     EXPECT_EQ(prima.exitCode(), 0);
     EXPECT_TRUE(prima.readAllStandardError().contains("finestra principale mostrata"));
 }
