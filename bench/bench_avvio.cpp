@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -43,23 +42,23 @@ int ProgrammaVuoto(int argc, char** argv)
 }
 
 // Seconds from start to end of the program; negative when it fails.
-double Tempo(const QString& programma, const QStringList& argomenti)
+double Tempo(benchmark::State& state, const QString& programma, const QStringList& argomenti)
 {
-    QElapsedTimer t;
-    t.start();
-    QProcess p;
-    p.setProcessEnvironment(g_env);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
-    return t.nsecsElapsed() / 1e9;
+    return bench::Secondi(state, [&] {
+        QProcess p;
+        p.setProcessEnvironment(g_env);
+        p.start(programma, argomenti);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            state.SkipWithError("il programma non termina correttamente");
+    });
 }
 
 // Tavro's time is the iteration's; the empty program's goes to a counter.
 void BM_AvvioTavro(benchmark::State& state)
 {
     bench::InTurno(
-        state, [] { return Tempo(g_tavro, {}); },
-        [] { return Tempo(g_sestesso, {QStringLiteral("--programma-vuoto")}); }, "vuoto_ms");
+        state, [&] { return Tempo(state, g_tavro, {}); },
+        [&] { return Tempo(state, g_sestesso, {QStringLiteral("--programma-vuoto")}); }, "vuoto_ms");
 }
 
 } // namespace

@@ -127,6 +127,15 @@ public:
         if (s == tempi.end() || n == tempi.end() || n->second <= 0) return 0;
         return s->second / n->second;
     }
+    // A comparison in turns (InTurno): strato's time over the floor's
+    // counter ("Nome/1000/contatore"), 0 when either is missing.
+    double RapportoContatore(const std::string& strato, const std::string& contatore) const
+    {
+        const auto s = tempi.find(strato);
+        const auto n = contatori.find(contatore);
+        if (s == tempi.end() || n == contatori.end() || n->second <= 0) return 0;
+        return s->second / n->second;
+    }
     std::map<std::string, double> tempi;
     // the median of each counter: "Nome/contatore"
     std::map<std::string, double> contatori;

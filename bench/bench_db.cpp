@@ -188,9 +188,8 @@ int main(int argc, char** argv)
         if (const double x = r.Rapporto(strato, nudo); x > 0) std::printf("%s: strato/sqlite3 = %.2f\n", titolo, x);
     };
     rapporto("Lettura di 100000 righe in un recordset", "LetturaStrato", "LetturaNuda");
-    if (const double nudi = r.contatori["InserimentiStrato/nudo_ms"]; nudi > 0 && r.tempi["InserimentiStrato"] > 0)
-        std::printf("10000 inserimenti con parametri in una transazione (obiettivo <= 1.3): strato/sqlite3 = %.2f\n",
-                    r.tempi["InserimentiStrato"] / nudi);
+    if (const double x = r.RapportoContatore("InserimentiStrato", "InserimentiStrato/nudo_ms"); x > 0)
+        std::printf("10000 inserimenti con parametri in una transazione (obiettivo <= 1.3): strato/sqlite3 = %.2f\n", x);
     rapporto("10000 inserimenti con i valori nel testo", "InserimentiTestoStrato", "InserimentiTestoNudi");
     benchmark::Shutdown();
     return 0;

@@ -15,7 +15,6 @@
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -76,17 +75,14 @@ void Apri()
     NomeUtente = QStringLiteral("bench");
 }
 
-// Seconds of one recomputation of the first n workers through the program,
-// in a transaction of its own as the company window makes it.
-double GiroStrato(int n, bool& riuscito)
+// One recomputation of the first n workers through the program, in a
+// transaction of its own as the company window makes it.
+void GiroStrato(benchmark::State& state, int n)
 {
-    QElapsedTimer t;
-    t.start();
     ConnessioneDati->BeginTrans();
     for (int l = 1; l <= n; ++l)
-        if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto)) riuscito = false;
+        if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto)) state.SkipWithError("ricalcolo fallito");
     ConnessioneDati->CommitTrans();
-    return t.nsecsElapsed() / 1e9;
 }
 
 // The record path: the whole row read and saved.
@@ -140,11 +136,9 @@ public:
     Nudo(const Nudo&) = delete;
     Nudo& operator=(const Nudo&) = delete;
 
-    // Seconds of one round over the first n workers.
-    double Giro(int n, bool& riuscito)
+    // One round over the first n workers.
+    void Giro(benchmark::State& state, int n)
     {
-        QElapsedTimer t;
-        t.start();
         Esegui(db_, "BEGIN IMMEDIATE");
         for (int l = 1; l <= n; ++l) {
             double somma = 0, mb = 0, ci = 0;
@@ -166,11 +160,10 @@ public:
             sqlite3_bind_double(agg_, 2, mb);
             sqlite3_bind_double(agg_, 3, ci);
             sqlite3_bind_int(agg_, 4, l);
-            if (sqlite3_step(agg_) != SQLITE_DONE) riuscito = false;
+            if (sqlite3_step(agg_) != SQLITE_DONE) state.SkipWithError("aggiornamento fallito");
             sqlite3_reset(agg_);
         }
         Esegui(db_, "COMMIT");
-        return t.nsecsElapsed() / 1e9;
     }
 
 private:
@@ -185,10 +178,9 @@ void Ricalcolo(benchmark::State& state)
     {
         Nudo nudo;
         const int n = int(state.range(0));
-        bool riuscito = true;
         InTurno(
-            state, [&] { return GiroStrato(n, riuscito); }, [&] { return nudo.Giro(n, riuscito); }, "nudo_ms");
-        if (!riuscito) state.SkipWithError("ricalcolo fallito");
+            state, [&] { return Secondi(state, [&] { GiroStrato(state, n); }); },
+            [&] { return Secondi(state, [&] { nudo.Giro(state, n); }); }, "nudo_ms");
     }
     ConnessioneDati.reset();
 }
@@ -206,15 +198,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const auto rapporto = [&r](const std::string& strato, const std::string& nudo) {
-        const auto s = r.tempi.find(strato);
-        const auto n = r.contatori.find(nudo);
-        return s == r.tempi.end() || n == r.contatori.end() || n->second <= 0 ? 0 : s->second / n->second;
-    };
     for (const char* n : {"1000", "10000"})
-        if (const double x = rapporto(std::string("Ricalcolo/") + n, std::string("Ricalcolo/") + n + "/nudo_ms"); x > 0)
+        if (const double x = r.RapportoContatore(std::string("Ricalcolo/") + n, std::string("Ricalcolo/") + n + "/nudo_ms"); x > 0)
             std::printf("Ricalcolo esposizioni di %s lavoratori: programma/sqlite3 = %.2f (obiettivo <= 2)\n", n, x);
-    if (const double x = rapporto("RicalcoloRecord/1000", "Ricalcolo/1000/nudo_ms"); x > 0)
+    if (const double x = r.RapportoContatore("RicalcoloRecord/1000", "Ricalcolo/1000/nudo_ms"); x > 0)
         std::printf("Lo stesso per la via dei record (lettura e salvataggio della riga): %.2f\n", x);
     if (const double x = r.Rapporto("Ricalcolo/10000", "Ricalcolo/1000"); x > 0)
         std::printf("Crescita da 1000 a 10000 lavoratori: %.2f volte (lineare: 10)\n", x);

@@ -393,9 +393,8 @@ int main(int argc, char** argv)
     for (int n : Dimensioni)
         for (int m : Moduli) {
             const std::string a = "/" + std::to_string(m) + "/" + std::to_string(n);
-            const double piana = r.contatori["Apertura" + a + "/piana_ms"], pianaSchede = r.contatori["CambioScheda" + a + "/piana_ms"];
-            const double apertura = piana > 0 ? r.tempi["Apertura" + a] / piana : 0;
-            const double schede = pianaSchede > 0 ? r.tempi["CambioScheda" + a] / pianaSchede : 0;
+            const double apertura = r.RapportoContatore("Apertura" + a, "Apertura" + a + "/piana_ms");
+            const double schede = r.RapportoContatore("CambioScheda" + a, "CambioScheda" + a + "/piana_ms");
             if (apertura > 0 && schede > 0)
                 std::printf("Modulo %d, %d lavoratori: apertura finestra/piana = %.2f (obiettivo <= 4), "
                             "cambio di scheda finestra/piana = %.2f (obiettivo <= 1.5)\n",

@@ -170,6 +170,12 @@ double ValoreDouble(const QVariant& valore)
     return NumeroRegionale(valore.toString()).value_or(0);
 }
 
+double ValoreDouble(const platform::db::RigaLetta& riga, int campo)
+{
+    double x;
+    return riga.Numero(campo, x) ? x : ValoreDouble(riga.Fields(campo));
+}
+
 double ValoreVal(const QVariant& valore)
 {
     if (valore.isNull() || !valore.isValid()) return 0;

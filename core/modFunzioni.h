@@ -23,6 +23,9 @@ QWidget* Cornice(QWidget* finestra);
 
 QString NullAStringa(const QVariant& valore);
 double ValoreDouble(const QVariant& valore);
+// The same of a field of a row being read, taken as it is when stored as a
+// number (no QVariant made).
+double ValoreDouble(const platform::db::RigaLetta& riga, int campo);
 double ValoreVal(const QVariant& valore);
 // The program's one rounding, on the decimal value of a number (its 15
 // significant digits, so 0.125 is a half and 2.675 is not below one): a

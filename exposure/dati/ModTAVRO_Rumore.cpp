@@ -28,18 +28,12 @@ struct Collegamento {
     std::array<long, 7> tempo{};
 };
 
-// ValoreDouble of a stored value, taken as a number when stored as one.
-double Numero(const platform::db::RigaLetta& r, int i)
-{
-    double x;
-    return r.Numero(i, x) ? x : modFunzioni::ValoreDouble(r.Fields(i));
-}
+double Numero(const platform::db::RigaLetta& r, int i) { return modFunzioni::ValoreDouble(r, i); }
 
 // Minutes as stored: a whole number is itself, anything else is rounded.
 long Minuti(const platform::db::RigaLetta& r, int i)
 {
-    double x;
-    if (!r.Numero(i, x)) return modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(r.Fields(i)));
+    const double x = modFunzioni::ValoreDouble(r, i);
     if (x >= std::numeric_limits<qint32>::min() && x <= std::numeric_limits<qint32>::max() && x == std::trunc(x))
         return long(x);
     return modFunzioni::Intero<qint32>(x);

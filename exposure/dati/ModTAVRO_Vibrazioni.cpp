@@ -101,10 +101,7 @@ VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId)
     try {
         // The rows are summed as they are read.
         ConnessioneDati->Scorri(TestoSQL, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
-            const auto numero = [&r](int i) {
-                double x;
-                return r.Numero(i, x) ? x : modFunzioni::ValoreDouble(r.Fields(i));
-            };
+            const auto numero = [&r](int i) { return modFunzioni::ValoreDouble(r, i); };
             const int sistema = int(numero(0));
             if (sistema == 1) mb.Aggiungi(numero(3), numero(2), numero(4), numero(1));
             else if (sistema == 2) ci.Aggiungi(numero(5), numero(2), numero(6), numero(1));

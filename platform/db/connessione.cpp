@@ -1077,17 +1077,18 @@ void Connection::Scorri(const QString& testo, const QVariantList& parametri,
     d_->ControllaAperta();
     d_->ControllaLibera();
     QString jet;
+    const auto lettura = [](sqlite3_stmt* st) { return sqlite3_stmt_readonly(st) && sqlite3_column_count(st) > 0; };
     Preparata* p = d_->Conservata(testo, jet);
     if (!p) {
         const Traduzione t = TraduciInterno(jet);
         if (t.forma != Traduzione::Normale) NonUnaLettura(jet);
         Preparata nuova = d_->Nuova(t);
-        if (!sqlite3_stmt_readonly(nuova.st) || sqlite3_column_count(nuova.st) == 0) {
+        if (!lettura(nuova.st)) {
             sqlite3_finalize(nuova.st);
             NonUnaLettura(jet);
         }
         p = d_->Conserva(jet, nuova);
-    } else if (!sqlite3_stmt_readonly(p->st) || sqlite3_column_count(p->st) == 0) {
+    } else if (!lettura(p->st)) {
         NonUnaLettura(jet);
     }
     sqlite3_stmt* st = p->st;
