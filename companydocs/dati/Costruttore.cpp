@@ -3,10 +3,10 @@
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
+#include "platform/shell/shell.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace wp = platform::wordproc;
@@ -17,6 +17,11 @@ namespace {
 
 // A file error as the program numbers it (path/file access).
 constexpr long ErrAccessoFile = 75;
+
+// The built document waits in the temporary folder under this name (with
+// the process id) until it is saved or dropped.
+const QString PrefissoTemporaneo = QStringLiteral("tavro_documento_");
+const QString SuffissoTemporaneo = QStringLiteral(".docx");
 
 } // namespace
 
@@ -204,12 +209,12 @@ void DocumentoCostruito::SalvaCome(const QString& file) const
 {
     QFile origine(file_->fileName());
     if (!origine.open(QIODevice::ReadOnly))
-        throw platform::Errore(ErrAccessoFile, origine.errorString());
-    const QByteArray dati = origine.readAll();
-    QSaveFile uscita(file);
-    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(dati) != dati.size() || !uscita.commit())
-        throw platform::Errore(ErrAccessoFile, QStringLiteral("Impossibile scrivere il file %1: %2")
-                                                   .arg(QDir::toNativeSeparators(file), uscita.errorString()));
+        throw platform::Errore(ErrAccessoFile, QStringLiteral("Impossibile leggere la copia temporanea del documento %1 (%2).")
+                                                   .arg(QDir::toNativeSeparators(origine.fileName()), origine.errorString()));
+    const QString motivo = platform::shell::ScriviIntero(file, origine.readAll());
+    if (!motivo.isEmpty())
+        throw platform::Errore(ErrAccessoFile, QStringLiteral("Impossibile scrivere il file %1 (%2).")
+                                                   .arg(QDir::toNativeSeparators(file), motivo));
 }
 
 // ---- the build ---------------------------------------------------------------
@@ -217,6 +222,8 @@ void DocumentoCostruito::SalvaCome(const QString& file) const
 std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, const std::function<void()>& capitoli)
 {
     Rapporto& r = doc.rapporto_;
+    // what builds killed midway left behind
+    platform::shell::RimuoviTemporaneiOrfani(QDir::tempPath(), PrefissoTemporaneo, SuffissoTemporaneo);
     r.ImpostaMassimo(massimo);
     if (!doc.EsisteModello(doc.NomeModello(), false))
         return nullptr;
@@ -235,9 +242,13 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
         doc.ApriModello();
         r.ImpostaAvanzamento(2);
         capitoli();
-        auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("tavro_documento_XXXXXX.docx")));
+        auto file = std::make_unique<QTemporaryFile>(
+            platform::shell::ModelloTemporaneo(QDir::tempPath(), PrefissoTemporaneo, SuffissoTemporaneo));
         if (!file->open())
-            throw platform::Errore(ErrAccessoFile, file->errorString());
+            throw platform::Errore(ErrAccessoFile,
+                                   QStringLiteral("Impossibile creare il file temporaneo del documento nella cartella "
+                                                  "%1 (%2).")
+                                       .arg(QDir::toNativeSeparators(QDir::tempPath()), file->errorString()));
         file->close();
         doc.SalvaCopia(file->fileName());
         r.ScriviLog(QStringLiteral(" .....Compilazione terminata"), true);

@@ -7,9 +7,12 @@
 // template, the log and the error codes, the word-processor layer) and the
 // document conventions:
 //
-//   - placeholders: SostituisciVariabili, one pass and literal (a value is
-//     never searched again), in the story where the active document's
-//     selection stands (main text, or the page header after SeekView 9);
+//   - placeholders: SostituisciVariabili, one pass and literal, in the story
+//     where the active document's selection stands (main text, or the page
+//     header after SeekView 9); no value the builder writes (placeholder
+//     values, cells, text after bookmarks, rows, typed paragraphs, in the
+//     main document or a sheet) is ever searched again, so a user's text
+//     holding a placeholder's text is printed as typed;
 //   - list tables: an Elenco fills a table that has its header rows and one
 //     empty row; the first record fills that row, each further one appends
 //     a row first;
@@ -219,14 +222,18 @@ private:
 };
 
 // The built document, kept in a temporary file of the user's until this
-// object goes; it can be saved again after a failed or cancelled save.
+// object goes ("tavro_documento_<process id>-XXXXXX.docx" in the temporary
+// folder: a build killed midway leaves one, which the next build removes);
+// it can be saved again after a failed or cancelled save.
 class DocumentoCostruito {
 public:
     explicit DocumentoCostruito(std::unique_ptr<QTemporaryFile> file);
     ~DocumentoCostruito();
     QString Percorso() const;
-    // Writes the document whole into `file` (replacing it); raises
-    // platform::Errore when it cannot be written, leaving `file` as it was.
+    // Writes the document whole into `file` (replacing it, through a
+    // temporary file of this process beside it); raises platform::Errore
+    // ("Impossibile scrivere il file ... (the system's reason).") when it
+    // cannot be written, leaving `file` as it was.
     void SalvaCome(const QString& file) const;
 
 private:

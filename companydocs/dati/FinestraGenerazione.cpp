@@ -158,7 +158,9 @@ void FinestraGenerazione::SalvaDocumento()
             ProgressBar->setValue(ProgressBar->maximum());
             cmdAnnulla->setText(ChiudiTesto);
         } catch (const platform::Errore& e) {
-            ui::MsgBox(QString::number(e.Number()) + u' ' + e.Description(), ui::vbOKOnly, ui::TitoloApplicazione);
+            ui::MsgBox(QStringLiteral("Il documento non è stato salvato: sceglierne di nuovo la cartella o il nome.\r\r") +
+                           QString::number(e.Number()) + u' ' + e.Description(),
+                       ui::vbOKOnly | ui::vbExclamation, ui::TitoloApplicazione);
         }
     }
     cmdAnnulla->setEnabled(true);

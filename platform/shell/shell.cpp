@@ -1,15 +1,22 @@
 #include "platform/shell/shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <pwd.h>
 #include <sys/file.h>
@@ -87,6 +94,77 @@ bool IstanzaGiaAttiva(const QString& nomeApplicazione)
     }
     g_lock = fd;
     return false;
+}
+
+bool ProcessoAttivo(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (pid == QCoreApplication::applicationPid()) return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+QString ModelloTemporaneo(const QString& cartella, const QString& prefisso, const QString& suffisso)
+{
+    return QDir(cartella).filePath(prefisso + QString::number(QCoreApplication::applicationPid()) +
+                                   QStringLiteral("-XXXXXX") + suffisso);
+}
+
+QString NomeTemporaneo(const QString& cartella, const QString& prefisso, const QString& suffisso)
+{
+    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QString modello = ModelloTemporaneo(cartella, prefisso, suffisso);
+    const qsizetype x = modello.lastIndexOf(QStringLiteral("XXXXXX"));
+    for (;;) {
+        QString nome = modello;
+        for (int i = 0; i < 6; ++i)
+            nome[x + i] = QLatin1Char(lettere[QRandomGenerator::global()->bounded(int(sizeof lettere - 1))]);
+        const QFileInfo fi(nome);
+        if (!fi.exists() && !fi.isSymLink()) return nome;
+    }
+}
+
+int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, const QString& suffisso)
+{
+    const QRegularExpression forma(QStringLiteral("^") + QRegularExpression::escape(prefisso) +
+                                   QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}") + QRegularExpression::escape(suffisso) +
+                                   QStringLiteral("(\\.[A-Za-z0-9]{6})?$"));
+    int tolti = 0;
+    const QDir dir(cartella);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = forma.match(nome);
+        if (!m.hasMatch() || ProcessoAttivo(m.captured(1).toLongLong())) continue;
+        const QFileInfo fi(dir.filePath(nome));
+        if (fi.isSymLink() || !fi.isFile()) continue;
+        if (QFile::remove(fi.filePath())) ++tolti;
+    }
+    return tolti;
+}
+
+QString TemporaneoAccanto(const QString& file)
+{
+    const QFileInfo fi(file);
+    const QString prefisso = u'.' + fi.fileName() + QStringLiteral(".tavro-");
+    RimuoviTemporaneiOrfani(fi.absolutePath(), prefisso);
+    return NomeTemporaneo(fi.absolutePath(), prefisso);
+}
+
+QString ScriviIntero(const QString& file, const QByteArray& dati)
+{
+    const QString temp = TemporaneoAccanto(file);
+    QFile uscita(temp);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return uscita.errorString();
+    auto fallito = [&](const QString& motivo) {
+        uscita.close();
+        QFile::remove(temp);
+        return motivo;
+    };
+    if (uscita.write(dati) != dati.size() || !uscita.flush()) return fallito(uscita.errorString());
+    if (::fsync(uscita.handle()) != 0) return fallito(QString::fromLocal8Bit(std::strerror(errno)));
+    if (QFileInfo::exists(file)) uscita.setPermissions(QFile::permissions(file));
+    uscita.close();
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(file).constData()) != 0)
+        return fallito(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
 }
 
 void Pausa(int millisecondi)

@@ -25,6 +25,30 @@ QString NomeUtente();
 // takes the instance lock, which is held until the process ends.
 bool IstanzaGiaAttiva(const QString& nomeApplicazione = QStringLiteral("Tavro"));
 
+// Temporary files of the program: "<prefisso><pid>-<six letters or
+// digits><suffisso>" in a folder, a name only this program uses, holding the
+// process id so that a left-over of a process that no longer runs (a build
+// killed midway) can be told from the file of one that runs.
+// A free name of that form (nothing is created).
+QString NomeTemporaneo(const QString& cartella, const QString& prefisso, const QString& suffisso = QString());
+// The same form as a QTemporaryFile template (the six letters as XXXXXX).
+QString ModelloTemporaneo(const QString& cartella, const QString& prefisso, const QString& suffisso = QString());
+// Removes from the folder the regular files of that form (and the ".XXXXXX"
+// copies a library writes beside them) whose process no longer runs; any
+// other file stays. Returns how many went.
+int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, const QString& suffisso = QString());
+// A temporary file beside `file` to write it whole and move it into place:
+// ".<file name>.tavro-<pid>-XXXXXX", after the left-overs of that file of
+// processes that no longer run are removed.
+QString TemporaneoAccanto(const QString& file);
+// Writes `dati` as the whole of `file`: into TemporaneoAccanto, synced to
+// disk, with the permissions of the file it replaces (a new file gets the
+// usual ones), then moved over it in one step; a failure or a kill leaves
+// the old file as it was. Empty, or the system's reason of the failure.
+QString ScriviIntero(const QString& file, const QByteArray& dati);
+// True when a process of that id runs (or may run: another user's).
+bool ProcessoAttivo(qint64 pid);
+
 // Pause of the user-interface thread; instant when tests say so.
 void Pausa(int millisecondi);
 void ImpostaPauseIstantanee(bool istantanee);

@@ -315,6 +315,96 @@ QString Pulisci(const QString& testo)
     return out;
 }
 
+QString Valore(const QString& testo)
+{
+    const QString pulito = Pulisci(testo);
+    QString out;
+    out.reserve(pulito.size());
+    for (QChar c : pulito) {
+        if (c == u'<') {
+            out += QChar(MinoreTenuto);
+            continue;
+        }
+        if (c == QChar(MinoreTenuto) || c == QChar(FugaTenuta))
+            out += QChar(FugaTenuta);
+        out += c;
+    }
+    return out;
+}
+
+QString Leggibile(const QString& testo)
+{
+    if (!testo.contains(QChar(MinoreTenuto)) && !testo.contains(QChar(FugaTenuta)))
+        return testo;
+    QString out;
+    out.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c == QChar(FugaTenuta) && i + 1 < testo.size() &&
+            (testo[i + 1] == QChar(MinoreTenuto) || testo[i + 1] == QChar(FugaTenuta)))
+            out += testo[++i];
+        else
+            out += c == QChar(MinoreTenuto) ? QChar(u'<') : c;
+    }
+    return out;
+}
+
+void TieniCaratteriPrivati(pugi::xml_document& dom)
+{
+    auto tieni = [](const char* v) -> std::string {
+        const std::string s = v;
+        if (s.find("\xEE\x80\x80") == std::string::npos && s.find("\xEE\x80\xBC") == std::string::npos)
+            return {};
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s.compare(i, 3, "\xEE\x80\x80") == 0 || s.compare(i, 3, "\xEE\x80\xBC") == 0)
+                out += "\xEE\x80\x80";
+            out += s[i];
+        }
+        return out;
+    };
+    struct Visita : pugi::xml_tree_walker {
+        decltype(tieni)& f;
+        explicit Visita(decltype(tieni)& f) : f(f) {}
+        bool for_each(pugi::xml_node& n) override
+        {
+            if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+                if (std::string t = f(n.value()); !t.empty())
+                    n.set_value(t.c_str());
+            }
+            for (pugi::xml_attribute a : n.attributes())
+                if (std::string t = f(a.value()); !t.empty())
+                    a.set_value(t.c_str());
+            return true;
+        }
+    } v(tieni);
+    dom.traverse(v);
+}
+
+void RestituisciValori(std::string& xml)
+{
+    // U+E000 and U+E03C in UTF-8; nothing else starts with these bytes.
+    static const std::string fuga = "\xEE\x80\x80", minore = "\xEE\x80\xBC";
+    size_t i = xml.find(fuga.substr(0, 2));
+    if (i == std::string::npos)
+        return;
+    std::string out = xml.substr(0, i);
+    out.reserve(xml.size() + 64);
+    while (i < xml.size()) {
+        if (xml.compare(i, 3, minore) == 0) {
+            out += "&lt;";
+            i += 3;
+        } else if (xml.compare(i, 3, fuga) == 0 &&
+                   (xml.compare(i + 3, 3, fuga) == 0 || xml.compare(i + 3, 3, minore) == 0)) {
+            out.append(xml, i + 3, 3);
+            i += 6;
+        } else {
+            out += xml[i++];
+        }
+    }
+    xml = std::move(out);
+}
+
 QStringList Righe(const QString& testo)
 {
     QString t = testo;
@@ -437,7 +527,7 @@ void Normalizza(Doc& d)
 
 Punto InserisciTesto(Doc&, Punto pt, const QString& testo, Nodo modello)
 {
-    QStringList righe = Righe(Pulisci(testo));
+    QStringList righe = Righe(Valore(testo));
     Nodo rpr = modello ? modello : RPrDiRiferimento(pt);
     for (int i = 0; i < righe.size(); ++i) {
         if (i > 0) {

@@ -997,12 +997,12 @@ QString Range::Text() const
     Doc& d = Valido(d_);
     switch (tipo_) {
     case Tipo::Documento:
-        return TestoBlocchi(d.body);
+        return Leggibile(TestoBlocchi(d.body));
     case Tipo::Cella:
-        return TestoBlocchi(d.CellaNodo(tab_, riga_, col_));
+        return Leggibile(TestoBlocchi(d.CellaNodo(tab_, riga_, col_)));
     case Tipo::Segnalibro: {
         auto e = EstremiSegnalibro(d, nome_);
-        return e.a == e.b ? QString() : TestoTra(e.a, e.b);
+        return e.a == e.b ? QString() : Leggibile(TestoTra(e.a, e.b));
     }
     }
     return {};

@@ -29,6 +29,7 @@ struct Parte {
 };
 
 struct Pacchetto {
+    QString file; // read from (its name opens the message of a damaged part)
     std::vector<std::string> ordine;
     std::map<std::string, Parte> parti;
 
@@ -182,6 +183,19 @@ Nodo NuovoRun(Nodo prima, Nodo par, Nodo modello); // empty run with modello's r
 Nodo RPrDiRiferimento(const Punto& pt);
 void ImpostaTesto(Nodo t, const QString& testo);
 QString Pulisci(const QString& testo);   // drops characters XML cannot hold
+// A value written into a document (text, cell, replacement): cleaned, and
+// its "<" (the first character of every placeholder) held as a private
+// character, so that no later search finds a placeholder inside a value.
+// Serializza writes the value back as it came; Leggibile does it for a text
+// read back. The private characters themselves are escaped in a value.
+inline constexpr char16_t MinoreTenuto = 0xE03C;
+inline constexpr char16_t FugaTenuta = 0xE000;
+QString Valore(const QString& testo);
+QString Leggibile(const QString& testo);
+void RestituisciValori(std::string& xml); // the same in serialised UTF-8
+// On reading a part: its own private characters (text and attributes) are
+// escaped as in a value, so that RestituisciValori gives them back as read.
+void TieniCaratteriPrivati(pugi::xml_document& dom);
 QStringList Righe(const QString& testo); // split at CR LF, CR, LF
 Nodo FiglioOrdinato(Nodo padre, const char* nome, const std::vector<const char*>& dopo);
 void RimuoviIdParagrafo(Nodo radice); // w14:paraId/textId of copies

@@ -3,10 +3,14 @@
 // into place so that a failed save never leaves half a file.
 #include "platform/wordproc/interno.h"
 
+#include "platform/shell/shell.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <zip.h>
 
@@ -27,7 +31,8 @@ namespace {
 #define TAVRO_FUNZIONI_ZIP(X)                                                                                          \
     X(zip_open) X(zip_discard) X(zip_close) X(zip_get_num_entries) X(zip_stat_init) X(zip_stat_index)                  \
         X(zip_fopen_index) X(zip_fread) X(zip_fclose) X(zip_source_buffer) X(zip_source_free) X(zip_file_add)          \
-            X(zip_set_file_compression)
+            X(zip_set_file_compression) X(zip_strerror) X(zip_error_init_with_code) X(zip_error_strerror)              \
+                X(zip_error_fini)
 
 struct LibZip {
 #define TAVRO_PUNTATORE(f) decltype(&::f) f = nullptr;
@@ -79,8 +84,10 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
         auto dom = std::make_unique<pugi::xml_document>();
         auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
         if (!r)
-            Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 non si legge (%2).")
-                                           .arg(Q(nome.c_str()), Q(r.description())));
+            Errore(ErrFileDanneggiato, QStringLiteral("Il file %1non è un documento valido o è danneggiato: la parte %2 "
+                                                      "non si legge (%3).")
+                                           .arg(file.isEmpty() ? QString() : QFileInfo(file).fileName() + u' ',
+                                                Q(nome.c_str()), Q(r.description())));
         // The layer walks trees recursively: a part nested beyond any real
         // document is refused rather than risking the stack.
         struct Profondita : pugi::xml_tree_walker {
@@ -89,8 +96,14 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
         } p;
         dom->traverse(p);
         if (p.troppa)
-            Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato: la parte %1 è annidata troppo.")
-                                           .arg(Q(nome.c_str())));
+            Errore(ErrFileDanneggiato, QStringLiteral("Il file %1non è un documento valido o è danneggiato: la parte %2 "
+                                                      "è annidata troppo.")
+                                           .arg(file.isEmpty() ? QString() : QFileInfo(file).fileName() + u' ',
+                                                Q(nome.c_str())));
+        // Private characters a file holds are held as a written value's
+        // are, so that a save gives them back unchanged.
+        if (it->second.dati.find("\xEE\x80") != std::string::npos)
+            TieniCaratteriPrivati(*dom);
         it->second.dom = std::move(dom);
         it->second.dati.clear();
         it->second.dati.shrink_to_fit();
@@ -139,6 +152,7 @@ std::string Serializza(const pugi::xml_document& dom)
     if (!haDichiarazione)
         out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    RestituisciValori(out);
     return out;
 }
 
@@ -150,6 +164,7 @@ Pacchetto LeggiPacchetto(const QString& file)
     if (!z)
         Danneggiato(file, QStringLiteral("non è un pacchetto zip"));
     Pacchetto p;
+    p.file = file;
     zip_uint64_t totale = 0;
     auto chiudi = qScopeGuard([&zl, z] { zl.zip_discard(z); });
     zip_int64_t n = zl.zip_get_num_entries(z, 0);
@@ -199,35 +214,42 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
 
     const LibZip& zl = Zip();
     QFileInfo fi(file);
-    QString temp = fi.absoluteDir().filePath(QStringLiteral(".%1.tavro-tmp").arg(fi.fileName()));
-    QFile::remove(temp);
+    const QString temp = platform::shell::TemporaneoAccanto(fi.absoluteFilePath());
+    // What happened first, then the library's or the system's reason.
+    auto nonScritto = [&](const QString& motivo) {
+        QFile::remove(temp);
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1 (%2).").arg(file, motivo));
+    };
     int errore = 0;
     zip_t* z = zl.zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
-    if (!z)
-        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+    if (!z) {
+        zip_error_t ze;
+        zl.zip_error_init_with_code(&ze, errore);
+        const QString motivo = QString::fromLocal8Bit(zl.zip_error_strerror(&ze));
+        zl.zip_error_fini(&ze);
+        nonScritto(motivo);
+    }
+    auto abbandona = [&] {
+        const QString motivo = QString::fromLocal8Bit(zl.zip_strerror(z));
+        zl.zip_discard(z);
+        nonScritto(motivo);
+    };
     for (auto& [nome, dati] : voci) {
         zip_source_t* s = zl.zip_source_buffer(z, dati.data(), dati.size(), 0);
         zip_int64_t idx = s ? zl.zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
             if (s)
                 zl.zip_source_free(s);
-            zl.zip_discard(z);
-            QFile::remove(temp);
-            Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
+            abbandona();
         }
         // Pictures are already compressed.
         if (nome.rfind("word/media/", 0) == 0)
             zl.zip_set_file_compression(z, idx, ZIP_CM_STORE, 0);
     }
-    if (zl.zip_close(z) != 0) {
-        zl.zip_discard(z);
-        QFile::remove(temp);
-        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
-    }
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0) {
-        QFile::remove(temp);
-        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1.").arg(file));
-    }
+    if (zl.zip_close(z) != 0)
+        abbandona();
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0)
+        nonScritto(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 std::string ParteRelazioni(const std::string& parte)

@@ -439,7 +439,7 @@ bool Find::Execute(int Replace)
     if (cercato.isEmpty())
         return false;
     Qt::CaseSensitivity cs = d.find.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    QStringList righe = Righe(Pulisci(d.find.sostituzione));
+    QStringList righe = Righe(Valore(d.find.sostituzione));
     std::vector<Nodo> pars;
     for (Nodo radice : d.RadiciStoria())
         Paragrafi(radice, pars);
@@ -497,7 +497,7 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
     const Qt::CaseSensitivity cs = d.find.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
     std::vector<QStringList> righe;
     for (const auto& c : coppie)
-        righe.push_back(Righe(Pulisci(c.second)));
+        righe.push_back(Righe(Valore(c.second)));
     std::vector<Nodo> pars;
     for (Nodo radice : d.RadiciStoria())
         Paragrafi(radice, pars);
@@ -706,7 +706,7 @@ QString Selection::Text() const
     Doc& d = Valido(d_);
     if (!d.inizio.par || Collassata(d))
         return {};
-    return TestoTra(d.inizio, d.fine);
+    return Leggibile(TestoTra(d.inizio, d.fine));
 }
 
 // ---- clipboard ---------------------------------------------------------------

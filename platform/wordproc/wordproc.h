@@ -13,7 +13,10 @@
 // Failures raise platform::Errore with the numbers below, so that the error
 // traps of the builders show a number and a description. Nothing read from a
 // document or passed as a value is ever run: no macros, no fields evaluated,
-// values written as plain text.
+// values written as plain text. A value once written (SetText, InsertAfter,
+// TypeText, row texts, a replacement) is never found again by Find: a
+// placeholder's text inside a value stays as written, whatever is replaced
+// after it; Text() and the saved file give the value as it came.
 #include "platform/errore.h"
 
 #include <QList>
@@ -297,7 +300,8 @@ private:
 };
 
 // Literal search in the story where the selection stands (the main text with
-// its tables, or the header after SeekView 9), matching across runs. As the
+// its tables, or the header after SeekView 9), matching across runs, in the
+// text the document came with (never inside a value written into it). As the
 // word processor's defaults, case is ignored unless MatchCase is set.
 class Find {
 public:

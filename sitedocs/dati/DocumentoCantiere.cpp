@@ -2,6 +2,7 @@
 
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
+#include "siteplan/dati/DocumentiSchede.h"
 #include "siteplan/dati/Interferenze.h"
 
 #include <QDir>
@@ -130,11 +131,11 @@ void DocumentoCantiere::Termina() { throw companydocs::Annullamento{}; }
 
 bool DocumentoCantiere::EsisteScheda(const QString& nome) const
 {
-    // A catalogue names a file of the template folder, nothing else.
-    if (nome.isEmpty() || nome != QFileInfo(nome).fileName() || nome == u'.' || nome == QStringLiteral("..") ||
-        nome.contains(u'\\') || nome.contains(u'/') || nome.contains(u':'))
-        return false;
-    return QFileInfo(CartellaModelli() + nome).isFile();
+    // A catalogue names a file of the template folder, by its real path, and
+    // never a main template.
+    namespace ds = ModDocumentiSchede;
+    return !ds::EModello(nome) && ds::FileNellaCartella(CartellaModelli(), nome) &&
+           !ds::EModello(QFileInfo(QFileInfo(CartellaModelli() + nome).canonicalFilePath()).fileName());
 }
 
 // ---- shared blocks ---------------------------------------------------------------

@@ -52,7 +52,8 @@ public:
     bool EsisteModelloCantiere(const QString& nome);
     // Ends the build (after EsisteModelloCantiere answered false).
     [[noreturn]] static void Termina();
-    // True when `nome` is a bare file name that exists in the template folder.
+    // True when `nome` is a bare file name of a regular file whose real path
+    // lies in the template folder, and not a main template.
     bool EsisteScheda(const QString& nome) const;
 
     // Latest revision read by CompilaRevisioni (today's date without one).

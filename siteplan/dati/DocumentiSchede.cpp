@@ -1,13 +1,11 @@
 #include "siteplan/dati/DocumentiSchede.h"
 
 #include "core/Globali.h"
+#include "platform/shell/shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace ModDocumentiSchede {
 
@@ -23,35 +21,43 @@ bool NomeSemplice(const QString& nome)
 
 bool EModello(const QString& nome) { return nome.trimmed().endsWith(QLatin1String(".dat"), Qt::CaseInsensitive); }
 
+bool EModelloLetto(const QString& nome)
+{
+    // The fixed names the site builders open besides their main templates.
+    static const char* const sottomodelli[] = {
+        "fatt_risc", "Anag_sub", "scheda_interferenze", "scheda_interferenze_duvr.Doc",
+        "Scheda_Telai.doc", "Scheda_Montanti.doc", "Scheda_TubiGiunti.doc",
+        "Montaggio_Telai.doc", "Montaggio_Montanti.doc", "Montaggio_TubiGiunti.doc",
+        "Allegato_Telai.doc", "Allegato_Montanti.doc", "Allegato_TubiGiunti.doc",
+    };
+    if (EModello(nome)) return true;
+    const QString n = nome.trimmed();
+    for (const char* s : sottomodelli)
+        if (n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString Destinazione(const QString& nome) { return CartellaDocumenti() + u'/' + nome; }
 
-bool DocumentoPresente(const QString& nome)
+bool FileNellaCartella(const QString& cartella, const QString& nome)
 {
     if (!NomeSemplice(nome)) return false;
-    const QFileInfo f(Destinazione(nome));
+    const QFileInfo f(QDir(cartella).filePath(nome));
     if (!f.exists() || !f.isFile()) return false;
-    const QString cartella = QFileInfo(CartellaDocumenti()).canonicalFilePath();
-    return !cartella.isEmpty() && QFileInfo(f.canonicalFilePath()).absolutePath() == cartella;
+    const QString reale = QDir(cartella).canonicalPath();
+    return !reale.isEmpty() && QFileInfo(f.canonicalFilePath()).absolutePath() == reale;
 }
+
+bool DocumentoPresente(const QString& nome) { return FileNellaCartella(CartellaDocumenti(), nome); }
 
 bool CopiaDocumento(const QString& origine, const QString& destinazione)
 {
     QFile sorgente(origine);
     if (!sorgente.open(QIODevice::ReadOnly)) return false;
-    QTemporaryFile copia(QFileInfo(destinazione).absolutePath() + QStringLiteral("/.allegato-XXXXXX"));
-    if (!copia.open()) return false;
-    while (!sorgente.atEnd()) {
-        const QByteArray blocco = sorgente.read(1 << 16);
-        if (blocco.isEmpty() && sorgente.error() != QFileDevice::NoError) return false;
-        if (copia.write(blocco) != blocco.size()) return false;
-    }
-    if (!copia.flush()) return false;
-    // rename(2) replaces the destination in one step.
-    const QByteArray da = QFile::encodeName(copia.fileName());
-    const QByteArray a = QFile::encodeName(destinazione);
-    copia.close();
-    if (std::rename(da.constData(), a.constData()) != 0) return false;
-    copia.setAutoRemove(false);
+    const QByteArray dati = sorgente.readAll();
+    if (sorgente.error() != QFileDevice::NoError) return false;
+    // Replaces the destination in one step.
+    if (!platform::shell::ScriviIntero(destinazione, dati).isEmpty()) return false;
     QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }

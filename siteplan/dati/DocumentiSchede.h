@@ -13,10 +13,17 @@ QString CartellaDocumenti();
 // A bare file name: not empty, no folder separator, not "." or "..", no
 // "..", no control character.
 bool NomeSemplice(const QString& nome);
-// The name of a site document template (*.dat), which is never overwritten.
+// The name of a main template of the site documents (*.dat): never a sheet.
 bool EModello(const QString& nome);
-// A bare name of a regular file that lies in the template folder itself
-// (its real path's folder is the folder's real path).
+// The name (without case) of a template the site document builders read: a
+// main template or one of their sub-templates ("fatt_risc", "Anag_sub", the
+// interference sheets, the scaffolding documents). Attaching a document
+// never writes one, whether it is there or not.
+bool EModelloLetto(const QString& nome);
+// A bare name of a regular file that lies in `cartella` itself: its real path's
+// folder is the folder's real path (a link leading outside is not).
+bool FileNellaCartella(const QString& cartella, const QString& nome);
+// FileNellaCartella of the template folder.
 bool DocumentoPresente(const QString& nome);
 // Where a document of that name goes in the template folder.
 QString Destinazione(const QString& nome);

@@ -202,6 +202,13 @@ bool FinestraCatalogo::ControlloDocumento(const QString& descrizione, const QStr
         ui::MsgBox(fw::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, fw::TestoMessaggio(101));
         return false;
     }
+    if (ModDocumentiSchede::EModello(documento)) {
+        ui::MsgBox(QStringLiteral("Il documento \"%1\" è un modello dei documenti di cantiere e non può essere una "
+                                  "scheda: allegare un documento con un altro nome.")
+                       .arg(documento.trimmed()),
+                   ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return false;
+    }
     if (!ModDocumentiSchede::DocumentoPresente(documento)) {
         ui::MsgBox(QStringLiteral("Nome di file errato o documento non presente nella cartella documenti della procedura"),
                    ui::vbOKOnly | ui::vbExclamation, windowTitle());
@@ -236,15 +243,26 @@ void FinestraCatalogo::AllegaDocumento(usrText* campo)
     }
     const QString destinazione = doc::Destinazione(nome);
     const QFileInfo arrivo(destinazione);
+    const bool interno = arrivo.exists() && arrivo.canonicalFilePath() == origine.canonicalFilePath();
+    // A template the builders read is never written, nor a main template
+    // named as a sheet, whether it is in the folder or not.
+    if (doc::EModelloLetto(nome) && (!interno || doc::EModello(nome) || !arrivo.isFile())) {
+        ui::MsgBox(QStringLiteral("Il file ") + destinazione +
+                       QStringLiteral(" è un modello dei documenti di cantiere e non può essere sostituito. "
+                                      "Rinominare il documento e allegarlo di nuovo."),
+                   ui::vbOKOnly | ui::vbExclamation,
+                   arrivo.exists() ? QStringLiteral("File già esistente") : windowTitle());
+        return;
+    }
     // Chosen inside the template folder: only its name is needed.
-    if (arrivo.exists() && arrivo.canonicalFilePath() == origine.canonicalFilePath()) {
+    if (interno) {
         campo->LetText(nome);
         return;
     }
     if (arrivo.exists()) {
-        if (doc::EModello(nome) || !arrivo.isFile()) {
+        if (!arrivo.isFile()) {
             ui::MsgBox(QStringLiteral("Il file ") + destinazione +
-                           QStringLiteral(" è un modello dei documenti di cantiere e non può essere sostituito. "
+                           QStringLiteral(" non è un documento e non può essere sostituito. "
                                           "Rinominare il documento e allegarlo di nuovo."),
                        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File già esistente"));
             return;

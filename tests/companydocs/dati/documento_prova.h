@@ -2,6 +2,8 @@
 // What the company-document tests share: a Rapporto that records, the Bin
 // folder of the built templates, and a LibreOffice round trip.
 #include "companydocs/dati/Costruttore.h"
+#include "platform/wordproc/interno.h"
+#include "platform/wordproc/wordproc.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
@@ -74,6 +76,44 @@ inline QStringList TestiDaLibreOffice(const QStringList& docx, const QString& ca
         testi[i] = QString::fromUtf8(pt.readAllStandardOutput());
     }
     return testi;
+}
+
+// The text of a saved document a reader sees: the main text (paragraphs
+// and cells, one per line) and then the page headers and footers.
+inline QString TestoConIntestazioni(const QString& docx)
+{
+    namespace wp = platform::wordproc;
+    wp::Application word;
+    QString testo = word.Documents().Open(docx, true).Range().Text();
+    wp::interno::Pacchetto pkg = wp::interno::LeggiPacchetto(docx);
+    for (const std::string& parte : pkg.ordine) {
+        if (parte.rfind("word/header", 0) != 0 && parte.rfind("word/footer", 0) != 0)
+            continue;
+        for (const pugi::xpath_node& p : pkg.Dom(parte)->select_nodes("//w:p")) {
+            testo += u'\r';
+            for (const pugi::xpath_node& t : p.node().select_nodes(".//w:t"))
+                testo += QString::fromUtf8(t.node().text().get());
+        }
+    }
+    return testo;
+}
+
+// Every value whose first two words show in `testo` shows whole, as many
+// times as those words: a value that a later replacement changed shows its
+// first words with something else after them. The values that show.
+inline QStringList ValoriComeScritti(const QString& testo, const QStringList& valori, const std::string& dove)
+{
+    QStringList presenti;
+    for (const QString& v : valori) {
+        const QString inizio = v.section(u' ', 0, 1);
+        const qsizetype volte = testo.count(inizio);
+        if (volte == 0)
+            continue;
+        presenti << v;
+        EXPECT_EQ(testo.count(v), volte) << dove << ": \"" << v.toStdString() << "\" cambiato in\n"
+                                         << testo.toStdString();
+    }
+    return presenti;
 }
 
 // The same for one document.

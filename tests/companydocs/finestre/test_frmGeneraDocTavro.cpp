@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 namespace ui = platform::ui;
 
@@ -80,6 +82,11 @@ TEST_F(FinestraDocumento, CostruisceSalvaERiprovaIlSalvataggio)
     dialoghi.Rispondi(ui::vbOK);
     f->cmdAnnulla->click();
     EXPECT_EQ(dialoghi.Mostrati().back().tipo, "MsgBox");
+    // what happened first, then the system's reason
+    EXPECT_EQ(dialoghi.Mostrati().back().testo,
+              "Il documento non è stato salvato: sceglierne di nuovo la cartella o il nome.\r\r75 Impossibile "
+              "scrivere il file " +
+                  Percorso("manca/doc.docx") + " (" + QString::fromLocal8Bit(std::strerror(ENOENT)) + ").");
     EXPECT_EQ(f->cmdAnnulla->text(), "Salva");
 
     dialoghi.RispondiFile(Percorso("documento"));

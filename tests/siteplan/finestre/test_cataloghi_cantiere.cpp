@@ -330,6 +330,19 @@ TEST_F(CataloghiTest, DocumentoAllegato)
     EXPECT_EQ(dialoghi.Mostrati()[1].titolo, QStringLiteral("File già esistente"));
     EXPECT_EQ(Leggi(doc::Destinazione(QStringLiteral("MO10.dat"))), QByteArray("modello"));
     EXPECT_EQ(s->txtSkriDoc->text(), QStringLiteral("Scavi.doc"));
+    // Nor a sub-template the builders read, even before it is there; nor a
+    // main template chosen in the folder as a sheet's document.
+    Scrivi(fuori + QStringLiteral("/FATT_RISC"), "falso");
+    for (const QString& scelto : {fuori + QStringLiteral("/FATT_RISC"), doc::Destinazione(QStringLiteral("MO10.dat"))}) {
+        dialoghi.Azzera();
+        dialoghi.RispondiFile(scelto);
+        dialoghi.Rispondi(ui::vbOK);
+        s->cmdAllegaDoc->click();
+        ASSERT_EQ(dialoghi.Mostrati().size(), 2u) << scelto.toStdString();
+        EXPECT_TRUE(dialoghi.Mostrati()[1].testo.contains(QStringLiteral("è un modello dei documenti di cantiere")));
+        EXPECT_EQ(s->txtSkriDoc->text(), QStringLiteral("Scavi.doc"));
+    }
+    EXPECT_FALSE(QFile::exists(doc::Destinazione(QStringLiteral("FATT_RISC"))));
 
     // A file gone meanwhile.
     dialoghi.Azzera();
@@ -340,9 +353,21 @@ TEST_F(CataloghiTest, DocumentoAllegato)
     EXPECT_EQ(dialoghi.Mostrati()[1].testo, QStringLiteral("Il file è inesistente!"));
     EXPECT_EQ(dialoghi.Mostrati()[1].flags, ui::vbCritical);
 
-    // The sheet is saved with its activity and document name.
+    // A sheet never names a main template, though the file is there.
     s->txtAnatId->LetText(QStringLiteral("1"));
     s->txtSkriDes->LetText(QStringLiteral("Armatura scavi"));
+    s->txtSkriDoc->LetText(QStringLiteral("MO10.dat"));
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbOK);
+    s->cmdOper[0]->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Il documento \"MO10.dat\" è un modello dei documenti di "
+                                                           "cantiere e non può essere una scheda: allegare un "
+                                                           "documento con un altro nome."));
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Schede_Rischio WHERE SkriDoc = 'MO10.dat'")), 0);
+
+    // The sheet is saved with its activity and document name.
+    s->txtSkriDoc->LetText(QStringLiteral("Scavi.doc"));
     s->cmdOper[0]->click();
     EXPECT_EQ(Conta(QStringLiteral("Anag_Schede_Rischio WHERE SkriAnatId = 1 AND SkriDoc = 'Scavi.doc'")), 1);
     EXPECT_EQ(QDir(doc::CartellaDocumenti()).entryList(QDir::Files | QDir::Hidden).size(), 3);
