@@ -413,6 +413,70 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     EXPECT_EQ(modFunzioni::ValoreVal(f->Generali->txtImpLavoriSic->text()), 0);
 }
 
+// Clicks where `w` shows in its window, on the widget found there.
+void ClicAlPosto(QWidget* w)
+{
+    QWidget* finestra = w->window();
+    const QPoint p = w->mapTo(finestra, w->rect().center());
+    QWidget* li = finestra->childAt(p);
+    ASSERT_TRUE(li && (li == w || w->isAncestorOf(li))) << (li ? li->objectName().toStdString() : "nothing");
+    QTest::mouseClick(li, Qt::LeftButton, {}, li->mapFrom(finestra, p));
+}
+
+TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
+{
+    Sql(QStringLiteral("INSERT INTO Opzioni (PersCod, PersCostoUomo, PersPercMaestranza) VALUES (1, 0, 0)"));
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Leggi(1);
+    CantieriGenerali& g = *f->Generali;
+    const QString troppi = QStringLiteral("Il numero di uomini-giorno calcolato supera 99999.");
+    const QString opzioni = QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno "
+                                           "uomo e la percentuale maestranze.");
+    struct Caso {
+        double costo, percentuale;
+        const char *importo, *lavoratori, *atteso;
+        const QString* messaggio;
+    };
+    const Caso casi[] = {
+        {150, 30, "500", "4", "100", nullptr},
+        {300, 25, "1000", "1", "83", nullptr}, // 83.33...: the whole number, not its digits
+        {100, 1, "1050", "2", "10", nullptr},  // halves to even
+        {100, 1, "1150", "2", "12", nullptr},
+        {1, 1, "99999", "2", "99999", nullptr},
+        {1, 1, "99999,5", "2", "25", &troppi}, // rounds to 100000: the field keeps its value
+        {1, 100, "1000000", "2", "25", &troppi},
+        {0, 0, "500", "4", "25", &opzioni}, // the options of a first start
+        {150, 0, "500", "4", "25", &opzioni},
+        {150, 30, "", "4", "", nullptr}, // no amount or no workers: emptied
+        {150, 30, "500", "", "", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.importo) + " / " + c.lavoratori + " cost " + std::to_string(c.costo));
+        Sql(QStringLiteral("UPDATE Opzioni SET PersCostoUomo = %1, PersPercMaestranza = %2")
+                .arg(c.costo)
+                .arg(c.percentuale));
+        g.txtImpLavori->LetText(QString::fromLatin1(c.importo));
+        g.txtMaxLavPresunti->LetText(QString::fromLatin1(c.lavoratori));
+        g.txtEntUomoGiorni->LetText(QStringLiteral("25"));
+        dialoghi.Azzera();
+        if (c.messaggio) dialoghi.Rispondi(ui::vbOK);
+        ClicAlPosto(g.cmdCalcEnt[0]);
+        EXPECT_EQ(g.txtEntUomoGiorni->text().toStdString(), c.atteso);
+        EXPECT_EQ(UltimoTesto(), c.messaggio ? *c.messaggio : QString()) << UltimoTesto().toStdString();
+        if (c.messaggio) {
+            EXPECT_EQ(UltimoTitolo(), f->windowTitle());
+        }
+    }
+    // What is computed is what is stored.
+    Sql(QStringLiteral("UPDATE Opzioni SET PersCostoUomo = 300, PersPercMaestranza = 25"));
+    g.txtImpLavori->LetText(QStringLiteral("1000"));
+    g.txtMaxLavPresunti->LetText(QStringLiteral("3"));
+    ClicAlPosto(g.cmdCalcEnt[0]);
+    f->cmdSalva->click();
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantEntUomoGiorni = 83")), 1);
+}
+
 TEST_F(FinestraCantieri, ControlliDellaPianificazione)
 {
     Sito(1, QStringLiteral("Scuola"));
