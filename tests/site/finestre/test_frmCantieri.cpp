@@ -22,6 +22,7 @@
 #include "core/modFunzioni.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTreeWidget>
@@ -33,6 +34,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTableView>
+
+#include <functional>
 
 
 using namespace tavro::test;
@@ -475,6 +479,104 @@ TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
     ClicAlPosto(g.cmdCalcEnt[0]);
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantEntUomoGiorni = 83")), 1);
+}
+
+// Closing with a change not stored asks message 107's question and No keeps
+// the window with the change; nothing changed, it closes without a word.
+TEST_F(FinestraCantieri, ChiusuraConModificheNonRegistrateChiede)
+{
+    Sito(1, QStringLiteral("Scuola"));
+    Azienda(3, QStringLiteral("Committente Spa"));
+    Azienda(7, QStringLiteral("Edil Rossi"));
+    Sito(2, QStringLiteral("Appalto"), 3);
+    for (const char* riga : {"1, 0, 7, 0", "2, 3, 7, 0"})
+        Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (%1)").arg(QLatin1String(riga)));
+    const auto scheda = [this](int tab) {
+        f->SSTab->setCurrentIndex(tab);
+        ASSERT_EQ(f->SSTab->currentIndex(), tab);
+    };
+    const auto battute = [](usrText* campo, const char* testo) {
+        QTest::keyClicks(campo->txtEDIT(), QString::fromLatin1(testo));
+    };
+    struct Caso {
+        const char* nome;
+        int modulo;
+        std::function<void()> cambia;
+        bool chiede;
+    };
+    const Caso casi[] = {
+        {"a stored site's field", 10, [&] { Leggi(1); battute(f->Generali->txtInd, "Via"); }, true},
+        {"a new site with a name", 10, [&] { f->cmdNuovo->click(); battute(f->Generali->txtRaso, "Ponte"); }, true},
+        {"a new site with a description", 11,
+         [&] { f->cmdNuovo->click(); QTest::keyClicks(f->Generali->txtDesAttivita, QStringLiteral("Travi")); }, true},
+        {"a new company in the detail pane", 10,
+         [&] {
+             Leggi(1);
+             scheda(3);
+             f->Imprese->cmdNuovoDett->click();
+             battute(f->Imprese->txtImprRaso, "Beta");
+         },
+         true},
+        {"the scaffolding pane", 13,
+         [&] {
+             Leggi(1);
+             scheda(7);
+             f->PonteggioDemolizione->cboPontImpr->setCurrentIndex(0);
+         },
+         true},
+        {"the interference report", 2,
+         [&] {
+             Leggi(2);
+             scheda(6);
+             QTest::keyClicks(f->Attivita->txtDesRelaInte, QStringLiteral("Nessuna"));
+         },
+         true},
+        {"nothing: a site read, a key that moves", 10,
+         [&] { Leggi(1); QTest::keyClick(f->Generali->txtInd->txtEDIT(), Qt::Key_End); }, false},
+        {"nothing: a new site left empty", 10, [&] { f->cmdNuovo->click(); }, false},
+        {"nothing: a company opened, not changed", 10,
+         [&] {
+             Leggi(1);
+             scheda(3);
+             QTableView* g = f->Imprese->GridImpr;
+             g->setCurrentIndex(g->model()->index(0, 0));
+             frmCantieriTest::DoppioClicImprese(*f);
+             ASSERT_EQ(frmCantieriTest::StatoDettaglio(*f), 2);
+         },
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri(c.modulo);
+        c.cambia();
+        dialoghi.Azzera();
+        if (c.chiede) {
+            dialoghi.Rispondi(ui::vbNo);
+            f->close();
+            QTest::qWait(0);
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(f->isVisible());
+            ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+            const auto& b = dialoghi.Mostrati().front();
+            EXPECT_EQ(b.testo, ModSicurCant::TestoMessaggio(107));
+            EXPECT_EQ(b.titolo, f->windowTitle());
+            EXPECT_EQ(b.flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation);
+            dialoghi.Rispondi(ui::vbYes);
+        }
+        f->close();
+        QTest::qWait(0);
+        EXPECT_FALSE(f);
+        EXPECT_EQ(dialoghi.Mostrati().size(), c.chiede ? 2u : 0u);
+    }
+    // No kept the typing on screen.
+    Apri(10);
+    Leggi(1);
+    battute(f->Generali->txtInd, "Via");
+    dialoghi.Rispondi(ui::vbNo);
+    f->close();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Generali->txtInd->text(), QStringLiteral("Via"));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantInd = 'Via'")), 0);
 }
 
 TEST_F(FinestraCantieri, ControlliDellaPianificazione)
