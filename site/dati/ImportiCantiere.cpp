@@ -5,15 +5,17 @@
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
+#include <cmath>
+
 namespace ModCantieri {
 
-QString EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori)
+UominiGiorno EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori)
 {
-    if (importo == 0 || percentuale == 0 || costoUomo == 0 || lavoratori == 0) return QString();
-    const double v = importo * percentuale / costoUomo;
-    // Fifteen significant digits, as the program has always written it.
-    const QString testo = QString::number(v, 'g', 15);
-    return v >= 0 ? QStringLiteral(" ") + testo : testo;
+    if (percentuale == 0 || costoUomo == 0) return {UominiGiorno::SenzaOpzioni};
+    if (importo == 0 || lavoratori == 0) return {UominiGiorno::Nessuno};
+    const double giorni = modFunzioni::Arrotonda(importo * percentuale / costoUomo);
+    if (!std::isfinite(giorni) || giorni > MassimoUominiGiorno) return {UominiGiorno::Eccessivi};
+    return {UominiGiorno::Calcolati, modFunzioni::Intero<qint32>(giorni)};
 }
 
 std::optional<double> OneriContratto(qint32 cantiere, qint32 principale)

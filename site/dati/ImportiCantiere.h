@@ -8,12 +8,23 @@
 
 namespace ModCantieri {
 
-// Works amount x share of labour / cost of a man-day, as a plain decimal
-// text of fifteen significant digits (a blank before a value that is not
-// negative, point as separator);
-// empty when any of the amount, the share, the cost or the number of
-// workers is 0. The share is used as stored.
-QString EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori);
+// The man-days field holds at most this many.
+inline constexpr qint32 MassimoUominiGiorno = 99999;
+
+// What the man-days computation gives: the whole number of man-days, none
+// (the amount or the number of workers is missing: the field is emptied),
+// or a refusal that leaves the field as it is (the options lack the cost of
+// a man-day or the share of labour; the result does not fit the field).
+struct UominiGiorno {
+    enum Esito { Calcolati, Nessuno, SenzaOpzioni, Eccessivi };
+    Esito esito = Nessuno;
+    qint32 giorni = 0;
+};
+
+// Works amount x share of labour / cost of a man-day, rounded to a whole
+// number (halves to even). The share is used as stored; the number of
+// workers takes no part in the value, it only has to be given.
+UominiGiorno EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori);
 
 // Sum of the cost of the contract's interference factors (0 when none);
 // nothing when the statement fails (the error shown).

@@ -620,7 +620,10 @@ void frmCantieri::Form_Unload()
 
 void frmCantieri::closeEvent(QCloseEvent* e)
 {
-    // Closing is never refused: unsaved changes are dropped.
+    if (ModificheNonRegistrate() && !FinestraComune::ChiudereSenzaRegistrare(this)) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(e);
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -137,6 +138,10 @@ private:
     void CaricaRevisioni();
     void AbilitaDettaglio(int tab, bool modifica);
     void Form_Unload();
+    // A change not stored: of the site (a stored one changed, a new one
+    // with fields typed), of an open detail entry, or of a pane whose save
+    // is on (scaffolding, demolition, the interference report).
+    bool ModificheNonRegistrate() const;
     // Shared controls placed on tab `tab` at twips.
     void Colloca(QWidget* w, int tab, int left, int top, int width = -1, int height = -1);
     bool CaricaImprese(int tab);
@@ -189,6 +194,8 @@ private:
     void EliminaAttivita();
     void EliminaImpresaCantiere();
     void CollegaDettaglio();
+    // What the detail entries show, read to tell a typed change.
+    QStringList ValoriDettaglio() const;
 
     // Site record (frmCantieri_Dati.cpp).
     void LeggiCantiere();
@@ -212,6 +219,7 @@ private:
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cMacchinari> macchinario_;
     int statoDettaglio_ = 0;
+    QStringList dettaglioMostrato_;
     ValoriMostrati valoriMostrati_;
     QHash<const usrText*, std::pair<QString, double>> importi_;
     int schedaPrecedente_ = 0;

@@ -291,6 +291,23 @@ void frmCantieri::VariazioneCampo()
     }
 }
 
+bool frmCantieri::ModificheNonRegistrate() const
+{
+    if (!cantiere_ || scaricata_) return false;
+    if (CampiVariati || PonteggioDemolizione->cmdSalvaDemoPont->isEnabled() ||
+        Attivita->cmdSalvaRelazione->isEnabled())
+        return true;
+    if (statoDettaglio_ != 0 && ValoriDettaglio() != dettaglioMostrato_) return true;
+    // A new site is not tracked key by key: its fields against those shown.
+    if (cantiere_->TipoOper != ModClassi::tipoNuovo) return false;
+    for (const usrText* c : CampiCantiere())
+        if (valoriMostrati_.Variato(c)) return true;
+    if (!Generali->txtRaso->text().isEmpty()) return true;
+    for (const QTextEdit* t : findChildren<QTextEdit*>())
+        if (!t->toPlainText().isEmpty()) return true;
+    return false;
+}
+
 void frmCantieri::AbilitaSchede(bool flag)
 {
     for (int i = 0; i < SSTab->count(); ++i) {

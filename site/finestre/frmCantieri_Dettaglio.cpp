@@ -111,6 +111,8 @@ void frmCantieri::StatoDettaglio(int modo)
             im.fraTastiDett->raise();
         }
     }
+    // An entry opened shows what it holds now: a change is what is typed after.
+    dettaglioMostrato_ = ValoriDettaglio();
 }
 
 void frmCantieri::AttivaDettaglio(bool attiva)
@@ -119,6 +121,15 @@ void frmCantieri::AttivaDettaglio(bool attiva)
     AbilitaDettaglio(tab, attiva);
     AbilitaSchede(!attiva);
     PulisciDettaglio(tab);
+    dettaglioMostrato_ = ValoriDettaglio();
+}
+
+QStringList frmCantieri::ValoriDettaglio() const
+{
+    QStringList valori;
+    for (const QGroupBox* w : {Imprese->FraImpr, Imprese->fraImpr1, Lavoratori->fraLavo, Lavoratori->FraAttr})
+        valori << FinestraComune::ValoriCampi(w);
+    return valori;
 }
 
 void frmCantieri::PulisciDettaglio(int scheda)

@@ -50,9 +50,24 @@ void frmCantieri::cmdCalcEnt_Click(int Index)
     cOpzioni opzioni;
     opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
     if (Index == 0) {
-        g.txtEntUomoGiorni->LetText(ModCantieri::EntitaUominiGiorno(
-            Importo(g.txtImpLavori), opzioni.PersPercMaestranza,
-            opzioni.PersCostoUomo, modFunzioni::ValoreVal(g.txtMaxLavPresunti->text())));
+        using ModCantieri::UominiGiorno;
+        const UominiGiorno u =
+            ModCantieri::EntitaUominiGiorno(Importo(g.txtImpLavori), opzioni.PersPercMaestranza, opzioni.PersCostoUomo,
+                                            modFunzioni::ValoreVal(g.txtMaxLavPresunti->text()));
+        switch (u.esito) {
+        case UominiGiorno::SenzaOpzioni:
+            ui::MsgBox(QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno uomo e "
+                                      "la percentuale maestranze."),
+                       ui::vbOKOnly | ui::vbInformation, windowTitle());
+            return;
+        case UominiGiorno::Eccessivi:
+            ui::MsgBox(QStringLiteral("Il numero di uomini-giorno calcolato supera %1.")
+                           .arg(ModCantieri::MassimoUominiGiorno),
+                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
+            return;
+        case UominiGiorno::Nessuno: g.txtEntUomoGiorni->LetText(QString()); break;
+        case UominiGiorno::Calcolati: g.txtEntUomoGiorni->LetText(QString::number(u.giorni)); break;
+        }
         // Computed, not typed: a change of the site all the same.
         CampoCantiere_Cambia(g.txtEntUomoGiorni);
     } else {

@@ -195,6 +195,20 @@ void frmSchedeRischio::CaricaScheda()
     }
     Rischi->VisualizzaSchedeRischio();
     Grafici->VisualizzaSchedeGrafici();
+    mostrati_ = Valori();
+}
+
+QStringList frmSchedeRischio::Valori() const
+{
+    QStringList v = {txtAttiDes->text(), txtAttiDataIni->text(), txtAttiDataFine->text(),
+                     QString::number(cmbImpr->currentIndex()), QString::number(chkAttiEffettuata->isChecked()),
+                     txtNote->toPlainText()};
+    for (const QList<qint32>& schede : {Rischi->Selezionate(), Grafici->Selezionate()}) {
+        QStringList codici;
+        for (qint32 id : schede) codici << QString::number(id);
+        v << codici.join(u',');
+    }
+    return v;
 }
 
 void frmSchedeRischio::txtAnatId_DisplayDes() { txtAttiDes->LetText(fw::RigaScelta.value(1)); }
@@ -289,11 +303,17 @@ bool frmSchedeRischio::Registra()
 void frmSchedeRischio::cmdOper_Click(int Index)
 {
     if (Index == 1) {
-        reject();
+        DialogoFinestra::reject();
         return;
     }
     if (!ControllaCampi()) return;
     if (Registra()) accept();
+}
+
+void frmSchedeRischio::reject()
+{
+    if (caricata_ && Valori() != mostrati_ && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
+    DialogoFinestra::reject();
 }
 
 QWidget* CreaFrmSchedeRischio() { return new frmSchedeRischio; }

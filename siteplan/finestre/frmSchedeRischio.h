@@ -7,6 +7,8 @@
 // activity) and PrincCod first.
 #include "forms/DialogoFinestra.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -44,6 +46,10 @@ public:
 
     cAttivitaCantiere& Attivita() { return *attivita_; }
 
+    // Escape and the close box ask before a changed activity goes; "&Annulla"
+    // closes without a question.
+    void reject() override;
+
     usrText* txtAttiDes;
     std::array<PulsanteElenco*, 1> cmdLook{};
     usrText* txtAttiDataIni;
@@ -69,6 +75,10 @@ private:
     // The activity, its links and the site dates in one transaction; false,
     // with nothing stored and the failure told, when any step failed.
     bool Registra();
+    // The activity as shown: its fields and the ticked sheets.
+    QStringList Valori() const;
+
+    QStringList mostrati_;
 
     std::unique_ptr<cAttivitaCantiere> attivita_;
     std::unique_ptr<cSchedeRischio> rischio_;

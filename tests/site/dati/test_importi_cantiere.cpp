@@ -9,23 +9,31 @@ namespace {
 
 TEST(ImportiCantiere, UominiGiorno)
 {
+    using U = ModCantieri::UominiGiorno;
     struct Caso {
         double importo, percentuale, costo, lavoratori;
-        const char* atteso;
+        U::Esito esito;
+        qint32 giorni;
     };
     const Caso casi[] = {
-        {500, 30, 150, 4, " 100"}, // the share is used as stored
-        {1000, 25, 300, 1, " 83.3333333333333"},
-        {-500, 30, 150, 4, "-100"}, // no blank before a negative value
-        {500, 30, 150, 0, ""},      // the workers must be given
-        {0, 30, 150, 4, ""},
-        {500, 0, 150, 4, ""},
-        {500, 30, 0, 4, ""},
+        {500, 30, 150, 4, U::Calcolati, 100}, // the share is used as stored
+        {1000, 25, 300, 1, U::Calcolati, 83},
+        {1050, 1, 100, 1, U::Calcolati, 10}, // halves to even
+        {1150, 1, 100, 1, U::Calcolati, 12},
+        {99999.49, 1, 1, 1, U::Calcolati, 99999},
+        {99999.5, 1, 1, 1, U::Eccessivi, 0},
+        {1e12, 100, 0.01, 1, U::Eccessivi, 0},
+        {500, 30, 150, 0, U::Nessuno, 0}, // the workers must be given
+        {0, 30, 150, 4, U::Nessuno, 0},
+        {500, 0, 150, 4, U::SenzaOpzioni, 0},
+        {500, 30, 0, 4, U::SenzaOpzioni, 0},
+        {0, 0, 0, 0, U::SenzaOpzioni, 0}, // the options first: nothing else can help
     };
-    for (const Caso& c : casi)
-        EXPECT_EQ(ModCantieri::EntitaUominiGiorno(c.importo, c.percentuale, c.costo, c.lavoratori),
-                  QString::fromLatin1(c.atteso))
-            << c.importo << " " << c.lavoratori;
+    for (const Caso& c : casi) {
+        const U u = ModCantieri::EntitaUominiGiorno(c.importo, c.percentuale, c.costo, c.lavoratori);
+        EXPECT_EQ(u.esito, c.esito) << c.importo << " " << c.costo << " " << c.lavoratori;
+        EXPECT_EQ(u.giorni, c.giorni) << c.importo << " " << c.costo << " " << c.lavoratori;
+    }
 }
 
 class ImportiCantiereDb : public DatabaseProgramma {};

@@ -22,6 +22,7 @@
 #include "core/modFunzioni.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTreeWidget>
@@ -33,6 +34,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTableView>
+
+#include <functional>
 
 
 using namespace tavro::test;
@@ -411,6 +415,168 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     Sql(QStringLiteral("DELETE FROM Fattori_Interferenze"));
     f->cmdCalcEnt_Click(1);
     EXPECT_EQ(modFunzioni::ValoreVal(f->Generali->txtImpLavoriSic->text()), 0);
+}
+
+// Clicks where `w` shows in its window, on the widget found there.
+void ClicAlPosto(QWidget* w)
+{
+    QWidget* finestra = w->window();
+    const QPoint p = w->mapTo(finestra, w->rect().center());
+    QWidget* li = finestra->childAt(p);
+    ASSERT_TRUE(li && (li == w || w->isAncestorOf(li))) << (li ? li->objectName().toStdString() : "nothing");
+    QTest::mouseClick(li, Qt::LeftButton, {}, li->mapFrom(finestra, p));
+}
+
+TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
+{
+    Sql(QStringLiteral("INSERT INTO Opzioni (PersCod, PersCostoUomo, PersPercMaestranza) VALUES (1, 0, 0)"));
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Leggi(1);
+    CantieriGenerali& g = *f->Generali;
+    const QString troppi = QStringLiteral("Il numero di uomini-giorno calcolato supera 99999.");
+    const QString opzioni = QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno "
+                                           "uomo e la percentuale maestranze.");
+    struct Caso {
+        double costo, percentuale;
+        const char *importo, *lavoratori, *atteso;
+        const QString* messaggio;
+    };
+    const Caso casi[] = {
+        {150, 30, "500", "4", "100", nullptr},
+        {300, 25, "1000", "1", "83", nullptr}, // 83.33...: the whole number, not its digits
+        {100, 1, "1050", "2", "10", nullptr},  // halves to even
+        {100, 1, "1150", "2", "12", nullptr},
+        {1, 1, "99999", "2", "99999", nullptr},
+        {1, 1, "99999,5", "2", "25", &troppi}, // rounds to 100000: the field keeps its value
+        {1, 100, "1000000", "2", "25", &troppi},
+        {0, 0, "500", "4", "25", &opzioni}, // the options of a first start
+        {150, 0, "500", "4", "25", &opzioni},
+        {150, 30, "", "4", "", nullptr}, // no amount or no workers: emptied
+        {150, 30, "500", "", "", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.importo) + " / " + c.lavoratori + " cost " + std::to_string(c.costo));
+        Sql(QStringLiteral("UPDATE Opzioni SET PersCostoUomo = %1, PersPercMaestranza = %2")
+                .arg(c.costo)
+                .arg(c.percentuale));
+        g.txtImpLavori->LetText(QString::fromLatin1(c.importo));
+        g.txtMaxLavPresunti->LetText(QString::fromLatin1(c.lavoratori));
+        g.txtEntUomoGiorni->LetText(QStringLiteral("25"));
+        dialoghi.Azzera();
+        if (c.messaggio) dialoghi.Rispondi(ui::vbOK);
+        ClicAlPosto(g.cmdCalcEnt[0]);
+        EXPECT_EQ(g.txtEntUomoGiorni->text().toStdString(), c.atteso);
+        EXPECT_EQ(UltimoTesto(), c.messaggio ? *c.messaggio : QString()) << UltimoTesto().toStdString();
+        if (c.messaggio) {
+            EXPECT_EQ(UltimoTitolo(), f->windowTitle());
+        }
+    }
+    // What is computed is what is stored.
+    Sql(QStringLiteral("UPDATE Opzioni SET PersCostoUomo = 300, PersPercMaestranza = 25"));
+    g.txtImpLavori->LetText(QStringLiteral("1000"));
+    g.txtMaxLavPresunti->LetText(QStringLiteral("3"));
+    ClicAlPosto(g.cmdCalcEnt[0]);
+    f->cmdSalva->click();
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantEntUomoGiorni = 83")), 1);
+}
+
+// Closing with a change not stored asks message 107's question and No keeps
+// the window with the change; nothing changed, it closes without a word.
+TEST_F(FinestraCantieri, ChiusuraConModificheNonRegistrateChiede)
+{
+    Sito(1, QStringLiteral("Scuola"));
+    Azienda(3, QStringLiteral("Committente Spa"));
+    Azienda(7, QStringLiteral("Edil Rossi"));
+    Sito(2, QStringLiteral("Appalto"), 3);
+    for (const char* riga : {"1, 0, 7, 0", "2, 3, 7, 0"})
+        Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (%1)").arg(QLatin1String(riga)));
+    const auto scheda = [this](int tab) {
+        f->SSTab->setCurrentIndex(tab);
+        ASSERT_EQ(f->SSTab->currentIndex(), tab);
+    };
+    const auto battute = [](usrText* campo, const char* testo) {
+        QTest::keyClicks(campo->txtEDIT(), QString::fromLatin1(testo));
+    };
+    struct Caso {
+        const char* nome;
+        int modulo;
+        std::function<void()> cambia;
+        bool chiede;
+    };
+    const Caso casi[] = {
+        {"a stored site's field", 10, [&] { Leggi(1); battute(f->Generali->txtInd, "Via"); }, true},
+        {"a new site with a name", 10, [&] { f->cmdNuovo->click(); battute(f->Generali->txtRaso, "Ponte"); }, true},
+        {"a new site with a description", 11,
+         [&] { f->cmdNuovo->click(); QTest::keyClicks(f->Generali->txtDesAttivita, QStringLiteral("Travi")); }, true},
+        {"a new company in the detail pane", 10,
+         [&] {
+             Leggi(1);
+             scheda(3);
+             f->Imprese->cmdNuovoDett->click();
+             battute(f->Imprese->txtImprRaso, "Beta");
+         },
+         true},
+        {"the scaffolding pane", 13,
+         [&] {
+             Leggi(1);
+             scheda(7);
+             f->PonteggioDemolizione->cboPontImpr->setCurrentIndex(0);
+         },
+         true},
+        {"the interference report", 2,
+         [&] {
+             Leggi(2);
+             scheda(6);
+             QTest::keyClicks(f->Attivita->txtDesRelaInte, QStringLiteral("Nessuna"));
+         },
+         true},
+        {"nothing: a site read, a key that moves", 10,
+         [&] { Leggi(1); QTest::keyClick(f->Generali->txtInd->txtEDIT(), Qt::Key_End); }, false},
+        {"nothing: a new site left empty", 10, [&] { f->cmdNuovo->click(); }, false},
+        {"nothing: a company opened, not changed", 10,
+         [&] {
+             Leggi(1);
+             scheda(3);
+             QTableView* g = f->Imprese->GridImpr;
+             g->setCurrentIndex(g->model()->index(0, 0));
+             frmCantieriTest::DoppioClicImprese(*f);
+             ASSERT_EQ(frmCantieriTest::StatoDettaglio(*f), 2);
+         },
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri(c.modulo);
+        c.cambia();
+        dialoghi.Azzera();
+        if (c.chiede) {
+            dialoghi.Rispondi(ui::vbNo);
+            f->close();
+            QTest::qWait(0);
+            ASSERT_TRUE(f);
+            EXPECT_TRUE(f->isVisible());
+            ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+            const auto& b = dialoghi.Mostrati().front();
+            EXPECT_EQ(b.testo, ModSicurCant::TestoMessaggio(107));
+            EXPECT_EQ(b.titolo, f->windowTitle());
+            EXPECT_EQ(b.flags, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbInformation);
+            dialoghi.Rispondi(ui::vbYes);
+        }
+        f->close();
+        QTest::qWait(0);
+        EXPECT_FALSE(f);
+        EXPECT_EQ(dialoghi.Mostrati().size(), c.chiede ? 2u : 0u);
+    }
+    // No kept the typing on screen.
+    Apri(10);
+    Leggi(1);
+    battute(f->Generali->txtInd, "Via");
+    dialoghi.Rispondi(ui::vbNo);
+    f->close();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Generali->txtInd->text(), QStringLiteral("Via"));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantInd = 'Via'")), 0);
 }
 
 TEST_F(FinestraCantieri, ControlliDellaPianificazione)

@@ -17,7 +17,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -288,6 +291,65 @@ TEST_F(SchedeRischioTest, Modulo2SenzaSchedeLeMantieneEImpresaMancanteAvvisa)
     f->cmdOper[1]->click();
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(Conta(QStringLiteral("Attivita_di_cantiere WHERE AttiDes = 'Getto'")), 1);
+}
+
+// Escape and the close box ask message 107's question before a changed
+// activity goes, and No keeps the window; views that change nothing, and
+// "&Annulla", close without a question.
+TEST_F(SchedeRischioTest, EscConAttivitaModificataChiede)
+{
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiDes, AttiDataIni, "
+                                            "AttiDataFine, AttiImprCod, AttiImprPrinc) VALUES (4, 7, 'Getto', "
+                                            "'2024-06-03 00:00:00', '2024-06-05 00:00:00', 100, 0)"));
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Schede_Rischio_Cantiere (SricCantCod, SricAttiCod, SricSkriCod) "
+                                            "VALUES (7, 4, 10)"));
+    const auto esc = [this] { QTest::keyClick(f->txtAttiDes->txtEDIT(), Qt::Key_Escape); };
+    const auto chiudi = [this] { f->close(); };
+    const auto annulla = [this] { f->cmdOper[1]->click(); };
+    struct Caso {
+        const char* nome;
+        int atti;
+        std::function<void()> cambia, esci;
+        bool chiede;
+    };
+    const Caso casi[] = {
+        {"a new activity typed", 0, [this] { QTest::keyClicks(f->txtAttiDes->txtEDIT(), QStringLiteral("Scavo")); },
+         esc, true},
+        {"a sheet ticked", 4, [this] { Voce(f->Rischi->LView, QStringLiteral("Rumore"))->setCheckState(0, Qt::Checked); },
+         esc, true},
+        {"a note typed", 4, [this] { QTest::keyClicks(f->txtNote, QStringLiteral("Con pompa")); }, chiudi, true},
+        {"another company", 4, [this] { f->cmbImpr->setCurrentIndex(f->cmbImpr->findData(200)); }, esc, true},
+        {"only the views", 4,
+         [this] {
+             Attivita(1);
+             f->Rischi->chkSchedeSel->click();
+             f->SSTab->setCurrentIndex(1);
+         },
+         esc, false},
+        {"Annulla", 0, [this] { QTest::keyClicks(f->txtAttiDes->txtEDIT(), QStringLiteral("Scavo")); }, annulla, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri(c.atti);
+        f->show();
+        c.cambia();
+        dialoghi.Azzera();
+        if (c.chiede) {
+            dialoghi.Rispondi(ui::vbNo);
+            c.esci();
+            EXPECT_TRUE(f->isVisible());
+            ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+            EXPECT_EQ(dialoghi.Mostrati()[0].testo, ModSicurCant::TestoMessaggio(107));
+            EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+            dialoghi.Rispondi(ui::vbYes);
+        }
+        c.esci();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->result(), QDialog::Rejected);
+        EXPECT_EQ(dialoghi.Mostrati().size(), c.chiede ? 2u : 0u);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("Attivita_di_cantiere")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("Schede_Rischio_Cantiere")), 1);
 }
 
 } // namespace
