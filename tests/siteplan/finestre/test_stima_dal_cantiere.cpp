@@ -107,16 +107,29 @@ TEST_F(StimaDalCantiere, CataloghiModaliDaUnAltraFinestra)
     for (const char* nome : {"frmAttivita", "frmAnagSchedeAttivita", "frmAnagSchedeGrafici", "frmAnagCostiSicurezza",
                              "frmAnagCompatibilita"}) {
         SCOPED_TRACE(nome);
+        // On a loaded machine the poll can meet the window while its loading
+        // lets events run, before its modal loop starts: the poll goes on
+        // closing it until the call returns, and what the last close saw counts.
         bool vista = false;
-        QuandoVisibile(nome, [&](QWidget* w) {
+        Qt::WindowModality modalita = Qt::NonModal;
+        QString tipo;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* w = RegistroFinestre::FinestraAperta(QString::fromLatin1(nome));
+            if (!w || !w->isVisible()) return;
             vista = true;
-            EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
-            EXPECT_EQ(w->property("TipoChiamata").toString(), QStringLiteral("G"));
+            modalita = w->windowModality();
+            tipo = w->property("TipoChiamata").toString();
             w->close();
         });
+        t.start();
         EXPECT_TRUE(FinestraComune::ApriPerNome(&chiamante, QString::fromLatin1(nome),
                                                 {{"TipoChiamata", QStringLiteral("G")}}, QStringLiteral("-")));
+        t.stop();
         EXPECT_TRUE(vista);
+        EXPECT_EQ(modalita, Qt::ApplicationModal);
+        EXPECT_EQ(tipo, QStringLiteral("G"));
     }
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
