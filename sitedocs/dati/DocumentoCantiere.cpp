@@ -350,10 +350,12 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
         if (da.isValid() && a.isValid())
             doc.ScriviCella(1, 3, 2, QString::number(da.daysTo(a) + 1));
         if (duvri) {
+            // The total of the factors the sheet lists: another principal's
+            // interference of the same number is another interference.
             platform::db::Recordset tot = doc.Leggi(
                 QStringLiteral("SELECT SUM(FainCosto) AS CostoInte FROM Fattori_Interferenze WHERE FainCantCod = ? "
-                               "AND FainInteId = ?"),
-                {doc.Cantiere(), numero});
+                               "AND FainImprPrinc = ? AND FainInteId = ?"),
+                {doc.Cantiere(), doc.ImprPrinc(), numero});
             doc.ScriviCella(1, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
         }
         // InteAtti is read as whole numbers only; anything else lists nothing.

@@ -153,8 +153,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
                       QStringLiteral("DittaRaso")});
         CompilaSubappaltatori(doc);
         CompilaSchedeInterferenze(doc, QStringLiteral("scheda_interferenze_duvr.Doc"));
-        AggiornaIndice(doc, {{QStringLiteral("<vv_Indir_cantiere>"), sito("CantInd")},
-                             {QStringLiteral("<vv_citta>"), sito("CantCitta")}});
+        AggiornaIndice(doc, {{QStringLiteral("<vv_Impresa_Princ>"), p.raso}});
     });
 }
 

@@ -54,10 +54,13 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
     auto capitoli = [&doc] {
         doc.Passo(QStringLiteral("variabili del cantiere"), [&] { CompilaVariabiliCantiere(doc); });
         doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc, 2); });
+        // The four boxes of the descriptive tab (CantDesColl, CantDesArea,
+        // CantDesOpere, CantDesRischi top to bottom) in the order of their
+        // bookmarks below: the first, the third, the fourth, the second.
         QString testi[5];
         doc.Passo(QStringLiteral("descrizioni del cantiere"), [&] {
             platform::db::Recordset rs = doc.Leggi(
-                QStringLiteral("SELECT CantDesAttivita, CantDesColl, CantDesArea, CantDesOpere, CantDesRischi FROM "
+                QStringLiteral("SELECT CantDesAttivita, CantDesColl, CantDesOpere, CantDesRischi, CantDesArea FROM "
                                "Cantieri WHERE CantCod = ?"),
                 {doc.Cantiere()});
             if (!rs.Eof())
