@@ -94,6 +94,21 @@ DocumentoCantiere::DocumentoCantiere(const Richiesta& r, const QString& cartella
 {
 }
 
+QString DocumentoCantiere::RigaApertura() const { return QStringLiteral(" Apertura del documento base ....."); }
+
+QString DocumentoCantiere::MessaggioErrore(int codice, long numero, const QString& descrizione) const
+{
+    const QString dettaglio = QStringLiteral("\r\n") + QString::number(numero) + QStringLiteral(" - ") + descrizione;
+    switch (codice) {
+    case companydocs::ErrInizializzazione:
+        return QStringLiteral("Applicazione Word errata o inesistente.\r\nIl documento Word non può essere generato.") +
+               dettaglio;
+    case companydocs::ErrCompilazione:
+        return QStringLiteral("Elaborazione annullata. \r\nIl documento Word non è stato generato.") + dettaglio;
+    default: return Costruttore::MessaggioErrore(codice, numero, descrizione);
+    }
+}
+
 void DocumentoCantiere::Passo(const QString& nome, const std::function<void()>& passo)
 {
     QString motivo;

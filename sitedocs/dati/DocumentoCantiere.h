@@ -44,6 +44,11 @@ public:
     qint32 Impresa() const { return r_.impresa; }
     companydocs::Rapporto& Rapporto() { return rapporto_; }
 
+    // The site documents' own wording of the opening line and of the
+    // failures (1: the word-processor layer did not start, 2: the build).
+    QString RigaApertura() const override;
+    QString MessaggioErrore(int codice, long numero, const QString& descrizione) const override;
+
     // Runs one step of the build; a failure is logged, the step skipped (an
     // open sheet is discarded) and the build goes on.
     void Passo(const QString& nome, const std::function<void()>& passo);

@@ -7,15 +7,15 @@ namespace sitedocs {
 
 namespace {
 
-// The warning that closes a build with skipped steps.
+// The warning that closes a build with skipped steps, one step a line.
 void AvvisaSaltati(DocumentoCantiere& doc)
 {
     if (doc.Saltati().isEmpty())
         return;
     doc.Rapporto().MostraErrore(companydocs::ErrCompilazione,
                                 QStringLiteral("Il documento è stato generato, ma questi passi non sono stati "
-                                               "compilati e restano come nel modello:\r") +
-                                    doc.Saltati().join(QStringLiteral("\r")));
+                                               "compilati e restano come nel modello:\r\n") +
+                                    doc.Saltati().join(QStringLiteral("\r\n")));
 }
 
 // Chronoprogram and activity sheets share the query, the sheets with the

@@ -183,10 +183,11 @@ TEST_F(PianoSicurezza, PassoFallitoSaltatoEAvvisato)
 {
     Popola();
     Esegui("DROP TABLE Interferenze");
+    Esegui("DROP TABLE Revisioni");
     auto doc = GeneraPSC(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc);
     ASSERT_FALSE(rapporto.messaggi.isEmpty());
-    EXPECT_TRUE(rapporto.messaggi.last().endsWith("\rschede interferenze")) << rapporto.messaggi.last().toStdString();
+    EXPECT_TRUE(rapporto.messaggi.last().endsWith(":\r\nrevisioni\r\nschede interferenze")) << rapporto.messaggi.last().toStdString();
     EXPECT_TRUE(rapporto.log.contains(" Aggiornamento del sommario e dei riferimenti ....."));
     wp::Application word;
     EXPECT_EQ(word.Documents().Open(doc->Percorso(), true).Tables().Count(), 10 + 5 + 1);

@@ -171,6 +171,10 @@ TEST_F(PianiCantiere, PosDellImpresa)
     EXPECT_EQ(NomeProposto(12, 4), "Doc_POS_00004.docx");
     auto doc = GeneraPOS(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+    // each step logged once (both trained-worker lists have names)
+    QStringList log = rapporto.log;
+    EXPECT_EQ(log.removeDuplicates(), 0) << rapporto.log.join("\n").toStdString();
+    EXPECT_TRUE(log.contains(" Compilazione addetti attività formative ....."));
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("<vv")) << testo.toStdString();
