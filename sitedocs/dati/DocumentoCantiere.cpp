@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <tuple>
 
 namespace wp = platform::wordproc;
 using companydocs::Elenco;
@@ -337,11 +339,46 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
     }
 }
 
+bool InterferenzeCambiate(const DocumentoCantiere& doc)
+{
+    platform::db::Recordset rs = doc.Leggi(
+        QStringLiteral("SELECT InteDataIni, InteDataFine, InteAtti FROM Interferenze WHERE InteCantCod = ? AND "
+                       "InteImprPrinc = ?"),
+        {doc.Cantiere(), doc.ImprPrinc()});
+    if (rs.Eof())
+        return false;
+    std::vector<ModInterferenze::Periodo> registrati;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const std::optional<QList<qint32>> atti = ModInterferenze::LeggiAtti(doc.Testo(rs.Fields(2)));
+        if (!atti)
+            return true;
+        registrati.push_back({rs.Fields(0).toDate(), rs.Fields(1).toDate(), *atti});
+    }
+    ModInterferenze::Interferenze rilevate(doc.Cantiere(), doc.ImprPrinc());
+    if (!rilevate.RilevaInterferenze())
+        return false; // the detection has shown its failure
+    std::vector<ModInterferenze::Periodo> periodi = rilevate.Periodi();
+    auto ordine = [](const ModInterferenze::Periodo& a, const ModInterferenze::Periodo& b) {
+        return std::tie(a.inizio, a.fine) < std::tie(b.inizio, b.fine) ||
+               (std::tie(a.inizio, a.fine) == std::tie(b.inizio, b.fine) && a.attivita < b.attivita);
+    };
+    std::sort(registrati.begin(), registrati.end(), ordine);
+    std::sort(periodi.begin(), periodi.end(), ordine);
+    return registrati != periodi;
+}
+
+QString TestoInterferenzeSuperate()
+{
+    return QStringLiteral("Le interferenze registrate non corrispondono più alle date delle attività: rivalutarle "
+                          "nel grafico delle interferenze.");
+}
+
 void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodello)
 {
     if (!doc.EsisteModelloCantiere(sottomodello))
         DocumentoCantiere::Termina();
     doc.ScriviLog(QStringLiteral(" Compilazione schede interferenze ....."));
+    doc.InterferenzeSuperate = InterferenzeCambiate(doc);
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT * FROM Interferenze WHERE InteCantCod = ? AND InteImprPrinc = ? AND InteStato = 0 "
                        "ORDER BY InteDataIni"),

@@ -90,8 +90,11 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
         });
     };
     std::unique_ptr<companydocs::DocumentoCostruito> fatto = companydocs::Costruisci(doc, 16, capitoli);
-    if (fatto)
+    if (fatto) {
         AvvisaSaltati(doc);
+        if (doc.InterferenzeSuperate)
+            rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+    }
     return fatto;
 }
 

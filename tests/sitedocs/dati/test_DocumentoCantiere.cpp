@@ -116,7 +116,9 @@ TEST_F(PianoSicurezza, SitoCompletoInDocPSC)
     auto doc = GeneraPSC(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
     // the missing sheet and the one outside the folder: a message each, the build goes on
-    EXPECT_EQ(rapporto.messaggi, (QStringList{"Manca il documento Manca.doc", "Manca il documento ../10/MO10.dat"}));
+    // the stored interferences are not the periods of the activities' dates: a warning ends the build
+    EXPECT_EQ(rapporto.messaggi, (QStringList{"Manca il documento Manca.doc", "Manca il documento ../10/MO10.dat",
+                                              TestoInterferenzeSuperate()}));
     EXPECT_EQ(rapporto.log.last(), " .....Compilazione terminata");
     const int a = rapporto.log.indexOf(QString(" Attività :  %1 - Scavo").arg(scavo));
     ASSERT_GE(a, 0);

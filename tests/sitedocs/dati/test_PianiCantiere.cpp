@@ -5,6 +5,7 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
 #include "platform/wordproc/wordproc.h"
+#include "siteplan/dati/Interferenze.h"
 #include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
@@ -121,7 +122,8 @@ TEST_F(PianiCantiere, DuvriDelContratto)
     EXPECT_EQ(NomeProposto(2, 42), "Doc_DUVRI_00042.docx");
     auto doc = GeneraDuvri(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
-    EXPECT_TRUE(rapporto.messaggi.isEmpty()) << rapporto.messaggi.join("\n").toStdString();
+    // the stored period is not one the activities' one-day dates give
+    EXPECT_EQ(rapporto.messaggi, QStringList{TestoInterferenzeSuperate()});
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("<vv_")) << testo.toStdString();
@@ -339,6 +341,35 @@ TEST_F(PianiCantiere, SchedaInterferenzaRisorseSpuntate)
         EXPECT_EQ(Colonna(d, periodo + 2, 2, 1), risorse);
         EXPECT_EQ(Colonna(d, periodo + 2, 3, 1), (QStringList{"NO", "SI", "NO", "NO", "NO", "SI", "NO"}));
         d.Close(wp::wdDoNotSaveChanges);
+    }
+}
+
+// The sheets print the interferences the chart stored; once the activities'
+// dates no longer give those periods, the build ends with a warning and the
+// document still prints what is stored.
+TEST_F(PianiCantiere, InterferenzeSuperateAvvisate)
+{
+    Esegui("UPDATE Attivita_di_cantiere SET AttiDataFine = #2024-05-02# WHERE AttiDes = 'Allestimento'");
+    ModInterferenze::Interferenze grafico(7, 3);
+    ASSERT_TRUE(grafico.RilevaInterferenze());
+    ASSERT_EQ(grafico.Nperiodi(), 1); // 2 May: Allestimento and Scavo
+    ASSERT_TRUE(grafico.RegistraInterferenze());
+    Esegui("UPDATE Interferenze SET InteStato = 0, InteComp = 'Compatibili'");
+    for (bool spostata : {false, true}) {
+        if (spostata)
+            Esegui("UPDATE Attivita_di_cantiere SET AttiDataIni = #2024-05-10#, AttiDataFine = #2024-05-12# WHERE "
+                   "AttiDes = 'Scavo'");
+        for (int modulo : {10, 2}) {
+            SCOPED_TRACE(testing::Message() << modulo << (spostata ? " spostata" : " invariata"));
+            richiesta.modulo = modulo;
+            rapporto = RapportoProva{};
+            auto doc = GeneraDocumentoCantiere(richiesta, CartellaBinCostruita(), rapporto);
+            ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+            EXPECT_EQ(rapporto.messaggi, spostata ? QStringList{TestoInterferenzeSuperate()} : QStringList{});
+            wp::Document d = word.Documents().Open(doc->Percorso(), true);
+            EXPECT_TRUE(d.Range().Text().contains("Compatibili"));
+            d.Close(wp::wdDoNotSaveChanges);
+        }
     }
 }
 
