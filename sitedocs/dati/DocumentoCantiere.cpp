@@ -465,10 +465,7 @@ void AggiornaIndice(DocumentoCantiere& doc, const Sostituzioni& intestazione)
                                                                      ? doc.DataRevisione.toString(QStringLiteral("dd.MM.yy"))
                                                                      : QString()};
     doc.SostituisciInIntestazione(QStringLiteral("v_Indice"), coppie);
-    wp::Fields campi = principale.Fields();
-    for (int i = 1; i <= campi.Count(); ++i)
-        if (campi(i).Code().contains(QStringLiteral("MERGEFORMAT")))
-            campi(i).Update();
+    principale.Fields().UpdateWhereCodeContains(QStringLiteral("MERGEFORMAT"));
     doc.ScriviLog(QStringLiteral(" Fine compilazione documento ....."));
 }
 
