@@ -231,14 +231,14 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     try {
         doc.Avvia();
     } catch (const platform::Errore& e) {
-        r.MostraErrore(ErrInizializzazione, TestoErrore(ErrInizializzazione, e.Number(), e.Description()));
+        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, e.Number(), e.Description()));
         return nullptr;
     } catch (const std::exception& e) {
-        r.MostraErrore(ErrInizializzazione, TestoErrore(ErrInizializzazione, 0, QString::fromLocal8Bit(e.what())));
+        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, 0, QString::fromLocal8Bit(e.what())));
         return nullptr;
     }
     try {
-        r.ScriviLog(QStringLiteral(" Apertura del modello ....."), true);
+        r.ScriviLog(doc.RigaApertura(), true);
         doc.ApriModello();
         r.ImpostaAvanzamento(2);
         capitoli();
@@ -256,9 +256,9 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     } catch (const Annullamento&) {
         return nullptr;
     } catch (const platform::Errore& e) {
-        r.MostraErrore(ErrCompilazione, TestoErrore(ErrCompilazione, e.Number(), e.Description()));
+        r.MostraErrore(ErrCompilazione, doc.MessaggioErrore(ErrCompilazione, e.Number(), e.Description()));
     } catch (const std::exception& e) {
-        r.MostraErrore(ErrCompilazione, TestoErrore(ErrCompilazione, 0, QString::fromLocal8Bit(e.what())));
+        r.MostraErrore(ErrCompilazione, doc.MessaggioErrore(ErrCompilazione, 0, QString::fromLocal8Bit(e.what())));
     }
     return nullptr;
 }

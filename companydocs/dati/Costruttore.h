@@ -106,6 +106,14 @@ public:
 
     const QString& CartellaModelli() const { return cartella_; }
     const QString& NomeModello() const { return nomeModello_; }
+    // A kind of document may word two things of the build its own way: the
+    // log line of the template's opening, and the message of a code with
+    // the error's number and text (TestoErrore by default).
+    virtual QString RigaApertura() const { return QStringLiteral(" Apertura del modello ....."); }
+    virtual QString MessaggioErrore(int codice, long numero, const QString& descrizione) const
+    {
+        return TestoErrore(codice, numero, descrizione);
+    }
 
     // Starts the word-processor layer, then opens the main template read-only
     // as the active document (Costruisci calls both). The layer quits,

@@ -1156,17 +1156,39 @@ QString Field::Code() const
     return campi[i_ - 1].codice;
 }
 
+namespace {
+
+void SegnaDaAggiornare(Nodo n)
+{
+    if (!n.attribute("w:dirty"))
+        n.append_attribute("w:dirty");
+    n.attribute("w:dirty").set_value("true");
+}
+
+} // namespace
+
 void Field::Update()
 {
     Doc& d = Valido(d_);
     auto campi = Campi(d);
     if (i_ < 1 || i_ > int(campi.size()))
         Inesistente(QStringLiteral("campo %1").arg(i_));
-    Nodo n = campi[i_ - 1].inizio;
-    if (!n.attribute("w:dirty"))
-        n.append_attribute("w:dirty");
-    n.attribute("w:dirty").set_value("true");
+    SegnaDaAggiornare(campi[i_ - 1].inizio);
     d.ImpostaAggiornaCampi();
+}
+
+int Fields::UpdateWhereCodeContains(const QString& testo)
+{
+    Doc& d = Valido(d_);
+    int segnati = 0;
+    for (const CampoComplesso& c : Campi(d))
+        if (c.codice.contains(testo)) {
+            SegnaDaAggiornare(c.inizio);
+            ++segnati;
+        }
+    if (segnati > 0)
+        d.ImpostaAggiornaCampi();
+    return segnati;
 }
 
 int TablesOfContents::Count() const

@@ -280,6 +280,10 @@ public:
     int Count() const;
     Field Item(int indice) const;
     Field operator()(int indice) const { return Item(indice); }
+    // Field::Update of every field whose code contains `testo` (exact case),
+    // in one walk of the document (an Item each walks it again); answers how
+    // many were marked.
+    int UpdateWhereCodeContains(const QString& testo);
 
 private:
     friend class Document;

@@ -567,6 +567,13 @@ void frmCantieri::cmdLook_Click(int Index)
 void frmCantieri::cmdGeneraDoc_Click()
 {
     const int m = ModuloCorrente;
+    // The documents print the stored site: a new or changed one would come
+    // out empty or stale.
+    if (cantiere_->TipoOper == ModClassi::tipoNuovo || CampiVariati) {
+        ui::MsgBox(QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."),
+                   ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return;
+    }
     auto mancanti = [this] {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbCritical, ModSicurCant::TestoMessaggio(101));
     };

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <tuple>
 
 namespace wp = platform::wordproc;
 using companydocs::Elenco;
@@ -93,6 +95,21 @@ DocumentoCantiere::DocumentoCantiere(const Richiesta& r, const QString& cartella
                                      companydocs::Rapporto& rapporto)
     : Costruttore(cartellaModelli, sitedocs::NomeModello(r.modulo), rapporto), r_(r), rapporto_(rapporto)
 {
+}
+
+QString DocumentoCantiere::RigaApertura() const { return QStringLiteral(" Apertura del documento base ....."); }
+
+QString DocumentoCantiere::MessaggioErrore(int codice, long numero, const QString& descrizione) const
+{
+    const QString dettaglio = QStringLiteral("\r\n") + QString::number(numero) + QStringLiteral(" - ") + descrizione;
+    switch (codice) {
+    case companydocs::ErrInizializzazione:
+        return QStringLiteral("Applicazione Word errata o inesistente.\r\nIl documento Word non può essere generato.") +
+               dettaglio;
+    case companydocs::ErrCompilazione:
+        return QStringLiteral("Elaborazione annullata. \r\nIl documento Word non è stato generato.") + dettaglio;
+    default: return Costruttore::MessaggioErrore(codice, numero, descrizione);
+    }
 }
 
 void DocumentoCantiere::Passo(const QString& nome, const std::function<void()>& passo)
@@ -323,11 +340,46 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
     }
 }
 
+bool InterferenzeCambiate(const DocumentoCantiere& doc)
+{
+    platform::db::Recordset rs = doc.Leggi(
+        QStringLiteral("SELECT InteDataIni, InteDataFine, InteAtti FROM Interferenze WHERE InteCantCod = ? AND "
+                       "InteImprPrinc = ?"),
+        {doc.Cantiere(), doc.ImprPrinc()});
+    if (rs.Eof())
+        return false;
+    std::vector<ModInterferenze::Periodo> registrati;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const std::optional<QList<qint32>> atti = ModInterferenze::LeggiAtti(doc.Testo(rs.Fields(2)));
+        if (!atti)
+            return true;
+        registrati.push_back({rs.Fields(0).toDate(), rs.Fields(1).toDate(), *atti});
+    }
+    ModInterferenze::Interferenze rilevate(doc.Cantiere(), doc.ImprPrinc());
+    if (!rilevate.RilevaInterferenze())
+        return false; // the detection has shown its failure
+    std::vector<ModInterferenze::Periodo> periodi = rilevate.Periodi();
+    auto ordine = [](const ModInterferenze::Periodo& a, const ModInterferenze::Periodo& b) {
+        return std::tie(a.inizio, a.fine) < std::tie(b.inizio, b.fine) ||
+               (std::tie(a.inizio, a.fine) == std::tie(b.inizio, b.fine) && a.attivita < b.attivita);
+    };
+    std::sort(registrati.begin(), registrati.end(), ordine);
+    std::sort(periodi.begin(), periodi.end(), ordine);
+    return registrati != periodi;
+}
+
+QString TestoInterferenzeSuperate()
+{
+    return QStringLiteral("Le interferenze registrate non corrispondono più alle date delle attività: rivalutarle "
+                          "nel grafico delle interferenze.");
+}
+
 void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodello)
 {
     if (!doc.EsisteModelloCantiere(sottomodello))
         DocumentoCantiere::Termina();
     doc.ScriviLog(QStringLiteral(" Compilazione schede interferenze ....."));
+    doc.InterferenzeSuperate = InterferenzeCambiate(doc);
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT * FROM Interferenze WHERE InteCantCod = ? AND InteImprPrinc = ? AND InteStato = 0 "
                        "ORDER BY InteDataIni"),
@@ -351,10 +403,12 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
         if (da.isValid() && a.isValid())
             doc.ScriviCella(1, 3, 2, QString::number(da.daysTo(a) + 1));
         if (duvri) {
+            // The total of the factors the sheet lists: another principal's
+            // interference of the same number is another interference.
             platform::db::Recordset tot = doc.Leggi(
                 QStringLiteral("SELECT SUM(FainCosto) AS CostoInte FROM Fattori_Interferenze WHERE FainCantCod = ? "
-                               "AND FainInteId = ?"),
-                {doc.Cantiere(), numero});
+                               "AND FainImprPrinc = ? AND FainInteId = ?"),
+                {doc.Cantiere(), doc.ImprPrinc(), numero});
             doc.ScriviCella(1, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
         }
         // InteAtti is read as whole numbers only; anything else lists nothing.
@@ -412,10 +466,7 @@ void AggiornaIndice(DocumentoCantiere& doc, const Sostituzioni& intestazione)
                                                                      ? doc.DataRevisione.toString(QStringLiteral("dd.MM.yy"))
                                                                      : QString()};
     doc.SostituisciInIntestazione(QStringLiteral("v_Indice"), coppie);
-    wp::Fields campi = principale.Fields();
-    for (int i = 1; i <= campi.Count(); ++i)
-        if (campi(i).Code().contains(QStringLiteral("MERGEFORMAT")))
-            campi(i).Update();
+    principale.Fields().UpdateWhereCodeContains(QStringLiteral("MERGEFORMAT"));
     doc.ScriviLog(QStringLiteral(" Fine compilazione documento ....."));
 }
 

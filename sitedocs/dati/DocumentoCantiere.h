@@ -44,6 +44,11 @@ public:
     qint32 Impresa() const { return r_.impresa; }
     companydocs::Rapporto& Rapporto() { return rapporto_; }
 
+    // The site documents' own wording of the opening line and of the
+    // failures (1: the word-processor layer did not start, 2: the build).
+    QString RigaApertura() const override;
+    QString MessaggioErrore(int codice, long numero, const QString& descrizione) const override;
+
     // Runs one step of the build; a failure is logged, the step skipped (an
     // open sheet is discarded) and the build goes on.
     void Passo(const QString& nome, const std::function<void()>& passo);
@@ -55,6 +60,10 @@ public:
     // True when `nome` is a bare file name of a regular file whose real path
     // lies in the template folder, and not a main template.
     bool EsisteScheda(const QString& nome) const;
+
+    // Set by CompilaSchedeInterferenze when the stored interferences are no
+    // longer the periods the activities' dates give.
+    bool InterferenzeSuperate = false;
 
     // Latest revision read by CompilaRevisioni (today's date without one).
     qint32 NumRevisione = 0;
@@ -78,8 +87,16 @@ void CompilaAddettiPrevIncendi(DocumentoCantiere& doc);
 // followed by its graphic and risk sheets.
 void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVariantList& parametri);
 // One sheet per evaluated interference, in start order, from the bookmark
-// "v_schedeinterferenze"; module 2 adds the costs and risk factors.
+// "v_schedeinterferenze"; module 2 adds the costs and risk factors. The
+// sheets print what the interference chart stored when it was last opened:
+// the stored periods are compared with a fresh detection on the activities'
+// dates (doc.InterferenzeSuperate).
 void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodello);
+// True when interferences are stored for the site and principal and they
+// differ from the periods detected now.
+bool InterferenzeCambiate(const DocumentoCantiere& doc);
+// The warning that ends the build of a document whose interferences are stale.
+QString TestoInterferenzeSuperate();
 // Contents, page header (site or company, revision) and fields.
 void AggiornaIndice(DocumentoCantiere& doc, const companydocs::Sostituzioni& intestazione);
 

@@ -88,7 +88,8 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto)
 {
-    return CostruisciPiano(r, 2, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
+    bool superate = false;
+    auto fatto = CostruisciPiano(r, 2, cartellaBin, rapporto, [&superate](DocumentoCantiere& doc) {
         const DatiImpresa p = LeggiImpresa(doc, doc.ImprPrinc());
         const DatiSito sito(doc);
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
@@ -153,9 +154,12 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
                       QStringLiteral("DittaRaso")});
         CompilaSubappaltatori(doc);
         CompilaSchedeInterferenze(doc, QStringLiteral("scheda_interferenze_duvr.Doc"));
-        AggiornaIndice(doc, {{QStringLiteral("<vv_Indir_cantiere>"), sito("CantInd")},
-                             {QStringLiteral("<vv_citta>"), sito("CantCitta")}});
+        AggiornaIndice(doc, {{QStringLiteral("<vv_Impresa_Princ>"), p.raso}});
+        superate = doc.InterferenzeSuperate;
     });
+    if (fatto && superate)
+        rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+    return fatto;
 }
 
 } // namespace sitedocs

@@ -65,16 +65,25 @@ void CompilaLavoratori(DocumentoCantiere& doc)
     }
 }
 
-void CompilaFormazione(DocumentoCantiere& doc, const QString& flag, const QString& segnalibro)
+// The trained workers, fire squad then first aid, each list after its
+// bookmark (empty when nobody); one log line for the step.
+void CompilaFormazione(DocumentoCantiere& doc)
 {
-    QStringList nomi;
-    platform::db::Recordset rs = doc.Leggi(QueryLavoratori(flag), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
-    if (!rs.Eof()) {
-        doc.ScriviLog(QStringLiteral(" Compilazione addetti attività formative ....."));
+    bool scritto = false;
+    const std::pair<const char*, const char*> corsi[] = {{"LavoPrevIncendi", "v_corsoincendi"},
+                                                         {"LavoPrimoSoccorso", "v_corsops"}};
+    for (auto [flag, segnalibro] : corsi) {
+        QStringList nomi;
+        platform::db::Recordset rs = doc.Leggi(QueryLavoratori(QString::fromLatin1(flag)),
+                                               {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
+        if (!rs.Eof() && !scritto) {
+            doc.ScriviLog(QStringLiteral(" Compilazione addetti attività formative ....."));
+            scritto = true;
+        }
         for (; !rs.Eof(); rs.MoveNext())
             nomi << modFunzioni::NullAStringa(rs.Fields(0));
+        doc.TestoDopoSegnalibro(QString::fromLatin1(segnalibro), nomi.join(QStringLiteral("\r\n")));
     }
-    doc.TestoDopoSegnalibro(segnalibro, nomi.join(QStringLiteral("\r\n")));
 }
 
 void CompilaMacchine(DocumentoCantiere& doc)
@@ -130,8 +139,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, c
         CompilaRevisioni(doc, 2);
         CompilaAttivita(doc);
         CompilaLavoratori(doc);
-        CompilaFormazione(doc, QStringLiteral("LavoPrevIncendi"), QStringLiteral("v_corsoincendi"));
-        CompilaFormazione(doc, QStringLiteral("LavoPrimoSoccorso"), QStringLiteral("v_corsops"));
+        CompilaFormazione(doc);
         CompilaMacchine(doc);
         CompilaSchedeAttivita(
             doc,

@@ -7,15 +7,15 @@ namespace sitedocs {
 
 namespace {
 
-// The warning that closes a build with skipped steps.
+// The warning that closes a build with skipped steps, one step a line.
 void AvvisaSaltati(DocumentoCantiere& doc)
 {
     if (doc.Saltati().isEmpty())
         return;
     doc.Rapporto().MostraErrore(companydocs::ErrCompilazione,
                                 QStringLiteral("Il documento è stato generato, ma questi passi non sono stati "
-                                               "compilati e restano come nel modello:\r") +
-                                    doc.Saltati().join(QStringLiteral("\r")));
+                                               "compilati e restano come nel modello:\r\n") +
+                                    doc.Saltati().join(QStringLiteral("\r\n")));
 }
 
 // Chronoprogram and activity sheets share the query, the sheets with the
@@ -54,10 +54,13 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
     auto capitoli = [&doc] {
         doc.Passo(QStringLiteral("variabili del cantiere"), [&] { CompilaVariabiliCantiere(doc); });
         doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc, 2); });
+        // The four boxes of the descriptive tab (CantDesColl, CantDesArea,
+        // CantDesOpere, CantDesRischi top to bottom) in the order of their
+        // bookmarks below: the first, the third, the fourth, the second.
         QString testi[5];
         doc.Passo(QStringLiteral("descrizioni del cantiere"), [&] {
             platform::db::Recordset rs = doc.Leggi(
-                QStringLiteral("SELECT CantDesAttivita, CantDesColl, CantDesArea, CantDesOpere, CantDesRischi FROM "
+                QStringLiteral("SELECT CantDesAttivita, CantDesColl, CantDesOpere, CantDesRischi, CantDesArea FROM "
                                "Cantieri WHERE CantCod = ?"),
                 {doc.Cantiere()});
             if (!rs.Eof())
@@ -87,8 +90,11 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
         });
     };
     std::unique_ptr<companydocs::DocumentoCostruito> fatto = companydocs::Costruisci(doc, 16, capitoli);
-    if (fatto)
+    if (fatto) {
         AvvisaSaltati(doc);
+        if (doc.InterferenzeSuperate)
+            rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+    }
     return fatto;
 }
 

@@ -9,13 +9,14 @@ namespace sitedocs {
 
 namespace {
 
-// The demolition activities chosen for the site and contractor, ordered by
-// description so that table and sheets always come in the same order.
+// The demolition activities chosen for the site and contractor in the
+// catalogue's display order, the order the site window lists them in, so
+// that table and sheets follow the work as the catalogue sets it out.
 platform::db::Recordset AttivitaDemolizione(const DocumentoCantiere& doc)
 {
     return doc.Leggi(QStringLiteral("SELECT AdemDes, AdemDoc FROM Demolizioni_Attivita INNER JOIN "
                                     "Anag_Attivita_Demolizione ON DeatAdemId = AdemId WHERE DeatCantCod = ? AND "
-                                    "DeatImprCod = ? ORDER BY AdemDes, AdemId"),
+                                    "DeatImprCod = ? ORDER BY AdemPrg, AdemId"),
                      {doc.Cantiere(), doc.Impresa()});
 }
 

@@ -4,9 +4,13 @@
 #include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/dialoghi.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
+
+namespace ui = platform::ui;
 
 namespace {
 
@@ -18,6 +22,8 @@ const QString Chiave = QStringLiteral("DirDoc");
 frmGeneraDoc::frmGeneraDoc(QWidget* parent) : FinestraGenerazione(parent)
 {
     setObjectName(QStringLiteral("frmGeneraDoc"));
+    // Every way of closing the window ends in finished, once.
+    connect(this, &QDialog::finished, this, &frmGeneraDoc::Chiusa);
 }
 
 void frmGeneraDoc::Prepara()
@@ -27,11 +33,21 @@ void frmGeneraDoc::Prepara()
     richiesta_.principale = property("ImprPrinc").toInt();
     richiesta_.impresa = property("ImprCod").toInt();
     richiesta_.elencoDuvri = property("ElencoDuvri").toBool();
+    costruito_ = errore_ = salvato_ = false;
 }
 
 std::unique_ptr<companydocs::DocumentoCostruito> frmGeneraDoc::Genera()
 {
-    return sitedocs::GeneraDocumentoCantiere(richiesta_, companydocs::CartellaBin(), *this);
+    auto documento = sitedocs::GeneraDocumentoCantiere(richiesta_, companydocs::CartellaBin(), *this);
+    costruito_ = documento != nullptr;
+    ImpostaAvanzamento(ProgressBar->maximum());
+    return documento;
+}
+
+void frmGeneraDoc::MostraErrore(int codice, const QString& messaggio)
+{
+    errore_ = true;
+    FinestraGenerazione::MostraErrore(codice, messaggio);
 }
 
 QString frmGeneraDoc::NomeProposto() const
@@ -46,10 +62,26 @@ QString frmGeneraDoc::CartellaIniziale()
         cartella = QDir(modAvvio::CartellaProgramma()).filePath(QStringLiteral("Documenti"));
         platform::settings::SaveSetting(RadiceImpostazioni, Sezione, Chiave, cartella);
     }
+    // A folder that cannot be made (read-only program folder, a removed
+    // disk) leaves the user where files are always at hand.
+    if (!QDir().mkpath(cartella))
+        return QDir::homePath();
     return cartella;
 }
 
 void frmGeneraDoc::FileScelto(const QString& file)
 {
+    salvato_ = true;
     platform::settings::SaveSetting(RadiceImpostazioni, Sezione, Chiave, QFileInfo(file).absolutePath());
+    ui::MsgBox(QStringLiteral("Elaborazione terminata. \r\nDocumento Word correttamente compilato."),
+               ui::vbOKOnly | ui::vbInformation, ui::TitoloApplicazione);
+}
+
+void frmGeneraDoc::Chiusa()
+{
+    // A failed build has already said so in its report.
+    if (salvato_ || (!costruito_ && errore_))
+        return;
+    ui::MsgBox(QStringLiteral("Elaborazione annullata. \r\nIl documento Word non è stato generato."),
+               ui::vbOKOnly | ui::vbExclamation, ui::TitoloApplicazione);
 }

@@ -4,7 +4,9 @@
 // "ImprPrinc", "ImprCod", "ElencoDuvri"); the log, the states and the save
 // are those of every document window (FinestraGenerazione). The save dialog
 // starts in the folder "DirDoc" of the settings (the program's "Documenti"
-// the first time) and remembers the folder of the file saved.
+// the first time), created when missing, and remembers the folder of the
+// file saved. A save ends with the message that the document is done; a
+// window closed with no file saved says that no document was made.
 #include "companydocs/dati/FinestraGenerazione.h"
 #include "sitedocs/dati/DocumentoCantiere.h"
 
@@ -12,6 +14,8 @@ class frmGeneraDoc : public FinestraGenerazione {
     Q_OBJECT
 public:
     explicit frmGeneraDoc(QWidget* parent = nullptr);
+
+    void MostraErrore(int codice, const QString& messaggio) override;
 
 protected:
     void Prepara() override;
@@ -21,5 +25,10 @@ protected:
     void FileScelto(const QString& file) override;
 
 private:
+    void Chiusa();
+
     sitedocs::Richiesta richiesta_;
+    bool costruito_ = false;
+    bool errore_ = false; // a failure was reported during the build
+    bool salvato_ = false;
 };

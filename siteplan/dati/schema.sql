@@ -180,6 +180,12 @@ CREATE TABLE Anag_Attivita_Demolizione (
     AdemDoc  TEXT(50) COLLATE NOCASE,
     AdemPrg  INTEGER
 );
+-- No window edits it: the program comes with one row for each demolition
+-- sheet of the template folder (Bin/10), in the order the work proceeds.
+INSERT INTO Anag_Attivita_Demolizione (AdemId, AdemDes, AdemDoc, AdemPrg) VALUES
+    (1, 'Rimozione della copertura', 'Demo_Copertura.doc', 1),
+    (2, 'Demolizione manuale di tramezzi e murature', 'Demo_Manuale.doc', 2),
+    (3, 'Demolizione meccanica con escavatore', 'Demo_Meccanica.doc', 3);
 -- Preventive measures against interferences (unrelated to the company
 -- table MisurePrevenzione, whose prefix it shares).
 CREATE TABLE Misure_Prevenzione_Cant (

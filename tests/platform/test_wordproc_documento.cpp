@@ -471,9 +471,8 @@ TEST_F(WordProc, AppuntiPortanoImmaginiECampi)
         app.Selection().Paste();
     }
     ASSERT_EQ(main.Fields().Count(), 2);
-    for (int i = 1; i <= main.Fields().Count(); ++i)
-        if (main.Fields(i).Code().contains("MERGEFORMAT"))
-            main.Fields(i).Update();
+    EXPECT_EQ(main.Fields().UpdateWhereCodeContains("mergeformat"), 0); // exact case
+    EXPECT_EQ(main.Fields().UpdateWhereCodeContains("MERGEFORMAT"), 2);
     QString out = dir.filePath("con_logo.docx");
     main.SaveAs(out);
 

@@ -44,7 +44,7 @@ std::optional<QString> DialoghiScriptati::InputBox(const QString& testo, const Q
 
 std::optional<QString> DialoghiScriptati::ApriFile(const platform::ui::RichiestaFile& r)
 {
-    mostrati_.push_back({QStringLiteral("ApriFile"), r.titolo, r.titolo, r.flags, r.filtro, r.nomeFile});
+    mostrati_.push_back({QStringLiteral("ApriFile"), r.titolo, r.titolo, r.flags, r.filtro, r.nomeFile, r.cartella});
     if (file_.empty()) {
         ADD_FAILURE() << "dialogo di apertura inatteso: " << r.filtro.toStdString();
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<QString> DialoghiScriptati::ApriFile(const platform::ui::Richiesta
 
 std::optional<QString> DialoghiScriptati::SalvaFile(const platform::ui::RichiestaFile& r)
 {
-    mostrati_.push_back({QStringLiteral("SalvaFile"), r.titolo, r.titolo, r.flags, r.filtro, r.nomeFile});
+    mostrati_.push_back({QStringLiteral("SalvaFile"), r.titolo, r.titolo, r.flags, r.filtro, r.nomeFile, r.cartella});
     if (file_.empty()) {
         ADD_FAILURE() << "dialogo di salvataggio inatteso: " << r.nomeFile.toStdString();
         return std::nullopt;

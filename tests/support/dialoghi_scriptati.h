@@ -18,6 +18,7 @@ struct BoxMostrato {
     int flags = 0;
     QString filtro; // file dialogs
     QString nomeFile;
+    QString cartella; // file dialogs: the folder they open in
 };
 
 class DialoghiScriptati : public platform::ui::ServizioDialoghi {

@@ -728,6 +728,27 @@ TEST_F(FinestraCantieri, GeneraDocControllaIlModuloEApreLaFinestraDocumenti)
     EXPECT_EQ(aperte, 1);
     EXPECT_EQ(cantiere.toInt(), 7);
     EXPECT_EQ(principale.toInt(), f->CodicePrincipale());
+
+    // A changed site, and a new one, are stored first: the documents print what is stored.
+    const QString registrare = QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento.");
+    QTest::keyClicks(f->Generali->txtInd->txtEDIT(), QStringLiteral("Via"));
+    ASSERT_TRUE(f->CampiVariati);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdGeneraDoc->click();
+    EXPECT_EQ(UltimoTesto(), registrare);
+    EXPECT_EQ(aperte, 1);
+    f->cmdSalva->click();
+    ASSERT_FALSE(f->CampiVariati);
+    f->cmdGeneraDoc->click();
+    EXPECT_EQ(aperte, 2);
+
+    Apri(10);
+    f->cmdNuovo->click();
+    ASSERT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNuovo);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdGeneraDoc->click();
+    EXPECT_EQ(UltimoTesto(), registrare);
+    EXPECT_EQ(aperte, 2);
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDoc"));
 }
 

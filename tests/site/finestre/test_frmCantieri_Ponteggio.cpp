@@ -43,6 +43,7 @@ protected:
                  "'Intonaci', 0)",
                  "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiDes, AttiImprPrinc) VALUES (2, 1, "
                  "'Tinteggiatura', 5)",
+                 "DELETE FROM Anag_Attivita_Demolizione", // a catalogue of its own instead of the shipped one
                  "INSERT INTO Anag_Attivita_Demolizione (AdemId, AdemDes, AdemDoc, AdemPrg) VALUES (1, 'Smontaggio "
                  "coperture', 'dem1.dat', 2)",
                  "INSERT INTO Anag_Attivita_Demolizione (AdemId, AdemDes, AdemDoc, AdemPrg) VALUES (2, 'Rimozione "

@@ -54,7 +54,7 @@ protected:
         Esegui("INSERT INTO Cantieri (CantCod, CantInd, CantCitta, CantProv, CantCommitt, CantGiorniCantiere, "
                "CantEntUomoGiorni, CantDesAttivita, CantDesColl, CantDesArea, CantDesOpere, CantDesRischi, "
                "CantImprPrinc) VALUES (7, 'Via Po 3', 'Asti', 'AT', 'Comune di Asti', 0, 120, 'Nuova scuola', "
-               "'Zona residenziale', 'Area pianeggiante', 'Struttura in cemento', 'Strada trafficata', 3)");
+               "'Zona residenziale', 'Strada trafficata', 'Area pianeggiante', 'Struttura in cemento', 3)");
         for (int i = 0; i < 3; ++i)
             Esegui("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, ReviData) VALUES "
                    "(10, 7, 3, ?, ?, #2024-0" +
@@ -116,7 +116,9 @@ TEST_F(PianoSicurezza, SitoCompletoInDocPSC)
     auto doc = GeneraPSC(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
     // the missing sheet and the one outside the folder: a message each, the build goes on
-    EXPECT_EQ(rapporto.messaggi, (QStringList{"Manca il documento Manca.doc", "Manca il documento ../10/MO10.dat"}));
+    // the stored interferences are not the periods of the activities' dates: a warning ends the build
+    EXPECT_EQ(rapporto.messaggi, (QStringList{"Manca il documento Manca.doc", "Manca il documento ../10/MO10.dat",
+                                              TestoInterferenzeSuperate()}));
     EXPECT_EQ(rapporto.log.last(), " .....Compilazione terminata");
     const int a = rapporto.log.indexOf(QString(" Attività :  %1 - Scavo").arg(scavo));
     ASSERT_GE(a, 0);
@@ -159,7 +161,19 @@ TEST_F(PianoSicurezza, SitoCompletoInDocPSC)
     EXPECT_EQ(Cella(d, 27, 2, 2), "Misura 5");
     const QString testo = d.Range().Text();
     EXPECT_TRUE(testo.contains("Scheda grafica: recinzione"));
-    EXPECT_TRUE(testo.contains("Zona residenziale"));
+    // each description box under the heading of its meaning (boxes 1-4 of the
+    // descriptive tab: CantDesColl, CantDesArea, CantDesOpere, CantDesRischi)
+    const std::pair<const char*, const char*> descrizioni[] = {
+        {"Contesto in cui si trova l'area di cantiere\r", "Zona residenziale"},
+        {"Descrizione dell'area di cantiere\r", "Area pianeggiante"},
+        {"Descrizione dettagliata delle opere\r", "Struttura in cemento"},
+        {"e di quelli che l'area trasmette al cantiere.\r", "Strada trafficata"}};
+    for (auto [titolo, atteso] : descrizioni) {
+        const QString t = QString::fromUtf8(titolo);
+        const qsizetype i = testo.indexOf(t);
+        ASSERT_GE(i, 0) << titolo;
+        EXPECT_EQ(testo.mid(i + t.size()).section(u'\r', 0, 0), atteso) << titolo;
+    }
     EXPECT_TRUE(testo.contains("Note di Scavo"));
     EXPECT_FALSE(testo.contains("<vv_"));
     auto pkg = wp::interno::LeggiPacchetto(doc->Percorso());
@@ -171,10 +185,11 @@ TEST_F(PianoSicurezza, PassoFallitoSaltatoEAvvisato)
 {
     Popola();
     Esegui("DROP TABLE Interferenze");
+    Esegui("DROP TABLE Revisioni");
     auto doc = GeneraPSC(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc);
     ASSERT_FALSE(rapporto.messaggi.isEmpty());
-    EXPECT_TRUE(rapporto.messaggi.last().endsWith("\rschede interferenze")) << rapporto.messaggi.last().toStdString();
+    EXPECT_TRUE(rapporto.messaggi.last().endsWith(":\r\nrevisioni\r\nschede interferenze")) << rapporto.messaggi.last().toStdString();
     EXPECT_TRUE(rapporto.log.contains(" Aggiornamento del sommario e dei riferimenti ....."));
     wp::Application word;
     EXPECT_EQ(word.Documents().Open(doc->Percorso(), true).Tables().Count(), 10 + 5 + 1);

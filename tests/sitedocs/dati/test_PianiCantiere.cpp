@@ -5,6 +5,7 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
 #include "platform/wordproc/wordproc.h"
+#include "siteplan/dati/Interferenze.h"
 #include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
@@ -113,15 +114,16 @@ TEST_F(PianiCantiere, DuvriDelContratto)
 {
     Esegui("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, InteDataIni, InteDataFine, InteAtti, "
            "InteStato, InteComp) VALUES (7, 3, 1, #2024-05-01#, #2024-05-02#, '', 0, 'Compatibili')");
-    for (auto [fattore, costo] : {std::pair{"Polveri", 100.5}, {"Rumore", 20.0}})
+    for (auto [principale, fattore, costo] : {std::tuple{3, "Polveri", 100.5}, {3, "Rumore", 20.0}, {9, "Altro", 1000.0}})
         Esegui("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainFattore, FainMisure, "
-               "FainCosto) VALUES (7, 3, 1, ?, 'Misura', ?)",
-               {fattore, costo});
+               "FainCosto) VALUES (7, ?, 1, ?, 'Misura', ?)",
+               {principale, fattore, costo});
     richiesta.modulo = 2;
     EXPECT_EQ(NomeProposto(2, 42), "Doc_DUVRI_00042.docx");
     auto doc = GeneraDuvri(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
-    EXPECT_TRUE(rapporto.messaggi.isEmpty()) << rapporto.messaggi.join("\n").toStdString();
+    // the stored period is not one the activities' one-day dates give
+    EXPECT_EQ(rapporto.messaggi, QStringList{TestoInterferenzeSuperate()});
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("<vv_")) << testo.toStdString();
@@ -143,6 +145,7 @@ TEST_F(PianiCantiere, DuvriDelContratto)
     EXPECT_EQ(Cella(d, 11, 4, 4), "Scavi Sud");
     // sub-contractor sheets by name, the principal's own row without one, then the interference sheet
     ASSERT_EQ(d.Tables().Count(), 11 + 4 + 5);
+    // the total is the sum of the factors listed: another principal's interference 1 is not this one
     EXPECT_EQ(Cella(d, 16, 4, 2), "120,50");
     EXPECT_EQ(Colonna(d, 20, 1, 2), (QStringList{"Polveri", "Rumore"}));
     EXPECT_EQ(Colonna(d, 12, 2, 1).first(), "Alfa");
@@ -170,6 +173,10 @@ TEST_F(PianiCantiere, PosDellImpresa)
     EXPECT_EQ(NomeProposto(12, 4), "Doc_POS_00004.docx");
     auto doc = GeneraPOS(richiesta, CartellaBinCostruita(), rapporto);
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+    // each step logged once (both trained-worker lists have names)
+    QStringList log = rapporto.log;
+    EXPECT_EQ(log.removeDuplicates(), 0) << rapporto.log.join("\n").toStdString();
+    EXPECT_TRUE(log.contains(" Compilazione addetti attività formative ....."));
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("<vv")) << testo.toStdString();
@@ -256,19 +263,31 @@ TEST_F(PianiCantiere, PimusDocumentoMancanteNessunDocumento)
     EXPECT_TRUE(rapporto.messaggi.first().contains("Montaggio_Telai.doc"));
 }
 
+// The shipped catalogue, one row per demolition sheet of the template
+// folder, and two rows of our own; the plan lists the ticked ones in the
+// catalogue's display order.
 TEST_F(PianiCantiere, PidemConSchedeOrdinate)
 {
     Esegui("INSERT INTO Demolizioni (DemoCantCod, DemoImprCod, DemoGioPrev, DemoDes, DemoAreaCirc) VALUES (7, 5, 20, "
            "'Vecchio capannone', 'Zona agricola')");
-    const char* catalogo[][2] = {{"Rimozione della copertura", "Demo_Copertura.doc"},
-                                 {"Vuota", ""},
-                                 {"Demolizione manuale", "Demo_Manuale.doc"},
-                                 {"Mancante", "Manca.doc"}};
-    for (auto& c : catalogo) {
-        Esegui("INSERT INTO Anag_Attivita_Demolizione (AdemDes, AdemDoc) VALUES (?, ?)", {c[0], c[1]});
-        Esegui("INSERT INTO Demolizioni_Attivita (DeatCantCod, DeatImprCod, DeatAdemId) VALUES (7, 5, ?)",
-               {ConnessioneDati->UltimoId()});
+    platform::db::Recordset spedito = ConnessioneDati->Execute(
+        "SELECT AdemId, AdemDes, AdemDoc FROM Anag_Attivita_Demolizione ORDER BY AdemPrg");
+    QStringList descrizioni;
+    QList<qint64> id;
+    for (; !spedito.Eof(); spedito.MoveNext()) {
+        id << spedito.Fields(0).toLongLong();
+        descrizioni << spedito.Fields(1).toString();
+        EXPECT_TRUE(QFile::exists(CartellaBinCostruita() + "/10/" + spedito.Fields(2).toString()))
+            << spedito.Fields(2).toString().toStdString();
     }
+    ASSERT_EQ(descrizioni, (QStringList{"Rimozione della copertura", "Demolizione manuale di tramezzi e murature",
+                                        "Demolizione meccanica con escavatore"}));
+    Esegui("INSERT INTO Anag_Attivita_Demolizione (AdemDes, AdemDoc, AdemPrg) VALUES ('Vuota', '', 9)");
+    const qint64 vuota = ConnessioneDati->UltimoId();
+    Esegui("INSERT INTO Anag_Attivita_Demolizione (AdemDes, AdemDoc, AdemPrg) VALUES ('Mancante', 'Manca.doc', 0)");
+    const qint64 mancante = ConnessioneDati->UltimoId();
+    for (qint64 a : {id[2], vuota, id[0], mancante, id[1]})
+        Esegui("INSERT INTO Demolizioni_Attivita (DeatCantCod, DeatImprCod, DeatAdemId) VALUES (7, 5, ?)", {a});
     richiesta.modulo = 14;
     richiesta.impresa = 5;
     EXPECT_EQ(NomeProposto(14, 7), "Doc_Pidem_00007.docx");
@@ -287,12 +306,71 @@ TEST_F(PianiCantiere, PidemConSchedeOrdinate)
     EXPECT_EQ(Colonna(d, 7, 1, 3), QStringList{"Conti"});
     EXPECT_EQ(Colonna(d, 11, 1, 2), QStringList{"Escavatore"});
     EXPECT_EQ((QStringList{Cella(d, 11, 2, 2), Cella(d, 11, 2, 3)}), (QStringList{"No", ""}));
-    EXPECT_EQ(Colonna(d, 10, 1, 2),
-              (QStringList{"Demolizione manuale", "Mancante", "Rimozione della copertura", "Vuota"}));
-    const qsizetype manuale = testo.indexOf("Demolizione manuale di tramezzi e murature");
-    const qsizetype copertura = testo.lastIndexOf("Rimozione della copertura");
-    EXPECT_TRUE(manuale > 0 && copertura > manuale) << manuale << ' ' << copertura;
+    EXPECT_EQ(Colonna(d, 10, 1, 2), QStringList{"Mancante"} + descrizioni + QStringList{"Vuota"});
+    // the sheets in the same order, after the table
+    const qsizetype copertura = testo.indexOf("La copertura è rimossa per prima");
+    const qsizetype manuale = testo.indexOf("La demolizione procede dall'alto verso il basso");
+    const qsizetype meccanica = testo.indexOf("L'escavatore con pinza o martello");
+    EXPECT_TRUE(copertura > 0 && manuale > copertura && meccanica > manuale)
+        << copertura << ' ' << manuale << ' ' << meccanica;
     EXPECT_TRUE(rapporto.log.contains(" -----> Scheda Rimozione della copertura"));
+}
+
+// An interference sheet of either document: the seven shared resources in
+// the evaluation window's order, the two ticked ones reading "SI".
+TEST_F(PianiCantiere, SchedaInterferenzaRisorseSpuntate)
+{
+    Esegui("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, InteDataIni, InteDataFine, InteAtti, "
+           "InteStato, InteComp, InteChk_2, InteChk_6) VALUES (7, 3, 1, #2024-05-01#, #2024-05-02#, '', 0, "
+           "'Compatibili', -1, -1)");
+    const QStringList risorse{"Mezzi e attrezzature", "Servizi", "Apprestamenti di sicurezza", "Prodotti usati",
+                              "Aree di lavoro", "Accessi, piazzali, parcheggi", "Aree di stoccaggio"};
+    for (int modulo : {10, 2}) {
+        SCOPED_TRACE(modulo);
+        richiesta.modulo = modulo;
+        rapporto = RapportoProva{};
+        auto doc = GeneraDocumentoCantiere(richiesta, CartellaBinCostruita(), rapporto);
+        ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+        wp::Document d = word.Documents().Open(doc->Percorso(), true);
+        // the sheet's first table starts with the period; the resources are its third
+        int periodo = 0;
+        for (int t = 1; t <= d.Tables().Count() && !periodo; ++t)
+            if (Cella(d, t, 1, 1) == "Inizio")
+                periodo = t;
+        ASSERT_GT(periodo, 0);
+        EXPECT_EQ(Colonna(d, periodo + 2, 2, 1), risorse);
+        EXPECT_EQ(Colonna(d, periodo + 2, 3, 1), (QStringList{"NO", "SI", "NO", "NO", "NO", "SI", "NO"}));
+        d.Close(wp::wdDoNotSaveChanges);
+    }
+}
+
+// The sheets print the interferences the chart stored; once the activities'
+// dates no longer give those periods, the build ends with a warning and the
+// document still prints what is stored.
+TEST_F(PianiCantiere, InterferenzeSuperateAvvisate)
+{
+    Esegui("UPDATE Attivita_di_cantiere SET AttiDataFine = #2024-05-02# WHERE AttiDes = 'Allestimento'");
+    ModInterferenze::Interferenze grafico(7, 3);
+    ASSERT_TRUE(grafico.RilevaInterferenze());
+    ASSERT_EQ(grafico.Nperiodi(), 1); // 2 May: Allestimento and Scavo
+    ASSERT_TRUE(grafico.RegistraInterferenze());
+    Esegui("UPDATE Interferenze SET InteStato = 0, InteComp = 'Compatibili'");
+    for (bool spostata : {false, true}) {
+        if (spostata)
+            Esegui("UPDATE Attivita_di_cantiere SET AttiDataIni = #2024-05-10#, AttiDataFine = #2024-05-12# WHERE "
+                   "AttiDes = 'Scavo'");
+        for (int modulo : {10, 2}) {
+            SCOPED_TRACE(testing::Message() << modulo << (spostata ? " spostata" : " invariata"));
+            richiesta.modulo = modulo;
+            rapporto = RapportoProva{};
+            auto doc = GeneraDocumentoCantiere(richiesta, CartellaBinCostruita(), rapporto);
+            ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+            EXPECT_EQ(rapporto.messaggi, spostata ? QStringList{TestoInterferenzeSuperate()} : QStringList{});
+            wp::Document d = word.Documents().Open(doc->Percorso(), true);
+            EXPECT_TRUE(d.Range().Text().contains("Compatibili"));
+            d.Close(wp::wdDoNotSaveChanges);
+        }
+    }
 }
 
 // Every site module's document from the same site, saved and opened by LibreOffice.
@@ -315,6 +393,9 @@ TEST_F(PianiCantiere, OgniModuloGeneraIlDocumento)
             GTEST_SKIP() << "soffice o pdftotext non installati";
         EXPECT_TRUE(testo.contains("Rev. 00")) << modulo;
         EXPECT_FALSE(testo.contains("<vv_")) << modulo;
+        if (modulo == 2) { // the principal of the contract in the page header
+            EXPECT_TRUE(testo.contains("DUVRI - Principale Spa - Rev. 00")) << testo.toStdString();
+        }
     }
 }
 
