@@ -166,7 +166,10 @@ TEST_F(GraficiTest, ImpaginazioneDallaCartaEDalleOpzioni)
     } casi[] = {
         {"altezza 5, 60 attività", 5, 60, 283.5, 28, 3},
         {"altezza 5, 28 attività", 5, 28, 283.5, 28, 1},
-        {"altezza 0 vale 1", 0, 10, 56.7, 144, 1},
+        {"altezza 0, mai impostata: 5", 0, 60, 283.5, 28, 3},
+        {"altezza negativa: 5", -3, 10, 283.5, 28, 1},
+        {"altezza 1 come registrata", 1, 10, 56.7, 144, 1},
+        {"altezza 100 come registrata", 100, 3, 5670, 1, 3},
         {"altezza 150 vale 100", 150, 3, 5670, 1, 3},
         {"nessuna attività", 5, 0, 283.5, 28, 0},
     };
@@ -295,14 +298,38 @@ TEST_F(StampaCronoTest, CartaSenzaPostoPerUnaRigaRifiutataConUnMessaggio)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(StampaCronoTest, UnaStampanteCheNonStampaLoDice)
+// No printer at all, or a file that cannot be written: the print says so
+// plainly, and the printer chosen next takes the next print.
+TEST_F(StampaCronoTest, SenzaStampanteLoDiceEPoiStampaSullaStampanteScelta)
 {
-    platform::printer::StampaSuPdf(Percorso(QStringLiteral("manca/crono.pdf")));
-    dialoghi.Rispondi(platform::ui::vbOK);
-    StampaCrono(Dati(3), 1, 5);
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_TRUE(dialoghi.Mostrati().front().testo.startsWith(QStringLiteral("Errore nella routine di stampa")));
-    EXPECT_EQ(dialoghi.Mostrati().front().flags, platform::ui::vbCritical);
+    const struct {
+        const char* caso;
+        QString file;
+        QString inizio;
+    } casi[] = {
+        {"nessuna stampante", QString(), QStringLiteral("Nessuna stampante disponibile: ")},
+        {"file in una cartella che non c'è", Percorso(QStringLiteral("manca/crono.pdf")),
+         QStringLiteral("La stampa non può iniziare: il file «")},
+    };
+    for (const auto& c : casi) {
+        dialoghi.Azzera();
+        QFile::remove(pdf);
+        platform::printer::StampaSuPdf(c.file);
+        if (platform::printer::StampanteNonDisponibile().isEmpty() != !c.file.isEmpty()) continue; // a printer installed
+        dialoghi.Rispondi(platform::ui::vbOK);
+        StampaCrono(Dati(3), 1, 5);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u) << c.caso;
+        const auto& box = dialoghi.Mostrati().front();
+        EXPECT_TRUE(box.testo.startsWith(c.inizio)) << c.caso << ": " << box.testo.toStdString();
+        EXPECT_FALSE(box.testo.contains(QStringLiteral("Errore numero"))) << c.caso;
+        EXPECT_EQ(box.flags, platform::ui::vbExclamation) << c.caso;
+        EXPECT_EQ(box.titolo, QStringLiteral("Cronoprogramma delle attività")) << c.caso;
+
+        platform::printer::StampaSuPdf(pdf); // the printer chosen afterwards
+        StampaCrono(Dati(3), 1, 5);
+        EXPECT_EQ(dialoghi.Mostrati().size(), 1u) << c.caso;
+        EXPECT_EQ(Pagine(), 1) << c.caso;
+    }
 }
 
 } // namespace
