@@ -24,17 +24,18 @@ const QString FiltroFattori = QStringLiteral(" WHERE FainCantCod = ? AND FainImp
 
 std::vector<Periodo> RilevaPeriodi(std::vector<Attivita> attivita)
 {
+    // An activity lacking either date takes part in nothing: its one date
+    // would otherwise split the overlap of two others in two.
+    std::erase_if(attivita, [](const Attivita& a) { return !a.inizio.isValid() || !a.fine.isValid(); });
     std::vector<std::pair<qint64, int>> eventi;
     eventi.reserve(attivita.size() * 2);
     for (const Attivita& a : attivita) {
-        if (a.inizio.isValid()) eventi.emplace_back(a.inizio.toJulianDay(), Inizio);
-        if (a.fine.isValid()) eventi.emplace_back(a.fine.toJulianDay(), Fine);
+        eventi.emplace_back(a.inizio.toJulianDay(), Inizio);
+        eventi.emplace_back(a.fine.toJulianDay(), Fine);
     }
     std::sort(eventi.begin(), eventi.end());
     eventi.erase(std::unique(eventi.begin(), eventi.end()), eventi.end());
 
-    // Only an activity with both dates can cover a period.
-    std::erase_if(attivita, [](const Attivita& a) { return !a.inizio.isValid() || !a.fine.isValid(); });
     std::sort(attivita.begin(), attivita.end(),
               [](const Attivita& x, const Attivita& y) { return x.inizio < y.inizio; });
 

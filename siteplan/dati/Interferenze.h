@@ -19,7 +19,8 @@ enum StatoInterferenza : qint16 { Valutata = 0,
                                   Forzata = 1,
                                   NonValutata = 2 };
 
-// An activity as the detection sees it: an invalid date takes part in no period.
+// An activity as the detection sees it: one without both dates takes part in
+// nothing (no event, no period).
 struct Attivita {
     qint32 cod = 0;
     QDate inizio;
@@ -44,9 +45,10 @@ struct Valutazione {
     bool operator==(const Valutazione&) const = default;
 };
 
-// The periods of a set of activities. Every start ("I") and end ("F") date is
-// an event; events are taken by date, a start before an end on the same day,
-// and each pair of consecutive events gives a candidate:
+// The periods of a set of activities. Every start ("I") and end ("F") date of
+// an activity with both dates is an event; events are taken by date, a start
+// before an end on the same day, and each pair of consecutive events gives a
+// candidate:
 //   I a, I b: a .. b-1    I a, F b: a .. b    F a, F b: a+1 .. b
 //   F a, I b: a+1 .. b-1 (when not empty)
 // A candidate is a period when more than one activity covers all of it.
