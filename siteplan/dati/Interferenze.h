@@ -55,6 +55,19 @@ struct Valutazione {
 // One sweep: O(n log n) plus the size of the lists.
 std::vector<Periodo> RilevaPeriodi(std::vector<Attivita> attivita);
 
+// A stored interference as the chart's markers read it.
+struct Registrata {
+    qint32 numero = 0;
+    QDate inizio;
+    QDate fine;
+    std::optional<qint16> stato; // 0-2; none for any other value
+};
+// The state each period's marker shows: that of the first stored row, by
+// number, whose dates enclose the period (the same dates or wider); none
+// when no row encloses it. One pass over periods and rows by date:
+// O((periods + rows) log rows).
+std::vector<std::optional<qint16>> StatiRacchiusi(const std::vector<Periodo>& periodi, std::vector<Registrata> righe);
+
 // InteAtti as stored ("12,15,": each code followed by a comma) and back.
 // Reading refuses anything but whole positive numbers so separated.
 QString TestoAtti(const QList<qint32>& codici);
@@ -85,6 +98,9 @@ public:
 
     // Rows of Interferenze of the site and principal; -1 on a database error (shown).
     long ContaRegistrate() const;
+    // The stored state of each period (StatiRacchiusi), read in one
+    // statement; nothing on a database error (shown).
+    std::optional<std::vector<std::optional<qint16>>> StatiRegistrati() const;
 
     enum class Esito { NessunaRegistrata, // nothing stored: nothing to do
                        Invariate,         // every period stored as detected

@@ -163,6 +163,45 @@ TEST(RilevaPeriodi, ComeIlConfrontoDiretto)
     }
 }
 
+// A marker's state: the first stored row by number whose dates enclose the
+// period, found in one pass as testing every row for every period finds it.
+TEST(StatiRacchiusi, ComeIlConfrontoDiretto)
+{
+    const std::vector<Periodo> periodi{{Giorno(3), Giorno(5), {}}, {Giorno(8), Giorno(9), {}}, {Giorno(12), Giorno(12), {}}};
+    const std::vector<Registrata> righe{
+        {4, Giorno(8), Giorno(9), Forzata},      // same dates, but lower numbers enclose it too
+        {2, Giorno(1), Giorno(10), Valutata},    // encloses 3-5 and 8-9
+        {1, Giorno(4), Giorno(20), NonValutata}, // starts inside 3-5: encloses 8-9 and 12
+        {3, QDate(), Giorno(30), Valutata},      // no start: encloses nothing
+    };
+    EXPECT_EQ(StatiRacchiusi(periodi, righe), (std::vector<std::optional<qint16>>{Valutata, NonValutata, NonValutata}));
+    EXPECT_EQ(StatiRacchiusi(periodi, {{1, Giorno(4), Giorno(5), Valutata}, {2, Giorno(1), Giorno(12), std::nullopt}}),
+              (std::vector<std::optional<qint16>>{std::nullopt, std::nullopt, std::nullopt}));
+
+    QRandomGenerator gen(57);
+    for (int giro = 0; giro < 300; ++giro) {
+        std::vector<Periodo> p;
+        for (int k = 0, n = int(gen.bounded(0, 8)); k < n; ++k) {
+            const int ini = int(gen.bounded(1, 25));
+            p.push_back({Giorno(ini), Giorno(ini + int(gen.bounded(0, 5))), {}});
+        }
+        std::vector<Registrata> r;
+        for (int k = 0, n = int(gen.bounded(0, 10)); k < n; ++k) {
+            const int ini = int(gen.bounded(1, 25));
+            r.push_back({qint32(gen.bounded(1, 6)), Giorno(ini), Giorno(ini + int(gen.bounded(0, 9))),
+                         gen.bounded(4) ? std::optional<qint16>(qint16(gen.bounded(3))) : std::nullopt});
+        }
+        std::vector<std::optional<qint16>> attesi;
+        for (const Periodo& q : p) {
+            const Registrata* scelta = nullptr;
+            for (const Registrata& x : r)
+                if (x.inizio <= q.inizio && x.fine >= q.fine && (!scelta || x.numero < scelta->numero)) scelta = &x;
+            attesi.push_back(scelta ? scelta->stato : std::nullopt);
+        }
+        ASSERT_EQ(StatiRacchiusi(p, r), attesi) << giro;
+    }
+}
+
 TEST(LeggiAtti, SoloNumeriInteri)
 {
     EXPECT_EQ(LeggiAtti(QStringLiteral("12,15,")), (QList<qint32>{12, 15}));

@@ -224,6 +224,25 @@ TEST_F(InterferenzeTest, SegnaliRossiPrimaDiRegistrareEGialloDopoLaForzatura)
     EXPECT_EQ(Stato(2), 2);
 }
 
+// Stored rows that differ from the detection, the update declined: a marker
+// shows the state of a row whose dates enclose its period, else none.
+TEST_F(InterferenzeTest, SegnaliDalleRigheCheRacchiudonoIlPeriodo)
+{
+    const auto riga = [](int numero, int da, int a, int stato) {
+        ConnessioneDati->Execute(QStringLiteral("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, "
+                                                "InteDataIni, InteDataFine, InteAtti, InteStato) VALUES (?, ?, ?, ?, ?, '1,2,', ?)"),
+                                 {kCantiere, kPrincipale, numero, k1Marzo.addDays(da - 1), k1Marzo.addDays(a - 1), stato});
+    };
+    riga(1, 1, 6, 1); // encloses 3-5
+    riga(2, 8, 8, 0); // ends before 8-9 does
+    dialoghi.Rispondi(ui::vbNo);
+    auto f = Apri<frmCronoInterf>();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(f->pibcrono->StatoSegnale(1), GraficoCrono::Forzata);
+    EXPECT_EQ(f->pibcrono->StatoSegnale(2), GraficoCrono::Nessuno);
+    EXPECT_EQ(Conta(QStringLiteral("Interferenze WHERE InteCantCod = 7")), 2);
+}
+
 TEST_F(InterferenzeTest, ValutazioneEdElencoApertiPerNome)
 {
     auto f = Apri<frmCronoInterf>();
