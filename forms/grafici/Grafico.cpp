@@ -73,32 +73,59 @@ QString Grafico::Taglia(QString testo, double larghezza, Carattere c)
     return testo;
 }
 
-void Grafico::paint(QPainter& p, const QRectF& rect) const
+void Grafico::paint(QPainter& p, const QRectF& rect, const QRectF& esposto) const
 {
     if (estensione_.isEmpty()) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    const double sx = rect.width() / estensione_.width(), sy = rect.height() / estensione_.height();
     p.translate(rect.topLeft());
-    p.scale(rect.width() / estensione_.width(), rect.height() / estensione_.height());
-    // One screen pixel (15 twips) whatever the device.
+    p.scale(sx, sy);
+    // One screen pixel (15 twips) whatever the device. Where that is one
+    // device pixel (the screen) the pen is the device's own one-pixel pen:
+    // 15 twips scaled may come out a hair over a pixel, and such a line
+    // takes the slow path of a wide pen.
     constexpr double spessore = 15.0;
+    const bool unPixel = spessore * std::max(sx, sy) <= 1.01;
+    // The exposed part in twips, widened by a line's width so that a line on
+    // its edge is still drawn.
+    const bool ritaglia = !esposto.isEmpty();
+    const QRectF visibile = ritaglia ? QRectF((esposto.left() - rect.left()) / sx, (esposto.top() - rect.top()) / sy,
+                                              esposto.width() / sx, esposto.height() / sy)
+                                           .adjusted(-spessore, -spessore, spessore, spessore)
+                                     : QRectF();
     static constexpr Qt::PenStyle stili[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                              Qt::DashDotDotLine};
+    // A pen set only when it changes: a chart has runs of like lines.
+    QPen attuale = p.pen();
+    const auto usa = [&p, &attuale](const QPen& penna) {
+        if (penna == attuale) return;
+        p.setPen(penna);
+        attuale = penna;
+    };
     for (const Elemento& e : elementi_) {
-        QPen penna(e.colore.isValid() ? QPen(e.colore, spessore) : QPen(Qt::NoPen));
+        if (ritaglia) {
+            // A line's rectangle may be flat: compare its extent by hand.
+            const QRectF r = e.r.normalized();
+            if (r.right() < visibile.left() || r.left() > visibile.right() || r.bottom() < visibile.top() ||
+                r.top() > visibile.bottom())
+                continue;
+        }
+        QPen penna(e.colore.isValid() ? QPen(e.colore, unPixel ? 1.0 : spessore) : QPen(Qt::NoPen));
         if (e.colore.isValid()) {
             penna.setStyle(stili[int(e.tratto)]);
             penna.setCapStyle(Qt::FlatCap);
+            penna.setCosmetic(unPixel);
         }
         switch (e.tipo) {
         case Tipo::Linea:
-            p.setPen(penna);
+            usa(penna);
             p.drawLine(e.r.topLeft(), e.r.bottomRight());
             break;
         case Tipo::Riquadro:
         case Tipo::Disco:
-            p.setPen(penna);
+            usa(penna);
             p.setBrush(e.riempimento.isValid() ? QBrush(e.riempimento) : QBrush(Qt::NoBrush));
             if (e.tipo == Tipo::Riquadro)
                 p.drawRect(e.r);
@@ -109,7 +136,7 @@ void Grafico::paint(QPainter& p, const QRectF& rect) const
         case Tipo::Testo: {
             const QFont f = Font(e.carattere);
             p.setFont(f);
-            p.setPen(e.colore.isValid() ? e.colore : QColor(Qt::black));
+            usa(QPen(e.colore.isValid() ? e.colore : QColor(Qt::black)));
             p.drawText(QPointF(e.r.left(), e.r.top() + QFontMetricsF(f).ascent()), e.testo);
             break;
         }

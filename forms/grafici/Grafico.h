@@ -64,8 +64,10 @@ public:
     void TestoADestra(double x, double y, const QString& testo, Carattere c);
 
     // Twip (0, 0) goes to the rectangle's corner and the drawing's extent
-    // fills the rectangle.
-    void paint(QPainter& p, const QRectF& rect) const;
+    // fills the rectangle. With `esposto` (in the painter's coordinates, as
+    // a paint event gives it) what lies wholly outside it is skipped; print
+    // and PDF give none and paint everything.
+    void paint(QPainter& p, const QRectF& rect, const QRectF& esposto = QRectF()) const;
 
     static QFont Font(Carattere c);
     static double LarghezzaTesto(const QString& testo, Carattere c);

@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -57,6 +58,16 @@ void GraficoCrono::ImpostaPeriodo(const QDate& inizio, long giorni)
     const double largMax = LineaDx - LineaSx;
     scala_ = tipo_ == Tipo::Cronoprogramma ? ScalaCronoprogramma(largMax, giorni) : ScalaInterferenze(largMax, giorni);
     lineDx_ = giorni > 0 ? LineaSx + scala_.LargMax : LineaDx;
+    segnali_.clear();
+    for (const Periodo& p : periodi_)
+        segnali_.push_back(PosizioneSegnale(inizio_, p.inizio, p.fine, scala_.NTwip, LeftBox));
+    Cambiato(true);
+}
+
+void GraficoCrono::Cambiato(bool fondo)
+{
+    if (fondo) fondo_ = QPixmap();
+    disegnoSegnali_.reset();
     update();
 }
 
@@ -94,27 +105,34 @@ void GraficoCrono::DisegnaCrono()
         r.barra = PosizioneBarra(inizio_, attivita_[size_t(i - 1)], r.riga, scala_.NTwip);
         righe_.push_back(r);
     }
-    update();
+    // The rows lie in the box: the markers' strip under it stays as it is.
+    update(0, 0, width(), int(std::ceil((AltezzaBox + 15) / kTwipPixel)));
 }
 
 void GraficoCrono::Avviso(const QString& testo)
 {
     avviso_ = testo;
-    update();
+    Cambiato(true);
 }
 
 void GraficoCrono::ImpostaPeriodi(std::vector<Periodo> periodi)
 {
     periodi_ = std::move(periodi);
     stati_.assign(periodi_.size(), Nessuno);
-    update();
+    segnali_.clear();
+    for (const Periodo& p : periodi_)
+        segnali_.push_back(PosizioneSegnale(inizio_, p.inizio, p.fine, scala_.NTwip, LeftBox));
+    Cambiato(true);
 }
 
 void GraficoCrono::StatoSegnale(int numero, Stato s)
 {
     if (numero < 1 || numero > int(stati_.size())) return;
+    if (stati_[size_t(numero - 1)] == s) return;
     stati_[size_t(numero - 1)] = s;
-    update();
+    disegnoSegnali_.reset();
+    // The markers' strip: one rectangle however many markers change.
+    update(0, int(AltezzaBox / kTwipPixel) - 1, width(), height() - int(AltezzaBox / kTwipPixel) + 1);
 }
 
 GraficoCrono::Stato GraficoCrono::StatoSegnale(int numero) const
@@ -125,12 +143,11 @@ GraficoCrono::Stato GraficoCrono::StatoSegnale(int numero) const
 
 Segnale GraficoCrono::GeometriaSegnale(int numero) const
 {
-    if (numero < 1 || numero > int(periodi_.size())) return {};
-    const Periodo& p = periodi_[size_t(numero - 1)];
-    return PosizioneSegnale(inizio_, p.inizio, p.fine, scala_.NTwip, LeftBox);
+    if (numero < 1 || numero > int(segnali_.size())) return {};
+    return segnali_[size_t(numero - 1)];
 }
 
-Grafico GraficoCrono::Disegno() const
+Grafico GraficoCrono::DisegnoFondo() const
 {
     Grafico g(QSizeF(LeftBox + LarghezzaBox, AltezzaTotale()));
     const double bx = LeftBox; // box coordinates -> widget coordinates
@@ -141,12 +158,24 @@ Grafico GraficoCrono::Disegno() const
     }
     g.Linea(bx + LineaSx, 0, bx + LineaSx, AltezzaBox);
     g.Linea(bx + lineDx_, 0, bx + lineDx_, AltezzaBox);
-    if (tipo_ == Tipo::Interferenze)
-        for (int i = 1; i <= int(periodi_.size()); ++i) {
-            const Segnale s = GeometriaSegnale(i);
-            g.Linea(bx + s.x1, 0, bx + s.x1, AltezzaBox, Tratto::Continuo, QColor(200, 0, 0));
-            g.Linea(bx + s.x2, 0, bx + s.x2, AltezzaBox, Tratto::Continuo, QColor(200, 0, 0));
-        }
+    if (tipo_ == Tipo::Interferenze) {
+        // Next periods share an edge: one line for it.
+        double ultima = -1;
+        for (const Segnale& s : segnali_)
+            for (const double x : {s.x1, s.x2})
+                if (x != ultima) {
+                    g.Linea(bx + x, 0, bx + x, AltezzaBox, Tratto::Continuo, QColor(200, 0, 0));
+                    ultima = x;
+                }
+    }
+    return g;
+}
+
+Grafico GraficoCrono::DisegnoRighe() const
+{
+    Grafico g(QSizeF(LeftBox + LarghezzaBox, AltezzaTotale()));
+    if (!avviso_.isEmpty()) return g;
+    const double bx = LeftBox;
     const Carattere testo{8, false};
     for (const RigaMostrata& r : righe_) {
         const AttivitaCrono& a = attivita_[size_t(r.attivita)];
@@ -165,26 +194,45 @@ Grafico GraficoCrono::Disegno() const
         g.TestoCentrato(bx + left + width / 2, top + (AltezzaRiga - Grafico::AltezzaTesto(testo)) / 2,
                         QString::number(r.barra.Giorni), testo);
     }
-    if (tipo_ == Tipo::Interferenze)
-        for (int i = 1; i <= int(periodi_.size()); ++i) {
-            const QColor c = ColoreStato(stati_[size_t(i - 1)]);
-            const Segnale s = GeometriaSegnale(i);
-            const QRectF dove(s.left, AltezzaBox + (kStriscia - LatoSegnale) / 2, LatoSegnale, LatoSegnale);
-            if (c.isValid())
-                g.Disco(dove, c, QColor(64, 64, 64));
-            else
-                g.Riquadro(dove, QColor(), QColor(160, 160, 160)); // no state: an empty box
-        }
+    return g;
+}
+
+Grafico GraficoCrono::DisegnoSegnali() const
+{
+    Grafico g(QSizeF(LeftBox + LarghezzaBox, AltezzaTotale()));
+    if (!avviso_.isEmpty() || tipo_ != Tipo::Interferenze) return g;
+    for (size_t i = 0; i < segnali_.size(); ++i) {
+        const QColor c = ColoreStato(stati_[i]);
+        const QRectF dove(segnali_[i].left, AltezzaBox + (kStriscia - LatoSegnale) / 2, LatoSegnale, LatoSegnale);
+        if (c.isValid())
+            g.Disco(dove, c, QColor(64, 64, 64));
+        else
+            g.Riquadro(dove, QColor(), QColor(160, 160, 160)); // no state: an empty box
+    }
     return g;
 }
 
 QPointF GraficoCrono::InTwip(const QPoint& pixel) { return QPointF(pixel) * kTwipPixel; }
 
-void GraficoCrono::paintEvent(QPaintEvent*)
+void GraficoCrono::paintEvent(QPaintEvent* e)
 {
+    const QRectF tutto(QPointF(0, 0), QSizeF(LeftBox + LarghezzaBox, AltezzaTotale()) / kTwipPixel);
+    const qreal dpr = devicePixelRatioF();
+    if (fondo_.isNull() || fondo_.devicePixelRatio() != dpr) {
+        fondo_ = QPixmap((tutto.size() * dpr).toSize());
+        fondo_.setDevicePixelRatio(dpr);
+        fondo_.fill(Qt::transparent);
+        QPainter f(&fondo_);
+        DisegnoFondo().paint(f, tutto);
+    }
+    if (!disegnoSegnali_) disegnoSegnali_ = DisegnoSegnali();
     QPainter p(this);
-    const Grafico g = Disegno();
-    g.paint(p, QRectF(QPointF(0, 0), g.Estensione() / kTwipPixel));
+    // Only what the paint exposes: a scroll step repaints the rows over the
+    // background's picture, not the markers under the box.
+    const QRectF esposto(e->rect());
+    p.drawPixmap(esposto, fondo_, QRectF(esposto.topLeft() * dpr, esposto.size() * dpr));
+    DisegnoRighe().paint(p, tutto, esposto);
+    disegnoSegnali_->paint(p, tutto, esposto);
 }
 
 int GraficoCrono::BarraIn(const QPointF& t) const
@@ -199,10 +247,8 @@ int GraficoCrono::BarraIn(const QPointF& t) const
 int GraficoCrono::SegnaleIn(const QPointF& t) const
 {
     if (tipo_ != Tipo::Interferenze) return 0;
-    for (int i = 1; i <= int(periodi_.size()); ++i) {
-        const Segnale s = GeometriaSegnale(i);
-        if (QRectF(s.left, AltezzaBox, LatoSegnale, kStriscia).contains(t)) return i;
-    }
+    for (size_t i = 0; i < segnali_.size(); ++i)
+        if (QRectF(segnali_[i].left, AltezzaBox, LatoSegnale, kStriscia).contains(t)) return int(i) + 1;
     return 0;
 }
 

@@ -9,7 +9,10 @@
 #include "forms/grafici/GeometriaCrono.h"
 #include "forms/grafici/Grafico.h"
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 class QScrollBar;
 
@@ -63,8 +66,13 @@ public:
     QScrollBar* VsCrono() const { return vsCrono_; }
     QString Avviso() const { return avviso_; }
 
-    // The drawing of the widget, in twips from its top-left corner.
-    Grafico Disegno() const;
+    // The drawing of the widget, in twips from its top-left corner, in the
+    // three layers painted in this order: what stays while the rows scroll
+    // (the box, its border lines and the period lines), the rows, and the
+    // markers.
+    Grafico DisegnoFondo() const;
+    Grafico DisegnoRighe() const;
+    Grafico DisegnoSegnali() const;
     // Twips of the widget at a pixel position, and back.
     static QPointF InTwip(const QPoint& pixel);
 
@@ -86,6 +94,8 @@ private:
     int SegnaleIn(const QPointF& twip) const; // 1-based, 0
     double AltezzaTotale() const;
 
+    void Cambiato(bool fondo); // the cached layers are drawn anew
+
     Tipo tipo_;
     QDate inizio_;
     long giorni_ = 0;
@@ -94,9 +104,14 @@ private:
     std::vector<AttivitaCrono> attivita_;
     std::vector<RigaMostrata> righe_;
     std::vector<Periodo> periodi_;
+    std::vector<Segnale> segnali_; // the geometry of each marker
     std::vector<Stato> stati_;
     QString avviso_;
     QScrollBar* vsCrono_;
+    // What a scroll step does not change, kept between paints: the
+    // background as a picture, the markers as a drawing.
+    QPixmap fondo_;
+    std::optional<Grafico> disegnoSegnali_;
 };
 
 } // namespace Grafici

@@ -96,7 +96,13 @@ void AsseDate(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp)
 
 } // namespace
 
-double AltezzaRigaStampa(long persAltCrono) { return double(std::clamp(persAltCrono, 1L, 100L)) * 56.7; }
+double AltezzaRigaStampa(long persAltCrono)
+{
+    // Below 1 the option was never set (a first start stores 0): 1 mm rows
+    // under 6-point text are unreadable, so the print takes 5 mm.
+    const long mm = persAltCrono < 1 ? AltezzaRigaPredefinita : std::min(persAltCrono, 100L);
+    return double(mm) * 56.7;
+}
 
 std::optional<ImpaginazioneCrono> Impagina(double larghezzaPagina, double altezzaPagina, long persAltCrono,
                                            long giorni, int attivita)
@@ -169,6 +175,10 @@ void StampaCrono(const DatiCrono& d, long persFormatoCrono, long persAltCrono)
             ep.NewPage();
         }
         ep.EndDoc();
+    } catch (const platform::printer::NessunaStampante& e) {
+        // Nothing was begun: the reason in plain words, no error number.
+        Printer().KillDoc();
+        platform::ui::MsgBox(e.Description(), platform::ui::vbExclamation, QStringLiteral("Cronoprogramma delle attività"));
     } catch (const platform::Errore& e) {
         // A printer that fails leaves no half document behind.
         Printer().KillDoc();

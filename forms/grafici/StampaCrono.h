@@ -31,7 +31,9 @@ struct ImpaginazioneCrono {
     int R = 0;     // rows a page
     int P = 0;     // pages
 };
-// Row height from the option in millimetres, clamped to 1..100.
+// Row height from the option in millimetres: 1..100 as stored, above 100
+// 100, below 1 (never set) the default; the stored option is not changed.
+constexpr long AltezzaRigaPredefinita = 5;
 double AltezzaRigaStampa(long persAltCrono);
 // No value when not one row fits on the page.
 std::optional<ImpaginazioneCrono> Impagina(double larghezzaPagina, double altezzaPagina, long persAltCrono,
@@ -54,7 +56,9 @@ Grafico PaginaCrono(const DatiCrono& d, const ImpaginazioneCrono& imp, int p, co
 // Prints the chart on the system printer at once, with no dialog. Paper:
 // option 0 A3, 1 A4, any other the printer's own; landscape. A paper on
 // which no row fits is refused with a message and nothing is printed; with
-// no activities only the end of the document is sent.
+// no activities only the end of the document is sent. A printer that
+// cannot start the document is said plainly, and a printer chosen
+// afterwards takes the next print.
 void StampaCrono(const DatiCrono& d, long persFormatoCrono, long persAltCrono);
 
 } // namespace Grafici

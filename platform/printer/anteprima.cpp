@@ -61,13 +61,18 @@ void Anteprima(const QString& titolo, const DisegnoDocumento& disegno)
         Sostituto()(titolo, disegno);
         return;
     }
-    QPrinter& stampante = StampanteSistema();
-    QPrintPreviewDialog anteprima(&stampante, QApplication::activeWindow());
-    anteprima.setWindowTitle(titolo);
-    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
-                     [&disegno](QPrinter* p) { disegno(*p); });
-    anteprima.resize(900, 700);
-    anteprima.exec();
+    {
+        QPrintPreviewDialog anteprima(&StampanteSistema(), QApplication::activeWindow());
+        anteprima.setWindowTitle(titolo);
+        QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
+                         [&disegno](QPrinter* p) { disegno(*p); });
+        anteprima.resize(900, 700);
+        anteprima.exec();
+    }
+    // A print from the preview that could not start leaves the printer
+    // refusing every new setting.
+    const QPrinter::PrinterState stato = StampanteSistema().printerState();
+    if (stato == QPrinter::Active || stato == QPrinter::Error) RinnovaStampante();
 }
 
 void ImpostaAnteprimaDocumento(std::function<void(const Documento&)> gestore) { Gestore() = std::move(gestore); }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cmath>
 #include <limits>
@@ -62,16 +63,73 @@ double UnitaPerPollice(int scala, double risoluzione)
     }
 }
 
-} // namespace
-
-QPrinter& StampanteSistema()
+// The system printer. It is replaced when a start fails (RinnovaStampante),
+// so nobody keeps a reference to it across a print.
+std::unique_ptr<QPrinter>& Sistema()
 {
-    static QPrinter stampante(QPrinter::HighResolution);
+    static std::unique_ptr<QPrinter> stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return stampante;
 }
 
+QString NomeFile(const QString& file) { return QStringLiteral("«") + file + QStringLiteral("»"); }
+
+} // namespace
+
+QPrinter& StampanteSistema() { return *Sistema(); }
+
+QString StampanteNonDisponibile()
+{
+    const QPrinter& p = StampanteSistema();
+    if (!p.outputFileName().isEmpty()) return {};
+    if (p.outputFormat() == QPrinter::NativeFormat && !p.printerName().isEmpty() &&
+        !QPrinterInfo::printerInfo(p.printerName()).isNull())
+        return {};
+    return QStringLiteral("Nessuna stampante disponibile: installare una stampante o sceglierla con "
+                          "\"Imposta stampante predefinita\", poi ripetere la stampa.");
+}
+
+void RinnovaStampante()
+{
+    const QPrinter& v = StampanteSistema();
+    auto n = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (v.outputFormat() == QPrinter::NativeFormat && !v.printerName().isEmpty())
+        n->setPrinterName(v.printerName());
+    else
+        n->setOutputFormat(QPrinter::PdfFormat);
+    n->setOutputFileName(v.outputFileName());
+    n->setResolution(v.resolution());
+    n->setFullPage(v.fullPage());
+    n->setPageLayout(v.pageLayout());
+    n->setCopyCount(v.copyCount());
+    n->setCollateCopies(v.collateCopies());
+    n->setColorMode(v.colorMode());
+    n->setDuplex(v.duplex());
+    n->setPageOrder(v.pageOrder());
+    n->setPaperSource(v.paperSource());
+    n->setDocName(v.docName());
+    n->setCreator(v.creator());
+    n->setPdfVersion(v.pdfVersion());
+    n->setPrintRange(v.printRange());
+    n->setFromTo(v.fromPage(), v.toPage());
+    Sistema() = std::move(n);
+}
+
+namespace {
+
+// Why a document could not start on the printer that refused it.
+QString InizioRifiutato(const QPrinter& p)
+{
+    if (!p.outputFileName().isEmpty())
+        return QStringLiteral("La stampa non può iniziare: il file ") + NomeFile(p.outputFileName()) +
+               QStringLiteral(" non può essere scritto. Scegliere un'altra cartella e ripetere la stampa.");
+    return QStringLiteral("La stampa non può iniziare: la stampante ") + NomeFile(p.printerName()) +
+           QStringLiteral(" non risponde. Controllarla o sceglierne un'altra, poi ripetere la stampa.");
+}
+
+} // namespace
+
 struct Stampante::Dati {
-    QPrinter& printer = StampanteSistema();
+    QPrinter& printer() const { return StampanteSistema(); }
     QPainter painter;
     int scala = vbTwips;
     double x = 0, y = 0; // current position, device pixels from the printable corner
@@ -85,7 +143,7 @@ struct Stampante::Dati {
     int pagina = 1;
     int saltiInSospeso = 0; // page breaks asked for and not yet made
 
-    double Fattore() const { return printer.resolution() / UnitaPerPollice(scala, printer.resolution()); }
+    double Fattore() const { return printer().resolution() / UnitaPerPollice(scala, printer().resolution()); }
     // Unit -> device pixel, refusing what the device cannot address.
     double Dispositivo(double v) const
     {
@@ -98,11 +156,19 @@ struct Stampante::Dati {
     void Documento()
     {
         if (!painter.isActive()) {
-            if (!painter.begin(&printer)) ErroreStampante();
+            // No job is begun on a printer that cannot take one.
+            if (const QString perche = StampanteNonDisponibile(); !perche.isEmpty()) throw NessunaStampante(perche);
+            if (!painter.begin(&printer())) {
+                // The refused printer would stay "active" and ignore any
+                // printer chosen afterwards: a fresh one takes its settings.
+                const QString perche = InizioRifiutato(printer());
+                RinnovaStampante();
+                throw NessunaStampante(perche);
+            }
             pagina = 1 + saltiInSospeso;
         }
         for (; saltiInSospeso > 0; --saltiInSospeso)
-            if (!printer.newPage()) ErroreStampante();
+            if (!printer().newPage()) ErroreStampante();
     }
     QPen Penna() const
     {
@@ -155,8 +221,8 @@ void Stampante::ScaleMode(int unita)
     }
     d->scala = unita;
 }
-double Stampante::ScaleWidth() const { return d->Unita(d->printer.pageRect(QPrinter::DevicePixel).width()); }
-double Stampante::ScaleHeight() const { return d->Unita(d->printer.pageRect(QPrinter::DevicePixel).height()); }
+double Stampante::ScaleWidth() const { return d->Unita(d->printer().pageRect(QPrinter::DevicePixel).width()); }
+double Stampante::ScaleHeight() const { return d->Unita(d->printer().pageRect(QPrinter::DevicePixel).height()); }
 
 double Stampante::CurrentX() const { return d->Unita(d->x); }
 void Stampante::CurrentX(double x) { d->x = d->Dispositivo(x); }
@@ -226,7 +292,7 @@ void Stampante::DrawWidth(int pixel)
 
 int Stampante::PaperSize() const
 {
-    const QPageSize::PageSizeId id = d->printer.pageLayout().pageSize().id();
+    const QPageSize::PageSizeId id = d->printer().pageLayout().pageSize().id();
     for (const Carta& c : kCarte)
         if (c.id == id) return c.codice;
     return kCartaUtente;
@@ -236,23 +302,23 @@ void Stampante::PaperSize(int codice)
     for (const Carta& c : kCarte)
         if (c.codice == codice) {
             // On an open document the new paper starts with the next page.
-            if (!d->printer.setPageSize(QPageSize(c.id))) ErroreStampante();
+            if (!d->printer().setPageSize(QPageSize(c.id))) ErroreStampante();
             return;
         }
     ValoreNonValido();
 }
-int Stampante::Orientation() const { return d->printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1; }
+int Stampante::Orientation() const { return d->printer().pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1; }
 void Stampante::Orientation(int o)
 {
     if (o != 1 && o != 2) ValoreNonValido();
-    if (!d->printer.setPageOrientation(o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait))
+    if (!d->printer().setPageOrientation(o == 2 ? QPageLayout::Landscape : QPageLayout::Portrait))
         ErroreStampante();
 }
-int Stampante::Copies() const { return d->printer.copyCount(); }
+int Stampante::Copies() const { return d->printer().copyCount(); }
 void Stampante::Copies(int n)
 {
     if (n < 1) ValoreNonValido();
-    d->printer.setCopyCount(n);
+    d->printer().setCopyCount(n);
 }
 int Stampante::PrintQuality() const { return d->printQuality; }
 void Stampante::PrintQuality(int q)
@@ -262,22 +328,22 @@ void Stampante::PrintQuality(int q)
     if (q == 0 || q < -4) ValoreNonValido();
     d->printQuality = q;
 }
-int Stampante::ColorMode() const { return d->printer.colorMode() == QPrinter::GrayScale ? 1 : 2; }
+int Stampante::ColorMode() const { return d->printer().colorMode() == QPrinter::GrayScale ? 1 : 2; }
 void Stampante::ColorMode(int m)
 {
     if (m != 1 && m != 2) ValoreNonValido();
-    d->printer.setColorMode(m == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    d->printer().setColorMode(m == 1 ? QPrinter::GrayScale : QPrinter::Color);
 }
 
 int Stampante::GetDeviceCaps(int indice) const
 {
-    const QRectF carta = d->printer.paperRect(QPrinter::DevicePixel);
-    const QRectF area = d->printer.pageRect(QPrinter::DevicePixel);
+    const QRectF carta = d->printer().paperRect(QPrinter::DevicePixel);
+    const QRectF area = d->printer().pageRect(QPrinter::DevicePixel);
     switch (indice) {
     case HORZRES: return int(std::lround(area.width()));
     case VERTRES: return int(std::lround(area.height()));
     case LOGPIXELSX:
-    case LOGPIXELSY: return d->printer.resolution();
+    case LOGPIXELSY: return d->printer().resolution();
     case PHYSICALWIDTH: return int(std::lround(carta.width()));
     case PHYSICALHEIGHT: return int(std::lround(carta.height()));
     case PHYSICALOFFSETX: return int(std::lround(area.left() - carta.left()));
@@ -288,9 +354,9 @@ int Stampante::GetDeviceCaps(int indice) const
 
 double Stampante::TextWidth(const QString& testo) const
 {
-    return d->Unita(QFontMetricsF(d->font, &d->printer).horizontalAdvance(testo));
+    return d->Unita(QFontMetricsF(d->font, &d->printer()).horizontalAdvance(testo));
 }
-double Stampante::TextHeight(const QString&) const { return d->Unita(QFontMetricsF(d->font, &d->printer).height()); }
+double Stampante::TextHeight(const QString&) const { return d->Unita(QFontMetricsF(d->font, &d->printer()).height()); }
 
 void Stampante::Print(const QString& testo)
 {
@@ -298,7 +364,7 @@ void Stampante::Print(const QString& testo)
     QPainter& p = d->painter;
     p.setFont(d->font);
     p.setPen(ColoreRGB(d->foreColor));
-    const QFontMetricsF fm(d->font, &d->printer);
+    const QFontMetricsF fm(d->font, &d->printer());
     p.drawText(QPointF(d->x, d->y + fm.ascent()), testo);
     d->x = 0;
     d->y += fm.height();
@@ -360,7 +426,7 @@ void Stampante::Circle(double cx, double cy, double raggio, double inizio, doubl
 void Stampante::PaintPicture(const QImage& immagine, double x, double y, double larghezza, double altezza)
 {
     if (immagine.isNull()) throw Errore(481, QStringLiteral("Immagine non valida"));
-    const double res = d->printer.resolution();
+    const double res = d->printer().resolution();
     // The picture's own size comes from its physical resolution.
     const double dpmX = immagine.dotsPerMeterX() > 0 ? immagine.dotsPerMeterX() : 96 / 0.0254;
     const double dpmY = immagine.dotsPerMeterY() > 0 ? immagine.dotsPerMeterY() : 96 / 0.0254;
@@ -381,8 +447,8 @@ QPainter& Stampante::Pittore()
 
 QRectF Stampante::Foglio() const
 {
-    const QRectF carta = d->printer.paperRect(QPrinter::DevicePixel);
-    const QRectF area = d->printer.pageRect(QPrinter::DevicePixel);
+    const QRectF carta = d->printer().paperRect(QPrinter::DevicePixel);
+    const QRectF area = d->printer().pageRect(QPrinter::DevicePixel);
     return QRectF(carta.left() - area.left(), carta.top() - area.top(), carta.width(), carta.height());
 }
 
@@ -408,10 +474,10 @@ void Stampante::KillDoc()
 {
     d->saltiInSospeso = 0;
     if (d->painter.isActive()) {
-        d->printer.abort();
+        d->printer().abort();
         d->painter.end();
         // A file target keeps nothing of an abandoned document.
-        if (!d->printer.outputFileName().isEmpty()) QFile::remove(d->printer.outputFileName());
+        if (!d->printer().outputFileName().isEmpty()) QFile::remove(d->printer().outputFileName());
     }
     d->pagina = 1;
     d->x = d->y = 0;

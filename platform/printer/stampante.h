@@ -11,6 +11,10 @@
 //
 // Errors are platform::Errore with the program's numbers: 6 overflow,
 // 380 invalid property value, 481 invalid picture, 482 printer error.
+// A document is never begun on a printer that cannot take it: that is
+// NessunaStampante, a 482 whose description tells the user what to do.
+#include "platform/errore.h"
+
 #include <QMarginsF>
 #include <QString>
 
@@ -23,7 +27,22 @@ class QPrinter;
 
 namespace platform::printer {
 
+// The shared system printer; the printer set-up dialog and every print
+// work on it. Take it anew for each use: a failed start replaces it.
 QPrinter& StampanteSistema();
+
+// Why the system printer cannot take a document (no printer installed or
+// chosen, or the chosen one gone), in plain Italian; empty when it can.
+QString StampanteNonDisponibile();
+// Puts a fresh system printer with the same settings in place of the
+// current one: a printer whose start failed refuses any new setting.
+void RinnovaStampante();
+
+// 482: no document could start; Description() says why and what to do.
+class NessunaStampante : public Errore {
+public:
+    explicit NessunaStampante(QString perche) : Errore(482, std::move(perche)) {}
+};
 
 // ScaleMode units.
 enum : int { vbTwips = 1,

@@ -22,9 +22,8 @@ std::vector<AttivitaCrono> CaricaAttivitaCrono(qint32 cantiere, qint32 principal
                        "And AttiImprPrinc = ? Order by AttiDataIni, AttiDataFine "),
         {cantiere, principale});
     for (; !rs.Eof(); rs.MoveNext())
-        righe.push_back({rs.Fields(0).toInt(), modFunzioni::NullAStringa(rs.Fields(1)),
-                         modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3)),
-                         GrigioBarra(int(righe.size()))});
+        righe.push_back({rs.Fields(0).toInt(), modFunzioni::NullAStringa(rs.Fields(1)), rs.Fields(2).toDate(),
+                         rs.Fields(3).toDate(), GrigioBarra(int(righe.size()))});
     return righe;
 }
 

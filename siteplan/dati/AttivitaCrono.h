@@ -2,6 +2,7 @@
 // The activity table of the two chart windows (chronoprogram and
 // interferences): one row per activity of a site and principal contractor,
 // in start and end date order, with the grey of its bar.
+#include <QDate>
 #include <QRgb>
 #include <QString>
 #include <vector>
@@ -11,8 +12,8 @@ namespace ModCrono {
 struct AttivitaCrono {
     qint32 AttiCod = 0;
     QString AttiDes;
-    QString AttiDataIni; // regional date text, "" when none
-    QString AttiDataFine;
+    QDate AttiDataIni; // null when none
+    QDate AttiDataFine;
     QRgb colore = 0;
 };
 

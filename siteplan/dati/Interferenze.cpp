@@ -5,7 +5,11 @@
 #include "core/modFunzioni.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <set>
 
 namespace ui = platform::ui;
@@ -24,17 +28,18 @@ const QString FiltroFattori = QStringLiteral(" WHERE FainCantCod = ? AND FainImp
 
 std::vector<Periodo> RilevaPeriodi(std::vector<Attivita> attivita)
 {
+    // An activity lacking either date takes part in nothing: its one date
+    // would otherwise split the overlap of two others in two.
+    std::erase_if(attivita, [](const Attivita& a) { return !a.inizio.isValid() || !a.fine.isValid(); });
     std::vector<std::pair<qint64, int>> eventi;
     eventi.reserve(attivita.size() * 2);
     for (const Attivita& a : attivita) {
-        if (a.inizio.isValid()) eventi.emplace_back(a.inizio.toJulianDay(), Inizio);
-        if (a.fine.isValid()) eventi.emplace_back(a.fine.toJulianDay(), Fine);
+        eventi.emplace_back(a.inizio.toJulianDay(), Inizio);
+        eventi.emplace_back(a.fine.toJulianDay(), Fine);
     }
     std::sort(eventi.begin(), eventi.end());
     eventi.erase(std::unique(eventi.begin(), eventi.end()), eventi.end());
 
-    // Only an activity with both dates can cover a period.
-    std::erase_if(attivita, [](const Attivita& a) { return !a.inizio.isValid() || !a.fine.isValid(); });
     std::sort(attivita.begin(), attivita.end(),
               [](const Attivita& x, const Attivita& y) { return x.inizio < y.inizio; });
 
@@ -63,6 +68,52 @@ std::vector<Periodo> RilevaPeriodi(std::vector<Attivita> attivita)
             periodi.push_back({QDate::fromJulianDay(s), QDate::fromJulianDay(e), QList<qint32>(codici.begin(), codici.end())});
     }
     return periodi;
+}
+
+std::vector<std::optional<qint16>> StatiRacchiusi(const std::vector<Periodo>& periodi, std::vector<Registrata> righe)
+{
+    std::vector<std::optional<qint16>> stati(periodi.size());
+    std::erase_if(righe, [](const Registrata& r) { return !r.inizio.isValid() || !r.fine.isValid(); });
+    if (righe.empty()) return stati;
+    // Rows by start; periods by start. A row enters once its start is
+    // reached; among the rows in, the one sought has the lowest number of
+    // those ending on or after the period's end: a Fenwick tree over the
+    // ends, from the latest, keeps that minimum.
+    std::stable_sort(righe.begin(), righe.end(), [](const Registrata& a, const Registrata& b) { return a.numero < b.numero; });
+    std::vector<qint64> fini;
+    for (const Registrata& r : righe) fini.push_back(r.fine.toJulianDay());
+    std::sort(fini.begin(), fini.end(), std::greater<>());
+    fini.erase(std::unique(fini.begin(), fini.end()), fini.end());
+    const auto posizione = [&fini](qint64 fine) { // 1-based, latest end first
+        return size_t(std::lower_bound(fini.begin(), fini.end(), fine, std::greater<>()) - fini.begin()) + 1;
+    };
+    constexpr size_t nessuna = std::numeric_limits<size_t>::max();
+    std::vector<size_t> albero(fini.size() + 1, nessuna); // index in righe (by number): lower is first
+    std::vector<size_t> perInizio(righe.size());
+    for (size_t i = 0; i < righe.size(); ++i) perInizio[i] = i;
+    std::stable_sort(perInizio.begin(), perInizio.end(),
+                     [&righe](size_t a, size_t b) { return righe[a].inizio < righe[b].inizio; });
+    std::vector<size_t> ordine(periodi.size());
+    for (size_t i = 0; i < periodi.size(); ++i) ordine[i] = i;
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&periodi](size_t a, size_t b) { return periodi[a].inizio < periodi[b].inizio; });
+    size_t prossima = 0;
+    for (size_t i : ordine) {
+        const Periodo& p = periodi[i];
+        if (!p.inizio.isValid() || !p.fine.isValid()) continue;
+        for (; prossima < perInizio.size() && righe[perInizio[prossima]].inizio <= p.inizio; ++prossima) {
+            const size_t r = perInizio[prossima];
+            for (size_t k = posizione(righe[r].fine.toJulianDay()); k < albero.size(); k += k & (~k + 1))
+                albero[k] = std::min(albero[k], r);
+        }
+        // Rows ending on or after p.fine: positions 1 .. the last end >= p.fine.
+        const size_t fino = size_t(std::upper_bound(fini.begin(), fini.end(), p.fine.toJulianDay(), std::greater<>()) -
+                                   fini.begin());
+        size_t migliore = nessuna;
+        for (size_t k = fino; k > 0; k -= k & (~k + 1)) migliore = std::min(migliore, albero[k]);
+        if (migliore != nessuna) stati[i] = righe[migliore].stato;
+    }
+    return stati;
 }
 
 QString TestoAtti(const QList<qint32>& codici)
@@ -137,26 +188,52 @@ long Interferenze::ContaRegistrate() const
     }
 }
 
+std::optional<std::vector<std::optional<qint16>>> Interferenze::StatiRegistrati() const
+{
+    std::vector<Registrata> righe;
+    try {
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(
+            QStringLiteral("SELECT InteNumero, InteDataIni, InteDataFine, InteStato FROM Interferenze") + Filtro,
+            {CantCod, PrincCod});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Registrata r{rs.Fields(0).toInt(), rs.Fields(1).toDate(), rs.Fields(2).toDate(), std::nullopt};
+            // The state as text: "0", "1" or "2"; anything else shows no state.
+            const QVariant stato = rs.Fields(3);
+            if (!stato.isNull()) {
+                const QString t = stato.typeId() == QMetaType::Double ? modFunzioni::NullAStringa(stato) : stato.toString();
+                if (t == u"0" || t == u"1" || t == u"2") r.stato = qint16(t.toInt());
+            }
+            righe.push_back(std::move(r));
+        }
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return std::nullopt;
+    }
+    return StatiRacchiusi(periodi_, std::move(righe));
+}
+
 Interferenze::Esito Interferenze::AllineaInterferenze()
 {
-    struct Registrata {
+    struct Riga {
         qint32 numero;
         QDate inizio, fine;
         std::optional<QList<qint32>> atti;
         Valutazione valutazione;
     };
-    std::vector<Registrata> registrate;
+    std::vector<Riga> registrate;
     try {
         platform::db::Recordset rs = ModClassi::Connessione().Execute(
-            QStringLiteral("SELECT * FROM Interferenze") + Filtro + QStringLiteral(" ORDER BY InteId"), {CantCod, PrincCod});
+            QStringLiteral("SELECT InteNumero, InteDataIni, InteDataFine, InteAtti, InteStato, InteComp, InteMipr, "
+                           "InteChk_1, InteChk_2, InteChk_3, InteChk_4, InteChk_5, InteChk_6, InteChk_7 FROM Interferenze") +
+                Filtro + QStringLiteral(" ORDER BY InteId"),
+            {CantCod, PrincCod});
         for (; !rs.Eof(); rs.MoveNext()) {
-            Registrata r{rs.Fields(QStringLiteral("InteNumero")).toInt(), rs.Fields(QStringLiteral("InteDataIni")).toDate(), rs.Fields(QStringLiteral("InteDataFine")).toDate(), LeggiAtti(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteAtti")))), {}};
-            const QVariant stato = rs.Fields(QStringLiteral("InteStato"));
-            r.valutazione.stato = stato.isNull() ? NonValutata : qint16(modFunzioni::ValoreVal(stato));
-            r.valutazione.comp = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteComp")));
-            r.valutazione.mipr = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteMipr")));
-            for (int i = 0; i < 7; ++i)
-                r.valutazione.chk[size_t(i)] = rs.Fields(QStringLiteral("InteChk_%1").arg(i + 1)).toInt() != 0;
+            Riga r{rs.Fields(0).toInt(), rs.Fields(1).toDate(), rs.Fields(2).toDate(), LeggiAtti(modFunzioni::NullAStringa(rs.Fields(3))), {}};
+            const QVariant stato = rs.Fields(4);
+            r.valutazione.stato = stato.isNull() ? qint16(NonValutata) : qint16(modFunzioni::ValoreVal(stato));
+            r.valutazione.comp = modFunzioni::NullAStringa(rs.Fields(5));
+            r.valutazione.mipr = modFunzioni::NullAStringa(rs.Fields(6));
+            for (int i = 0; i < 7; ++i) r.valutazione.chk[size_t(i)] = rs.Fields(7 + i).toInt() != 0;
             registrate.push_back(std::move(r));
         }
     } catch (const platform::Errore& e) {
@@ -167,13 +244,17 @@ Interferenze::Esito Interferenze::AllineaInterferenze()
 
     valutazioni_.assign(periodi_.size(), Valutazione{});
     bool cambiato = registrate.size() != periodi_.size();
+    // The first stored row (by InteId) of each pair of dates.
+    QHash<QPair<qint64, qint64>, size_t> perDate;
+    perDate.reserve(qsizetype(registrate.size()));
+    for (size_t k = registrate.size(); k-- > 0;) // earlier rows win
+        perDate[{registrate[k].inizio.toJulianDay(), registrate[k].fine.toJulianDay()}] = k;
     std::vector<std::pair<qint32, qint32>> rinumera; // old number -> new number of each kept period
     for (size_t i = 0; i < periodi_.size(); ++i) {
         const Periodo& p = periodi_[i];
-        const auto r = std::find_if(registrate.begin(), registrate.end(), [&p](const Registrata& r) {
-            return r.inizio == p.inizio && r.fine == p.fine;
-        });
-        if (r == registrate.end() || !r->atti || *r->atti != p.attivita) {
+        const auto trovata = perDate.constFind({p.inizio.toJulianDay(), p.fine.toJulianDay()});
+        const Riga* r = trovata == perDate.cend() ? nullptr : &registrate[*trovata];
+        if (!r || !r->atti || *r->atti != p.attivita) {
             cambiato = true;
             continue;
         }

@@ -19,7 +19,8 @@ enum StatoInterferenza : qint16 { Valutata = 0,
                                   Forzata = 1,
                                   NonValutata = 2 };
 
-// An activity as the detection sees it: an invalid date takes part in no period.
+// An activity as the detection sees it: one without both dates takes part in
+// nothing (no event, no period).
 struct Attivita {
     qint32 cod = 0;
     QDate inizio;
@@ -44,14 +45,28 @@ struct Valutazione {
     bool operator==(const Valutazione&) const = default;
 };
 
-// The periods of a set of activities. Every start ("I") and end ("F") date is
-// an event; events are taken by date, a start before an end on the same day,
-// and each pair of consecutive events gives a candidate:
+// The periods of a set of activities. Every start ("I") and end ("F") date of
+// an activity with both dates is an event; events are taken by date, a start
+// before an end on the same day, and each pair of consecutive events gives a
+// candidate:
 //   I a, I b: a .. b-1    I a, F b: a .. b    F a, F b: a+1 .. b
 //   F a, I b: a+1 .. b-1 (when not empty)
 // A candidate is a period when more than one activity covers all of it.
 // One sweep: O(n log n) plus the size of the lists.
 std::vector<Periodo> RilevaPeriodi(std::vector<Attivita> attivita);
+
+// A stored interference as the chart's markers read it.
+struct Registrata {
+    qint32 numero = 0;
+    QDate inizio;
+    QDate fine;
+    std::optional<qint16> stato; // 0-2; none for any other value
+};
+// The state each period's marker shows: that of the first stored row, by
+// number, whose dates enclose the period (the same dates or wider); none
+// when no row encloses it. One pass over periods and rows by date:
+// O((periods + rows) log rows).
+std::vector<std::optional<qint16>> StatiRacchiusi(const std::vector<Periodo>& periodi, std::vector<Registrata> righe);
 
 // InteAtti as stored ("12,15,": each code followed by a comma) and back.
 // Reading refuses anything but whole positive numbers so separated.
@@ -83,6 +98,9 @@ public:
 
     // Rows of Interferenze of the site and principal; -1 on a database error (shown).
     long ContaRegistrate() const;
+    // The stored state of each period (StatiRacchiusi), read in one
+    // statement; nothing on a database error (shown).
+    std::optional<std::vector<std::optional<qint16>>> StatiRegistrati() const;
 
     enum class Esito { NessunaRegistrata, // nothing stored: nothing to do
                        Invariate,         // every period stored as detected

@@ -143,7 +143,7 @@ void FinestraCrono::CaricaAttivita()
     std::vector<Grafici::AttivitaCrono> righe;
     try {
         for (const ModCrono::AttivitaCrono& a : ModCrono::CaricaAttivitaCrono(CantCod, PrincCod))
-            righe.push_back({QString::number(a.AttiCod), a.AttiDes, Data(a.AttiDataIni), Data(a.AttiDataFine), a.colore});
+            righe.push_back({QString::number(a.AttiCod), a.AttiDes, a.AttiDataIni, a.AttiDataFine, a.colore});
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }

@@ -67,29 +67,17 @@ void frmCronoInterf::DisegnaInterferenze()
     for (const auto& p : motore_->Periodi()) periodi.push_back({p.inizio, p.fine});
     pibcrono->ImpostaPeriodi(std::move(periodi));
     const long registrate = motore_->ContaRegistrate();
-    int n = 0;
-    for (const auto& p : motore_->Periodi()) {
-        ++n;
-        if (registrate <= 0) {
-            pibcrono->StatoSegnale(n, GraficoCrono::NonValutata);
-            continue;
-        }
-        // A stored row whose dates enclose the period gives its state.
-        try {
-            platform::db::Recordset rs = ModClassi::Connessione().Execute(
-                QStringLiteral("SELECT InteStato FROM Interferenze WHERE InteCantCod = ? AND InteImprPrinc = ? "
-                               "AND InteDataIni <= ? AND InteDataFine >= ? ORDER BY InteNumero"),
-                {CantCod, PrincCod, p.inizio, p.fine});
-            GraficoCrono::Stato s = GraficoCrono::Nessuno;
-            if (!rs.Eof() && !rs.Fields(0).isNull()) {
-                const int v = rs.Fields(0).toInt();
-                if (v >= 0 && v <= 2) s = GraficoCrono::Stato(v);
-            }
-            pibcrono->StatoSegnale(n, s);
-        } catch (const platform::Errore& e) {
-            ModClassi::AvvisoErrore(e);
-        }
+    if (registrate < 0) return;
+    if (registrate == 0) {
+        for (int n = 1; n <= Nperiodi(); ++n) pibcrono->StatoSegnale(n, GraficoCrono::NonValutata);
+        return;
     }
+    // A stored row whose dates enclose the period gives its state; all
+    // stored rows are read at once.
+    const auto stati = motore_->StatiRegistrati();
+    if (!stati) return;
+    for (size_t i = 0; i < stati->size(); ++i)
+        pibcrono->StatoSegnale(int(i) + 1, (*stati)[i] ? GraficoCrono::Stato(*(*stati)[i]) : GraficoCrono::Nessuno);
 }
 
 void frmCronoInterf::StatiDaValutazioni()

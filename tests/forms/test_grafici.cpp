@@ -5,7 +5,9 @@
 #include "tests/support/fixture.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -153,6 +155,65 @@ TEST_F(GraficiTest, SegnaliCentratiSottoIlPeriodo)
     EXPECT_EQ(g.StatoSegnale(3), GraficoCrono::Nessuno); // no such marker
 }
 
+// The background and the markers are kept between paints: what a change
+// of period, of scale or of state alters shows at the next paint.
+TEST_F(GraficiTest, IlGraficoMostraOgniCambiamento)
+{
+    GraficoCrono g(GraficoCrono::Tipo::Interferenze);
+    g.ImpostaPeriodo(k1Marzo, 10);
+    g.ImpostaAttivita(Attivita(18));
+    g.ImpostaPeriodi({{QDate(2007, 3, 3), QDate(2007, 3, 4)}});
+    g.StatoSegnale(1, GraficoCrono::Valutata);
+    const auto pixel = [&g](double xTwip, double yTwip) {
+        return QColor(g.grab().toImage().pixel(int(xTwip / 15), int(yTwip / 15)));
+    };
+    const Segnale s = g.GeometriaSegnale(1);
+    const double xSegnale = s.left + LatoSegnale / 2, ySegnale = AltezzaBox + 225;
+    // A period line, above the first row (x in the box).
+    const auto rossa = [&](double x) {
+        for (double dx : {-15.0, 0.0, 15.0})
+            if (pixel(GraficoCrono::LeftBox + x + dx, 60) == QColor(200, 0, 0)) return true;
+        return false;
+    };
+    EXPECT_EQ(pixel(xSegnale, ySegnale), QColor(0, 160, 0));
+    EXPECT_TRUE(rossa(5751)); // the period's right edge
+    g.StatoSegnale(1, GraficoCrono::Forzata);
+    EXPECT_EQ(pixel(xSegnale, ySegnale), QColor(240, 200, 0));
+    g.VsCrono()->setValue(2);
+    EXPECT_EQ(pixel(xSegnale, ySegnale), QColor(240, 200, 0));
+
+    g.ImpostaPeriodo(k1Marzo, 20); // half the day width: the right edge moves to 4158
+    EXPECT_FALSE(rossa(5751));
+    EXPECT_TRUE(rossa(4158));
+}
+
+// A paint event draws only what it exposes (a line crossing it included);
+// without an exposed rectangle, as on paper, everything is drawn.
+TEST_F(GraficiTest, SoloLaParteEspostaSenzaRitaglioTutto)
+{
+    Grafico g(QSizeF(3000, 3000)); // 200 x 200 pixels at 15 twips a pixel
+    g.Riquadro(QRectF(150, 150, 300, 300), Qt::blue, QColor());
+    g.Linea(1800, 0, 1800, 3000); // right of the exposed quarter
+    g.Linea(0, 1200, 3000, 1200); // across it
+    g.Disco(QRectF(2400, 2400, 450, 450), Qt::red, QColor());
+    const auto dipingi = [&g](const QRectF& esposto) {
+        QImage img(200, 200, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        g.paint(p, QRectF(0, 0, 200, 200), esposto);
+        return img;
+    };
+    const auto scuro = [](const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    const QImage parte = dipingi(QRectF(0, 0, 100, 100));
+    EXPECT_EQ(parte.pixel(20, 20), QColor(Qt::blue).rgb());
+    EXPECT_TRUE(scuro(parte, 50, 80) || scuro(parte, 50, 79)) << "a line crossing the exposed part";
+    EXPECT_EQ(parte.pixel(175, 175), QColor(Qt::white).rgb()) << "a disc outside it";
+    EXPECT_FALSE(scuro(parte, 120, 150) || scuro(parte, 119, 150)) << "a line outside it";
+    const QImage tutto = dipingi(QRectF());
+    EXPECT_EQ(tutto.pixel(175, 175), QColor(Qt::red).rgb());
+    EXPECT_TRUE(scuro(tutto, 120, 150) || scuro(tutto, 119, 150));
+}
+
 TEST_F(GraficiTest, ImpaginazioneDallaCartaEDalleOpzioni)
 {
     // A4 landscape in twips.
@@ -166,7 +227,10 @@ TEST_F(GraficiTest, ImpaginazioneDallaCartaEDalleOpzioni)
     } casi[] = {
         {"altezza 5, 60 attività", 5, 60, 283.5, 28, 3},
         {"altezza 5, 28 attività", 5, 28, 283.5, 28, 1},
-        {"altezza 0 vale 1", 0, 10, 56.7, 144, 1},
+        {"altezza 0, mai impostata: 5", 0, 60, 283.5, 28, 3},
+        {"altezza negativa: 5", -3, 10, 283.5, 28, 1},
+        {"altezza 1 come registrata", 1, 10, 56.7, 144, 1},
+        {"altezza 100 come registrata", 100, 3, 5670, 1, 3},
         {"altezza 150 vale 100", 150, 3, 5670, 1, 3},
         {"nessuna attività", 5, 0, 283.5, 28, 0},
     };
@@ -295,14 +359,38 @@ TEST_F(StampaCronoTest, CartaSenzaPostoPerUnaRigaRifiutataConUnMessaggio)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(StampaCronoTest, UnaStampanteCheNonStampaLoDice)
+// No printer at all, or a file that cannot be written: the print says so
+// plainly, and the printer chosen next takes the next print.
+TEST_F(StampaCronoTest, SenzaStampanteLoDiceEPoiStampaSullaStampanteScelta)
 {
-    platform::printer::StampaSuPdf(Percorso(QStringLiteral("manca/crono.pdf")));
-    dialoghi.Rispondi(platform::ui::vbOK);
-    StampaCrono(Dati(3), 1, 5);
-    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-    EXPECT_TRUE(dialoghi.Mostrati().front().testo.startsWith(QStringLiteral("Errore nella routine di stampa")));
-    EXPECT_EQ(dialoghi.Mostrati().front().flags, platform::ui::vbCritical);
+    const struct {
+        const char* caso;
+        QString file;
+        QString inizio;
+    } casi[] = {
+        {"nessuna stampante", QString(), QStringLiteral("Nessuna stampante disponibile: ")},
+        {"file in una cartella che non c'è", Percorso(QStringLiteral("manca/crono.pdf")),
+         QStringLiteral("La stampa non può iniziare: il file «")},
+    };
+    for (const auto& c : casi) {
+        dialoghi.Azzera();
+        QFile::remove(pdf);
+        platform::printer::StampaSuPdf(c.file);
+        if (platform::printer::StampanteNonDisponibile().isEmpty() != !c.file.isEmpty()) continue; // a printer installed
+        dialoghi.Rispondi(platform::ui::vbOK);
+        StampaCrono(Dati(3), 1, 5);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u) << c.caso;
+        const auto& box = dialoghi.Mostrati().front();
+        EXPECT_TRUE(box.testo.startsWith(c.inizio)) << c.caso << ": " << box.testo.toStdString();
+        EXPECT_FALSE(box.testo.contains(QStringLiteral("Errore numero"))) << c.caso;
+        EXPECT_EQ(box.flags, platform::ui::vbExclamation) << c.caso;
+        EXPECT_EQ(box.titolo, QStringLiteral("Cronoprogramma delle attività")) << c.caso;
+
+        platform::printer::StampaSuPdf(pdf); // the printer chosen afterwards
+        StampaCrono(Dati(3), 1, 5);
+        EXPECT_EQ(dialoghi.Mostrati().size(), 1u) << c.caso;
+        EXPECT_EQ(Pagine(), 1) << c.caso;
+    }
 }
 
 } // namespace

@@ -101,9 +101,9 @@ TEST_F(InterferenzeTest, Rilevazione)
         {"nessuna", {}, {}},
         // The company of B is not registered: B still bounds and covers the period.
         {"impresa mancante", {{1, 10}, {3, 5, 99}}, {"3-5:1,2,"}},
-        // A half-dated activity still bounds periods but covers none.
-        {"senza date", {{1, 10}, {0, 0}, {4, 6}, {0, 8}, {5, 0}}, {"4-4:1,3,", "5-6:1,3,"}},
-        {"senza date, solo bordi", {{1, 10}, {0, 0}, {4, 6}}, {"4-6:1,3,"}},
+        // An activity lacking either date takes part in nothing: neither a
+        // start on day 5 nor an end on day 8 splits the overlap 4-6.
+        {"senza date", {{1, 10}, {0, 0}, {4, 6}, {0, 8}, {5, 0}}, {"4-6:1,3,"}},
     };
     for (const Caso& caso : casi) {
         ConnessioneDati->Execute(QStringLiteral("DELETE FROM Attivita_di_cantiere"));
@@ -141,10 +141,11 @@ TEST(RilevaPeriodi, ComeIlConfrontoDiretto)
             att.push_back({k + 1, ini ? Giorno(ini) : QDate(), gen.bounded(8) ? Giorno(ini + durata) : QDate()});
         }
         std::vector<std::pair<qint64, int>> ev;
-        for (const Attivita& a : att) {
-            if (a.inizio.isValid()) ev.emplace_back(a.inizio.toJulianDay(), 0);
-            if (a.fine.isValid()) ev.emplace_back(a.fine.toJulianDay(), 1);
-        }
+        for (const Attivita& a : att)
+            if (a.inizio.isValid() && a.fine.isValid()) {
+                ev.emplace_back(a.inizio.toJulianDay(), 0);
+                ev.emplace_back(a.fine.toJulianDay(), 1);
+            }
         std::sort(ev.begin(), ev.end());
         ev.erase(std::unique(ev.begin(), ev.end()), ev.end());
         std::vector<Periodo> attesi;
@@ -159,6 +160,45 @@ TEST(RilevaPeriodi, ComeIlConfrontoDiretto)
             if (cop.size() > 1) attesi.push_back({QDate::fromJulianDay(s), QDate::fromJulianDay(e), cop});
         }
         ASSERT_EQ(RilevaPeriodi(att), attesi) << giro;
+    }
+}
+
+// A marker's state: the first stored row by number whose dates enclose the
+// period, found in one pass as testing every row for every period finds it.
+TEST(StatiRacchiusi, ComeIlConfrontoDiretto)
+{
+    const std::vector<Periodo> periodi{{Giorno(3), Giorno(5), {}}, {Giorno(8), Giorno(9), {}}, {Giorno(12), Giorno(12), {}}};
+    const std::vector<Registrata> righe{
+        {4, Giorno(8), Giorno(9), Forzata},      // same dates, but lower numbers enclose it too
+        {2, Giorno(1), Giorno(10), Valutata},    // encloses 3-5 and 8-9
+        {1, Giorno(4), Giorno(20), NonValutata}, // starts inside 3-5: encloses 8-9 and 12
+        {3, QDate(), Giorno(30), Valutata},      // no start: encloses nothing
+    };
+    EXPECT_EQ(StatiRacchiusi(periodi, righe), (std::vector<std::optional<qint16>>{Valutata, NonValutata, NonValutata}));
+    EXPECT_EQ(StatiRacchiusi(periodi, {{1, Giorno(4), Giorno(5), Valutata}, {2, Giorno(1), Giorno(12), std::nullopt}}),
+              (std::vector<std::optional<qint16>>{std::nullopt, std::nullopt, std::nullopt}));
+
+    QRandomGenerator gen(57);
+    for (int giro = 0; giro < 300; ++giro) {
+        std::vector<Periodo> p;
+        for (int k = 0, n = int(gen.bounded(0, 8)); k < n; ++k) {
+            const int ini = int(gen.bounded(1, 25));
+            p.push_back({Giorno(ini), Giorno(ini + int(gen.bounded(0, 5))), {}});
+        }
+        std::vector<Registrata> r;
+        for (int k = 0, n = int(gen.bounded(0, 10)); k < n; ++k) {
+            const int ini = int(gen.bounded(1, 25));
+            r.push_back({qint32(gen.bounded(1, 6)), Giorno(ini), Giorno(ini + int(gen.bounded(0, 9))),
+                         gen.bounded(4) ? std::optional<qint16>(qint16(gen.bounded(3))) : std::nullopt});
+        }
+        std::vector<std::optional<qint16>> attesi;
+        for (const Periodo& q : p) {
+            const Registrata* scelta = nullptr;
+            for (const Registrata& x : r)
+                if (x.inizio <= q.inizio && x.fine >= q.fine && (!scelta || x.numero < scelta->numero)) scelta = &x;
+            attesi.push_back(scelta ? scelta->stato : std::nullopt);
+        }
+        ASSERT_EQ(StatiRacchiusi(p, r), attesi) << giro;
     }
 }
 
@@ -232,6 +272,36 @@ TEST_F(InterferenzeTest, RiconciliazioneTieneValutazioniEFattori)
     EXPECT_EQ(k.Valutazioni()[2].stato, NonValutata);
     // Factors of period 3-5 follow it to number 2; those of the old 8-10 are gone.
     EXPECT_EQ(Fattori(), (QStringList{"1/7/2 rumore", "1/7/2 cadute", "0/0/0 catalogo", "1/8/1 altro principale"}));
+}
+
+// A site registered when a half-dated activity still split overlaps: the
+// split periods are reconciled as any change of dates, and an evaluated
+// interference elsewhere keeps its evaluation and its factors.
+TEST_F(InterferenzeTest, AttivitaConUnaSolaDataRiconciliata)
+{
+    Attivita(1, 1, 10);
+    Attivita(2, 3, 8);
+    Attivita(3, 5, 0); // a start and no end
+    Attivita(4, 12, 20);
+    Attivita(5, 15, 18);
+    Interferenze vecchia(Cantiere, Principale);
+    vecchia.ImpostaPeriodi({{Giorno(3), Giorno(4), {1, 2}}, {Giorno(5), Giorno(8), {1, 2}}, {Giorno(15), Giorno(18), {4, 5}}});
+    ASSERT_TRUE(vecchia.RegistraInterferenze());
+    ConnessioneDati->Execute(QStringLiteral("UPDATE Interferenze SET InteStato = 0, InteComp = 'Compatibile', InteChk_3 = -1 "
+                                            "WHERE InteNumero = 3"));
+    ConnessioneDati->Execute(QStringLiteral("UPDATE Interferenze SET InteStato = 1 WHERE InteNumero = 2"));
+    Fattore(Cantiere, Principale, 3, "rumore");
+    Fattore(Cantiere, Principale, 2, "polveri");
+
+    Interferenze i(Cantiere, Principale);
+    ASSERT_TRUE(i.RilevaInterferenze());
+    EXPECT_EQ(Testo(i.Periodi()), (QStringList{"3-8:1,2,", "15-18:4,5,"}));
+    dialoghi.Rispondi(ui::vbYes);
+    EXPECT_EQ(i.AllineaInterferenze(), Interferenze::Esito::Aggiornate);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Gestione interferenze"));
+    EXPECT_EQ(Registrate(), (QStringList{"1 3-8 1,2, 2 ", "2 15-18 4,5, 0 Compatibile chk3"}));
+    EXPECT_EQ(Fattori(), QStringList{"1/7/2 rumore"});
 }
 
 TEST_F(InterferenzeTest, ElencoAttivitaAlteratoContaComeVariato)

@@ -140,21 +140,28 @@ TEST_F(CronoTest, DoppioClicApreLaSchedaERidisegna)
 
 TEST_F(CronoTest, StampaDallaFinestraSulleOpzioni)
 {
-    ConnessioneDati->Execute(QStringLiteral("DELETE FROM Opzioni"));
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Opzioni (PersCod, PersFormatoCrono, PersAltCrono) VALUES (1, 1, 5)"));
     for (int i = 1; i <= 30; ++i) Attivita(QStringLiteral("Fase %1").arg(i), 1, 5);
-    auto f = Apri<frmCronoProg>();
-    const QString pdf = Percorso(QStringLiteral("crono.pdf"));
-    platform::printer::StampaSuPdf(pdf);
-    f->cmdStampa->click();
-    platform::printer::Printer().Azzera();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 1/2"))) << "28 rows a page";
-    EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 2/2")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("5 gg")));
+    // 5 mm rows, and a row height never set (0, as on a first start), which
+    // prints 5 mm rows too and stays 0.
+    for (int altezza : {5, 0}) {
+        ConnessioneDati->Execute(QStringLiteral("DELETE FROM Opzioni"));
+        ConnessioneDati->Execute(
+            QStringLiteral("INSERT INTO Opzioni (PersCod, PersFormatoCrono, PersAltCrono) VALUES (1, 1, ?)"), {altezza});
+        auto f = Apri<frmCronoProg>();
+        const QString pdf = Percorso(QStringLiteral("crono%1.pdf").arg(altezza));
+        platform::printer::StampaSuPdf(pdf);
+        f->cmdStampa->click();
+        platform::printer::Printer().Azzera();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString testo = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 1/2"))) << "28 rows a page, height " << altezza;
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 2/2"))) << altezza;
+        EXPECT_TRUE(testo.contains(QStringLiteral("5 gg"))) << altezza;
+        EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersAltCrono = %1").arg(altezza)), 1);
+    }
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 class InterferenzeTest : public CronoTest {
@@ -215,6 +222,25 @@ TEST_F(InterferenzeTest, SegnaliRossiPrimaDiRegistrareEGialloDopoLaForzatura)
     g->GestionePicInterf(3);
     EXPECT_EQ(g->pibcrono->StatoSegnale(2), GraficoCrono::NonValutata);
     EXPECT_EQ(Stato(2), 2);
+}
+
+// Stored rows that differ from the detection, the update declined: a marker
+// shows the state of a row whose dates enclose its period, else none.
+TEST_F(InterferenzeTest, SegnaliDalleRigheCheRacchiudonoIlPeriodo)
+{
+    const auto riga = [](int numero, int da, int a, int stato) {
+        ConnessioneDati->Execute(QStringLiteral("INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, "
+                                                "InteDataIni, InteDataFine, InteAtti, InteStato) VALUES (?, ?, ?, ?, ?, '1,2,', ?)"),
+                                 {kCantiere, kPrincipale, numero, k1Marzo.addDays(da - 1), k1Marzo.addDays(a - 1), stato});
+    };
+    riga(1, 1, 6, 1); // encloses 3-5
+    riga(2, 8, 8, 0); // ends before 8-9 does
+    dialoghi.Rispondi(ui::vbNo);
+    auto f = Apri<frmCronoInterf>();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(f->pibcrono->StatoSegnale(1), GraficoCrono::Forzata);
+    EXPECT_EQ(f->pibcrono->StatoSegnale(2), GraficoCrono::Nessuno);
+    EXPECT_EQ(Conta(QStringLiteral("Interferenze WHERE InteCantCod = 7")), 2);
 }
 
 TEST_F(InterferenzeTest, ValutazioneEdElencoApertiPerNome)
