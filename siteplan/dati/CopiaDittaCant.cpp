@@ -18,6 +18,8 @@
 
 #include <QList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace CopiaDittaCant {
 
@@ -38,19 +40,20 @@ QList<qint32> Codici(const QString& sql)
     return v;
 }
 
-void Esegui(const QString& sql)
+// A statement of the copy besides its set copies.
+void Esegui(const QString& sql, const QVariantList& parametri = {})
 {
-    TestoSQL = sql;
-    Cn().Execute(sql);
+    ModClassi::EseguiPassoCopia(Cn(), sql, parametri);
 }
 
-// Work-table copy of the rows of `tabella` whose `colonna` is `da`, moved
-// to `a`, with new keys when `chiave` is given.
+// The set copy of the rows of `tabella` whose `colonna` is `da`, moved to
+// `a`, with new keys when `chiave` is given.
 void CopiaPerProprietario(const char* tabella, const char* colonna, qint32 da, qint32 a, const char* chiave)
 {
     const QString c = QString::fromLatin1(colonna);
-    ModClassi::CopiaTabellaLavoro(Cn(), QString::fromLatin1(tabella), c + QStringLiteral(" = ") + N(da),
-                                  c + QStringLiteral(" = ") + N(a), QString::fromLatin1(chiave));
+    ModClassi::CopiaRighe(Cn(), QString::fromLatin1(tabella), c + QStringLiteral(" = ?"), {c},
+                          QString::fromLatin1(chiave))
+        .Esegui({a}, {da});
 }
 
 // Every row of a company-owned table, read and inserted through its record
@@ -64,50 +67,136 @@ struct Riferimento {
 };
 
 template <typename R>
-bool CopiaRighe(const char* chiave, const char* ditta, qint32 R::*id, qint32 R::*proprietario, qint32 origine,
+bool CopiaConRecord(const char* chiave, const char* ditta, qint32 R::*id, qint32 R::*proprietario, qint32 origine,
                 qint32 nuova, std::initializer_list<Riferimento> riferimenti)
 {
     R r;
     const QList<qint32> righe = Codici(QStringLiteral(" Select ") + QString::fromLatin1(chiave) +
                                        QStringLiteral(" From ") + r.NomeTabella() + QStringLiteral(" Where ") +
                                        QString::fromLatin1(ditta) + QStringLiteral(" = ") + N(origine));
+    QStringList aggiornamenti;
+    for (const Riferimento& rif : riferimenti) {
+        const QString colonna = QString::fromLatin1(rif.colonna);
+        aggiornamenti << QStringLiteral("Update ") + QString::fromLatin1(rif.tabella) + QStringLiteral(" Set ") +
+                             colonna + QStringLiteral(" = ? Where ") + QString::fromLatin1(rif.ditta) +
+                             QStringLiteral(" = ? And ") + colonna + QStringLiteral(" = ?");
+    }
     for (const qint32 vecchio : righe) {
         if (!r.Leggi(N(vecchio), ModClassi::SenzaMessaggio)) return false;
         r.*proprietario = nuova;
         r.Inserisci();
         if (r.StatoOper() != statoOk) return false;
         const qint32 nuovo = r.*id;
-        for (const Riferimento& rif : riferimenti) {
-            const QString colonna = QString::fromLatin1(rif.colonna);
-            Esegui(QStringLiteral("Update ") + QString::fromLatin1(rif.tabella) + QStringLiteral(" Set ") + colonna +
-                   QStringLiteral(" = ") + N(nuovo) + QStringLiteral(" Where ") + QString::fromLatin1(rif.ditta) +
-                   QStringLiteral(" = ") + N(nuova) + QStringLiteral(" And ") + colonna + QStringLiteral(" = ") +
-                   N(vecchio));
-        }
+        for (const QString& sql : aggiornamenti) Esegui(sql, {nuovo, nuova, vecchio});
     }
     return true;
 }
 
-// Runs a copy's steps in one transaction. `passi` answers false when a
-// record class failed (its warning already shown).
-Risultato InUnaTransazione(qint32 nuovo, const std::function<bool()>& passi)
+// The set copies of a worker's four kinds of exposure links, composed once
+// for all the workers of a company.
+class Legami {
+public:
+    Legami()
+    {
+        for (const Legame& g : legami_)
+            copie_.emplace_back(Cn(), QString::fromLatin1(g.tabella), QString::fromLatin1(g.lavoratore) + QStringLiteral(" = ?"),
+                                QStringList{QString::fromLatin1(g.lavoratore), QString::fromLatin1(g.ditta)},
+                                QString::fromLatin1(g.chiave));
+    }
+    void Copia(qint32 lavoId, qint32 nuovo, qint32 nuovaDitta)
+    {
+        for (ModClassi::CopiaRighe& c : copie_) c.Esegui({nuovo, nuovaDitta}, {lavoId});
+    }
+
+private:
+    struct Legame {
+        const char* tabella;
+        const char* lavoratore;
+        const char* chiave;
+        const char* ditta;
+    };
+    static constexpr Legame legami_[] = {
+        {"Lavoratori_Sostanze", "LasoLavoId", "LasoId", "LasoDittaCod"},
+        {"Lavoratori_Rumori", "SolaLavoId", "SolaId", "SolaDittaCod"},
+        {"Lavoratori_Vibrazioni", "LaviLavoId", "LaviId", "LaviDittaCod"},
+        {"Lavoratori_Postazioni_VDT", "LapvLavoId", "LapvId", "LapvDittaCod"},
+    };
+    std::vector<ModClassi::CopiaRighe> copie_;
+};
+
+qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta, Legami& legami)
+{
+    cLavoratori l;
+    if (!l.Leggi(N(lavoId), ModClassi::SenzaMessaggio)) return 0;
+    l.LavoRaso = QStringLiteral("Copia di ") + l.LavoRaso;
+    l.LavoDittaCod = nuovaDitta;
+    l.Inserisci();
+    if (l.StatoOper() != statoOk) return 0;
+    legami.Copia(lavoId, l.LavoId, nuovaDitta);
+    return l.LavoId;
+}
+
+// The set copies of an activity's risk and graphic sheets.
+class Schede {
+public:
+    Schede()
+    {
+        copie_.emplace_back(Cn(), QStringLiteral("Schede_Rischio_Cantiere"),
+                            QStringLiteral("SricCantCod = ? And SricAttiCod = ?"),
+                            QStringList{QStringLiteral("SricCantCod"), QStringLiteral("SricAttiCod")},
+                            QStringLiteral("SricId"));
+        copie_.emplace_back(Cn(), QStringLiteral("Schede_Grafici_Cantiere"),
+                            QStringLiteral("SgrcCantCod = ? And SgrcAttiCod = ?"),
+                            QStringList{QStringLiteral("SgrcCantCod"), QStringLiteral("SgrcAttiCod")},
+                            QStringLiteral("SgrcId"));
+    }
+    void Copia(qint32 origine, qint32 vecchia, qint32 nuovo, qint32 nuova)
+    {
+        for (ModClassi::CopiaRighe& c : copie_) c.Esegui({nuovo, nuova}, {origine, vecchia});
+    }
+
+private:
+    std::vector<ModClassi::CopiaRighe> copie_;
+};
+
+// Runs a copy in one transaction. `passi` reads the origin and forms the
+// new code first, under the transaction's write lock, so that a delete or
+// another copy in another program comes wholly before or after it; it
+// answers NonCopiata when the origin does not exist, Errore when a record
+// class failed (its warning shown), Copiata when every step went through.
+Risultato InUnaTransazione(const std::function<Esito(qint32& nuovo)>& passi)
 {
     Risultato r;
-    r.nuovoCodice = nuovo;
-    r.esito = Esito::Errore;
-    const bool riuscita =
-        ModClassi::InTransazione(passi, [&r](const platform::Errore& e) { r.descrizione = e.Description(); });
-    if (riuscita) r.esito = Esito::Copiata;
+    Esito esito = Esito::Errore;
+    qint32 nuovo = 0;
+    ModClassi::InTransazione(
+        [&] {
+            esito = passi(nuovo);
+            return esito == Esito::Copiata;
+        },
+        [&](const platform::Errore& e) {
+            esito = Esito::Errore;
+            r.descrizione = e.Description();
+        });
+    r.esito = esito;
+    if (esito != Esito::NonCopiata) r.nuovoCodice = nuovo;
     return r;
 }
 
-// The new code read before the transaction: highest + 1.
-Risultato CodiceNonDisponibile()
+// The origin's row, read inside the transaction.
+template <typename R>
+std::optional<Esito> LeggiOrigine(R& r, qint32 origine)
 {
-    Risultato r;
-    r.esito = Esito::Errore;
-    r.descrizione = QStringLiteral("Nuovo codice non disponibile.");
-    return r;
+    r.ReviModulo = qint16(ModuloCorrente);
+    if (r.Leggi(N(origine), ModClassi::SenzaMessaggio)) return std::nullopt;
+    return r.StatoOper() == ModClassi::statoErrore ? Esito::Errore : Esito::NonCopiata;
+}
+
+// The new code, read inside the transaction: highest + 1.
+void Verifica(qint32 nuovoCodice)
+{
+    if (nuovoCodice <= 0)
+        throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Nuovo codice non disponibile."));
 }
 
 // The activity codes of the copied interferences, moved to the copies'.
@@ -125,101 +214,11 @@ void RimappaInterferenze(qint32 cantiere, const QHash<qint32, qint32>& codici)
         for (const qint32 a : *atti) mappati << codici.value(a, a);
         nuovi.append({rs.Fields(0).toInt(), ModInterferenze::TestoAtti(mappati)});
     }
-    for (const auto& [id, testo] : nuovi) {
-        TestoSQL = QStringLiteral("Update Interferenze Set InteAtti = ? Where InteId = ?");
-        Cn().Execute(TestoSQL, {testo, id});
-    }
+    for (const auto& [id, testo] : nuovi)
+        Esegui(QStringLiteral("Update Interferenze Set InteAtti = ? Where InteId = ?"), {testo, id});
 }
 
-} // namespace
-
-qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta)
-{
-    cLavoratori l;
-    if (!l.Leggi(N(lavoId), ModClassi::SenzaMessaggio)) return 0;
-    l.LavoRaso = QStringLiteral("Copia di ") + l.LavoRaso;
-    l.LavoDittaCod = nuovaDitta;
-    l.Inserisci();
-    if (l.StatoOper() != statoOk) return 0;
-    const qint32 nuovo = l.LavoId;
-    struct Legame {
-        const char* tabella;
-        const char* lavoratore;
-        const char* chiave;
-        const char* ditta;
-    };
-    static const Legame legami[] = {
-        {"Lavoratori_Sostanze", "LasoLavoId", "LasoId", "LasoDittaCod"},
-        {"Lavoratori_Rumori", "SolaLavoId", "SolaId", "SolaDittaCod"},
-        {"Lavoratori_Vibrazioni", "LaviLavoId", "LaviId", "LaviDittaCod"},
-        {"Lavoratori_Postazioni_VDT", "LapvLavoId", "LapvId", "LapvDittaCod"},
-    };
-    for (const Legame& g : legami) {
-        const QString lav = QString::fromLatin1(g.lavoratore);
-        ModClassi::CopiaTabellaLavoro(Cn(), QString::fromLatin1(g.tabella), lav + QStringLiteral(" = ") + N(lavoId),
-                                      lav + QStringLiteral(" = ") + N(nuovo) + u',' + QString::fromLatin1(g.ditta) +
-                                          QStringLiteral(" = ") + N(nuovaDitta),
-                                      QString::fromLatin1(g.chiave));
-    }
-    return nuovo;
-}
-
-Risultato CopiaAzienda(qint32 origine)
-{
-    cAziende a;
-    a.ReviModulo = qint16(ModuloCorrente);
-    if (!a.Leggi(N(origine), ModClassi::SenzaMessaggio)) return {};
-    const qint32 nuova = a.NuovoCodice();
-    if (nuova <= 0) return CodiceNonDisponibile();
-
-    return InUnaTransazione(nuova, [&] {
-        a.DittaCod = nuova;
-        a.DittaRaso = QStringLiteral(" Copia di ") + a.DittaRaso;
-        a.Inserisci();
-        if (a.StatoOper() != statoOk) return false;
-
-        const QList<qint32> lavoratori =
-            Codici(QStringLiteral(" Select LavoId From Lavoratori_Tavro Where LavoDittaCod = ") + N(origine));
-        for (const qint32 lavoId : lavoratori) {
-            const qint32 nuovo = CopiaLavoratore(lavoId, nuova);
-            if (nuovo == 0) return false;
-            // Every copy gets its evaluation row, an empty one when the
-            // origin worker had none.
-            cMMCLavoratori m;
-            m.Leggi(N(lavoId), ModClassi::SenzaMessaggio);
-            if (m.StatoOper() == ModClassi::statoErrore) return false;
-            m.LammLavoId = nuovo;
-            m.LammDittaCod = nuova;
-            m.Inserisci();
-            if (m.StatoOper() != statoOk) return false;
-        }
-
-        CopiaPerProprietario("Fattori_Rischio", "FariDittaCod", origine, nuova, "FariId");
-        CopiaPerProprietario("Attrezzature_Macchinari", "AttrDittaCod", origine, nuova, "AttrId");
-        CopiaPerProprietario("MisurePrevenzione", "MiprDittaCod", origine, nuova, "MiprId");
-        // The insert wrote the current module's revisions; the origin's
-        // revisions of every module, that one included, take their place.
-        Esegui(QStringLiteral("Delete * From Revisioni_Tavro Where ReviDittaCod = ") + N(nuova));
-        CopiaPerProprietario("Revisioni_Tavro", "ReviDittaCod", origine, nuova, "ReviId");
-
-        return CopiaRighe<cAmbienti>("AmbiId", "AmbiDittaCod", &cAmbienti::AmbiId, &cAmbienti::AmbiDittaCod, origine,
-                                     nuova,
-                                     {{"Lavoratori_Tavro", "LavoDittaCod", "LavoAmbiId"},
-                                      {"Fattori_Rischio", "FariDittaCod", "FariAmbiId"},
-                                      {"MisurePrevenzione", "MiprDittaCod", "MiprAmbiId"}}) &&
-               CopiaRighe<cSostanze>("SostId", "SostDittaCod", &cSostanze::SostId, &cSostanze::SostDittaCod, origine,
-                                     nuova, {{"Lavoratori_Sostanze", "LasoDittaCod", "LasoSostId"}}) &&
-               CopiaRighe<cSorgRumori>("SoruId", "SoruDittaCod", &cSorgRumori::SoruId, &cSorgRumori::SoruDittaCod,
-                                       origine, nuova, {{"Lavoratori_Rumori", "SolaDittaCod", "SolaSoruId"}}) &&
-               CopiaRighe<cSorgVibra>("SoviId", "SoviDittaCod", &cSorgVibra::SoviId, &cSorgVibra::SoviDittaCod,
-                                      origine, nuova, {{"Lavoratori_Vibrazioni", "LaviDittaCod", "LaviSoviId"}}) &&
-               CopiaRighe<cPostazioniVDT>("VdtId", "VdtDittaCod", &cPostazioniVDT::VdtId,
-                                          &cPostazioniVDT::VdtDittaCod, origine, nuova,
-                                          {{"Lavoratori_Postazioni_VDT", "LapvDittaCod", "LapvVdtId"}});
-    });
-}
-
-bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici)
+bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici, Schede& schede)
 {
     const QList<qint32> attivita =
         Codici(QStringLiteral("Select AttiCod From Attivita_di_cantiere Where AttiCantCod = ") + N(origine));
@@ -231,45 +230,102 @@ bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici)
         if (a.StatoOper() != statoOk) return false;
         codici.insert(vecchio, a.AttiCod);
         // The sheets get keys of their own, like every other copied row.
-        ModClassi::CopiaTabellaLavoro(Cn(), QStringLiteral("Schede_Rischio_Cantiere"),
-                                      QStringLiteral("SricCantCod = ") + N(origine) +
-                                          QStringLiteral(" And SricAttiCod = ") + N(vecchio),
-                                      QStringLiteral("SricCantCod = ") + N(nuovo) + QStringLiteral(", SricAttiCod = ") +
-                                          N(a.AttiCod),
-                                      QStringLiteral("SricId"));
-        ModClassi::CopiaTabellaLavoro(Cn(), QStringLiteral("Schede_Grafici_Cantiere"),
-                                      QStringLiteral("SgrcCantCod = ") + N(origine) +
-                                          QStringLiteral(" And SgrcAttiCod = ") + N(vecchio),
-                                      QStringLiteral("SgrcCantCod = ") + N(nuovo) + QStringLiteral(", SgrcAttiCod = ") +
-                                          N(a.AttiCod),
-                                      QStringLiteral("SgrcId"));
+        schede.Copia(origine, vecchio, nuovo, a.AttiCod);
     }
     return true;
 }
 
+} // namespace
+
+qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta)
+{
+    Legami legami;
+    return CopiaLavoratore(lavoId, nuovaDitta, legami);
+}
+
+Risultato CopiaAzienda(qint32 origine)
+{
+    return InUnaTransazione([&](qint32& nuova) {
+        cAziende a;
+        if (const std::optional<Esito> e = LeggiOrigine(a, origine)) return *e;
+        nuova = a.NuovoCodice();
+        Verifica(nuova);
+        a.DittaCod = nuova;
+        a.DittaRaso = QStringLiteral(" Copia di ") + a.DittaRaso;
+        a.Inserisci();
+        if (a.StatoOper() != statoOk) return Esito::Errore;
+
+        const QList<qint32> lavoratori =
+            Codici(QStringLiteral(" Select LavoId From Lavoratori_Tavro Where LavoDittaCod = ") + N(origine));
+        Legami legami;
+        for (const qint32 lavoId : lavoratori) {
+            const qint32 nuovo = CopiaLavoratore(lavoId, nuova, legami);
+            if (nuovo == 0) return Esito::Errore;
+            // Every copy gets its evaluation row, an empty one when the
+            // origin worker had none.
+            cMMCLavoratori m;
+            m.Leggi(N(lavoId), ModClassi::SenzaMessaggio);
+            if (m.StatoOper() == ModClassi::statoErrore) return Esito::Errore;
+            m.LammLavoId = nuovo;
+            m.LammDittaCod = nuova;
+            m.Inserisci();
+            if (m.StatoOper() != statoOk) return Esito::Errore;
+        }
+
+        CopiaPerProprietario("Fattori_Rischio", "FariDittaCod", origine, nuova, "FariId");
+        CopiaPerProprietario("Attrezzature_Macchinari", "AttrDittaCod", origine, nuova, "AttrId");
+        CopiaPerProprietario("MisurePrevenzione", "MiprDittaCod", origine, nuova, "MiprId");
+        // The insert wrote the current module's revisions; the origin's
+        // revisions of every module, that one included, take their place.
+        Esegui(QStringLiteral("Delete * From Revisioni_Tavro Where ReviDittaCod = ?"), {nuova});
+        CopiaPerProprietario("Revisioni_Tavro", "ReviDittaCod", origine, nuova, "ReviId");
+
+        const bool copiate = CopiaConRecord<cAmbienti>("AmbiId", "AmbiDittaCod", &cAmbienti::AmbiId, &cAmbienti::AmbiDittaCod, origine,
+                                     nuova,
+                                     {{"Lavoratori_Tavro", "LavoDittaCod", "LavoAmbiId"},
+                                      {"Fattori_Rischio", "FariDittaCod", "FariAmbiId"},
+                                      {"MisurePrevenzione", "MiprDittaCod", "MiprAmbiId"}}) &&
+               CopiaConRecord<cSostanze>("SostId", "SostDittaCod", &cSostanze::SostId, &cSostanze::SostDittaCod, origine,
+                                     nuova, {{"Lavoratori_Sostanze", "LasoDittaCod", "LasoSostId"}}) &&
+               CopiaConRecord<cSorgRumori>("SoruId", "SoruDittaCod", &cSorgRumori::SoruId, &cSorgRumori::SoruDittaCod,
+                                       origine, nuova, {{"Lavoratori_Rumori", "SolaDittaCod", "SolaSoruId"}}) &&
+               CopiaConRecord<cSorgVibra>("SoviId", "SoviDittaCod", &cSorgVibra::SoviId, &cSorgVibra::SoviDittaCod,
+                                      origine, nuova, {{"Lavoratori_Vibrazioni", "LaviDittaCod", "LaviSoviId"}}) &&
+               CopiaConRecord<cPostazioniVDT>("VdtId", "VdtDittaCod", &cPostazioniVDT::VdtId,
+                                          &cPostazioniVDT::VdtDittaCod, origine, nuova,
+                                          {{"Lavoratori_Postazioni_VDT", "LapvDittaCod", "LapvVdtId"}});
+        return copiate ? Esito::Copiata : Esito::Errore;
+    });
+}
+
+bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici)
+{
+    Schede schede;
+    return CopiaAttivita(origine, nuovo, codici, schede);
+}
+
 Risultato CopiaCantiere(qint32 origine)
 {
-    cCantieri c;
-    c.ReviModulo = qint16(ModuloCorrente);
-    if (!c.Leggi(N(origine), ModClassi::SenzaMessaggio)) return {};
-    const qint32 nuovo = c.NuovoCodice();
-    if (nuovo <= 0) return CodiceNonDisponibile();
-
-    return InUnaTransazione(nuovo, [&] {
+    return InUnaTransazione([&](qint32& nuovo) {
+        cCantieri c;
+        if (const std::optional<Esito> e = LeggiOrigine(c, origine)) return *e;
+        nuovo = c.NuovoCodice();
+        Verifica(nuovo);
         c.CantCod = nuovo;
         c.CantRaso = QStringLiteral(" Copia di ") + c.CantRaso;
         c.Inserisci();
-        if (c.StatoOper() != statoOk) return false;
+        if (c.StatoOper() != statoOk) return Esito::Errore;
 
         CopiaPerProprietario("Costi_Cantiere", "CocaCantCod", origine, nuovo, "CocaId");
         QHash<qint32, qint32> attivita;
-        if (!CopiaAttivita(origine, nuovo, attivita)) return false;
+        Schede schede;
+        if (!CopiaAttivita(origine, nuovo, attivita, schede)) return Esito::Errore;
         CopiaPerProprietario("Rel_Lavo_Attr", "RelaCodCant", origine, nuovo, "RelaId");
         CopiaPerProprietario("Demolizioni_Attivita", "DeatCantCod", origine, nuovo, "DeatId");
         CopiaPerProprietario("Interferenze", "InteCantCod", origine, nuovo, "InteId");
         RimappaInterferenze(nuovo, attivita);
         // As for a company: the origin's revisions replace those the insert wrote.
-        Esegui(QStringLiteral("Delete * From Revisioni Where ReviCantCod = ") + N(nuovo));
+        Esegui(QStringLiteral("Delete * From Revisioni Where ReviCantCod = ?"), {nuovo});
         CopiaPerProprietario("Revisioni", "ReviCantCod", origine, nuovo, "ReviId");
         CopiaPerProprietario("Fattori_Interferenze", "FainCantCod", origine, nuovo, "FainId");
         // Rows keyed by their site keep every column.
@@ -277,7 +333,7 @@ Risultato CopiaCantiere(qint32 origine)
         CopiaPerProprietario("Demolizioni", "DemoCantCod", origine, nuovo, "");
         CopiaPerProprietario("Tiranti_Aria", "TiraCantCod", origine, nuovo, "");
         CopiaPerProprietario("Rel_Cantieri_Impr_Sub", "CaisCantCod", origine, nuovo, "");
-        return true;
+        return Esito::Copiata;
     });
 }
 
