@@ -27,11 +27,12 @@ platform::Errore CampoInesistente(const QString& tabella, const QString& colonna
                             QStringLiteral("La colonna %1 non esiste nella tabella %2").arg(colonna, tabella));
 }
 
-// "INSERT INTO T (...) SELECT ... FROM T WHERE filtro", the columns of
-// `nuove` given the expressions `valori` in the select list; `ordine`
-// receives the positions in `nuove` in the order the select list names them.
-QString Composta(Connection& cn, const QString& tabella, const QString& filtro, const QStringList& nuove,
-                 const QStringList& valori, const QString& chiave, QList<qsizetype>* ordine = nullptr)
+// "INSERT INTO T (...) SELECT ... ", the columns of `nuove` given the
+// expressions `valori` in the select list and the others named with
+// `prefisso`; `ordine` receives the positions in `nuove` in the order the
+// select list names them. The caller adds the FROM clause.
+QString Composta(Connection& cn, const QString& tabella, const QStringList& nuove, const QStringList& valori,
+                 const QString& chiave, const QString& prefisso = QString(), QList<qsizetype>* ordine = nullptr)
 {
     const QStringList colonne = ColonneDi(cn, tabella);
     auto indice = [&](const QString& nome) {
@@ -48,15 +49,27 @@ QString Composta(Connection& cn, const QString& tabella, const QString& filtro, 
         if (i == k) continue;
         nomi << Quadre(colonne[i]);
         if (nuova[i] < 0) {
-            scelte << Quadre(colonne[i]);
+            scelte << prefisso + Quadre(colonne[i]);
         } else {
             scelte << valori[nuova[i]];
             if (ordine) *ordine << nuova[i];
         }
     }
     return QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + nomi.join(QStringLiteral(", ")) +
-           QStringLiteral(") SELECT ") + scelte.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabella +
-           QStringLiteral(" WHERE ") + filtro;
+           QStringLiteral(") SELECT ") + scelte.join(QStringLiteral(", "));
+}
+
+QString Da(const QString& tabella, const QString& filtro)
+{
+    return QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ") + filtro;
+}
+
+QVariantList InOrdine(const QList<qsizetype>& ordine, const QVariantList& valori)
+{
+    QVariantList v;
+    v.reserve(ordine.size());
+    for (const qsizetype i : ordine) v << valori.at(i);
+    return v;
 }
 
 // "C = v, D = w" split at the commas outside quoted text.
@@ -89,7 +102,9 @@ QList<std::pair<QString, QString>> Assegnazioni(const QString& testo)
 CopiaRighe::CopiaRighe(Connection& cn, const QString& tabella, const QString& filtro, const QStringList& nuove,
                        const QString& colonnaChiave)
     : cn_(cn),
-      sql_(Composta(cn, tabella, filtro, nuove, QStringList(nuove.size(), QStringLiteral("?")), colonnaChiave, &ordine_))
+      sql_(Composta(cn, tabella, nuove, QStringList(nuove.size(), QStringLiteral("?")), colonnaChiave, QString(),
+                    &ordine_) +
+           Da(tabella, filtro))
 {
 }
 
@@ -98,10 +113,7 @@ long CopiaRighe::Esegui(const QVariantList& valori, const QVariantList& parametr
     TestoSQL = sql_;
     if (PassoCopia) PassoCopia(sql_);
     long righe = 0;
-    QVariantList tutti;
-    tutti.reserve(valori.size() + parametri.size());
-    for (const qsizetype i : ordine_) tutti << valori.at(i);
-    cn_.Execute(sql_, tutti + parametri, &righe);
+    cn_.Execute(sql_, InOrdine(ordine_, valori) + parametri, &righe);
     return righe;
 }
 
@@ -114,10 +126,47 @@ void CopiaTabellaLavoro(Connection& cn, const QString& tabella, const QString& f
             nuove << colonna;
             valori << valore;
         }
-        EseguiPassoCopia(cn, Composta(cn, tabella, filtro, nuove, valori, colonnaChiave));
+        EseguiPassoCopia(cn, Composta(cn, tabella, nuove, valori, colonnaChiave) + Da(tabella, filtro));
     } catch (const platform::Errore& e) {
         if (!ignora || !ignora(e)) throw;
     }
+}
+
+long CopiaPerMappa(Connection& cn, const QString& tabella, const QString& colonna,
+                   const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
+                   const QString& colonnaChiave)
+{
+    // The map as one bound JSON object, old key -> [position, new key]: the
+    // old keys select the rows (a list SQLite makes once), each row finds
+    // its new key and its owner's position by its old key.
+    QString json;
+    json.reserve(mappa.size() * 24 + 2);
+    json += u'{';
+    for (qsizetype i = 0; i < mappa.size(); ++i) {
+        if (i > 0) json += u',';
+        json += u'"' + QString::number(mappa[i].first) + QStringLiteral("\":[") + QString::number(i) + u',' +
+                QString::number(mappa[i].second) + u']';
+    }
+    json += u'}';
+    const QString vecchia = tabella + u'.' + Quadre(colonna);
+    auto voce = [&](int i) {
+        return QStringLiteral("json_extract(?, '$.\"' || ") + vecchia + QStringLiteral(" || '\"[%1]')").arg(i);
+    };
+    QList<qsizetype> ordine;
+    const QString sql = Composta(cn, tabella, QStringList(nuove) << colonna,
+                                 QStringList(nuove.size(), QStringLiteral("?")) << voce(1), colonnaChiave,
+                                 tabella + u'.', &ordine) +
+                        QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ") + vecchia +
+                        QStringLiteral(" IN (SELECT key FROM json_each(?)) ORDER BY ") + voce(0) +
+                        QStringLiteral(", ") + tabella + QStringLiteral(".rowid");
+    QVariantList parametri;
+    for (const qsizetype i : ordine) parametri << (i < nuove.size() ? valori.at(i) : QVariant(json));
+    parametri << json << json;
+    TestoSQL = sql;
+    if (PassoCopia) PassoCopia(sql);
+    long righe = 0;
+    cn.Execute(sql, parametri, &righe);
+    return righe;
 }
 
 void EseguiPassoCopia(Connection& cn, const QString& sql, const QVariantList& parametri)

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <utility>
 
 namespace ModClassi {
 
@@ -40,6 +41,15 @@ private:
     QList<qsizetype> ordine_;
     QString sql_;
 };
+
+// The rows of `tabella` whose `colonna` holds an old key of `mappa` (old,
+// new, in the order of the owners' copies), copied in one statement with
+// `colonna` set to the new key and the columns `nuove` to `valori`: key by
+// key in the map's order, each key's rows in the table's order, as one set
+// copy per key would insert them (the new keys alike). The rows copied.
+long CopiaPerMappa(platform::db::Connection& cn, const QString& tabella, const QString& colonna,
+                   const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
+                   const QString& colonnaChiave);
 
 // The copy of one table in its text form: `filtro` a condition and
 // `assegnazioni` "C = v, D = w" (a comma with or without a blank), both

@@ -92,39 +92,30 @@ bool CopiaConRecord(const char* chiave, const char* ditta, qint32 R::*id, qint32
     return true;
 }
 
-// The set copies of a worker's four kinds of exposure links, composed once
-// for all the workers of a company.
-class Legami {
-public:
-    Legami()
-    {
-        for (const Legame& g : legami_)
-            copie_.emplace_back(Cn(), QString::fromLatin1(g.tabella), QString::fromLatin1(g.lavoratore) + QStringLiteral(" = ?"),
-                                QStringList{QString::fromLatin1(g.lavoratore), QString::fromLatin1(g.ditta)},
-                                QString::fromLatin1(g.chiave));
-    }
-    void Copia(qint32 lavoId, qint32 nuovo, qint32 nuovaDitta)
-    {
-        for (ModClassi::CopiaRighe& c : copie_) c.Esegui({nuovo, nuovaDitta}, {lavoId});
-    }
-
-private:
-    struct Legame {
+// The four kinds of exposure links of the workers of `mappa` (old id, new
+// id, in the order they were copied), one set statement per kind, moved to
+// the new workers and company `nuovaDitta`.
+void CopiaLegami(const QList<std::pair<qint32, qint32>>& mappa, qint32 nuovaDitta)
+{
+    static const struct {
         const char* tabella;
         const char* lavoratore;
         const char* chiave;
         const char* ditta;
-    };
-    static constexpr Legame legami_[] = {
+    } legami[] = {
         {"Lavoratori_Sostanze", "LasoLavoId", "LasoId", "LasoDittaCod"},
         {"Lavoratori_Rumori", "SolaLavoId", "SolaId", "SolaDittaCod"},
         {"Lavoratori_Vibrazioni", "LaviLavoId", "LaviId", "LaviDittaCod"},
         {"Lavoratori_Postazioni_VDT", "LapvLavoId", "LapvId", "LapvDittaCod"},
     };
-    std::vector<ModClassi::CopiaRighe> copie_;
-};
+    for (const auto& g : legami)
+        ModClassi::CopiaPerMappa(Cn(), QString::fromLatin1(g.tabella), QString::fromLatin1(g.lavoratore), mappa,
+                                 {QString::fromLatin1(g.ditta)}, {nuovaDitta}, QString::fromLatin1(g.chiave));
+}
 
-qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta, Legami& legami)
+// The worker's row through its record class: the new worker's id, 0 when
+// the record class failed.
+qint32 CopiaRigaLavoratore(qint32 lavoId, qint32 nuovaDitta)
 {
     cLavoratori l;
     if (!l.Leggi(N(lavoId), ModClassi::SenzaMessaggio)) return 0;
@@ -132,7 +123,6 @@ qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta, Legami& legami)
     l.LavoDittaCod = nuovaDitta;
     l.Inserisci();
     if (l.StatoOper() != statoOk) return 0;
-    legami.Copia(lavoId, l.LavoId, nuovaDitta);
     return l.LavoId;
 }
 
@@ -239,8 +229,9 @@ bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici, 
 
 qint32 CopiaLavoratore(qint32 lavoId, qint32 nuovaDitta)
 {
-    Legami legami;
-    return CopiaLavoratore(lavoId, nuovaDitta, legami);
+    const qint32 nuovo = CopiaRigaLavoratore(lavoId, nuovaDitta);
+    if (nuovo != 0) CopiaLegami({{lavoId, nuovo}}, nuovaDitta);
+    return nuovo;
 }
 
 Risultato CopiaAzienda(qint32 origine)
@@ -257,10 +248,12 @@ Risultato CopiaAzienda(qint32 origine)
 
         const QList<qint32> lavoratori =
             Codici(QStringLiteral(" Select LavoId From Lavoratori_Tavro Where LavoDittaCod = ") + N(origine));
-        Legami legami;
+        QList<std::pair<qint32, qint32>> copiati;
+        copiati.reserve(lavoratori.size());
         for (const qint32 lavoId : lavoratori) {
-            const qint32 nuovo = CopiaLavoratore(lavoId, nuova, legami);
+            const qint32 nuovo = CopiaRigaLavoratore(lavoId, nuova);
             if (nuovo == 0) return Esito::Errore;
+            copiati.append({lavoId, nuovo});
             // Every copy gets its evaluation row, an empty one when the
             // origin worker had none.
             cMMCLavoratori m;
@@ -271,6 +264,9 @@ Risultato CopiaAzienda(qint32 origine)
             m.Inserisci();
             if (m.StatoOper() != statoOk) return Esito::Errore;
         }
+        // Their links, each kind in one statement, in the order of the
+        // workers' copies.
+        CopiaLegami(copiati, nuova);
 
         CopiaPerProprietario("Fattori_Rischio", "FariDittaCod", origine, nuova, "FariId");
         CopiaPerProprietario("Attrezzature_Macchinari", "AttrDittaCod", origine, nuova, "AttrId");

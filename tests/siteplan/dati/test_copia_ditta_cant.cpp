@@ -235,12 +235,12 @@ TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
         ModClassi::PassoCopia = [&](const QString&) { ++n; };
         ASSERT_EQ((azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4)).esito, Esito::Copiata);
     }
-    // Company: four link tables for each of two workers, four tables by
+    // Company: the workers' four link tables, four tables by
     // company, the revisions' delete, three references carried over to
     // each of two environments and one to each of five sources. Site: two
     // sheets for each of three activities, ten tables, the interference's
     // activities, the revisions' delete.
-    EXPECT_EQ(statements[0], 8 + 4 + 1 + 3 * 2 + 5);
+    EXPECT_EQ(statements[0], 4 + 4 + 1 + 3 * 2 + 5);
     EXPECT_EQ(statements[1], 6 + 10 + 1 + 1);
     ASSERT_NO_FATAL_FAILURE(ApriDatabase());
     Azienda7();
