@@ -134,7 +134,7 @@ void CopiaTabellaLavoro(Connection& cn, const QString& tabella, const QString& f
 
 long CopiaPerMappa(Connection& cn, const QString& tabella, const QString& colonna,
                    const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
-                   const QString& colonnaChiave)
+                   const QString& colonnaChiave, const QString& filtro, const QVariantList& parametriFiltro)
 {
     // The map as one bound JSON object, old key -> [position, new key]: the
     // old keys select the rows (a list SQLite makes once), each row finds
@@ -157,11 +157,13 @@ long CopiaPerMappa(Connection& cn, const QString& tabella, const QString& colonn
                                  QStringList(nuove.size(), QStringLiteral("?")) << voce(1), colonnaChiave,
                                  tabella + u'.', &ordine) +
                         QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ") + vecchia +
-                        QStringLiteral(" IN (SELECT key FROM json_each(?)) ORDER BY ") + voce(0) +
-                        QStringLiteral(", ") + tabella + QStringLiteral(".rowid");
+                        QStringLiteral(" IN (SELECT key FROM json_each(?))") +
+                        (filtro.isEmpty() ? QString() : QStringLiteral(" AND (") + filtro + u')') +
+                        QStringLiteral(" ORDER BY ") + voce(0) + QStringLiteral(", ") + tabella +
+                        QStringLiteral(".rowid");
     QVariantList parametri;
     for (const qsizetype i : ordine) parametri << (i < nuove.size() ? valori.at(i) : QVariant(json));
-    parametri << json << json;
+    parametri << json << parametriFiltro << json;
     TestoSQL = sql;
     if (PassoCopia) PassoCopia(sql);
     long righe = 0;

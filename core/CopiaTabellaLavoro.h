@@ -46,10 +46,12 @@ private:
 // new, in the order of the owners' copies), copied in one statement with
 // `colonna` set to the new key and the columns `nuove` to `valori`: key by
 // key in the map's order, each key's rows in the table's order, as one set
-// copy per key would insert them (the new keys alike). The rows copied.
+// copy per key would insert them (the new keys alike). `filtro`, when
+// given, narrows the rows further (its "?"s bound to `parametriFiltro`).
+// The rows copied.
 long CopiaPerMappa(platform::db::Connection& cn, const QString& tabella, const QString& colonna,
                    const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
-                   const QString& colonnaChiave);
+                   const QString& colonnaChiave, const QString& filtro = {}, const QVariantList& parametriFiltro = {});
 
 // The copy of one table in its text form: `filtro` a condition and
 // `assegnazioni` "C = v, D = w" (a comma with or without a blank), both

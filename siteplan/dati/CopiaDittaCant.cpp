@@ -126,28 +126,27 @@ qint32 CopiaRigaLavoratore(qint32 lavoId, qint32 nuovaDitta)
     return l.LavoId;
 }
 
-// The set copies of an activity's risk and graphic sheets.
-class Schede {
-public:
-    Schede()
-    {
-        copie_.emplace_back(Cn(), QStringLiteral("Schede_Rischio_Cantiere"),
-                            QStringLiteral("SricCantCod = ? And SricAttiCod = ?"),
-                            QStringList{QStringLiteral("SricCantCod"), QStringLiteral("SricAttiCod")},
-                            QStringLiteral("SricId"));
-        copie_.emplace_back(Cn(), QStringLiteral("Schede_Grafici_Cantiere"),
-                            QStringLiteral("SgrcCantCod = ? And SgrcAttiCod = ?"),
-                            QStringList{QStringLiteral("SgrcCantCod"), QStringLiteral("SgrcAttiCod")},
-                            QStringLiteral("SgrcId"));
+// The risk and graphic sheets of the activities of `mappa` (old code, new
+// code, in the order they were copied) of site `origine`, one set statement
+// per table, moved to site `nuovo` and the new activities.
+void CopiaSchede(qint32 origine, qint32 nuovo, const QList<std::pair<qint32, qint32>>& mappa)
+{
+    static const struct {
+        const char* tabella;
+        const char* attivita;
+        const char* cantiere;
+        const char* chiave;
+    } schede[] = {
+        {"Schede_Rischio_Cantiere", "SricAttiCod", "SricCantCod", "SricId"},
+        {"Schede_Grafici_Cantiere", "SgrcAttiCod", "SgrcCantCod", "SgrcId"},
+    };
+    for (const auto& s : schede) {
+        const QString cantiere = QString::fromLatin1(s.cantiere);
+        ModClassi::CopiaPerMappa(Cn(), QString::fromLatin1(s.tabella), QString::fromLatin1(s.attivita), mappa,
+                                 {cantiere}, {nuovo}, QString::fromLatin1(s.chiave), cantiere + QStringLiteral(" = ?"),
+                                 {origine});
     }
-    void Copia(qint32 origine, qint32 vecchia, qint32 nuovo, qint32 nuova)
-    {
-        for (ModClassi::CopiaRighe& c : copie_) c.Esegui({nuovo, nuova}, {origine, vecchia});
-    }
-
-private:
-    std::vector<ModClassi::CopiaRighe> copie_;
-};
+}
 
 // Runs a copy in one transaction. `passi` reads the origin and forms the
 // new code first, under the transaction's write lock, so that a delete or
@@ -206,23 +205,6 @@ void RimappaInterferenze(qint32 cantiere, const QHash<qint32, qint32>& codici)
     }
     for (const auto& [id, testo] : nuovi)
         Esegui(QStringLiteral("Update Interferenze Set InteAtti = ? Where InteId = ?"), {testo, id});
-}
-
-bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici, Schede& schede)
-{
-    const QList<qint32> attivita =
-        Codici(QStringLiteral("Select AttiCod From Attivita_di_cantiere Where AttiCantCod = ") + N(origine));
-    cAttivitaCantiere a;
-    for (const qint32 vecchio : attivita) {
-        if (!a.Leggi(N(vecchio), ModClassi::SenzaMessaggio)) return false;
-        a.AttiCantCod = nuovo;
-        a.Inserisci();
-        if (a.StatoOper() != statoOk) return false;
-        codici.insert(vecchio, a.AttiCod);
-        // The sheets get keys of their own, like every other copied row.
-        schede.Copia(origine, vecchio, nuovo, a.AttiCod);
-    }
-    return true;
 }
 
 } // namespace
@@ -296,8 +278,22 @@ Risultato CopiaAzienda(qint32 origine)
 
 bool CopiaAttivita(qint32 origine, qint32 nuovo, QHash<qint32, qint32>& codici)
 {
-    Schede schede;
-    return CopiaAttivita(origine, nuovo, codici, schede);
+    const QList<qint32> attivita =
+        Codici(QStringLiteral("Select AttiCod From Attivita_di_cantiere Where AttiCantCod = ") + N(origine));
+    QList<std::pair<qint32, qint32>> copiate;
+    copiate.reserve(attivita.size());
+    cAttivitaCantiere a;
+    for (const qint32 vecchio : attivita) {
+        if (!a.Leggi(N(vecchio), ModClassi::SenzaMessaggio)) return false;
+        a.AttiCantCod = nuovo;
+        a.Inserisci();
+        if (a.StatoOper() != statoOk) return false;
+        codici.insert(vecchio, a.AttiCod);
+        copiate.append({vecchio, a.AttiCod});
+    }
+    // The sheets get keys of their own, like every other copied row.
+    CopiaSchede(origine, nuovo, copiate);
+    return true;
 }
 
 Risultato CopiaCantiere(qint32 origine)
@@ -314,8 +310,7 @@ Risultato CopiaCantiere(qint32 origine)
 
         CopiaPerProprietario("Costi_Cantiere", "CocaCantCod", origine, nuovo, "CocaId");
         QHash<qint32, qint32> attivita;
-        Schede schede;
-        if (!CopiaAttivita(origine, nuovo, attivita, schede)) return Esito::Errore;
+        if (!CopiaAttivita(origine, nuovo, attivita)) return Esito::Errore;
         CopiaPerProprietario("Rel_Lavo_Attr", "RelaCodCant", origine, nuovo, "RelaId");
         CopiaPerProprietario("Demolizioni_Attivita", "DeatCantCod", origine, nuovo, "DeatId");
         CopiaPerProprietario("Interferenze", "InteCantCod", origine, nuovo, "InteId");

@@ -157,6 +157,31 @@ TEST_F(CopiaDittaCantTest, AziendaConLavoratoriERiferimenti)
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
+// The workers are copied in the order their company's list gives them (by
+// environment), and their links get new keys in that order, each worker's
+// links in their own order: in a table with an index on the worker and in
+// one without.
+TEST_F(CopiaDittaCantTest, ChiaviNuoveNellOrdineDeiLavoratoriCopiati)
+{
+    Sql("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Alfa Srl')");
+    Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (1, 7, 2, 'Rossi')");
+    Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (2, 7, 1, 'Bianchi')");
+    for (const char* s : {"(7, 1, 31)", "(7, 2, 12)", "(7, 1, 33)", "(7, 2, 11)", "(7, 1, 32)"}) {
+        Sql(QByteArray("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES ") + s);
+        Sql(QByteArray("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId) VALUES ") + s);
+    }
+    ASSERT_EQ(CopiaDittaCant::CopiaAzienda(7).esito, Esito::Copiata);
+    EXPECT_EQ(Valori("SELECT LavoRaso FROM Lavoratori_Tavro WHERE LavoDittaCod = 8 ORDER BY LavoId"),
+              "Copia di Bianchi,Copia di Rossi");
+    for (const char* sql : {"SELECT LavoRaso || '/' || LasoSostId FROM Lavoratori_Sostanze INNER JOIN "
+                            "Lavoratori_Tavro ON LasoLavoId = LavoId WHERE LasoDittaCod = 8 ORDER BY LasoId",
+                            "SELECT LavoRaso || '/' || SolaSoruId FROM Lavoratori_Rumori INNER JOIN "
+                            "Lavoratori_Tavro ON SolaLavoId = LavoId WHERE SolaDittaCod = 8 ORDER BY SolaId"})
+        EXPECT_EQ(Valori(QString::fromLatin1(sql)), "Copia di Bianchi/12,Copia di Bianchi/11,Copia di Rossi/31,"
+                                                    "Copia di Rossi/33,Copia di Rossi/32")
+            << sql;
+}
+
 TEST_F(CopiaDittaCantTest, OrigineInesistenteNonCopiaNulla)
 {
     Azienda7();
@@ -237,11 +262,11 @@ TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
     }
     // Company: the workers' four link tables, four tables by
     // company, the revisions' delete, three references carried over to
-    // each of two environments and one to each of five sources. Site: two
-    // sheets for each of three activities, ten tables, the interference's
+    // each of two environments and one to each of five sources. Site: the
+    // activities' two kinds of sheets, ten tables, the interference's
     // activities, the revisions' delete.
     EXPECT_EQ(statements[0], 4 + 4 + 1 + 3 * 2 + 5);
-    EXPECT_EQ(statements[1], 6 + 10 + 1 + 1);
+    EXPECT_EQ(statements[1], 2 + 10 + 1 + 1);
     ASSERT_NO_FATAL_FAILURE(ApriDatabase());
     Azienda7();
     Cantiere4();
