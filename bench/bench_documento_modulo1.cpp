@@ -4,8 +4,9 @@
 // DOCX layer alone filling the same cells and inserting the same sheets for
 // as many environments. The two run in turns within each iteration, so that
 // the machine's load weighs on both alike; the floor's time goes to a
-// counter. Prints the ratio of the two builds (goal: at most 11, linear) and
-// each build beside its floor (goal at 1,000 workers: at most 2).
+// counter. The two builds also run in turns, for their ratio. Prints that
+// ratio (goal: at most 11, linear) and each build beside its floor (goal at
+// 1,000 workers: at most 2).
 #include "bench/bench_comune.h"
 #include "company/dati/cAziende.h"
 #include "companydocs/dati/DocumentoAzienda.h"
@@ -165,7 +166,16 @@ void Documento(benchmark::State& state)
     }
 }
 
+// The growth: the two builds in turns, the smaller's time to a counter.
+void Crescita(benchmark::State& state)
+{
+    bench::InTurno(
+        state, [&] { return bench::Secondi(state, [&] { GeneraDocumento(state, Aziende[1].ditta); }); },
+        [&] { return bench::Secondi(state, [&] { GeneraDocumento(state, Aziende[0].ditta); }); }, "piccola_ms");
+}
+
 BENCHMARK(Documento)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Crescita)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -182,7 +192,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("Documento/1000", "Documento/100"); x > 0)
+    if (const double x = r.RapportoContatore("Crescita", "Crescita/piccola_ms"); x > 0)
         std::printf("1000 / 100 lavoratori = %.2f (obiettivo: al massimo 11)\n", x);
     for (const auto& a : Aziende) {
         const std::string nome = "Documento/" + std::to_string(a.lavoratori);
