@@ -105,10 +105,7 @@ public:
         schede_.push_back(CopiaNuda(db_, "Schede_Grafici_Cantiere", "SgrcId",
                                     {{"SgrcCantCod", "?3"}, {"SgrcAttiCod", "?4"}}, "SgrcCantCod = ?1 AND SgrcAttiCod = ?2"));
         const std::pair<const char*, const char*> tabelle[] = {
-            {"Costi_Cantiere", "CocaId"},      {"Rel_Lavo_Attr", "RelaId"},  {"Demolizioni_Attivita", "DeatId"},
-            {"Interferenze", "InteId"},        {"Revisioni", "ReviId"},      {"Fattori_Interferenze", "FainId"},
-            {"Ponteggi", ""},                  {"Demolizioni", ""},          {"Tiranti_Aria", ""},
-            {"Rel_Cantieri_Impr_Sub", ""}};
+            {"Costi_Cantiere", "CocaId"}, {"Rel_Lavo_Attr", "RelaId"}, {"Demolizioni_Attivita", "DeatId"}, {"Interferenze", "InteId"}, {"Revisioni", "ReviId"}, {"Fattori_Interferenze", "FainId"}, {"Ponteggi", ""}, {"Demolizioni", ""}, {"Tiranti_Aria", ""}, {"Rel_Cantieri_Impr_Sub", ""}};
         for (const auto& [tabella, chiave] : tabelle) {
             const std::string colonna = ColonnaCantiere(tabella);
             tabelle_.push_back(CopiaNuda(db_, tabella, chiave, {{colonna, "?2"}}, colonna + " = ?1"));
@@ -165,11 +162,7 @@ private:
     static std::string ColonnaCantiere(const std::string& tabella)
     {
         static const std::map<std::string, std::string> colonne = {
-            {"Costi_Cantiere", "CocaCantCod"},      {"Rel_Lavo_Attr", "RelaCodCant"},
-            {"Demolizioni_Attivita", "DeatCantCod"}, {"Interferenze", "InteCantCod"},
-            {"Revisioni", "ReviCantCod"},            {"Fattori_Interferenze", "FainCantCod"},
-            {"Ponteggi", "PontCantCod"},             {"Demolizioni", "DemoCantCod"},
-            {"Tiranti_Aria", "TiraCantCod"},         {"Rel_Cantieri_Impr_Sub", "CaisCantCod"}};
+            {"Costi_Cantiere", "CocaCantCod"}, {"Rel_Lavo_Attr", "RelaCodCant"}, {"Demolizioni_Attivita", "DeatCantCod"}, {"Interferenze", "InteCantCod"}, {"Revisioni", "ReviCantCod"}, {"Fattori_Interferenze", "FainCantCod"}, {"Ponteggi", "PontCantCod"}, {"Demolizioni", "DemoCantCod"}, {"Tiranti_Aria", "TiraCantCod"}, {"Rel_Cantieri_Impr_Sub", "CaisCantCod"}};
         return colonne.at(tabella);
     }
 

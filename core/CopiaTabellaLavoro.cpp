@@ -136,6 +136,7 @@ long CopiaPerMappa(Connection& cn, const QString& tabella, const QString& colonn
                    const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
                    const QString& colonnaChiave, const QString& filtro, const QVariantList& parametriFiltro)
 {
+    if (mappa.isEmpty()) return 0;
     // The map as one bound JSON object, old key -> [position, new key]: the
     // old keys select the rows (a list SQLite makes once), each row finds
     // its new key and its owner's position by its old key.

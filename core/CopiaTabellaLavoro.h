@@ -19,10 +19,9 @@
 
 namespace ModClassi {
 
-// One copy composed once and run for many owners (the links of each worker
-// of a company): the column list is read when it is made, the statement is
-// then the same text each time, with the new values and the filter's values
-// bound (the connection keeps it prepared).
+// A copy whose new values and filter values are bound: the column list is
+// read when it is made, and its statement is the same text for every owner
+// (the connection keeps it prepared), so it may run for many.
 class CopiaRighe {
 public:
     // `filtro` may hold "?"s; `nuove` are the columns set in the copies.
@@ -33,7 +32,6 @@ public:
     // Copies the rows the filter selects with `parametri`, the columns
     // `nuove` set to `valori` (in that order): the rows copied.
     long Esegui(const QVariantList& valori, const QVariantList& parametri = {});
-    const QString& Testo() const { return sql_; }
 
 private:
     platform::db::Connection& cn_;
@@ -48,7 +46,7 @@ private:
 // key in the map's order, each key's rows in the table's order, as one set
 // copy per key would insert them (the new keys alike). `filtro`, when
 // given, narrows the rows further (its "?"s bound to `parametriFiltro`).
-// The rows copied.
+// The rows copied; an empty map runs no statement.
 long CopiaPerMappa(platform::db::Connection& cn, const QString& tabella, const QString& colonna,
                    const QList<std::pair<qint32, qint32>>& mappa, const QStringList& nuove, const QVariantList& valori,
                    const QString& colonnaChiave, const QString& filtro = {}, const QVariantList& parametriFiltro = {});

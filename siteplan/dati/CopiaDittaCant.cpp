@@ -68,7 +68,7 @@ struct Riferimento {
 
 template <typename R>
 bool CopiaConRecord(const char* chiave, const char* ditta, qint32 R::*id, qint32 R::*proprietario, qint32 origine,
-                qint32 nuova, std::initializer_list<Riferimento> riferimenti)
+                    qint32 nuova, std::initializer_list<Riferimento> riferimenti)
 {
     R r;
     const QList<qint32> righe = Codici(QStringLiteral(" Select ") + QString::fromLatin1(chiave) +
@@ -259,19 +259,19 @@ Risultato CopiaAzienda(qint32 origine)
         CopiaPerProprietario("Revisioni_Tavro", "ReviDittaCod", origine, nuova, "ReviId");
 
         const bool copiate = CopiaConRecord<cAmbienti>("AmbiId", "AmbiDittaCod", &cAmbienti::AmbiId, &cAmbienti::AmbiDittaCod, origine,
-                                     nuova,
-                                     {{"Lavoratori_Tavro", "LavoDittaCod", "LavoAmbiId"},
-                                      {"Fattori_Rischio", "FariDittaCod", "FariAmbiId"},
-                                      {"MisurePrevenzione", "MiprDittaCod", "MiprAmbiId"}}) &&
-               CopiaConRecord<cSostanze>("SostId", "SostDittaCod", &cSostanze::SostId, &cSostanze::SostDittaCod, origine,
-                                     nuova, {{"Lavoratori_Sostanze", "LasoDittaCod", "LasoSostId"}}) &&
-               CopiaConRecord<cSorgRumori>("SoruId", "SoruDittaCod", &cSorgRumori::SoruId, &cSorgRumori::SoruDittaCod,
-                                       origine, nuova, {{"Lavoratori_Rumori", "SolaDittaCod", "SolaSoruId"}}) &&
-               CopiaConRecord<cSorgVibra>("SoviId", "SoviDittaCod", &cSorgVibra::SoviId, &cSorgVibra::SoviDittaCod,
-                                      origine, nuova, {{"Lavoratori_Vibrazioni", "LaviDittaCod", "LaviSoviId"}}) &&
-               CopiaConRecord<cPostazioniVDT>("VdtId", "VdtDittaCod", &cPostazioniVDT::VdtId,
-                                          &cPostazioniVDT::VdtDittaCod, origine, nuova,
-                                          {{"Lavoratori_Postazioni_VDT", "LapvDittaCod", "LapvVdtId"}});
+                                                       nuova,
+                                                       {{"Lavoratori_Tavro", "LavoDittaCod", "LavoAmbiId"},
+                                                        {"Fattori_Rischio", "FariDittaCod", "FariAmbiId"},
+                                                        {"MisurePrevenzione", "MiprDittaCod", "MiprAmbiId"}}) &&
+                             CopiaConRecord<cSostanze>("SostId", "SostDittaCod", &cSostanze::SostId, &cSostanze::SostDittaCod, origine,
+                                                       nuova, {{"Lavoratori_Sostanze", "LasoDittaCod", "LasoSostId"}}) &&
+                             CopiaConRecord<cSorgRumori>("SoruId", "SoruDittaCod", &cSorgRumori::SoruId, &cSorgRumori::SoruDittaCod,
+                                                         origine, nuova, {{"Lavoratori_Rumori", "SolaDittaCod", "SolaSoruId"}}) &&
+                             CopiaConRecord<cSorgVibra>("SoviId", "SoviDittaCod", &cSorgVibra::SoviId, &cSorgVibra::SoviDittaCod,
+                                                        origine, nuova, {{"Lavoratori_Vibrazioni", "LaviDittaCod", "LaviSoviId"}}) &&
+                             CopiaConRecord<cPostazioniVDT>("VdtId", "VdtDittaCod", &cPostazioniVDT::VdtId,
+                                                            &cPostazioniVDT::VdtDittaCod, origine, nuova,
+                                                            {{"Lavoratori_Postazioni_VDT", "LapvDittaCod", "LapvVdtId"}});
         return copiate ? Esito::Copiata : Esito::Errore;
     });
 }

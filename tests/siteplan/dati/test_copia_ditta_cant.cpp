@@ -347,9 +347,9 @@ TEST_F(CopiaConAltroProgramma, OrigineCancellataOCodicePresoNelFrattempo)
         {true,
          {"DELETE FROM Lavoratori_Tavro WHERE LavoDittaCod = 7", "DELETE FROM Ambienti WHERE AmbiDittaCod = 7",
           "DELETE FROM Aziende WHERE DittaCod = 7"},
-         Esito::NonCopiata, 0},
-        {false, {"DELETE FROM Attivita_di_cantiere WHERE AttiCantCod = 4", "DELETE FROM Cantieri WHERE CantCod = 4"},
-         Esito::NonCopiata, 0},
+         Esito::NonCopiata,
+         0},
+        {false, {"DELETE FROM Attivita_di_cantiere WHERE AttiCantCod = 4", "DELETE FROM Cantieri WHERE CantCod = 4"}, Esito::NonCopiata, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.statements.join(u';').toStdString());

@@ -5,8 +5,8 @@
 // milliseconds more, commits and prints "fatto". Bare SQLite, as any other
 // program on the same file.
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 #include <thread>
 
