@@ -2,12 +2,13 @@
 // The copy of a whole company or of a whole site under the next free code,
 // with every row that belongs to it, in one transaction of the program's
 // connection. Rows go through their record classes where one exists (new
-// keys read back) and through set copies otherwise (one statement per table,
-// or per table and worker or activity); references between copied rows are
-// moved to the copies. The origin is read again and the new code formed
-// inside the transaction, under its write lock: a delete or another copy in
-// another program comes wholly before or after. A failure leaves no row of
-// the new code.
+// keys read back) and through set copies otherwise (one statement per table:
+// the workers' links and the activities' sheets of all the copied workers or
+// activities at once); references between copied rows are moved to the
+// copies. The origin is read and the new code formed inside the
+// transaction, under its write lock: a delete or another copy in another
+// program comes wholly before or after. A failure leaves no row of the new
+// code.
 #include <QHash>
 #include <QString>
 
