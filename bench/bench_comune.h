@@ -1,7 +1,10 @@
 #pragma once
-// What the benchmarks share: the database file of the run, the bare SQLite
-// floor opened as the layer opens it, and the median time of each benchmark
-// for the ratios printed at the end. A header: every .cpp here is a program.
+// What the benchmarks share: the database file of the run, the program's
+// connection and the bare SQLite floor opened as the layer opens it, the
+// fixtures that several benchmarks build, and the median time of each
+// benchmark for the ratios printed at the end. A header: every .cpp here is
+// a program.
+#include "core/Globali.h"
 #include "platform/db/db.h"
 
 #include <QElapsedTimer>
@@ -11,8 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -40,6 +45,70 @@ inline void ApriStrato(platform::db::Connection& c, const QString& file = FileDb
 {
     c.Open(file);
     c.Danneggiato();
+}
+
+// The program's connection (ConnessioneDati) on the run's database, as the
+// user meets it.
+inline void ApriProgramma()
+{
+    ConnessioneDati = std::make_unique<platform::db::Connection>();
+    ApriStrato(*ConnessioneDati);
+    NomeUtente = QStringLiteral("bench");
+}
+
+// Company `ditta` ("Alfa Srl") with `ambienti` environments, `sorgenti`
+// noise sources, vibration sources, substances and display-screen
+// workstations, and `lavoratori` workers, each in an environment, linked to
+// `collegamenti` (at most `sorgenti`) of each kind and with a manual-handling
+// evaluation. In one transaction of `c`.
+inline void AziendaConLavoratori(platform::db::Connection& c, int ditta, int lavoratori, int ambienti, int sorgenti,
+                                 int collegamenti)
+{
+    c.BeginTrans();
+    c.Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (?, 'Alfa Srl')"), {ditta});
+    QVariantList amb, rumore, vibra, sostanze, vdt;
+    for (int a = 1; a <= ambienti; ++a) {
+        c.Execute(QStringLiteral("INSERT INTO Ambienti (AmbiDittaCod, AmbiDes) VALUES (?, ?)"),
+                  {ditta, QStringLiteral("Reparto %1").arg(a)});
+        amb << c.UltimoId();
+    }
+    for (int s = 1; s <= sorgenti; ++s) {
+        c.Execute(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruMis1) VALUES (?, ?, 85)"),
+                  {ditta, QStringLiteral("Sorgente %1").arg(s)});
+        rumore << c.UltimoId();
+        c.Execute(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes) VALUES (?, ?)"),
+                  {ditta, QStringLiteral("Utensile %1").arg(s)});
+        vibra << c.UltimoId();
+        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (?, ?)"),
+                  {ditta, QStringLiteral("Sostanza %1").arg(s)});
+        sostanze << c.UltimoId();
+        c.Execute(QStringLiteral("INSERT INTO Postazioni_VDT (VdtDittaCod, VdtDes) VALUES (?, ?)"),
+                  {ditta, QStringLiteral("Postazione %1").arg(s)});
+        vdt << c.UltimoId();
+    }
+    for (int l = 1; l <= lavoratori; ++l) {
+        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans, LavoLexD1) "
+                                 "VALUES (?, ?, ?, 'Operaio', 84.5)"),
+                  {ditta, amb.value(l % ambienti), QStringLiteral("Lavoratore %1").arg(l)});
+        const qint64 id = c.UltimoId();
+        for (int k = 0; k < collegamenti; ++k) {
+            const int s = (l + k) % sorgenti;
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, "
+                                     "SolaTempo2, SolaTempo3, SolaTempo4, SolaTempo5) VALUES (?, ?, ?, 60, 30, 45, 20, 10)"),
+                      {ditta, id, rumore[s]});
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Vibrazioni (LaviDittaCod, LaviLavoId, LaviSoviId, LaviRifAw, "
+                                     "LaviTempo) VALUES (?, ?, ?, 'M', 90)"),
+                      {ditta, id, vibra[s]});
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES (?, ?, ?)"),
+                      {ditta, id, sostanze[s]});
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Postazioni_VDT (LapvDittaCod, LapvLavoId, LapvVdtId, LapvTempo) "
+                                     "VALUES (?, ?, ?, 20)"),
+                      {ditta, id, vdt[s]});
+        }
+        c.Execute(QStringLiteral("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod, LammAltezza) VALUES (?, ?, 170)"),
+                  {id, ditta});
+    }
+    c.CommitTrans();
 }
 
 // Seconds `f` takes, negative when the state has met an error.
@@ -103,6 +172,50 @@ inline sqlite3* ApriNudo()
     Esegui(db, "PRAGMA synchronous=FULL");
     Esegui(db, "PRAGMA temp_store=MEMORY");
     return db;
+}
+
+// A statement of the floor prepared once; a failure ends the run.
+inline sqlite3_stmt* PreparaNudo(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return st;
+}
+
+// The floor's copy of the rows of `tabella` that `where` selects:
+// "INSERT INTO t (<every column but `chiave`>) SELECT <the same, those of
+// `nuove` as their expressions> FROM t WHERE <where>", prepared.
+inline sqlite3_stmt* CopiaNuda(sqlite3* db, const std::string& tabella, const std::string& chiave,
+                               const std::vector<std::pair<std::string, std::string>>& nuove, const std::string& where)
+{
+    sqlite3_stmt* info = PreparaNudo(db, "PRAGMA table_info(" + tabella + ")");
+    std::string colonne, scelte;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        if (nome == chiave) continue;
+        std::string scelta = nome;
+        for (const auto& [colonna, espressione] : nuove)
+            if (colonna == nome) scelta = espressione;
+        colonne += (colonne.empty() ? "" : ", ") + nome;
+        scelte += (scelte.empty() ? "" : ", ") + scelta;
+    }
+    sqlite3_finalize(info);
+    return PreparaNudo(db, "INSERT INTO " + tabella + " (" + colonne + ") SELECT " + scelte + " FROM " + tabella +
+                               " WHERE " + where);
+}
+
+// Runs a prepared statement of the floor with whole numbers bound to ?1,
+// ?2, ...: false when it fails.
+inline bool PassoNudo(sqlite3_stmt* st, std::initializer_list<qint64> valori)
+{
+    int i = 0;
+    for (const qint64 v : valori) sqlite3_bind_int64(st, ++i, v);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
 }
 
 // Keeps each benchmark's median time per iteration (of its repetitions: the

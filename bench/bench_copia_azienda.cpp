@@ -1,13 +1,14 @@
 // Copy of a company with 1,000 workers, each with one link of every kind
 // (noise, vibration, substance, workstation) and a manual-handling row
-// (CopiaDittaCant::CopiaAzienda: record classes, a work table per link
-// table and worker, the references moved to the copied sources), against
-// the floor of the same rows copied by bare INSERT ... SELECT statements
-// in SQLite (prepared once, one set per worker), each copy in one
-// transaction on the database built from the schema files. Prints the time
-// per copy and the ratio (goal: at most 3).
+// (CopiaDittaCant::CopiaAzienda: record classes for the rows that have one,
+// set statements for the links, the references moved to the copied
+// sources), against the floor of the same workers, links and evaluations
+// copied by bare INSERT ... SELECT statements in SQLite (prepared once, one
+// set per worker), each copy in one transaction on the database built from
+// the schema files. The two run in turns within each iteration, so that the
+// machine's load weighs on both alike; the floor's time goes to a counter.
+// Prints the time per copy and the ratio with its goal.
 #include "bench/bench_comune.h"
-#include "core/Globali.h"
 #include "siteplan/dati/CopiaDittaCant.h"
 #include "tests/support/fixture.h"
 
@@ -22,143 +23,100 @@ namespace {
 
 constexpr int Lavoratori = 1000;
 constexpr int Origine = 7;
+constexpr double Obiettivo = 3;
 
 void Prepara(const QString& file)
 {
     platform::db::Connection c;
     NuovoDb(c, file, tavro::test::FileSchema());
-    c.BeginTrans();
-    c.Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Alfa Srl')"));
-    for (int a = 1; a <= 10; ++a)
-        c.Execute(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (%1, 7, 'Reparto %1')").arg(a));
-    for (int s = 1; s <= 5; ++s) {
-        c.Execute(QStringLiteral("INSERT INTO SorgentiRumore (SoruId, SoruDittaCod, SoruDes, SoruMis1) VALUES (%1, 7, 'Sorgente %1', 85)").arg(s));
-        c.Execute(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviId, SoviDittaCod, SoviDes) VALUES (%1, 7, 'Utensile %1')").arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostId, SostDittaCod, SostDes) VALUES (%1, 7, 'Sostanza %1')").arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Postazioni_VDT (VdtId, VdtDittaCod, VdtDes) VALUES (%1, 7, 'Postazione %1')").arg(s));
-    }
-    for (int l = 1; l <= Lavoratori; ++l) {
-        const int s = 1 + l % 5;
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans) "
-                                 "VALUES (%1, 7, %2, 'Lavoratore %1', 'Operaio')")
-                      .arg(l)
-                      .arg(1 + l % 10));
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) VALUES (7, %1, %2, 60)").arg(l).arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Vibrazioni (LaviDittaCod, LaviLavoId, LaviSoviId) VALUES (7, %1, %2)").arg(l).arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES (7, %1, %2)").arg(l).arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Postazioni_VDT (LapvDittaCod, LapvLavoId, LapvVdtId, LapvTempo) VALUES (7, %1, %2, 20)").arg(l).arg(s));
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod, LammAltezza) VALUES (%1, 7, 170)").arg(l));
-    }
-    c.CommitTrans();
+    AziendaConLavoratori(c, Origine, Lavoratori, 10, 5, 1);
 }
+
+// The floor: each worker of the origin and his links and evaluation copied
+// under a new company code.
+class Nudo {
+public:
+    Nudo() : db_(ApriNudo())
+    {
+        const std::string ditta = std::to_string(Origine);
+        lista_ = PreparaNudo(db_, "SELECT LavoId FROM Lavoratori_Tavro WHERE LavoDittaCod = " + ditta);
+        lavoratore_ = CopiaNuda(db_, "Lavoratori_Tavro", "LavoId",
+                                {{"LavoDittaCod", "?2"}, {"LavoRaso", "'Copia di ' || LavoRaso"}}, "LavoId = ?1");
+        struct Legame {
+            const char* tabella;
+            const char* chiave;
+            const char* lavoratore;
+            const char* ditta;
+        };
+        for (const Legame& g : {Legame{"Lavoratori_Sostanze", "LasoId", "LasoLavoId", "LasoDittaCod"},
+                                Legame{"Lavoratori_Rumori", "SolaId", "SolaLavoId", "SolaDittaCod"},
+                                Legame{"Lavoratori_Vibrazioni", "LaviId", "LaviLavoId", "LaviDittaCod"},
+                                Legame{"Lavoratori_Postazioni_VDT", "LapvId", "LapvLavoId", "LapvDittaCod"}})
+            legami_.push_back(CopiaNuda(db_, g.tabella, g.chiave, {{g.lavoratore, "?2"}, {g.ditta, "?3"}},
+                                        std::string(g.lavoratore) + " = ?1"));
+        legami_.push_back(CopiaNuda(db_, "Lavoratori_MMC", "", {{"LammLavoId", "?2"}, {"LammDittaCod", "?3"}},
+                                    "LammLavoId = ?1"));
+    }
+    ~Nudo()
+    {
+        for (sqlite3_stmt* st : legami_) sqlite3_finalize(st);
+        sqlite3_finalize(lavoratore_);
+        sqlite3_finalize(lista_);
+        sqlite3_close(db_);
+    }
+    Nudo(const Nudo&) = delete;
+    Nudo& operator=(const Nudo&) = delete;
+
+    bool Copia()
+    {
+        ++nuova_;
+        Esegui(db_, "BEGIN IMMEDIATE");
+        std::vector<qint64> ids;
+        while (sqlite3_step(lista_) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(lista_, 0));
+        sqlite3_reset(lista_);
+        bool ok = !ids.empty();
+        for (const qint64 id : ids) {
+            ok = ok && PassoNudo(lavoratore_, {id, nuova_});
+            const qint64 nuovo = sqlite3_last_insert_rowid(db_);
+            for (sqlite3_stmt* st : legami_) ok = ok && PassoNudo(st, {id, nuovo, nuova_});
+        }
+        Esegui(db_, "COMMIT");
+        return ok;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* lista_ = nullptr;
+    sqlite3_stmt* lavoratore_ = nullptr;
+    std::vector<sqlite3_stmt*> legami_;
+    // codes of no company of the program's copies
+    qint64 nuova_ = 100000;
+};
 
 void CopiaAzienda(benchmark::State& state)
 {
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(FileDb());
-    for (auto _ : state) {
-        const CopiaDittaCant::Risultato r = CopiaDittaCant::CopiaAzienda(Origine);
-        if (r.esito != CopiaDittaCant::Esito::Copiata) state.SkipWithError("copia fallita");
+    ApriProgramma();
+    {
+        Nudo nudo;
+        InTurno(
+            state,
+            [&] {
+                return Secondi(state, [&] {
+                    if (CopiaDittaCant::CopiaAzienda(Origine).esito != CopiaDittaCant::Esito::Copiata)
+                        state.SkipWithError("copia fallita");
+                });
+            },
+            [&] {
+                return Secondi(state, [&] {
+                    if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
+                });
+            },
+            "nudo_ms");
     }
     ConnessioneDati.reset();
 }
 
-// The columns of a table but its key, for the bare statements.
-std::string Colonne(sqlite3* db, const char* tabella, const char* chiave)
-{
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, (std::string("PRAGMA table_info(") + tabella + ")").c_str(), -1, &st, nullptr);
-    std::string c;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const std::string nome = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        if (nome == chiave) continue;
-        c += (c.empty() ? "" : ", ") + nome;
-    }
-    sqlite3_finalize(st);
-    return c;
-}
-
-void InsertSelectNudo(benchmark::State& state)
-{
-    sqlite3* db = ApriNudo();
-    struct Legame {
-        const char* tabella;
-        const char* chiave;
-        const char* lavoratore;
-        const char* ditta;
-    };
-    const Legame legami[] = {{"Lavoratori_Sostanze", "LasoId", "LasoLavoId", "LasoDittaCod"},
-                             {"Lavoratori_Rumori", "SolaId", "SolaLavoId", "SolaDittaCod"},
-                             {"Lavoratori_Vibrazioni", "LaviId", "LaviLavoId", "LaviDittaCod"},
-                             {"Lavoratori_Postazioni_VDT", "LapvId", "LapvLavoId", "LapvDittaCod"}};
-    // The worker and MMC rows take the new ids: their columns with the
-    // changed ones replaced in the SELECT list.
-    auto sostituisci = [](std::string lista, const std::string& col, const std::string& valore) {
-        const size_t p = lista.find(col);
-        lista.replace(p, col.size(), valore);
-        return lista;
-    };
-    auto prepara = [db](const std::string& sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(db));
-            std::exit(1);
-        }
-        return st;
-    };
-    const std::string lavo = Colonne(db, "Lavoratori_Tavro", "LavoId");
-    sqlite3_stmt* insLavo = prepara("INSERT INTO Lavoratori_Tavro (" + lavo + ") SELECT " +
-                                    sostituisci(sostituisci(lavo, "LavoDittaCod", "?2"), "LavoRaso", "'Copia di ' || LavoRaso") +
-                                    " FROM Lavoratori_Tavro WHERE LavoId = ?1");
-    std::vector<sqlite3_stmt*> insLegami;
-    for (const Legame& g : legami) {
-        const std::string c = Colonne(db, g.tabella, g.chiave);
-        insLegami.push_back(prepara(std::string("INSERT INTO ") + g.tabella + " (" + c + ") SELECT " +
-                                    sostituisci(sostituisci(c, g.lavoratore, "?2"), g.ditta, "?3") + " FROM " + g.tabella +
-                                    " WHERE " + g.lavoratore + " = ?1"));
-    }
-    const std::string mmc = Colonne(db, "Lavoratori_MMC", "");
-    sqlite3_stmt* insMmc = prepara("INSERT INTO Lavoratori_MMC (" + mmc + ") SELECT " +
-                                   sostituisci(sostituisci(mmc, "LammLavoId", "?2"), "LammDittaCod", "?3") +
-                                   " FROM Lavoratori_MMC WHERE LammLavoId = ?1");
-    sqlite3_stmt* lista = prepara("SELECT LavoId FROM Lavoratori_Tavro WHERE LavoDittaCod = 7");
-    int nuova = 100000;
-    for (auto _ : state) {
-        ++nuova;
-        Esegui(db, "BEGIN IMMEDIATE");
-        std::vector<int> ids;
-        while (sqlite3_step(lista) == SQLITE_ROW) ids.push_back(sqlite3_column_int(lista, 0));
-        sqlite3_reset(lista);
-        for (const int id : ids) {
-            sqlite3_bind_int(insLavo, 1, id);
-            sqlite3_bind_int(insLavo, 2, nuova);
-            sqlite3_step(insLavo);
-            sqlite3_reset(insLavo);
-            const int nuovo = int(sqlite3_last_insert_rowid(db));
-            for (sqlite3_stmt* st : insLegami) {
-                sqlite3_bind_int(st, 1, id);
-                sqlite3_bind_int(st, 2, nuovo);
-                sqlite3_bind_int(st, 3, nuova);
-                if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("copia fallita");
-                sqlite3_reset(st);
-            }
-            sqlite3_bind_int(insMmc, 1, id);
-            sqlite3_bind_int(insMmc, 2, nuovo);
-            sqlite3_bind_int(insMmc, 3, nuova);
-            if (sqlite3_step(insMmc) != SQLITE_DONE) state.SkipWithError("copia fallita");
-            sqlite3_reset(insMmc);
-        }
-        Esegui(db, "COMMIT");
-    }
-    for (sqlite3_stmt* st : insLegami) sqlite3_finalize(st);
-    sqlite3_finalize(insLavo);
-    sqlite3_finalize(insMmc);
-    sqlite3_finalize(lista);
-    sqlite3_close(db);
-}
-
-BENCHMARK(CopiaAzienda)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(InsertSelectNudo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(CopiaAzienda)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -170,11 +128,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const double strato = r.tempi["CopiaAzienda"], nudo = r.tempi["InsertSelectNudo"];
-    if (strato > 0 && nudo > 0)
+    if (const double x = r.RapportoContatore("CopiaAzienda", "CopiaAzienda/nudo_ms"); x > 0)
         std::printf("Copia di un'azienda con %d lavoratori: %.1f ms, INSERT ... SELECT nudi %.1f ms, rapporto %.2f "
-                    "(obiettivo: al massimo 3)\n",
-                    Lavoratori, strato, nudo, strato / nudo);
+                    "(obiettivo: al massimo %.0f)\n",
+                    Lavoratori, r.tempi["CopiaAzienda"], r.contatori["CopiaAzienda/nudo_ms"], x, Obiettivo);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,17 +1,19 @@
-// Copy of a worker with 50 noise-source links (cLavoratori::Copia: the worker
-// row, then a work table for each of his four link tables), against the
-// floor of the same 50 rows copied by one bare INSERT ... SELECT in SQLite,
-// both in one transaction per copy on the database built from the schema
-// files. Prints the time per copy and the ratio (goal: at most 5).
+// Copy of a worker with 50 links of every kind (noise, vibration, substance,
+// workstation) (cLavoratori::Copia: the worker row, then a set statement for
+// each of his four link tables, checked and made in one transaction), against
+// the floor of the same worker and links copied by bare INSERT ... SELECT
+// statements in SQLite (prepared once), in one transaction per copy on the
+// database built from the schema files. The two run in turns within each
+// iteration; the floor's time goes to a counter. Prints the time per copy and
+// the ratio with its goal.
 #include "bench/bench_comune.h"
 #include "company/dati/cLavoratori.h"
-#include "core/Globali.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <string>
+#include <vector>
 
 using namespace bench;
 
@@ -19,58 +21,86 @@ namespace {
 
 constexpr int Collegamenti = 50;
 constexpr int Copie = 100;
+constexpr int Ditta = 7;
+constexpr double Obiettivo = 5;
 
-// Worker 1 with his links; the worker copied by both benchmarks.
+// Company 7 with worker 1 and his links: the worker both copy.
 void Prepara(const QString& file)
 {
     platform::db::Connection c;
     NuovoDb(c, file, tavro::test::FileSchema());
-    c.BeginTrans();
-    c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans, LavoLexD1) "
-                             "VALUES (7, 3, 'Rossi Mario', 'Saldatore', 84.5)"));
-    for (int i = 0; i < Collegamenti; ++i)
-        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, SolaTempo2, "
-                                 "SolaTempo3, SolaTempo4, SolaTempo5) VALUES (7, 1, %1, 60, 30, 45, 20, 10)")
-                      .arg(i + 1));
-    c.CommitTrans();
+    AziendaConLavoratori(c, Ditta, 1, 1, Collegamenti, Collegamenti);
 }
+
+class Nudo {
+public:
+    Nudo() : db_(ApriNudo())
+    {
+        lavoratore_ =
+            CopiaNuda(db_, "Lavoratori_Tavro", "LavoId", {{"LavoRaso", "'Copia di ' || LavoRaso"}}, "LavoId = ?1");
+        struct Legame {
+            const char* tabella;
+            const char* chiave;
+            const char* lavoratore;
+        };
+        for (const Legame& g : {Legame{"Lavoratori_Sostanze", "LasoId", "LasoLavoId"},
+                                Legame{"Lavoratori_Rumori", "SolaId", "SolaLavoId"},
+                                Legame{"Lavoratori_Vibrazioni", "LaviId", "LaviLavoId"},
+                                Legame{"Lavoratori_Postazioni_VDT", "LapvId", "LapvLavoId"}})
+            legami_.push_back(CopiaNuda(db_, g.tabella, g.chiave, {{g.lavoratore, "?2"}}, std::string(g.lavoratore) + " = ?1"));
+    }
+    ~Nudo()
+    {
+        for (sqlite3_stmt* st : legami_) sqlite3_finalize(st);
+        sqlite3_finalize(lavoratore_);
+        sqlite3_close(db_);
+    }
+    Nudo(const Nudo&) = delete;
+    Nudo& operator=(const Nudo&) = delete;
+
+    bool Copia()
+    {
+        Esegui(db_, "BEGIN IMMEDIATE");
+        bool ok = PassoNudo(lavoratore_, {1});
+        const qint64 nuovo = sqlite3_last_insert_rowid(db_);
+        for (sqlite3_stmt* st : legami_) ok = ok && PassoNudo(st, {1, nuovo}) && sqlite3_changes(db_) == Collegamenti;
+        Esegui(db_, "COMMIT");
+        return ok;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* lavoratore_ = nullptr;
+    std::vector<sqlite3_stmt*> legami_;
+};
 
 void CopiaLavoratore(benchmark::State& state)
 {
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(FileDb());
-    cLavoratori l;
-    if (!l.Leggi(QStringLiteral("1"), 0)) state.SkipWithError("lavoratore mancante");
-    for (auto _ : state) {
-        long nuova = 0;
-        l.Copia(QStringLiteral("1"), nuova);
-        if (nuova == 0) state.SkipWithError("copia fallita");
+    ApriProgramma();
+    {
+        cLavoratori l;
+        if (!l.Leggi(QStringLiteral("1"), 0)) state.SkipWithError("lavoratore mancante");
+        Nudo nudo;
+        InTurno(
+            state,
+            [&] {
+                return Secondi(state, [&] {
+                    long nuova = 0;
+                    l.Copia(QStringLiteral("1"), nuova);
+                    if (nuova == 0) state.SkipWithError("copia fallita");
+                });
+            },
+            [&] {
+                return Secondi(state, [&] {
+                    if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
+                });
+            },
+            "nudo_ms");
     }
     ConnessioneDati.reset();
 }
 
-void InsertSelectNudo(benchmark::State& state)
-{
-    sqlite3* db = ApriNudo();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, SolaTempo2, SolaTempo3, "
-                       "SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7) SELECT SolaDittaCod, 999999, SolaSoruId, SolaTempo1, "
-                       "SolaTempo2, SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 FROM Lavoratori_Rumori "
-                       "WHERE SolaLavoId = 1",
-                       -1, &st, nullptr);
-    for (auto _ : state) {
-        Esegui(db, "BEGIN IMMEDIATE");
-        if (sqlite3_step(st) != SQLITE_DONE || sqlite3_changes(db) != Collegamenti) state.SkipWithError("copia fallita");
-        sqlite3_reset(st);
-        Esegui(db, "COMMIT");
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-}
-
-BENCHMARK(CopiaLavoratore)->Unit(benchmark::kMillisecond)->Iterations(Copie)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(InsertSelectNudo)->Unit(benchmark::kMillisecond)->Iterations(Copie)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CopiaLavoratore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Copie)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -82,11 +112,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    const double strato = r.tempi["CopiaLavoratore"], nudo = r.tempi["InsertSelectNudo"];
-    if (strato > 0 && nudo > 0)
-        std::printf("Copia di un lavoratore con %d collegamenti: %.3f ms, INSERT ... SELECT nudo %.3f ms, rapporto %.2f "
-                    "(obiettivo: al massimo 5)\n",
-                    Collegamenti, strato, nudo, strato / nudo);
+    if (const double x = r.RapportoContatore("CopiaLavoratore", "CopiaLavoratore/nudo_ms"); x > 0)
+        std::printf("Copia di un lavoratore con %d collegamenti di ogni tipo: %.3f ms, INSERT ... SELECT nudi %.3f ms, "
+                    "rapporto %.2f (obiettivo: al massimo %.0f)\n",
+                    Collegamenti, r.tempi["CopiaLavoratore"], r.contatori["CopiaLavoratore/nudo_ms"], x, Obiettivo);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,12 @@
 // The module-1 document built for a company of 100 workers in 10
 // environments and for one of 1,000 workers in 100 environments (three risk
-// areas per environment, two factors per area). Prints the ratio of the two
-// builds (goal: at most 11, linear) and the 1,000-worker build beside the
-// time the DOCX layer alone takes to fill the same cells and insert the same
-// sheets (goal: at most 2).
+// areas per environment, two factors per area), against the floor of the
+// DOCX layer alone filling the same cells and inserting the same sheets for
+// as many environments. The two run in turns within each iteration, so that
+// the machine's load weighs on both alike; the floor's time goes to a
+// counter. The two builds also run in turns, for their ratio. Prints that
+// ratio (goal: at most 11, linear) and each build beside its floor (goal at
+// 1,000 workers: at most 2).
 #include "bench/bench_comune.h"
 #include "company/dati/cAziende.h"
 #include "companydocs/dati/DocumentoAzienda.h"
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <string>
 
 namespace wp = platform::wordproc;
 
@@ -66,30 +70,29 @@ struct Silenzioso : companydocs::Rapporto {
     void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
 };
 
-void Documento(benchmark::State& state, int ditta)
+// The company of each size and its environments.
+constexpr struct {
+    int lavoratori;
+    int ditta;
+    int ambienti;
+} Aziende[] = {{100, 1, 10}, {1000, 2, 100}};
+
+void GeneraDocumento(benchmark::State& state, int ditta)
 {
     cAziende a;
     a.DittaCod = ditta;
     a.DittaRaso = QStringLiteral("Azienda di prova");
     a.DittaDesAttivita = QStringLiteral("Produzione");
-    for (auto _ : state) {
-        Silenzioso r;
-        if (!companydocs::GeneraDocumento(a, 1, g_bin, r)) {
-            state.SkipWithError("documento non costruito");
-            break;
-        }
-    }
+    Silenzioso r;
+    if (!companydocs::GeneraDocumento(a, 1, g_bin, r)) state.SkipWithError("documento non costruito");
 }
-void Documento100Lavoratori(benchmark::State& s) { Documento(s, 1); }
-void Documento1000Lavoratori(benchmark::State& s) { Documento(s, 2); }
 
-// The layer alone: the same rows written and the same sheets moved, the
-// values made up in memory.
-void SoloStrato(benchmark::State& state)
+// The layer alone: the same rows written and the same sheets moved for
+// `ambienti` environments of ten workers, the values made up in memory.
+void SoloStrato(int ambienti)
 {
     const QString cartella = g_bin + QStringLiteral("/01/");
-    const int ambienti = 100;
-    for (auto _ : state) {
+    {
         wp::Application word;
         wp::Document d = word.Documents().Open(cartella + QStringLiteral("princ.dat"), true);
         auto elenco = [&](wp::Document doc, int t, int testa, int righe, int colonne) {
@@ -152,9 +155,27 @@ void SoloStrato(benchmark::State& state)
     }
 }
 
-BENCHMARK(Documento100Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(Documento1000Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(SoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// The program's time is the iteration's; the layer's goes to a counter.
+void Documento(benchmark::State& state)
+{
+    for (const auto& a : Aziende) {
+        if (a.lavoratori != state.range(0)) continue;
+        bench::InTurno(
+            state, [&] { return bench::Secondi(state, [&] { GeneraDocumento(state, a.ditta); }); },
+            [&] { return bench::Secondi(state, [&] { SoloStrato(a.ambienti); }); }, "strato_ms");
+    }
+}
+
+// The growth: the two builds in turns, the smaller's time to a counter.
+void Crescita(benchmark::State& state)
+{
+    bench::InTurno(
+        state, [&] { return bench::Secondi(state, [&] { GeneraDocumento(state, Aziende[1].ditta); }); },
+        [&] { return bench::Secondi(state, [&] { GeneraDocumento(state, Aziende[0].ditta); }); }, "piccola_ms");
+}
+
+BENCHMARK(Documento)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Crescita)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -167,16 +188,19 @@ int main(int argc, char** argv)
     g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
     ConnessioneDati = std::make_unique<platform::db::Connection>();
     bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
-    Popola(*ConnessioneDati, 1, 10);
-    Popola(*ConnessioneDati, 2, 100);
+    for (const auto& a : Aziende) Popola(*ConnessioneDati, a.ditta, a.ambienti);
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("Documento1000Lavoratori", "Documento100Lavoratori"); x > 0)
+    if (const double x = r.RapportoContatore("Crescita", "Crescita/piccola_ms"); x > 0)
         std::printf("1000 / 100 lavoratori = %.2f (obiettivo: al massimo 11)\n", x);
-    if (const double x = r.Rapporto("Documento1000Lavoratori", "SoloStrato"); x > 0)
-        std::printf("1000 lavoratori: %.0f ms, solo strato DOCX: %.0f ms, rapporto %.2f (obiettivo: al massimo 2)\n",
-                    r.tempi["Documento1000Lavoratori"], r.tempi["SoloStrato"], x);
+    for (const auto& a : Aziende) {
+        const std::string nome = "Documento/" + std::to_string(a.lavoratori);
+        if (const double x = r.RapportoContatore(nome, nome + "/strato_ms"); x > 0)
+            std::printf("%d lavoratori: %.0f ms, solo strato DOCX: %.0f ms, rapporto %.2f%s\n", a.lavoratori,
+                        r.tempi[nome], r.contatori[nome + "/strato_ms"], x,
+                        a.lavoratori == 1000 ? " (obiettivo: al massimo 2)" : "");
+    }
     ConnessioneDati.reset();
     benchmark::Shutdown();
     return 0;

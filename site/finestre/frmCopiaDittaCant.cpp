@@ -88,6 +88,7 @@ frmCopiaDittaCant::~frmCopiaDittaCant() = default;
 void frmCopiaDittaCant::ImpostaTipoCopia(const QString& tipo)
 {
     tipoCopia_ = tipo;
+    letta_ = 0;
     setWindowTitle(Azienda() ? QStringLiteral("Copia azienda") : QStringLiteral("Copia cantiere"));
     lblTitolo->setText(Azienda() ? QStringLiteral("Codice ditta origine") : QStringLiteral("Codice cantiere origine"));
     // The field takes every code of the kind copied.
@@ -125,9 +126,11 @@ void frmCopiaDittaCant::LeggiAzienda()
     if (azienda_->Leggi(txtCodice->text(), ModClassi::SenzaMessaggio)) {
         txtCodice->LetText(QString::number(azienda_->DittaCod));
         lblRaso->setText(azienda_->DittaRaso);
+        letta_ = azienda_->DittaCod;
     } else {
         txtCodice->LetText(QString::number(Origine()));
         lblRaso->clear();
+        letta_ = 0;
     }
 }
 
@@ -138,9 +141,11 @@ void frmCopiaDittaCant::LeggiCantiere()
     if (cantiere_->Leggi(txtCodice->text(), ModClassi::SenzaMessaggio)) {
         txtCodice->LetText(QString::number(cantiere_->CantCod));
         lblRaso->setText(cantiere_->CantRaso);
+        letta_ = cantiere_->CantCod;
     } else {
         txtCodice->LetText(QString::number(Origine()));
         lblRaso->clear();
+        letta_ = 0;
     }
 }
 
@@ -154,7 +159,17 @@ void frmCopiaDittaCant::cmdLook_MouseDown()
 void frmCopiaDittaCant::Messaggio(const CopiaDittaCant::Risultato& r, const QString& fatto)
 {
     using CopiaDittaCant::Esito;
-    if (r.esito == Esito::NonCopiata) return;
+    if (r.esito == Esito::NonCopiata) {
+        // A code that named no origin ends silently; one whose name was
+        // shown has been deleted since, by another program.
+        if (letta_ > 0 && letta_ == Origine())
+            ui::MsgBox(QStringLiteral("Elaborazione terminata con errore\n") +
+                           (Azienda() ? QStringLiteral("L'azienda %1 non esiste più: la copia non è stata fatta.")
+                                      : QStringLiteral("Il cantiere %1 non esiste più: la copia non è stata fatta."))
+                               .arg(letta_),
+                       ui::vbInformation, windowTitle());
+        return;
+    }
     if (r.esito == Esito::Copiata)
         ui::MsgBox(QStringLiteral("Elaborazione terminata correttamente. \n") + fatto + QString::number(r.nuovoCodice) +
                        QStringLiteral(" ]"),

@@ -54,6 +54,8 @@ private:
 
     QString tipoCopia_ = QStringLiteral("C");
     bool caricata_ = false;
+    // The code of the origin last read and shown, 0 when none.
+    qint32 letta_ = 0;
     std::unique_ptr<cAziende> azienda_;
     std::unique_ptr<cCantieri> cantiere_;
 };

@@ -2,15 +2,19 @@
 // The copy of a whole company or of a whole site under the next free code,
 // with every row that belongs to it, in one transaction of the program's
 // connection. Rows go through their record classes where one exists (new
-// keys read back) and through the work-table copy otherwise; references
-// between copied rows are moved to the copies. A failure leaves no row of
-// the new code.
+// keys read back) and through set copies otherwise (one statement per table:
+// the workers' links and the activities' sheets of all the copied workers or
+// activities at once); references between copied rows are moved to the
+// copies. The origin is read and the new code formed inside the
+// transaction, under its write lock: a delete or another copy in another
+// program comes wholly before or after. A failure leaves no row of the new
+// code.
 #include <QHash>
 #include <QString>
 
 namespace CopiaDittaCant {
 
-enum class Esito { NonCopiata, // the origin does not exist: nothing done, nothing to tell
+enum class Esito { NonCopiata, // the origin does not exist (read in the transaction): nothing done
                    Copiata,
                    Errore };
 struct Risultato {

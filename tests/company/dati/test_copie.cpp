@@ -20,7 +20,7 @@ class CopieTest : public DbCore {
 protected:
     void TearDown() override
     {
-        ModClassi::PassoTabellaLavoro = nullptr;
+        ModClassi::PassoCopia = nullptr;
         DbCore::TearDown();
     }
     void Esegui(const QString& sql) { ConnessioneDati->Execute(sql); }
@@ -48,7 +48,20 @@ protected:
         }
         return out;
     }
-    long TabelleLavoro() { return Conta(QStringLiteral("sqlite_master WHERE type = 'table' AND name LIKE 'Wk%'")); }
+    // The schema's version numbers, of the file and of the connection's
+    // temporary tables: a copy changes neither.
+    QString VersioniSchema()
+    {
+        QString v;
+        for (const char* sql : {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"}) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(ConnessioneDati->Handle(), sql, -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                v += QString::number(sqlite3_column_int(st, 0)) + u'/';
+            sqlite3_finalize(st);
+        }
+        return v;
+    }
     // Rows of a query as "a|b|c" with the columns named.
     QStringList Righe(const QString& sql)
     {
@@ -98,6 +111,7 @@ TEST_F(CopieTest, LavoratoreConICollegamenti)
     DueLavoratori();
     cLavoratori l;
     ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 0));
+    const QString schema = VersioniSchema();
     const QStringList chiavi = {"LasoId FROM Lavoratori_Sostanze", "SolaId FROM Lavoratori_Rumori",
                                 "LaviId FROM Lavoratori_Vibrazioni", "LapvId FROM Lavoratori_Postazioni_VDT"};
     std::vector<long> massime;
@@ -147,7 +161,7 @@ TEST_F(CopieTest, LavoratoreConICollegamenti)
                   0);
     }
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori WHERE SolaLavoId = 1")), 3);
-    EXPECT_EQ(TabelleLavoro(), 0);
+    EXPECT_EQ(VersioniSchema(), schema);
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 
     // The object still holds the source: saving it touches the source row only.
@@ -161,33 +175,34 @@ TEST_F(CopieTest, UnPassoFallitoNonLasciaNulla)
     const QStringList prima = Istantanea();
     cLavoratori l;
     ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 0));
-    // Each of the five steps of each of the four link tables in turn.
-    for (int tabella = 1; tabella <= 4; ++tabella) {
-        for (int passo = ModClassi::passoCrea; passo <= ModClassi::passoElimina; ++passo) {
-            SCOPED_TRACE(testing::Message() << "tabella " << tabella << " passo " << passo);
-            int visti = 0;
-            ModClassi::PassoTabellaLavoro = [&](int p, const QString&) {
-                if (p == ModClassi::passoCrea) ++visti;
-                if (visti == tabella && p == passo) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-            };
-            dialoghi.Azzera();
-            dialoghi.Rispondi(ui::vbOK);
-            long nuova = -1;
-            l.Copia(QStringLiteral("1"), nuova);
-            EXPECT_EQ(nuova, 0);
-            EXPECT_EQ(l.StatoOper(), 1);
-            EXPECT_EQ(l.LavoId, 1);
-            EXPECT_EQ(l.LavoRaso, QStringLiteral("D'Angelo"));
-            ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-            EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Disco pieno"));
-            EXPECT_EQ(Istantanea(), prima);
-        }
+    // One statement for each of the four link tables: each fails in turn.
+    for (int statement = 1; statement <= 4; ++statement) {
+        SCOPED_TRACE(statement);
+        int visti = 0;
+        ModClassi::PassoCopia = [&](const QString&) {
+            if (++visti == statement) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
+        };
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        long nuova = -1;
+        l.Copia(QStringLiteral("1"), nuova);
+        EXPECT_EQ(visti, statement);
+        EXPECT_EQ(nuova, 0);
+        EXPECT_EQ(l.StatoOper(), 1);
+        EXPECT_EQ(l.LavoId, 1);
+        EXPECT_EQ(l.LavoRaso, QStringLiteral("D'Angelo"));
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Disco pieno"));
+        EXPECT_EQ(Istantanea(), prima);
     }
-    // The failed copies gave back their keys: the next one takes 3.
-    ModClassi::PassoTabellaLavoro = nullptr;
+    // The failed copies gave back their keys: the next one takes 3, and
+    // runs one statement per link table.
+    int statements = 0;
+    ModClassi::PassoCopia = [&](const QString&) { ++statements; };
     long nuova = 0;
     l.Copia(QString(), nuova);
     EXPECT_EQ(nuova, 3);
+    EXPECT_EQ(statements, 4);
 }
 
 // Another program may delete the worker or his company after the worker was
@@ -262,29 +277,6 @@ TEST_F(CopieTest, InserimentoFallitoDaZero)
     EXPECT_EQ(nuova, 0);
     EXPECT_EQ(m.AttrId, 1);
     EXPECT_EQ(m.StatoOper(), 1);
-}
-
-TEST_F(CopieTest, TabellaDiLavoroRimastaVieneEliminataNonLetta)
-{
-    DueLavoratori();
-    // Left-over tables with the names of the next seconds, holding a row for worker 1.
-    const QDateTime ora = QDateTime::currentDateTime();
-    for (int s = 0; s < 4; ++s)
-        for (const char* tipo : {"", "TEMP "})
-            Esegui(QStringLiteral("CREATE %1TABLE %2 (LasoDittaCod INTEGER, LasoLavoId INTEGER, LasoSostId INTEGER)")
-                       .arg(QLatin1String(tipo), ModClassi::NomeTabellaLavoro(ora.addSecs(s))));
-    Esegui(QStringLiteral("INSERT INTO %1 VALUES (7, 1, 99)").arg(ModClassi::NomeTabellaLavoro(ora)));
-    cLavoratori l;
-    ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 0));
-    long nuova = 0;
-    l.Copia(QString(), nuova);
-    ASSERT_EQ(nuova, 3);
-    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Sostanze WHERE LasoLavoId = 3")), 2);
-    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Sostanze WHERE LasoSostId = 99")), 0);
-    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori WHERE SolaLavoId = 3")), 3);
-    EXPECT_LT(TabelleLavoro(), 4);
-    EXPECT_EQ(ModClassi::NomeTabellaLavoro(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))),
-              QStringLiteral("Wk311224235959"));
 }
 
 TEST_F(CopieTest, AmbienteConIFattoriDiRischioEMacchinario)
@@ -377,39 +369,37 @@ TEST_F(FattoriDefault, CopiaDiUnTipoODiTutti)
     EXPECT_TRUE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariAmbiId = 30")), 6);
 
-    // A type with no library row: nothing added, nothing shown, no work table.
+    // A type with no library row: nothing added, nothing shown.
     const long tutte = Conta(QStringLiteral("Fattori_Rischio"));
     EXPECT_TRUE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 9, 30));
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), tutte);
-    EXPECT_EQ(TabelleLavoro(), 0);
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 TEST_F(FattoriDefault, ErroreAnnullaLaCopiaTabellaMancanteSaltata)
 {
     const QStringList prima = Istantanea();
-    for (int passo = ModClassi::passoCrea; passo <= ModClassi::passoElimina; ++passo) {
-        SCOPED_TRACE(passo);
-        ModClassi::PassoTabellaLavoro = [&](int p, const QString&) {
-            if (p == passo) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-        };
-        dialoghi.Azzera();
-        dialoghi.Rispondi(ui::vbOK);
-        EXPECT_FALSE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));
-        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
-        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Errore in fase di copia valori di default!\nDisco pieno"));
-        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Caricamento Fattori di Rischio"));
-        EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbOKOnly | ui::vbCritical);
-        EXPECT_EQ(Istantanea(), prima);
-    }
-    // The database's "table not found" skips its step and the copy goes on
-    // to the commit: with no work table every later step is skipped too.
-    ModClassi::PassoTabellaLavoro = nullptr;
+    // The copy is one statement.
+    int statements = 0;
+    ModClassi::PassoCopia = [&](const QString&) {
+        ++statements;
+        throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
+    };
+    dialoghi.Rispondi(ui::vbOK);
+    EXPECT_FALSE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));
+    EXPECT_EQ(statements, 1);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Errore in fase di copia valori di default!\nDisco pieno"));
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Caricamento Fattori di Rischio"));
+    EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbOKOnly | ui::vbCritical);
+    EXPECT_EQ(Istantanea(), prima);
+    // The database's "table not found" skips the copy, which then commits.
+    ModClassi::PassoCopia = nullptr;
     dialoghi.Azzera();
     Esegui(QStringLiteral("DROP TABLE Fattori_Rischio"));
     EXPECT_TRUE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
-    EXPECT_EQ(TabelleLavoro(), 0);
+    EXPECT_EQ(ConnessioneDati->LivelloTransazione(), 0);
 }
 
 } // namespace

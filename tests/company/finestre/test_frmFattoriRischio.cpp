@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::PassoTabellaLavoro = nullptr;
+        ModClassi::PassoCopia = nullptr;
         DbCore::TearDown();
     }
     void Fattore(int ditta, int ambiente, int tipo, const char* testo)
@@ -191,10 +191,11 @@ TEST_F(FattoriRischioTest, LImportazioneSostituisceIFattoriDellaTipologia)
 TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)
 {
     Apri("G", 1, 5, 7);
-    for (int passo = ModClassi::passoCrea; passo <= ModClassi::passoInserisci; ++passo) {
-        SCOPED_TRACE(passo);
-        ModClassi::PassoTabellaLavoro = [passo](int p, const QString&) {
-            if (p == passo) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
+    // Twice: a failed copy leaves the panel ready for another.
+    for (int prova = 1; prova <= 2; ++prova) {
+        SCOPED_TRACE(prova);
+        ModClassi::PassoCopia = [](const QString&) {
+            throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
         };
         dialoghi.Azzera();
         dialoghi.Rispondi(ui::vbYes);

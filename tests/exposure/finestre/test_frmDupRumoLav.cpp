@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::PassoTabellaLavoro = nullptr;
+        ModClassi::PassoCopia = nullptr;
         ModuloCorrente = 0;
         ErgoTest::TearDown();
     }
@@ -266,10 +266,11 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaLasciaTuttoComEraELaFinestraAperta)
     Crea(2);
     ASSERT_TRUE(f->Form_Activate());
     QSignalSpy chiusa(f.data(), &QDialog::finished);
-    for (int passo = ModClassi::passoCrea; passo <= ModClassi::passoElimina; ++passo) {
-        SCOPED_TRACE(passo);
-        ModClassi::PassoTabellaLavoro = [passo](int p, const QString&) {
-            if (p == passo) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
+    // Twice: the window stays open for another try.
+    for (int prova = 1; prova <= 2; ++prova) {
+        SCOPED_TRACE(prova);
+        ModClassi::PassoCopia = [](const QString&) {
+            throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
         };
         dialoghi.Azzera();
         dialoghi.Rispondi(ui::vbOK);
@@ -284,7 +285,7 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaLasciaTuttoComEraELaFinestraAperta)
     }
     // A refused worker update (shown by the record) undoes the copied rows
     // and closes the window.
-    ModClassi::PassoTabellaLavoro = nullptr;
+    ModClassi::PassoCopia = nullptr;
     Rifiuta(QStringLiteral("Lavoratori_Tavro"), QStringLiteral("UPDATE"));
     dialoghi.Azzera();
     dialoghi.Rispondi(ui::vbOK);
@@ -301,15 +302,15 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaDellaRigaIntera)
     Sql("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod, LammAltezza, LammAreaNiosh) VALUES (8, 3, 120, 'Area Rossa')");
     Crea(5);
     ASSERT_TRUE(f->Form_Activate());
-    ModClassi::PassoTabellaLavoro = [](int p, const QString&) {
-        if (p == ModClassi::passoInserisci) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
+    ModClassi::PassoCopia = [](const QString&) {
+        throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
     };
     dialoghi.Rispondi(ui::vbOK);
     f->cmdOk->click();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC WHERE LammLavoId = 7")), 0);
     // Another try goes through.
-    ModClassi::PassoTabellaLavoro = nullptr;
+    ModClassi::PassoCopia = nullptr;
     f->cmdOk->click();
     EXPECT_EQ(Valori("SELECT LammAltezza || LammAreaNiosh FROM Lavoratori_MMC WHERE LammLavoId = 7"),
               QStringLiteral("120Area Rossa"));

@@ -121,6 +121,44 @@ TEST_F(FinestraCopia, CodiceVuotoOInesistente)
     EXPECT_EQ(Conta("Aziende"), 2);
 }
 
+// An origin shown and then deleted by another program before "Conferma":
+// the copy says so, and copies nothing.
+TEST_F(FinestraCopia, OrigineCancellataDopoLaLettura)
+{
+    struct Caso {
+        const char* tipo;
+        const char* codice;
+        const char* cancella;
+        const char* testo;
+    } casi[] = {
+        {"D", "7", "DELETE FROM Aziende WHERE DittaCod = 7",
+         "Elaborazione terminata con errore\nL'azienda 7 non esiste più: la copia non è stata fatta."},
+        {"C", "1500", "DELETE FROM Cantieri WHERE CantCod = 1500",
+         "Elaborazione terminata con errore\nIl cantiere 1500 non esiste più: la copia non è stata fatta."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        delete f.data();
+        Apri(c.tipo);
+        f->txtCodice->LetText(QString::fromLatin1(c.codice));
+        if (*c.tipo == 'D')
+            f->LeggiAzienda();
+        else
+            f->LeggiCantiere();
+        EXPECT_FALSE(f->lblRaso->text().isEmpty());
+        ConnessioneDati->Execute(QString::fromLatin1(c.cancella));
+        const long aziende = Conta("Aziende"), cantieri = Conta("Cantieri");
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        f->cmdOper[0]->click();
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QString::fromUtf8(c.testo));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(Conta("Aziende"), aziende);
+        EXPECT_EQ(Conta("Cantieri"), cantieri);
+    }
+}
+
 // A failing step: the message with the error's description, nothing kept.
 TEST_F(FinestraCopia, ErroreMostrato)
 {

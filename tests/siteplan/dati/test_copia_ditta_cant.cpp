@@ -5,6 +5,8 @@
 #include "siteplan/dati/CopiaDittaCant.h"
 #include "tests/support/database_programma.h"
 
+#include <QProcess>
+
 using namespace tavro::test;
 using CopiaDittaCant::Esito;
 
@@ -14,7 +16,7 @@ class CopiaDittaCantTest : public DatabaseProgramma {
 protected:
     void TearDown() override
     {
-        ModClassi::PassoTabellaLavoro = nullptr;
+        ModClassi::PassoCopia = nullptr;
         ModuloCorrente = 0;
         DatabaseProgramma::TearDown();
     }
@@ -155,6 +157,31 @@ TEST_F(CopiaDittaCantTest, AziendaConLavoratoriERiferimenti)
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
+// The workers are copied in the order their company's list gives them (by
+// environment), and their links get new keys in that order, each worker's
+// links in their own order: in a table with an index on the worker and in
+// one without.
+TEST_F(CopiaDittaCantTest, ChiaviNuoveNellOrdineDeiLavoratoriCopiati)
+{
+    Sql("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Alfa Srl')");
+    Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (1, 7, 2, 'Rossi')");
+    Sql("INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso) VALUES (2, 7, 1, 'Bianchi')");
+    for (const char* s : {"(7, 1, 31)", "(7, 2, 12)", "(7, 1, 33)", "(7, 2, 11)", "(7, 1, 32)"}) {
+        Sql(QByteArray("INSERT INTO Lavoratori_Sostanze (LasoDittaCod, LasoLavoId, LasoSostId) VALUES ") + s);
+        Sql(QByteArray("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId) VALUES ") + s);
+    }
+    ASSERT_EQ(CopiaDittaCant::CopiaAzienda(7).esito, Esito::Copiata);
+    EXPECT_EQ(Valori("SELECT LavoRaso FROM Lavoratori_Tavro WHERE LavoDittaCod = 8 ORDER BY LavoId"),
+              "Copia di Bianchi,Copia di Rossi");
+    for (const char* sql : {"SELECT LavoRaso || '/' || LasoSostId FROM Lavoratori_Sostanze INNER JOIN "
+                            "Lavoratori_Tavro ON LasoLavoId = LavoId WHERE LasoDittaCod = 8 ORDER BY LasoId",
+                            "SELECT LavoRaso || '/' || SolaSoruId FROM Lavoratori_Rumori INNER JOIN "
+                            "Lavoratori_Tavro ON SolaLavoId = LavoId WHERE SolaDittaCod = 8 ORDER BY SolaId"})
+        EXPECT_EQ(Valori(QString::fromLatin1(sql)), "Copia di Bianchi/12,Copia di Bianchi/11,Copia di Rossi/31,"
+                                                    "Copia di Rossi/33,Copia di Rossi/32")
+            << sql;
+}
+
 TEST_F(CopiaDittaCantTest, OrigineInesistenteNonCopiaNulla)
 {
     Azienda7();
@@ -219,44 +246,134 @@ TEST_F(CopiaDittaCantTest, CantiereSenzaAttivita)
     EXPECT_EQ(Conta("Attivita_di_cantiere"), 0);
 }
 
-// A statement failing midway undoes the whole copy: no row of the new code
-// in any table, whichever step fails.
+// A statement failing undoes the whole copy: the first, one midway or the
+// last, no row of the new code is left in any table.
 TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
+{
+    // The statements of each copy, counted on a database of their own.
+    int statements[2] = {0, 0};
+    for (const bool azienda : {true, false}) {
+        ASSERT_NO_FATAL_FAILURE(ApriDatabase());
+        Azienda7();
+        Cantiere4();
+        int& n = statements[azienda ? 0 : 1];
+        ModClassi::PassoCopia = [&](const QString&) { ++n; };
+        ASSERT_EQ((azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4)).esito, Esito::Copiata);
+    }
+    // Company: the workers' four link tables, four tables by
+    // company, the revisions' delete, three references carried over to
+    // each of two environments and one to each of five sources. Site: the
+    // activities' two kinds of sheets, ten tables, the interference's
+    // activities, the revisions' delete.
+    EXPECT_EQ(statements[0], 4 + 4 + 1 + 3 * 2 + 5);
+    EXPECT_EQ(statements[1], 2 + 10 + 1 + 1);
+    ASSERT_NO_FATAL_FAILURE(ApriDatabase());
+    Azienda7();
+    Cantiere4();
+    for (const bool azienda : {true, false}) {
+        const int n = statements[azienda ? 0 : 1];
+        for (const int chiamata : {1, n / 2, n}) {
+            int visti = 0;
+            QString fallito;
+            ModClassi::PassoCopia = [&](const QString& sql) {
+                if (++visti == chiamata) {
+                    fallito = sql;
+                    throw platform::Errore(3000, QStringLiteral("Disco pieno"));
+                }
+            };
+            const CopiaDittaCant::Risultato r =
+                azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4);
+            ModClassi::PassoCopia = nullptr;
+            SCOPED_TRACE(fallito.toStdString());
+            EXPECT_EQ(r.esito, Esito::Errore);
+            EXPECT_EQ(r.descrizione, QStringLiteral("Disco pieno"));
+            for (const char* t :
+                 {"Aziende WHERE DittaCod = 13", "Lavoratori_Tavro WHERE LavoDittaCod = 13",
+                  "Lavoratori_Rumori WHERE SolaDittaCod = 13", "Lavoratori_MMC WHERE LammDittaCod = 13",
+                  "Ambienti WHERE AmbiDittaCod = 13", "Fattori_Rischio WHERE FariDittaCod = 13",
+                  "Revisioni_Tavro WHERE ReviDittaCod = 13", "SorgentiRumore WHERE SoruDittaCod = 13",
+                  "Postazioni_VDT WHERE VdtDittaCod = 13", "Cantieri WHERE CantCod = 10",
+                  "Attivita_di_cantiere WHERE AttiCantCod = 10", "Schede_Rischio_Cantiere WHERE SricCantCod = 10",
+                  "Costi_Cantiere WHERE CocaCantCod = 10", "Interferenze WHERE InteCantCod = 10",
+                  "Revisioni WHERE ReviCantCod = 10", "Ponteggi WHERE PontCantCod = 10",
+                  "Rel_Cantieri_Impr_Sub WHERE CaisCantCod = 10"})
+                EXPECT_EQ(Conta(QString::fromLatin1(t)), 0) << t << " after failing statement " << chiamata;
+            // The origin keeps its references.
+            EXPECT_EQ(Valori("SELECT LavoAmbiId FROM Lavoratori_Tavro WHERE LavoDittaCod = 7 ORDER BY LavoId"), "1,2");
+            EXPECT_EQ(Valori("SELECT InteAtti FROM Interferenze WHERE InteCantCod = 4"), "1,2,");
+        }
+    }
+    // The copies run again once the fault is gone, under the same codes.
+    EXPECT_EQ(CopiaDittaCant::CopiaAzienda(7).nuovoCodice, 13);
+    EXPECT_EQ(CopiaDittaCant::CopiaCantiere(4).nuovoCodice, 10);
+}
+
+// Another program deletes the origin, or takes the next code, while the
+// copy begins: it holds its write transaction until after the copy has
+// started. The copy reads the origin and forms its code under its own write
+// lock, so it sees what the other program committed.
+class CopiaConAltroProgramma : public CopiaDittaCantTest {
+protected:
+    // Starts the other program with its statements and waits until it holds
+    // them uncommitted; it commits 800 ms after it is told to go on.
+    void Avvia(QProcess& p, const QStringList& statements)
+    {
+        p.start(QStringLiteral(TAVRO_SCRITTURA_PROCESSO), QStringList{file_, QStringLiteral("800")} + statements);
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_EQ(Riga(p), QStringLiteral("pronto"));
+    }
+    QString Riga(QProcess& p)
+    {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(15000)) return QStringLiteral("(nessuna risposta) ") + p.readAllStandardError();
+        return QString::fromUtf8(p.readLine()).trimmed();
+    }
+};
+
+TEST_F(CopiaConAltroProgramma, OrigineCancellataOCodicePresoNelFrattempo)
 {
     Azienda7();
     Cantiere4();
     struct Caso {
-        int chiamata; // the work-table step that fails, counted from 1
         bool azienda;
+        QStringList statements;
+        Esito esito;
+        qint32 codice;
     };
-    for (const Caso c : {Caso{1, true}, Caso{9, true}, Caso{22, true}, Caso{58, true}, Caso{1, false},
-                         Caso{12, false}, Caso{40, false}, Caso{75, false}}) {
-        int n = 0;
-        ModClassi::PassoTabellaLavoro = [&](int, const QString&) {
-            if (++n == c.chiamata) throw platform::Errore(3000, QStringLiteral("Tabella di lavoro non creata"));
-        };
-        const CopiaDittaCant::Risultato r =
-            c.azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4);
-        ModClassi::PassoTabellaLavoro = nullptr;
-        EXPECT_EQ(r.esito, Esito::Errore) << c.chiamata;
-        EXPECT_EQ(r.descrizione, QStringLiteral("Tabella di lavoro non creata"));
-        for (const char* t :
-             {"Aziende WHERE DittaCod = 13", "Lavoratori_Tavro WHERE LavoDittaCod = 13",
-              "Lavoratori_Rumori WHERE SolaDittaCod = 13", "Lavoratori_MMC WHERE LammDittaCod = 13",
-              "Ambienti WHERE AmbiDittaCod = 13", "Fattori_Rischio WHERE FariDittaCod = 13",
-              "Revisioni_Tavro WHERE ReviDittaCod = 13", "SorgentiRumore WHERE SoruDittaCod = 13",
-              "Cantieri WHERE CantCod = 10", "Attivita_di_cantiere WHERE AttiCantCod = 10",
-              "Schede_Rischio_Cantiere WHERE SricCantCod = 10", "Costi_Cantiere WHERE CocaCantCod = 10",
-              "Interferenze WHERE InteCantCod = 10", "Revisioni WHERE ReviCantCod = 10",
-              "Ponteggi WHERE PontCantCod = 10", "Rel_Cantieri_Impr_Sub WHERE CaisCantCod = 10"})
-            EXPECT_EQ(Conta(QString::fromLatin1(t)), 0) << t << " after failing step " << c.chiamata;
-        // No work table is left behind.
-        EXPECT_EQ(Valori("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Wk%') + "
-                         "(SELECT COUNT(*) FROM sqlite_temp_master WHERE name LIKE 'Wk%')"),
-                  "0");
+    const Caso casi[] = {
+        // Another copy took the next code: this one takes the one after.
+        {true, {"INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (13, ' Copia di Gamma')"}, Esito::Copiata, 14},
+        {false, {"INSERT INTO Cantieri (CantCod, CantRaso) VALUES (10, ' Copia di Ponte')"}, Esito::Copiata, 11},
+        {true,
+         {"DELETE FROM Lavoratori_Tavro WHERE LavoDittaCod = 7", "DELETE FROM Ambienti WHERE AmbiDittaCod = 7",
+          "DELETE FROM Aziende WHERE DittaCod = 7"},
+         Esito::NonCopiata,
+         0},
+        {false, {"DELETE FROM Attivita_di_cantiere WHERE AttiCantCod = 4", "DELETE FROM Cantieri WHERE CantCod = 4"}, Esito::NonCopiata, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.statements.join(u';').toStdString());
+        const QString tabella = c.azienda ? QStringLiteral("Aziende") : QStringLiteral("Cantieri");
+        const long prima = Conta(tabella);
+        QProcess altro;
+        ASSERT_NO_FATAL_FAILURE(Avvia(altro, c.statements));
+        altro.write("\n");
+        altro.waitForBytesWritten();
+        const CopiaDittaCant::Risultato r = c.azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4);
+        EXPECT_EQ(Riga(altro), QStringLiteral("fatto"));
+        EXPECT_TRUE(altro.waitForFinished());
+        EXPECT_EQ(r.esito, c.esito) << r.descrizione.toStdString();
+        EXPECT_EQ(r.nuovoCodice, c.codice);
+        if (c.esito == Esito::NonCopiata) {
+            // No empty copy of what is gone.
+            EXPECT_EQ(Conta(tabella), prima - 1);
+        } else {
+            EXPECT_EQ(Valori(c.azienda ? "SELECT DittaRaso FROM Aziende WHERE DittaCod = 14"
+                                       : "SELECT CantRaso FROM Cantieri WHERE CantCod = 11"),
+                      c.azienda ? " Copia di Alfa Srl" : " Copia di Scuola");
+        }
     }
-    // The copy runs again once the fault is gone.
-    EXPECT_EQ(CopiaDittaCant::CopiaCantiere(4).esito, Esito::Copiata);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 } // namespace
