@@ -3,6 +3,7 @@
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/modFunzioni.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace fw = ModSicurCant;
 
@@ -66,6 +68,10 @@ void frmGestInter::AggiornaElenco()
                QStringLiteral(" Order by InteNumero");
     try {
         fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+        // Loading sets the columns afresh: each heading is shown whole, the
+        // state takes the rest.
+        const int larghezze[] = {750, 600, 2700, 2550};
+        for (int i = 0; i < int(std::size(larghezze)); ++i) Grid->setColumnWidth(i, modFunzioni::Px(larghezze[i]));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }

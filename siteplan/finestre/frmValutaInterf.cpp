@@ -52,6 +52,17 @@ QString TestoData(const QVariant& v)
 
 } // namespace
 
+namespace {
+
+// Each heading of the activities shown whole, the contractor takes the rest.
+void LarghezzeAttivita(QTableView* griglia)
+{
+    griglia->setColumnWidth(0, modFunzioni::Px(750));
+    griglia->setColumnWidth(1, modFunzioni::Px(4500));
+}
+
+} // namespace
+
 frmValutaInterf::frmValutaInterf(QWidget* parent) : DialogoFinestra(parent)
 {
     setObjectName(QStringLiteral("frmValutaInterf"));
@@ -82,6 +93,7 @@ frmValutaInterf::frmValutaInterf(QWidget* parent) : DialogoFinestra(parent)
                                          {QString::fromUtf8("Descrizione dell'attività"), QStringLiteral("AttiDes")},
                                          {QStringLiteral("Impresa"), QStringLiteral("DittaRaso")}});
     GridAtti->horizontalHeader()->setStretchLastSection(true);
+    LarghezzeAttivita(GridAtti);
     GridAtti->setMaximumHeight(130);
 
     // A text with its lookup and catalogue buttons, and the hidden code field
@@ -195,6 +207,8 @@ void frmValutaInterf::CaricaInterferenza()
                        QString::number(CantCod) + QStringLiteral(" And AttiCod In (") +
                        ModInterferenze::ElencoSQL(*atti) + QStringLiteral(") Order by AttiCod");
             fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("GridAtti"));
+            // Loading sets the columns afresh.
+            LarghezzeAttivita(GridAtti);
         }
         txtCompDes->setPlainText(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteComp"))));
         txtMiprDes->setPlainText(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteMipr"))));

@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 
 using namespace tavro::test;
@@ -214,6 +215,61 @@ TEST_F(ImpreseCantiere, Modulo2PrincipaleEAppaltatrici)
     // Back on tab 2 only the principal is listed.
     f->SSTab->setCurrentIndex(2);
     EXPECT_EQ(Colonna(f->Imprese->GridImpr, 0), QStringList{QStringLiteral("5")});
+}
+
+// The statements the database runs, by the table or column that tells them
+// apart, while a tab is chosen.
+class Letture {
+public:
+    Letture() { sqlite3_trace_v2(ConnessioneDati->Handle(), SQLITE_TRACE_STMT, &Letture::Traccia, this); }
+    ~Letture() { sqlite3_trace_v2(ConnessioneDati->Handle(), 0, nullptr, nullptr); }
+    int Quante(const char* testo) const
+    {
+        int n = 0;
+        for (const QString& s : istruzioni_) n += s.contains(QString::fromLatin1(testo), Qt::CaseInsensitive);
+        return n;
+    }
+    void Azzera() { istruzioni_.clear(); }
+
+private:
+    static int Traccia(unsigned, void* io, void*, void* sql)
+    {
+        static_cast<Letture*>(io)->istruzioni_ << QString::fromUtf8(static_cast<const char*>(sql));
+        return 0;
+    }
+    QStringList istruzioni_;
+};
+
+TEST_F(ImpreseCantiere, OgniSchedaLeggeLeSueGriglieUnaVolta)
+{
+    Sito(1);
+    Azienda(7, QStringLiteral("Edil Rossi"));
+    Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 0, 7, 0)"));
+    Lavoratore(11, 7, QStringLiteral("Bianchi"));
+    Attrezzo(21, 7, QStringLiteral("Betoniera"));
+    Lega(1, 0, 7, 11, 0);
+    Lega(1, 0, 7, 0, 21);
+    Apri(10);
+    Leggi(1);
+    Letture letture;
+    struct Caso {
+        int scheda;
+        int imprese, lavoratori, conteggi, attrezzature;
+    };
+    for (const Caso& c : {Caso{3, 1, 0, 0, 0}, Caso{4, 1, 1, 1, 0}, Caso{5, 1, 0, 0, 1}}) {
+        f->SSTab->setCurrentIndex(0);
+        letture.Azzera();
+        f->SSTab->setCurrentIndex(c.scheda);
+        ASSERT_EQ(f->SSTab->currentIndex(), c.scheda);
+        EXPECT_EQ(letture.Quante("FROM Rel_Cantieri_Impr_Sub INNER JOIN Aziende"), c.imprese) << c.scheda;
+        EXPECT_EQ(letture.Quante("Select LavoId, LavoRaso"), c.lavoratori) << c.scheda;
+        EXPECT_EQ(letture.Quante("TotLavoratori"), c.conteggi) << c.scheda;
+        EXPECT_EQ(letture.Quante("Select AttrId"), c.attrezzature) << c.scheda;
+    }
+    EXPECT_EQ(Colonna(f->Lavoratori->GridAttr, 1), QStringList{QStringLiteral("Betoniera")});
+    f->SSTab->setCurrentIndex(4);
+    EXPECT_EQ(Colonna(f->Lavoratori->GridLavo, 1), QStringList{QStringLiteral("Bianchi")});
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
 }
 
 TEST_F(ImpreseCantiere, FuoriDalModulo2LaAppaltatriceNonHaPrincipale)

@@ -11,6 +11,7 @@
 #include "siteplan/finestre/frmValutaInterf.h"
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -270,6 +271,30 @@ TEST_F(ValutaInterfTest, ElencoStatiERichiamiDelCronoprogramma)
     EXPECT_FALSE(vuota->Grid->isEnabled());
     delete vuota;
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// With rows in their grids, the interference list and the evaluation show
+// every column heading whole.
+TEST_F(ValutaInterfTest, IntestazioniInteroConLeRighe)
+{
+    QStringList tagli;
+    l = new frmGestInter;
+    l->setProperty("CantCod", 7);
+    l->setProperty("PrincCod", 100);
+    l->Form_Load();
+    l->show();
+    ASSERT_GT(l->Grid->model()->rowCount(), 0);
+    tagli << TagliVisibili(l, l->objectName());
+    Apri(10);
+    f->show();
+    ASSERT_GT(f->GridAtti->model()->rowCount(), 0);
+    tagli << TagliVisibili(f, f->objectName());
+    // Without an interference shown its grid is empty, its headings whole.
+    delete f.data();
+    f = new frmValutaInterf;
+    f->show();
+    tagli << TagliVisibili(f, QStringLiteral("vuota"));
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 } // namespace
