@@ -161,6 +161,7 @@ BENCHMARK(SoloStrato)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggr
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
     g_dir = &dir;
     const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
