@@ -778,13 +778,17 @@ std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia)
     for (Nodo c = src.body.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && !E(c, "w:sectPr"))
             radice.append_copy(c);
-    // Section breaks, comments and notes do not travel: their parts stay behind.
-    Riferimenti daPulire;
-    Raccogli(radice, daPulire);
-    for (auto it = daPulire.daTogliere.rbegin(); it != daPulire.daTogliere.rend(); ++it)
-        it->parent().remove_child(*it);
+    // Section breaks, comments and notes do not travel: their parts stay
+    // behind, and what they refer to is collected again without them (a
+    // sheet seldom holds any: one walk then does).
     Riferimenti rif;
     Raccogli(radice, rif);
+    if (!rif.daTogliere.empty()) {
+        for (auto it = rif.daTogliere.rbegin(); it != rif.daTogliere.rend(); ++it)
+            it->parent().remove_child(*it);
+        rif = Riferimenti{};
+        Raccogli(radice, rif);
+    }
 
     Nodo radiceSrc = src.dom->child("w:document");
     for (pugi::xml_attribute a : radiceSrc.attributes())
