@@ -729,13 +729,33 @@ void Raccogli(Nodo radice, Riferimenti& r)
         {
             if (n.type() != pugi::node_element)
                 return true;
-            if (E(n, "w:pStyle") || E(n, "w:rStyle") || E(n, "w:tblStyle"))
-                r->stili.insert(n.attribute("w:val").value());
-            else if (E(n, "w:numId"))
-                r->numeri.insert(n.attribute("w:val").value());
-            else if (E(n, "w:sectPr") || E(n, "w:commentRangeStart") || E(n, "w:commentRangeEnd") ||
-                     E(n, "w:commentReference") || E(n, "w:footnoteReference") || E(n, "w:endnoteReference"))
-                r->daTogliere.push_back(n);
+            // Every element of a sheet passes here: its name is looked at once.
+            const char* nome = n.name();
+            if (nome[0] == 'w' && nome[1] == ':') {
+                const char* s = nome + 2;
+                auto e = [s](const char* x) { return std::strcmp(s, x) == 0; };
+                switch (s[0]) {
+                case 'p':
+                case 'r':
+                case 't':
+                    if (e("pStyle") || e("rStyle") || e("tblStyle"))
+                        r->stili.insert(n.attribute("w:val").value());
+                    break;
+                case 'n':
+                    if (e("numId"))
+                        r->numeri.insert(n.attribute("w:val").value());
+                    break;
+                case 's':
+                case 'c':
+                case 'f':
+                case 'e':
+                    if (e("sectPr") || e("commentRangeStart") || e("commentRangeEnd") || e("commentReference") ||
+                        e("footnoteReference") || e("endnoteReference"))
+                        r->daTogliere.push_back(n);
+                    break;
+                default: break;
+                }
+            }
             for (pugi::xml_attribute a : n.attributes())
                 if (std::strncmp(a.name(), "r:", 2) == 0)
                     r->rel.insert(a.value());
