@@ -27,16 +27,16 @@ namespace {
 
 // ---- a reader of the PDF objects that hold pages and destinations ----------
 
-struct Valore {
+struct ValorePdf {
     enum Tipo { Nullo, Numero, Nome, Stringa, Lista, Dizionario, Riferimento, Parola };
     Tipo tipo = Nullo;
     double numero = 0;
     QByteArray testo; // name (escapes decoded), string, keyword
-    std::vector<Valore> lista;
-    std::vector<std::pair<QByteArray, Valore>> voci;
+    std::vector<ValorePdf> lista;
+    std::vector<std::pair<QByteArray, ValorePdf>> voci;
     int oggetto = 0; // of a reference
 
-    const Valore* Voce(const char* chiave) const
+    const ValorePdf* Voce(const char* chiave) const
     {
         for (const auto& [k, v] : voci)
             if (k == chiave)
@@ -64,34 +64,34 @@ public:
     explicit LettorePdf(const QByteArray& d) : d_(d) { Indicizza(); }
 
     // The value of object n; null when it is missing or cannot be read.
-    Valore Oggetto(int n)
+    ValorePdf Oggetto(int n)
     {
         const auto it = posizioni_.constFind(n);
         if (it == posizioni_.constEnd())
             return {};
         qsizetype pos = *it;
-        const Valore numero = Leggi(pos, 0);
+        const ValorePdf numero = Leggi(pos, 0);
         Leggi(pos, 0); // generation
-        const Valore parola = Leggi(pos, 0);
-        if (numero.tipo != Valore::Numero || int(numero.numero) != n || parola.testo != "obj")
+        const ValorePdf parola = Leggi(pos, 0);
+        if (numero.tipo != ValorePdf::Numero || int(numero.numero) != n || parola.testo != "obj")
             return {};
         return Leggi(pos, 0);
     }
     // A reference followed (a few levels), any other value as it is.
-    Valore Risolvi(const Valore& v)
+    ValorePdf Risolvi(const ValorePdf& v)
     {
-        Valore r = v;
-        for (int i = 0; i < 8 && r.tipo == Valore::Riferimento; ++i)
+        ValorePdf r = v;
+        for (int i = 0; i < 8 && r.tipo == ValorePdf::Riferimento; ++i)
             r = Oggetto(r.oggetto);
         return r;
     }
-    Valore Catalogo()
+    ValorePdf Catalogo()
     {
-        if (const Valore* radice = trailer_.Voce("Root"))
+        if (const ValorePdf* radice = trailer_.Voce("Root"))
             return Risolvi(*radice);
         for (auto it = posizioni_.constBegin(); it != posizioni_.constEnd(); ++it) {
-            Valore o = Oggetto(it.key());
-            if (const Valore* t = o.Voce("Type"); t && t->testo == "Catalog")
+            ValorePdf o = Oggetto(it.key());
+            if (const ValorePdf* t = o.Voce("Type"); t && t->testo == "Catalog")
                 return o;
         }
         return {};
@@ -112,15 +112,15 @@ private:
         }
     }
 
-    Valore Leggi(qsizetype& pos, int profondita)
+    ValorePdf Leggi(qsizetype& pos, int profondita)
     {
-        Valore v;
+        ValorePdf v;
         SaltaSpazi(pos);
         if (pos >= d_.size() || profondita > 64)
             return v;
         const char c = d_[pos];
         if (c == '<' && pos + 1 < d_.size() && d_[pos + 1] == '<') {
-            v.tipo = Valore::Dizionario;
+            v.tipo = ValorePdf::Dizionario;
             pos += 2;
             while (true) {
                 SaltaSpazi(pos);
@@ -130,14 +130,14 @@ private:
                     pos += 2;
                     return v;
                 }
-                Valore chiave = Leggi(pos, profondita + 1);
-                if (chiave.tipo != Valore::Nome)
+                ValorePdf chiave = Leggi(pos, profondita + 1);
+                if (chiave.tipo != ValorePdf::Nome)
                     return v;
                 v.voci.emplace_back(chiave.testo, Leggi(pos, profondita + 1));
             }
         }
         if (c == '<') {
-            v.tipo = Valore::Stringa;
+            v.tipo = ValorePdf::Stringa;
             int alto = -1;
             for (++pos; pos < d_.size() && d_[pos] != '>'; ++pos) {
                 const int h = Esadecimale(d_[pos]);
@@ -156,7 +156,7 @@ private:
             return v;
         }
         if (c == '[') {
-            v.tipo = Valore::Lista;
+            v.tipo = ValorePdf::Lista;
             ++pos;
             while (true) {
                 SaltaSpazi(pos);
@@ -173,7 +173,7 @@ private:
             }
         }
         if (c == '(') {
-            v.tipo = Valore::Stringa;
+            v.tipo = ValorePdf::Stringa;
             int livello = 1;
             for (++pos; pos < d_.size(); ++pos) {
                 char x = d_[pos];
@@ -213,7 +213,7 @@ private:
             return v;
         }
         if (c == '/') {
-            v.tipo = Valore::Nome;
+            v.tipo = ValorePdf::Nome;
             for (++pos; pos < d_.size() && !Spazio(d_[pos]) && !Delimitatore(d_[pos]); ++pos) {
                 if (d_[pos] == '#' && pos + 2 < d_.size() && Esadecimale(d_[pos + 1]) >= 0 &&
                     Esadecimale(d_[pos + 2]) >= 0) {
@@ -237,11 +237,11 @@ private:
         bool numero = false;
         const double x = parola.toDouble(&numero);
         if (!numero) {
-            v.tipo = Valore::Parola;
+            v.tipo = ValorePdf::Parola;
             v.testo = parola;
             return v;
         }
-        v.tipo = Valore::Numero;
+        v.tipo = ValorePdf::Numero;
         v.numero = x;
         // "n g R": two whole numbers and R
         qsizetype dopo = pos;
@@ -253,7 +253,7 @@ private:
             qsizetype r = dopo;
             SaltaSpazi(r);
             if (r > dopo && r < d_.size() && d_[r] == 'R' && (r + 1 == d_.size() || Spazio(d_[r + 1]) || Delimitatore(d_[r + 1]))) {
-                v.tipo = Valore::Riferimento;
+                v.tipo = ValorePdf::Riferimento;
                 v.oggetto = int(x);
                 pos = r + 1;
             }
@@ -269,8 +269,8 @@ private:
         const qsizetype sx = d_.lastIndexOf("startxref");
         if (sx >= 0) {
             qsizetype pos = sx + 9;
-            const Valore n = Leggi(pos, 0);
-            if (n.tipo == Valore::Numero)
+            const ValorePdf n = Leggi(pos, 0);
+            if (n.tipo == ValorePdf::Numero)
                 xref = qsizetype(n.numero);
         }
         QSet<qsizetype> visti;
@@ -279,27 +279,27 @@ private:
             visti.insert(xref);
             qsizetype pos = xref + 4;
             while (true) {
-                Valore a = Leggi(pos, 0);
-                if (a.tipo == Valore::Parola && a.testo == "trailer") {
-                    Valore t = Leggi(pos, 0);
+                ValorePdf a = Leggi(pos, 0);
+                if (a.tipo == ValorePdf::Parola && a.testo == "trailer") {
+                    ValorePdf t = Leggi(pos, 0);
                     if (primo)
                         trailer_ = t;
                     primo = false;
-                    const Valore* prec = t.Voce("Prev");
-                    xref = prec && prec->tipo == Valore::Numero ? qsizetype(prec->numero) : -1;
+                    const ValorePdf* prec = t.Voce("Prev");
+                    xref = prec && prec->tipo == ValorePdf::Numero ? qsizetype(prec->numero) : -1;
                     break;
                 }
-                Valore quanti = Leggi(pos, 0);
-                if (a.tipo != Valore::Numero || quanti.tipo != Valore::Numero || quanti.numero < 0 ||
+                ValorePdf quanti = Leggi(pos, 0);
+                if (a.tipo != ValorePdf::Numero || quanti.tipo != ValorePdf::Numero || quanti.numero < 0 ||
                     quanti.numero > 10'000'000) {
                     xref = -1;
                     break;
                 }
                 for (int i = 0; i < int(quanti.numero); ++i) {
-                    const Valore off = Leggi(pos, 0);
+                    const ValorePdf off = Leggi(pos, 0);
                     Leggi(pos, 0);
-                    const Valore tipo = Leggi(pos, 0);
-                    if (off.tipo != Valore::Numero || tipo.tipo != Valore::Parola) {
+                    const ValorePdf tipo = Leggi(pos, 0);
+                    if (off.tipo != ValorePdf::Numero || tipo.tipo != ValorePdf::Parola) {
                         xref = -1;
                         break;
                     }
@@ -337,55 +337,55 @@ private:
 
     const QByteArray& d_;
     QHash<int, qsizetype> posizioni_;
-    Valore trailer_;
+    ValorePdf trailer_;
 };
 
 // Pages in order: object number -> page (from 1).
-void ContaPagine(LettorePdf& pdf, const Valore& nodo, int oggetto, QHash<int, int>& pagine, QSet<int>& visti,
+void ContaPagine(LettorePdf& pdf, const ValorePdf& nodo, int oggetto, QHash<int, int>& pagine, QSet<int>& visti,
                  int profondita)
 {
     if (profondita > 64 || (oggetto && visti.contains(oggetto)))
         return;
     if (oggetto)
         visti.insert(oggetto);
-    const Valore* figli = nodo.Voce("Kids");
+    const ValorePdf* figli = nodo.Voce("Kids");
     if (!figli) {
         if (oggetto)
             pagine.insert(oggetto, int(pagine.size()) + 1);
         return;
     }
-    const Valore lista = pdf.Risolvi(*figli);
-    for (const Valore& f : lista.lista)
-        if (f.tipo == Valore::Riferimento)
+    const ValorePdf lista = pdf.Risolvi(*figli);
+    for (const ValorePdf& f : lista.lista)
+        if (f.tipo == ValorePdf::Riferimento)
             ContaPagine(pdf, pdf.Oggetto(f.oggetto), f.oggetto, pagine, visti, profondita + 1);
 }
 
 // The page of a destination: [page /XYZ ...], or << /D [...] >>.
-int PaginaDestinazione(LettorePdf& pdf, const Valore& v, const QHash<int, int>& pagine)
+int PaginaDestinazione(LettorePdf& pdf, const ValorePdf& v, const QHash<int, int>& pagine)
 {
-    Valore d = pdf.Risolvi(v);
-    if (d.tipo == Valore::Dizionario)
-        if (const Valore* dd = d.Voce("D"))
+    ValorePdf d = pdf.Risolvi(v);
+    if (d.tipo == ValorePdf::Dizionario)
+        if (const ValorePdf* dd = d.Voce("D"))
             d = pdf.Risolvi(*dd);
-    if (d.tipo != Valore::Lista || d.lista.empty() || d.lista.front().tipo != Valore::Riferimento)
+    if (d.tipo != ValorePdf::Lista || d.lista.empty() || d.lista.front().tipo != ValorePdf::Riferimento)
         return 0;
     return pagine.value(d.lista.front().oggetto, 0);
 }
 
 // A name tree of destinations: /Names [key value ...] and /Kids.
-void AlberoNomi(LettorePdf& pdf, const Valore& nodo, const QHash<int, int>& pagine, QHash<QByteArray, int>& out,
+void AlberoNomi(LettorePdf& pdf, const ValorePdf& nodo, const QHash<int, int>& pagine, QHash<QByteArray, int>& out,
                 int profondita)
 {
     if (profondita > 32)
         return;
-    if (const Valore* nomi = nodo.Voce("Names")) {
-        const Valore l = pdf.Risolvi(*nomi);
+    if (const ValorePdf* nomi = nodo.Voce("Names")) {
+        const ValorePdf l = pdf.Risolvi(*nomi);
         for (size_t i = 0; i + 1 < l.lista.size(); i += 2)
             if (const int p = PaginaDestinazione(pdf, l.lista[i + 1], pagine))
                 out.insert(l.lista[i].testo, p);
     }
-    if (const Valore* figli = nodo.Voce("Kids"))
-        for (const Valore& f : pdf.Risolvi(*figli).lista)
+    if (const ValorePdf* figli = nodo.Voce("Kids"))
+        for (const ValorePdf& f : pdf.Risolvi(*figli).lista)
             AlberoNomi(pdf, pdf.Risolvi(f), pagine, out, profondita + 1);
 }
 
@@ -577,21 +577,21 @@ QHash<QByteArray, int> PagineDestinazioni(const QByteArray& pdf)
 {
     QHash<QByteArray, int> out;
     LettorePdf lettore(pdf);
-    const Valore catalogo = lettore.Catalogo();
-    const Valore* radicePagine = catalogo.Voce("Pages");
-    if (!radicePagine || radicePagine->tipo != Valore::Riferimento)
+    const ValorePdf catalogo = lettore.Catalogo();
+    const ValorePdf* radicePagine = catalogo.Voce("Pages");
+    if (!radicePagine || radicePagine->tipo != ValorePdf::Riferimento)
         return out;
     QHash<int, int> pagine;
     QSet<int> visti;
     ContaPagine(lettore, lettore.Oggetto(radicePagine->oggetto), radicePagine->oggetto, pagine, visti, 0);
-    if (const Valore* d = catalogo.Voce("Dests")) {
-        const Valore destinazioni = lettore.Risolvi(*d);
+    if (const ValorePdf* d = catalogo.Voce("Dests")) {
+        const ValorePdf destinazioni = lettore.Risolvi(*d);
         for (const auto& [nome, valore] : destinazioni.voci)
             if (const int p = PaginaDestinazione(lettore, valore, pagine))
                 out.insert(nome, p);
     }
-    if (const Valore* n = catalogo.Voce("Names"))
-        if (const Valore* d = lettore.Risolvi(*n).Voce("Dests"))
+    if (const ValorePdf* n = catalogo.Voce("Names"))
+        if (const ValorePdf* d = lettore.Risolvi(*n).Voce("Dests"))
             AlberoNomi(lettore, lettore.Risolvi(*d), pagine, out, 0);
     return out;
 }

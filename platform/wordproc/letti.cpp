@@ -26,6 +26,7 @@ Pacchetto App::Leggi(const QString& file)
     }
     // A copy of the bytes as read; each document parses its own.
     Pacchetto copia;
+    copia.file = it->second.pkg.file;
     copia.ordine = it->second.pkg.ordine;
     for (const auto& [nome, parte] : it->second.pkg.parti)
         copia.parti[nome].dati = parte.dati;
