@@ -17,6 +17,7 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "core/RegistroFinestre.h"
 
 #include <QGridLayout>
@@ -248,8 +249,7 @@ void frmFattoriInterferenze::cmdElimina_Click()
 void frmFattoriInterferenze::AggiornaValutazione()
 {
     if (TipoChiamata == QLatin1String("M")) return;
-    if (QWidget* v = RegistroFinestre::FinestraAperta(QStringLiteral("frmValutaInterf")))
-        QMetaObject::invokeMethod(v, "GrigliaFain", Qt::DirectConnection);
+    if (IValutaInterferenza* v = RegistroFinestre::Aperta<IValutaInterferenza>()) v->GrigliaFain();
 }
 
 void frmFattoriInterferenze::cmdLook_MouseDown()

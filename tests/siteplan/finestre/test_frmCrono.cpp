@@ -1,6 +1,7 @@
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "platform/printer/stampante.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/RegistraFinestre.h"
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
@@ -22,6 +23,18 @@ namespace {
 constexpr int kCantiere = 7;
 constexpr int kPrincipale = 3;
 const QDate k1Marzo(2007, 3, 1);
+
+// Stands in for the windows the charts open: keeps what it is handed through
+// its interface where a test reads it.
+class FinestraFinta : public QDialog, public ISchedaAttivita {
+public:
+    void ImpostaCantiere(qint32 CantCod, qint32 PrincCod) override
+    {
+        setProperty("CantCod", CantCod);
+        setProperty("PrincCod", PrincCod);
+    }
+    void ImpostaAttivita(qint32 AttiCod) override { setProperty("AttiCod", AttiCod); }
+};
 
 class CronoTest : public DatabaseProgramma {
 protected:
@@ -122,7 +135,7 @@ TEST_F(CronoTest, DoppioClicApreLaSchedaERidisegna)
 
     QVariantMap ricevuti;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSchedeRischio"), [] { return new QDialog; },
+        QStringLiteral("frmSchedeRischio"), [] { return new FinestraFinta; },
         [&](QWidget* w) {
             for (const char* p : {"CantCod", "AttiCod", "PrincCod"}) ricevuti[QLatin1String(p)] = w->property(p);
             // The sheet removes all but two activities of the site.
@@ -250,12 +263,11 @@ TEST_F(InterferenzeTest, ValutazioneEdElencoApertiPerNome)
     QStringList aperte;
     for (const char* nome : {"frmValutaInterf", "frmGestInter"})
         RegistroFinestre::Registra(
-            QLatin1String(nome), [] { return new QDialog; }, [&, nome](QWidget* w) {
+            QLatin1String(nome), [] { return new FinestraFinta; }, [&, nome](QWidget* w) {
             aperte << QLatin1String(nome) + QStringLiteral(" %1/%2").arg(w->property("CantCod").toInt()).arg(w->property("PrincCod").toInt());
             // The sheet confirms an evaluation of the interference pointed at.
             if (QLatin1String(nome) == QLatin1String("frmValutaInterf"))
-                QMetaObject::invokeMethod(f.get(), "ImpostaStatoSegnale", Q_ARG(int, f->property("NInterferenza").toInt()),
-                                          Q_ARG(int, 0)); });
+                f->ImpostaStatoSegnale(f->NInterferenza, 0); });
     f->pibInterf_DblClick(2);
     EXPECT_EQ(f->NInterferenza, 2);
     EXPECT_EQ(f->pibcrono->StatoSegnale(2), GraficoCrono::Valutata);
