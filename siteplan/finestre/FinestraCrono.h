@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class ICantiereAperto;
 class QLabel;
 class QHBoxLayout;
 
@@ -50,7 +51,7 @@ protected:
     // The caption of lblGiorniCant.
     virtual QString TestoGiorni() const;
     // The site window that opened the chart, found by name; nullptr when none.
-    static QWidget* FinestraCantiere();
+    static ICantiereAperto* FinestraCantiere();
 
     QHBoxLayout* pulsanti_; // the row of the window's buttons
     QDate inizio_;

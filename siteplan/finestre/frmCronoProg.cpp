@@ -3,13 +3,12 @@
 #include "core/FinestraPrincipale.h"
 #include "core/cOpzioni.h"
 #include "forms/grafici/StampaCrono.h"
+#include "site/dati/ICantiereAperto.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
-#include <QTabWidget>
 
 frmCronoProg::frmCronoProg(QWidget* parent)
     : FinestraCrono(Grafici::GraficoCrono::Tipo::Cronoprogramma, QStringLiteral("Cronoprogramma delle attività"), parent),
@@ -46,10 +45,7 @@ void frmCronoProg::lblPeriodo_DblClick(int attivita)
                                        }
                                    });
     // The sheet may have changed the activity and the site's dates.
-    if (QWidget* cantiere = FinestraCantiere()) {
-        if (auto* tab = cantiere->findChild<QTabWidget*>(QStringLiteral("SSTab"))) tab->setCurrentIndex(6);
-        QMetaObject::invokeMethod(cantiere, "GrigliaAtti", Qt::DirectConnection);
-    }
+    if (ICantiereAperto* cantiere = FinestraCantiere()) cantiere->MostraAttivita();
     Form_Load();
 }
 

@@ -13,7 +13,6 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
