@@ -12,6 +12,13 @@ public:
     virtual void ImpostaCantiere(qint32 CantCod, qint32 PrincCod) = 0;
 };
 
+// The scaffolding description, opened on one of its tabs.
+class IDescrizionePonteggio {
+public:
+    virtual ~IDescrizionePonteggio() = default;
+    virtual void ImpostaPonteggio(qint32 CantCod, int IndTab) = 0;
+};
+
 // The activity sheet: a site's activity (0: a new one).
 class ISchedaAttivita : public IFinestraCantiere {
 public:

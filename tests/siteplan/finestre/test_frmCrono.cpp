@@ -1,11 +1,11 @@
 #include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "platform/printer/stampante.h"
-#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/RegistraFinestre.h"
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/scheda_attivita_finta.h"
 
 #include <QDialog>
 #include <QFile>
@@ -23,18 +23,6 @@ namespace {
 constexpr int kCantiere = 7;
 constexpr int kPrincipale = 3;
 const QDate k1Marzo(2007, 3, 1);
-
-// Stands in for the windows the charts open: keeps what it is handed through
-// its interface where a test reads it.
-class FinestraFinta : public QDialog, public ISchedaAttivita {
-public:
-    void ImpostaCantiere(qint32 CantCod, qint32 PrincCod) override
-    {
-        setProperty("CantCod", CantCod);
-        setProperty("PrincCod", PrincCod);
-    }
-    void ImpostaAttivita(qint32 AttiCod) override { setProperty("AttiCod", AttiCod); }
-};
 
 class CronoTest : public DatabaseProgramma {
 protected:
@@ -135,7 +123,7 @@ TEST_F(CronoTest, DoppioClicApreLaSchedaERidisegna)
 
     QVariantMap ricevuti;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSchedeRischio"), [] { return new FinestraFinta; },
+        QStringLiteral("frmSchedeRischio"), [] { return new SchedaAttivitaFinta; },
         [&](QWidget* w) {
             for (const char* p : {"CantCod", "AttiCod", "PrincCod"}) ricevuti[QLatin1String(p)] = w->property(p);
             // The sheet removes all but two activities of the site.
@@ -263,7 +251,7 @@ TEST_F(InterferenzeTest, ValutazioneEdElencoApertiPerNome)
     QStringList aperte;
     for (const char* nome : {"frmValutaInterf", "frmGestInter"})
         RegistroFinestre::Registra(
-            QLatin1String(nome), [] { return new FinestraFinta; }, [&, nome](QWidget* w) {
+            QLatin1String(nome), [] { return new SchedaAttivitaFinta; }, [&, nome](QWidget* w) {
             aperte << QLatin1String(nome) + QStringLiteral(" %1/%2").arg(w->property("CantCod").toInt()).arg(w->property("PrincCod").toInt());
             // The sheet confirms an evaluation of the interference pointed at.
             if (QLatin1String(nome) == QLatin1String("frmValutaInterf"))
