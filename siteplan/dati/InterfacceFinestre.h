@@ -3,6 +3,7 @@
 // them, of this subsystem or another (registered with the windows:
 // siteplan/finestre/RegistraFinestre.cpp). Callers include this header, never
 // the window's; no widget here.
+#include <QString>
 #include <QtGlobal>
 
 // A window opened on one site of one principal contractor.
@@ -38,6 +39,16 @@ public:
     virtual void GestionePicInterf(int Oper_Interferenza) = 0;
     // Marker `numero` shows the stored state (0 or 2).
     virtual void ImpostaStatoSegnale(int numero, int stato) = 0;
+};
+
+// The interference factors window as the evaluation opens it: on one factor
+// of an interference ("G", 0 for a new one) or on the catalogue to pick
+// from ("I").
+class IFattoriInterferenza {
+public:
+    virtual ~IFattoriInterferenza() = default;
+    virtual void ImpostaChiamata(const QString& TipoChiamata) = 0;
+    virtual void ImpostaFattore(qint32 CantCod, qint32 PrincCod, qint32 InteId, qint32 FainId) = 0;
 };
 
 // The evaluation sheet of one interference, as its factors' window reaches it.

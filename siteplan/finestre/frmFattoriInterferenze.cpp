@@ -17,7 +17,6 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
-#include "siteplan/dati/InterfacceFinestre.h"
 #include "core/RegistroFinestre.h"
 
 #include <QGridLayout>
