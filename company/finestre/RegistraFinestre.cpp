@@ -1,5 +1,6 @@
 #include "company/finestre/RegistraFinestre.h"
 
+#include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAmbienti.h"
 #include "company/finestre/frmAnagMisurePrevProt.h"
 #include "company/finestre/frmAziende.h"
@@ -18,6 +19,7 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
                                MostraFrmMisurePrevenzione);
     RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), CreaFrmAmbienti, MostraFrmAmbienti);
+    RegistroFinestre::Pubblica<IAziendaAperta>(QStringLiteral("frmAziende"));
 }
 
 } // namespace company

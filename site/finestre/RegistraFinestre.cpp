@@ -1,6 +1,7 @@
 #include "site/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "site/dati/ICantiereAperto.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCopiaDittaCant.h"
 
@@ -10,6 +11,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmCantieri"), CreaFrmCantieri, MostraFrmCantieri);
     RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), CreaFrmCopiaDittaCant);
+    RegistroFinestre::Pubblica<ICantiereAperto>(QStringLiteral("frmCantieri"));
 }
 
 } // namespace site

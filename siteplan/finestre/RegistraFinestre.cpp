@@ -2,6 +2,7 @@
 
 #include "core/RegistroFinestre.h"
 #include "siteplan/finestre/FinestraCatalogo.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/frmAnagCompatibilita.h"
 #include "siteplan/finestre/frmAnagCostiSicurezza.h"
 #include "siteplan/finestre/frmAnagMisurePrev.h"
@@ -41,6 +42,9 @@ void RegistraFinestre()
     // The site window's scaffolding tools.
     RegistroFinestre::Registra(QStringLiteral("frmTirante"), CreaFrmTirante, MostraFrmTirante);
     RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), CreaFrmPimusDes, MostraFrmPimusDes);
+    // What the windows above publish to the windows that call them.
+    RegistroFinestre::Pubblica<IGraficoInterferenze>(QStringLiteral("frmCronoInterf"));
+    RegistroFinestre::Pubblica<IValutaInterferenza>(QStringLiteral("frmValutaInterf"));
 }
 
 } // namespace siteplan

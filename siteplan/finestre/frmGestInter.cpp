@@ -14,7 +14,6 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -88,8 +87,7 @@ void frmGestInter::Grid_DblClick()
 {
     const int n = NumeroCorrente();
     if (n == 0) return;
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "Valuta_Interferenza", Qt::DirectConnection, Q_ARG(int, n));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>()) grafico->Valuta_Interferenza(n);
     AggiornaElenco();
 }
 
@@ -100,9 +98,8 @@ void frmGestInter::Grid_MouseDown(Qt::MouseButton tasto)
     const int n = NumeroCorrente();
     if (n == 0) return;
     const int riga = Grid->currentIndex().row();
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "pibInterf_MouseDown", Qt::DirectConnection, Q_ARG(int, n), Q_ARG(int, 2),
-                                  Q_ARG(int, 0), Q_ARG(double, 0), Q_ARG(double, 0));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        grafico->pibInterf_MouseDown(n, 2, 0, 0, 0);
     AggiornaElenco();
     if (riga < Grid->model()->rowCount()) Grid->setCurrentIndex(Grid->model()->index(riga, 1));
 }

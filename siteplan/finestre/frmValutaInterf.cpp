@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -178,10 +177,8 @@ void frmValutaInterf::SetCampi()
 void frmValutaInterf::CaricaInterferenza()
 {
     // The interference last pointed at on the chart, when it is open.
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf"))) {
-        const QVariant n = grafico->property("NInterferenza");
-        if (n.isValid()) NInterferenza = n.toInt();
-    }
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        NInterferenza = grafico->InterferenzaCorrente();
     numero_ = NInterferenza;
     inteId_ = 0;
     Fattori->CantCod = CantCod;
@@ -260,9 +257,8 @@ bool frmValutaInterf::Conferma()
                    ui::vbOKOnly | ui::vbExclamation, titolo);
         return false;
     }
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "ImpostaStatoSegnale", Qt::DirectConnection, Q_ARG(int, numero_),
-                                  Q_ARG(int, stato));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        grafico->ImpostaStatoSegnale(numero_, stato);
     return true;
 }
 

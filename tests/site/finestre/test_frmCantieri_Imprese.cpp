@@ -1,5 +1,6 @@
 // The site window's companies, their workers and equipment, activities,
 // detail panes and deletions, checked in the database.
+#include "company/dati/IAmbienti.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -15,6 +16,7 @@
 #include "siteplan/finestre/frmSchedeRischio.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/scheda_attivita_finta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +39,14 @@ using namespace tavro::test;
 namespace ui = platform::ui;
 
 namespace {
+
+// Stands in for the environment window: the company it is opened on and the
+// key it hands back, as properties a test sets and reads.
+class AmbientiFinti : public QDialog, public IAmbienti {
+public:
+    void ImpostaDitta(qint32 DittaCod) override { setProperty("DittaCod", DittaCod); }
+    qint32 AmbienteRegistrato() const override { return property("AmbiId").toInt(); }
+};
 
 class ImpreseCantiere : public DatabaseProgramma {
 protected:
@@ -674,7 +684,7 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     // grid reloaded afterwards.
     QVariantList aperta;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSchedeRischio"), [] { return new QDialog; },
+        QStringLiteral("frmSchedeRischio"), [] { return new SchedaAttivitaFinta; },
         [&](QWidget* w) {
             aperta = {w->property("CantCod"), w->property("AttiCod"), w->property("PrincCod")};
             ConnessioneDati->Execute(QStringLiteral("UPDATE Attivita_di_cantiere SET AttiDes = 'Muri portanti' "
@@ -737,7 +747,7 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
     EXPECT_EQ(frmCantieriTest::StatoDettaglio(*f), 1);
     // A new environment made through its window is chosen at once.
     RegistroFinestre::Registra(
-        QStringLiteral("frmAmbienti"), [] { return new QDialog; },
+        QStringLiteral("frmAmbienti"), [] { return new AmbientiFinti; },
         [](QWidget* w) {
             ConnessioneDati->Execute(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES "
                                                     "(%1, 7, 'Cantiere nord')")
