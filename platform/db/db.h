@@ -230,6 +230,9 @@ public:
 private:
     friend void AnticipaApertura(const QString& connessione);
     Recordset Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate);
+    // `passi` in a transaction level of their own (a writer's from the start
+    // when none is open), taken back whole when they fail.
+    void InTransazioneDiScrittura(const std::function<void()>& passi);
     struct Impl;
     Impl* d_;
 };
