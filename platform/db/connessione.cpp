@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 #include <stop_token>
 #include <thread>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -239,6 +240,7 @@ struct Connection::Impl {
     }
     QHash<QString, Preparata> cache;
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
+    std::vector<std::string> deposito;   // texts bound in place (Lega)
     bool scorrendo = false;              // a Scorri is handing out rows
 
     // A statement or transaction asked for while Scorri runs would reset or
@@ -278,12 +280,33 @@ struct Connection::Impl {
     struct Recente {
         QString testo;
         Preparata* p = nullptr;
+        QByteArray utf8; // the text as a caller gave it in UTF-8, once it has
     };
     std::array<Recente, 8> recenti;
     size_t prossimo = 0;
+    // The same for a text given in UTF-8 (a literal of the caller): found
+    // among the last ones without making it a QString.
+    Preparata* ConservataUtf8(const char* t, qsizetype n, QString& jet)
+    {
+        for (const Recente& r : recenti)
+            if (r.p && r.utf8.size() == n && std::memcmp(r.utf8.constData(), t, size_t(n)) == 0) {
+                jet = r.testo;
+                return r.p;
+            }
+        const QString testo = QString::fromUtf8(t, n);
+        Preparata* p = Conservata(testo, jet);
+        if (p)
+            for (Recente& r : recenti)
+                if (r.p == p && r.testo == testo) {
+                    r.utf8 = QByteArray(t, n);
+                    break;
+                }
+        return p;
+    }
+
     void Ricorda(const QString& testo, Preparata* p)
     {
-        recenti[prossimo] = {testo, p};
+        recenti[prossimo] = {testo, p, {}};
         prossimo = (prossimo + 1) % recenti.size();
     }
     void Dimentica()
@@ -487,7 +510,13 @@ void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
     sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
 }
 
-void Lega(sqlite3_stmt* st, int i, const QVariant& v)
+// Texts bound in place (SQLITE_STATIC) live here, one per parameter, until
+// the next binding of that parameter: every run of a statement binds all of
+// its parameters just before it steps, so SQLite reads them only then, and
+// no copy of its own is made.
+using DepositoTesti = std::vector<std::string>;
+
+void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito)
 {
     if (v.isNull() || !v.isValid()) {
         sqlite3_bind_null(st, i);
@@ -516,19 +545,22 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     }
     case QMetaType::QString: {
         const QString& t = *static_cast<const QString*>(v.constData());
-        // A short ASCII text (most values) is bound as UTF-8, the file's
+        // An ASCII text (most values) is bound as UTF-8, the file's
         // encoding: SQLite then has no translation of its own to make.
-        char testo[128];
+        if (deposito.size() < size_t(i)) deposito.resize(size_t(i));
+        std::string& testo = deposito[size_t(i - 1)];
         const qsizetype n = t.size();
         const QChar* u = t.constData();
-        bool ascii = n <= qsizetype(sizeof testo);
+        testo.resize(size_t(n));
+        char* scritto = testo.data();
+        bool ascii = n <= INT_MAX;
         for (qsizetype k = 0; ascii && k < n; ++k) {
             const char16_t c = u[k].unicode();
             ascii = c < 0x80 && c != 0;
-            testo[k] = char(c);
+            scritto[k] = char(c);
         }
         if (ascii) {
-            sqlite3_bind_text(st, i, testo, int(n), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, i, scritto, int(n), SQLITE_STATIC);
             break;
         }
         if (t.contains(QChar(0))) RifiutaNul();
@@ -1115,6 +1147,18 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
     return Esegui(conservata, jet, parametri, righeModificate);
 }
 
+Recordset Connection::Execute(const char* testo, const QVariantList& parametri, long* righeModificate)
+{
+    d_->ControllaAperta();
+    d_->ControllaLibera();
+    const qsizetype n = qsizetype(std::strlen(testo));
+    QString jet;
+    Preparata* conservata = d_->ConservataUtf8(testo, n, jet);
+    if (!conservata) return Execute(QString::fromUtf8(testo, n), parametri, righeModificate);
+    if (righeModificate) *righeModificate = 0;
+    return Esegui(conservata, jet, parametri, righeModificate);
+}
+
 void Connection::Scorri(const QString& testo, const QVariantList& parametri,
                         const std::function<void(const RigaLetta&)>& riga)
 {
@@ -1148,7 +1192,7 @@ void Connection::Scorri(const QString& testo, const QVariantList& parametri,
     const int nPar = sqlite3_bind_parameter_count(st);
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i], d_->deposito);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) Disponi(st, p->conRowid, p->colonne);
     d_->scorrendo = true;
@@ -1196,7 +1240,7 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
     if (!sqlite3_stmt_readonly(st)) d_->RifiutaSeDanneggiato();
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i], d_->deposito);
     // A write outside a transaction takes the write lock before it runs:
     // a statement compiled on a schema another process has changed since
     // is compiled again while the lock keeps the schema still (without the
@@ -1237,8 +1281,10 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
                 if (p.autonumero) d_->ultimoId = sqlite3_last_insert_rowid(d_->db);
             }
         }
-        sqlite3_reset(st);
-        propria.Conferma();
+        if (propria.d) {
+            sqlite3_reset(st);
+            propria.Conferma();
+        }
         return {};
     }
     Recordset::Dati* d = Leggi(st, p.conRowid, rc, p.righe, p.colonne);
@@ -1247,8 +1293,10 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
         d_->Fallisci(jet);
     }
     p.righe = d->nrighe;
-    sqlite3_reset(st);
-    propria.Conferma();
+    if (propria.d) {
+        sqlite3_reset(st);
+        propria.Conferma();
+    }
     Recordset r;
     r.d_ = QSharedPointer<Recordset::Dati>(d);
     r.v_ = QSharedPointer<Recordset::Vista>::create();
