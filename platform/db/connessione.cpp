@@ -513,8 +513,18 @@ void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
 // Texts bound in place (SQLITE_STATIC) live here, one per parameter, until
 // the next binding of that parameter: every run of a statement binds all of
 // its parameters just before it steps, so SQLite reads them only then, and
-// no copy of its own is made.
+// no copy of its own is made. Sized for all the parameters before the first
+// is bound (a short text lives inside its string: the vector must not move).
 using DepositoTesti = std::vector<std::string>;
+
+void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito);
+
+void LegaTutti(sqlite3_stmt* st, const QVariantList& parametri, DepositoTesti& deposito)
+{
+    const int n = int(parametri.size());
+    if (deposito.size() < size_t(n)) deposito.resize(size_t(n));
+    for (int i = 0; i < n; ++i) Lega(st, i + 1, parametri[i], deposito);
+}
 
 void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito)
 {
@@ -547,7 +557,6 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito)
         const QString& t = *static_cast<const QString*>(v.constData());
         // An ASCII text (most values) is bound as UTF-8, the file's
         // encoding: SQLite then has no translation of its own to make.
-        if (deposito.size() < size_t(i)) deposito.resize(size_t(i));
         std::string& testo = deposito[size_t(i - 1)];
         const qsizetype n = t.size();
         const QChar* u = t.constData();
@@ -1192,7 +1201,7 @@ void Connection::Scorri(const QString& testo, const QVariantList& parametri,
     const int nPar = sqlite3_bind_parameter_count(st);
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i], d_->deposito);
+    LegaTutti(st, parametri, d_->deposito);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) Disponi(st, p->conRowid, p->colonne);
     d_->scorrendo = true;
@@ -1240,7 +1249,7 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
     if (!sqlite3_stmt_readonly(st)) d_->RifiutaSeDanneggiato();
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i], d_->deposito);
+    LegaTutti(st, parametri, d_->deposito);
     // A write outside a transaction takes the write lock before it runs:
     // a statement compiled on a schema another process has changed since
     // is compiled again while the lock keeps the schema still (without the

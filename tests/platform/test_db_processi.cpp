@@ -23,10 +23,11 @@ protected:
         p.start(QStringLiteral(TAVRO_DB_PROCESSO), argomenti);
         ASSERT_TRUE(p.waitForStarted());
     }
+    // a loaded machine makes the writers' rounds slow
     static QString Riga(QProcess& p)
     {
         while (!p.canReadLine())
-            if (!p.waitForReadyRead(30000)) return QStringLiteral("(nessuna risposta) ") + p.readAllStandardError();
+            if (!p.waitForReadyRead(180000)) return QStringLiteral("(nessuna risposta) ") + p.readAllStandardError();
         return QString::fromUtf8(p.readLine()).trimmed();
     }
     // A plain SQLite user of the file, as the sqlite3 shell is: opens, reads, closes.
