@@ -89,6 +89,12 @@ public:
         timer_ = new QTimer(this);
         connect(timer_, &QTimer::timeout, this, &Giro::Controlla);
         timer_->start(50);
+        // A box opened while a window is examined (the key entered, a tab
+        // that refuses) runs its own loop inside Controlla, whose timer does
+        // not fire again until it returns: a timer of its own answers it.
+        auto* box = new QTimer(this);
+        connect(box, &QTimer::timeout, this, &Giro::RispondiBox);
+        box->start(100);
         orologio_.start();
     }
 
@@ -126,14 +132,14 @@ private:
         ConnessioneDati = std::move(c);
     }
 
-    // The company and the site windows are given the company or the site
+    // The company, stress and site windows are given the company or the site
     // of the rows, so that their tabs can be chosen.
     static void Chiave(QWidget* finestra)
     {
         const struct {
             const char* finestra;
             const char* campo;
-        } chiavi[] = {{"frmAziende", "txtDittaCod"}, {"frmCantieri", "txtCantCod"}};
+        } chiavi[] = {{"frmAziende", "txtDittaCod"}, {"frmStress", "txtDittaCod"}, {"frmCantieri", "txtCantCod"}};
         for (const auto& k : chiavi) {
             if (finestra->objectName() != QLatin1String(k.finestra)) continue;
             auto* t = finestra->findChild<usrText*>(QString::fromLatin1(k.campo));
@@ -143,6 +149,25 @@ private:
             QCoreApplication::processEvents();
             return;
         }
+    }
+
+    void RispondiBox()
+    {
+        if (esaminate_a_.isEmpty()) return;
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || esaminate_a_.contains(box)) return;
+        if (!boxVisti_.contains(box)) {
+            boxVisti_.insert(box, orologio_.elapsed());
+            return;
+        }
+        if (orologio_.elapsed() - boxVisti_.value(box) < 400) return;
+        boxVisti_.remove(box);
+        QPointer<QWidget> b(box);
+        esaminate_a_ << box;
+        Esamina(box, box->objectName());
+        esaminate_a_.remove(box);
+        // Closed as with Escape: the box's refusal.
+        if (b) b->close();
     }
 
     void Riga(const QString& testo) { std::fprintf(stderr, "Tavro: %s\n", qPrintable(testo)); }
@@ -307,6 +332,7 @@ private:
     int coperti_ = 0;
     // The windows being examined (a box one opens is examined inside).
     QSet<QWidget*> esaminate_a_;
+    QHash<QWidget*, qint64> boxVisti_;
     std::unique_ptr<QTemporaryDir> cartella_;
     bool preparati_ = false;
     bool inCorso_ = false;

@@ -17,6 +17,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -277,6 +284,64 @@ TEST_F(QuestionarioVuoto, SenzaModelloLoDiceENonApreNulla)
     EXPECT_TRUE(Testi().last().startsWith(
         QStringLiteral("Il documento non potrà essere aperto, errore in fase di inizializzazione.\r\r")));
     EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly | ui::vbExclamation);
+}
+
+
+// Ends the run with a failure when the test is still running after `limite`:
+// a tab change that never returns must not hang the suite.
+class Guardia {
+public:
+    explicit Guardia(std::chrono::seconds limite)
+        : t_([this, limite] {
+              std::unique_lock l(m_);
+              if (cv_.wait_for(l, limite, [this] { return finito_; })) return;
+              std::fprintf(stderr, "bloccato da oltre %lld s\n", static_cast<long long>(limite.count()));
+              std::fflush(stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+    ~Guardia()
+    {
+        {
+            std::lock_guard l(m_);
+            finito_ = true;
+        }
+        cv_.notify_one();
+        t_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool finito_ = false;
+    std::thread t_;
+};
+
+// A company without groups: clicking the questionnaires tab, from the data
+// tab or from the groups tab, says why and leaves the user where he was.
+TEST_F(StressGruppi, SenzaGruppiIlClicSuiQuestionariLoDiceESiResta)
+{
+    const Guardia guardia(std::chrono::seconds(30));
+    Sql(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (7, 5, 'Officina')"));
+    Leggi(5);
+    f->show();
+    QTabBar* barra = f->SSTab->tabBar();
+    auto clic = [&](int i) {
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+        QCoreApplication::processEvents();
+    };
+    for (const int da : {int(frmStress::SchedaDati), int(frmStress::SchedaGruppi)}) {
+        SCOPED_TRACE(da);
+        clic(da);
+        ASSERT_EQ(f->SSTab->currentIndex(), da);
+        const size_t prima = dialoghi.Mostrati().size();
+        dialoghi.Rispondi(ui::vbOK);
+        clic(frmStress::SchedaQuestionari);
+        ASSERT_EQ(dialoghi.Mostrati().size(), prima + 1);
+        EXPECT_EQ(Testi().last(), ModSicurCant::TestoMessaggio(119));
+        EXPECT_EQ(f->SSTab->currentIndex(), da);
+    }
 }
 
 } // namespace
