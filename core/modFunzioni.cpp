@@ -6,6 +6,7 @@
 #include "platform/printer/stampante.h"
 #include "platform/regional/regional.h"
 #include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -368,15 +370,42 @@ void SalvaPosizioneForm(QWidget* finestra, QString& chiave, bool dimensione)
 
 namespace {
 
+// The real path of a file that may not exist yet: its folder's real path
+// and its name, or the file's own real path (links resolved) when it exists.
+QString PercorsoReale(const QString& file)
+{
+    const QFileInfo fi(file);
+    if (fi.exists()) return fi.canonicalFilePath();
+    const QString cartella = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return cartella.isEmpty() ? fi.absoluteFilePath() : cartella + u'/' + fi.fileName();
+}
+
+// True when `destinazione` is the database (or its -wal, -shm): writing
+// there would replace the file under the open connection.
+bool EDatabaseAperto(const QString& destinazione, sqlite3* aperto)
+{
+    QStringList database{DirDati + DataBase};
+    if (aperto)
+        if (const char* nome = sqlite3_db_filename(aperto, "main"); nome && *nome)
+            database << QFile::decodeName(nome);
+    const QString reale = PercorsoReale(destinazione);
+    for (const QString& db : database)
+        for (const char* coda : {"", "-wal", "-shm"})
+            if (reale == PercorsoReale(db + QLatin1String(coda))) return true;
+    return false;
+}
+
 // Copies the database through SQLite's online backup: a consistent snapshot
 // even while the program's own connection is open. Empty on success.
 QString CopiaDatabase(const QString& destinazione)
 {
     sqlite3* sorgente = nullptr;
     sqlite3* proprio = nullptr;
-    if (ModClassi::ConnessioneAperta()) {
-        sorgente = ConnessioneDati->Handle();
-    } else {
+    if (ModClassi::ConnessioneAperta()) sorgente = ConnessioneDati->Handle();
+    if (EDatabaseAperto(destinazione, sorgente))
+        return QStringLiteral("il file scelto è il database in uso (o un suo file di lavoro -wal o -shm) e verrebbe "
+                              "sostituito mentre il programma lo usa. Scegliere un altro nome per la copia.");
+    if (!sorgente) {
         const QString file = DirDati + DataBase;
         if (!EsisteFile(file)) return QStringLiteral("Database inesistente: ") + file;
         if (sqlite3_open_v2(QFile::encodeName(file).constData(), &proprio, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -386,25 +415,30 @@ QString CopiaDatabase(const QString& destinazione)
         }
         sorgente = proprio;
     }
-    // Written beside the destination first, so a failed copy leaves the old file.
-    const QString temporaneo = destinazione + QStringLiteral(".tmp");
-    QFile::remove(temporaneo);
+    // Written beside the destination under a name only the program uses (with
+    // its process id), then moved over it: a failed copy leaves the old file.
+    const QString temporaneo = platform::shell::TemporaneoAccanto(destinazione);
     sqlite3* dest = nullptr;
     QString errore;
-    if (sqlite3_open(QFile::encodeName(temporaneo).constData(), &dest) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(temporaneo).constData(), &dest,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         errore = QString::fromUtf8(sqlite3_errmsg(dest));
-    } else if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", sorgente, "main")) {
-        sqlite3_backup_step(b, -1);
-        if (sqlite3_backup_finish(b) != SQLITE_OK) errore = QString::fromUtf8(sqlite3_errmsg(dest));
     } else {
-        errore = QString::fromUtf8(sqlite3_errmsg(dest));
+        // No journal file beside the user's: the copy is thrown away if it fails.
+        sqlite3_exec(dest, "PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+        if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", sorgente, "main")) {
+            sqlite3_backup_step(b, -1);
+            if (sqlite3_backup_finish(b) != SQLITE_OK) errore = QString::fromUtf8(sqlite3_errmsg(dest));
+        } else {
+            errore = QString::fromUtf8(sqlite3_errmsg(dest));
+        }
     }
     sqlite3_close(dest);
     if (proprio) sqlite3_close(proprio);
-    if (errore.isEmpty()) {
-        QFile::remove(destinazione);
-        if (!QFile::rename(temporaneo, destinazione)) errore = QStringLiteral("Impossibile scrivere ") + destinazione;
-    }
+    if (errore.isEmpty() &&
+        std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(destinazione).constData()) != 0)
+        errore = QStringLiteral("Impossibile scrivere ") + destinazione + QStringLiteral(" (") +
+                 QString::fromLocal8Bit(std::strerror(errno)) + u')';
     if (!errore.isEmpty()) QFile::remove(temporaneo);
     return errore;
 }

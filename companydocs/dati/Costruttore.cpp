@@ -225,6 +225,7 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     Rapporto& r = doc.rapporto_;
     // what builds killed midway left behind
     platform::shell::RimuoviTemporaneiOrfani(QDir::tempPath(), PrefissoTemporaneo, SuffissoTemporaneo);
+    platform::shell::RimuoviCartelleTemporaneeOrfane(QDir::tempPath(), wp::PrefissoImpaginazione);
     r.ImpostaMassimo(massimo);
     if (!doc.EsisteModello(doc.NomeModello(), false))
         return nullptr;

@@ -140,6 +140,23 @@ int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, co
     return tolti;
 }
 
+int RimuoviCartelleTemporaneeOrfane(const QString& cartella, const QString& prefisso)
+{
+    const QRegularExpression forma(QStringLiteral("^") + QRegularExpression::escape(prefisso) +
+                                   QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}$"));
+    int tolti = 0;
+    const QDir dir(cartella);
+    for (const QString& nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = forma.match(nome);
+        if (!m.hasMatch() || ProcessoAttivo(m.captured(1).toLongLong())) continue;
+        const QFileInfo fi(dir.filePath(nome));
+        if (fi.isSymLink() || !fi.isDir()) continue;
+        // removeRecursively removes links it meets inside without following them
+        if (QDir(fi.filePath()).removeRecursively()) ++tolti;
+    }
+    return tolti;
+}
+
 QString TemporaneoAccanto(const QString& file)
 {
     const QFileInfo fi(file);

@@ -37,6 +37,10 @@ QString ModelloTemporaneo(const QString& cartella, const QString& prefisso, cons
 // copies a library writes beside them) whose process no longer runs; any
 // other file stays. Returns how many went.
 int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, const QString& suffisso = QString());
+// The same for folders of that form (a working folder of a killed process):
+// each goes with its contents (links inside are removed, not followed); a
+// link of that form, a file, or a running process's folder stays.
+int RimuoviCartelleTemporaneeOrfane(const QString& cartella, const QString& prefisso);
 // A temporary file beside `file` to write it whole and move it into place:
 // ".<file name>.tavro-<pid>-XXXXXX", after the left-overs of that file of
 // processes that no longer run are removed.

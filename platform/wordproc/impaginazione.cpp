@@ -2,6 +2,7 @@
 // destinations, and the page numbers written into the page references.
 #include "platform/wordproc/impaginazione.h"
 
+#include "platform/shell/shell.h"
 #include "platform/wordproc/interno.h"
 
 #include <QDir>
@@ -599,7 +600,7 @@ QHash<QByteArray, int> PagineDestinazioni(const QByteArray& pdf)
 QHash<QByteArray, int> ImpaginaConLibreOffice(const QString& programma, const QString& docx,
                                               const std::function<void()>& attesa, int limiteMs)
 {
-    QTemporaryDir cartella(QDir::temp().filePath(QStringLiteral("tavro_impaginazione_XXXXXX")));
+    QTemporaryDir cartella(shell::ModelloTemporaneo(QDir::tempPath(), PrefissoImpaginazione));
     if (!cartella.isValid())
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile creare la cartella temporanea dell'impaginazione."));
     // LibreOffice picks its import filter from the extension.

@@ -18,6 +18,12 @@ namespace platform::wordproc {
 // when it is not installed.
 QString ProgrammaImpaginazione();
 
+// LibreOffice's working folders in the temporary folder are named
+// "<PrefissoImpaginazione><pid>-XXXXXX" (shell::ModelloTemporaneo), so the
+// build can remove those of processes killed during the layout
+// (shell::RimuoviCartelleTemporaneeOrfane).
+inline const QString PrefissoImpaginazione = QStringLiteral("tavro_impaginazione_");
+
 // The pages (from 1) of the bookmarks of a DOCX file as LibreOffice
 // (`programma`) lays it out: the named destinations of its PDF, by their
 // names there. LibreOffice runs in a temporary folder with a user profile of

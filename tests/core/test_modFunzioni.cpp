@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -154,6 +155,12 @@ TEST_F(FunzioniTest, CopiaDelDatabase)
     DataBase = QFileInfo(file_).fileName();
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO Comuni (ComuCod, ComuDes) VALUES ('ZZ05', 'In copia')"));
     const QString copia = Percorso(QStringLiteral("copia.mdb"));
+    // A file of the user's with the name of the old temporary copy stays.
+    {
+        QFile mio(copia + QStringLiteral(".tmp"));
+        ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+        mio.write("del cliente");
+    }
     dialoghi.RispondiFile(copia);
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);
@@ -167,6 +174,47 @@ TEST_F(FunzioniTest, CopiaDelDatabase)
         c.Open(copia);
         EXPECT_EQ(c.Execute(QStringLiteral("SELECT ComuDes FROM Comuni WHERE ComuCod = 'ZZ05'")).Fields(0).toString(),
                   QStringLiteral("In copia"));
+    }
+    {
+        QFile mio(copia + QStringLiteral(".tmp"));
+        ASSERT_TRUE(mio.open(QIODevice::ReadOnly));
+        EXPECT_EQ(mio.readAll(), QByteArray("del cliente"));
+        // and nothing of the copy is left beside it
+        const QStringList restano = QDir(QFileInfo(copia).absolutePath())
+                                        .entryList({QStringLiteral("*copia.mdb*")}, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(restano, (QStringList{QStringLiteral("copia.mdb"), QStringLiteral("copia.mdb.tmp")}));
+    }
+
+    // The open database itself, its -wal or -shm, directly or through a link,
+    // is refused with the reason; the database stays whole and in use.
+    const QString legame = Percorso(QStringLiteral("legame.mdb"));
+    ASSERT_TRUE(QFile::link(file_, legame));
+    const QString diNuovo = QFileInfo(file_).absolutePath() + QStringLiteral("/./") + QFileInfo(file_).fileName();
+    for (const QString& scelto : {file_, file_ + QStringLiteral("-wal"), file_ + QStringLiteral("-shm"), legame, diNuovo}) {
+        SCOPED_TRACE(scelto.toStdString());
+        dialoghi.Azzera();
+        dialoghi.RispondiFile(scelto);
+        dialoghi.Rispondi(ui::vbYes);
+        dialoghi.Rispondi(ui::vbOK);
+        BackupDatabase();
+        ASSERT_EQ(dialoghi.Mostrati().size(), 3u);
+        EXPECT_TRUE(dialoghi.Mostrati()[2].testo.contains(QStringLiteral("il file scelto è il database in uso")))
+            << dialoghi.Mostrati()[2].testo.toStdString();
+        ConnessioneDati->Execute(QStringLiteral("UPDATE Comuni SET ComuDes = 'Ancora' WHERE ComuCod = 'ZZ05'"));
+        EXPECT_EQ(ConnessioneDati->Execute(QStringLiteral("PRAGMA integrity_check")).Fields(0).toString(),
+                  QStringLiteral("ok"));
+    }
+    EXPECT_TRUE(QFileInfo(legame).isSymLink());
+    {
+        // read from the file by path, as another process would
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file_).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ComuDes FROM Comuni WHERE ComuCod = 'ZZ05'", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "Ancora");
+        sqlite3_finalize(st);
+        sqlite3_close(db);
     }
 
     // A copy that cannot be written is reported.

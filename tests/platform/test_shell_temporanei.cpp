@@ -2,6 +2,7 @@
 // of processes that no longer run removed and nothing else; a file written
 // whole through one of them.
 #include "platform/shell/shell.h"
+#include "platform/wordproc/impaginazione.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,3 +121,53 @@ TEST(FileTemporanei, ScrittoInteroAccantoAlFile)
 }
 
 } // namespace
+
+// LibreOffice's working folder carries the process id; the folders of that
+// form of processes that no longer run go with their contents (without
+// following a link inside), anything else stays.
+TEST(FileTemporanei, CartelleDiImpaginazioneOrfane)
+{
+    QTemporaryDir dir;
+    const QString p = platform::wordproc::PrefissoImpaginazione;
+    const QString morto = QString::number(PidInesistente());
+    const QString mio = QString::number(QCoreApplication::applicationPid());
+    QDir d(dir.path());
+    const QString fuori = dir.filePath("fuori");
+    ASSERT_TRUE(d.mkdir("fuori"));
+    Scrivi(dir.filePath("fuori/dell_utente.txt"), "x");
+
+    const QString orfana = p + morto + "-AbC123";
+    ASSERT_TRUE(d.mkpath(orfana + "/profilo/user"));
+    Scrivi(dir.filePath(orfana + "/documento.docx"), "x");
+    ASSERT_TRUE(QFile::link(fuori, dir.filePath(orfana + "/profilo/legame")));
+    const QStringList restano{p + mio + "-AbC123", p + "AbC123", p + morto + "-AbC12", "Tavro_impaginazione_" + morto + "-AbC123"};
+    for (const QString& n : restano)
+        ASSERT_TRUE(d.mkdir(n));
+    Scrivi(dir.filePath(restano[0] + "/documento.docx"), "x");
+    Scrivi(dir.filePath(p + morto + "-FiLe00"), "x");                        // a file of that form
+    ASSERT_TRUE(QFile::link(fuori, dir.filePath(p + morto + "-Legame")));    // a link of that form
+
+    EXPECT_EQ(sh::RimuoviCartelleTemporaneeOrfane(dir.path(), p), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(orfana)));
+    for (const QString& n : restano)
+        EXPECT_TRUE(QFileInfo(dir.filePath(n)).isDir()) << n.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(restano[0] + "/documento.docx")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(p + morto + "-FiLe00")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(p + morto + "-Legame")).isSymLink());
+    EXPECT_TRUE(QFile::exists(dir.filePath("fuori/dell_utente.txt")));
+
+    // The layout's own folder has that form (a stand-in for LibreOffice
+    // notes where it runs, then fails) and goes when the layout ends.
+    const QString programma = dir.filePath("finto_soffice");
+    const QString traccia = dir.filePath("traccia");
+    Scrivi(programma, ("#!/bin/sh\npwd > '" + traccia + "'\nexit 1\n").toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Scrivi(dir.filePath("doc.docx"), "x");
+    EXPECT_ANY_THROW(platform::wordproc::ImpaginaConLibreOffice(programma, dir.filePath("doc.docx"), {}, 30000));
+    QFile t(traccia);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    const QString lavoro = QString::fromLocal8Bit(t.readAll().trimmed());
+    EXPECT_TRUE(QRegularExpression("^" + p + mio + "-[A-Za-z0-9]{6}$").match(QFileInfo(lavoro).fileName()).hasMatch())
+        << lavoro.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(lavoro));
+}

@@ -59,11 +59,20 @@ TEST_F(FileDelDocumento, TemporaneiDelProcessoEAvanziRimossi)
     const QString dellUtente = "tavro_documento_rapporto.docx";
     Scrivi(tmp.filePath(avanzo));
     Scrivi(tmp.filePath(dellUtente));
+    // LibreOffice's working folders: of a killed build, and of this process
+    const QString cartellaAvanzo = "tavro_impaginazione_4194305-AbC123";
+    const QString cartellaViva = QString("tavro_impaginazione_%1-AbC123").arg(QCoreApplication::applicationPid());
+    for (const QString& c : {cartellaAvanzo, cartellaViva}) {
+        ASSERT_TRUE(tmp.mkpath(c + "/profilo"));
+        Scrivi(tmp.filePath(c + "/documento.docx"));
+    }
 
     auto doc = Costruisci();
     ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
     EXPECT_FALSE(tmp.exists(avanzo));
     EXPECT_TRUE(tmp.exists(dellUtente));
+    EXPECT_FALSE(tmp.exists(cartellaAvanzo));
+    EXPECT_TRUE(tmp.exists(cartellaViva + "/documento.docx"));
     const QFileInfo costruito(doc->Percorso());
     EXPECT_EQ(costruito.absolutePath(), QFileInfo(temporanea.path()).absoluteFilePath());
     EXPECT_TRUE(QRegularExpression(QString("^tavro_documento_%1-[A-Za-z0-9]{6}\\.docx$").arg(QCoreApplication::applicationPid()))

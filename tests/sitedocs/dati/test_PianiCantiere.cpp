@@ -127,7 +127,7 @@ TEST_F(PianiCantiere, DuvriDelContratto)
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("<vv_")) << testo.toStdString();
-    EXPECT_TRUE(testo.contains("Committente dell'appalto: Principale Spa."));
+    EXPECT_TRUE(testo.contains("Committente dell'appalto: Principale Spa"));
     EXPECT_TRUE(testo.contains("(Legale Principale Spa)")); // <datore di lavoro impresa committente>
     EXPECT_TRUE(testo.contains("Opere murarie"));
     EXPECT_TRUE(testo.contains("Relazione interferenze"));
@@ -378,6 +378,9 @@ TEST_F(PianiCantiere, OgniModuloGeneraIlDocumento)
 {
     Esegui("INSERT INTO Ponteggi (PontCantCod, PontImprCod, PontTipo, PontMontaggio) VALUES (7, 4, 2, 1)");
     Esegui("INSERT INTO Demolizioni (DemoCantCod, DemoImprCod, DemoDes) VALUES (7, 5, 'Capannone')");
+    // names ending with a period: no sentence adds a second one
+    for (auto [cod, raso] : {std::pair{3, "Principale S.r.l."}, {4, "Edil Nord S.r.l."}, {5, "Scavi Sud S.r.l."}})
+        Esegui("UPDATE Aziende SET DittaRaso = ? WHERE DittaCod = ?", {raso, cod});
     const std::pair<int, int> moduli[] = {{2, 0}, {10, 0}, {12, 4}, {13, 4}, {14, 5}};
     for (auto [modulo, impresa] : moduli) {
         richiesta.modulo = modulo;
@@ -387,14 +390,22 @@ TEST_F(PianiCantiere, OgniModuloGeneraIlDocumento)
         ASSERT_TRUE(doc) << modulo << ": " << rapporto.messaggi.join("\n").toStdString();
         const QString docx = Percorso(NomeProposto(modulo, modulo == 12 ? impresa : 7));
         doc->SalvaCome(docx);
+        {
+            const QString scritto = tavro::test::TestoConIntestazioni(docx);
+            // the site plan names the site, not a firm
+            const char* ditta = modulo == 14 ? "Scavi Sud S.r.l." : modulo >= 12 ? "Edil Nord S.r.l." : "Principale S.r.l.";
+            EXPECT_TRUE(modulo == 10 || scritto.contains(ditta)) << modulo;
+            EXPECT_FALSE(scritto.contains("S.r.l..")) << modulo << ": la frase finisce con il nome dell'impresa";
+        }
         bool saltato = false;
         const QString testo = tavro::test::TestoDaLibreOffice(docx, Percorso(""), saltato);
         if (saltato)
             GTEST_SKIP() << "soffice o pdftotext non installati";
         EXPECT_TRUE(testo.contains("Rev. 00")) << modulo;
         EXPECT_FALSE(testo.contains("<vv_")) << modulo;
+        EXPECT_FALSE(testo.contains("S.r.l..")) << modulo;
         if (modulo == 2) { // the principal of the contract in the page header
-            EXPECT_TRUE(testo.contains("DUVRI - Principale Spa - Rev. 00")) << testo.toStdString();
+            EXPECT_TRUE(testo.contains("DUVRI - Principale S.r.l. - Rev. 00")) << testo.toStdString();
         }
     }
 }
