@@ -243,7 +243,7 @@ public:
     // False when the database refused the save (the warning shown).
     bool RegistraDettaglio();
     // The deletion cascade of vibration source SoviId, as the noise page's
-    // (PaginaRumore::AggiornaLavoratori); the caller has asked already.
+    // (PaginaRumore::AggiornaLavoratoriSorgenteRumore); the caller has asked already.
     bool AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
                                               const std::function<bool()>& eliminaVoce = {});
 
@@ -266,6 +266,9 @@ public:
 private:
     void CollegaEventiDettaglio();
     void ImpostaSchedeDettaglio();
+    void TrasferisciAmbiente();
+    void TrasferisciMacchinario();
+    void TrasferisciLavoratore();
     // Opens a window of another subsystem by name, modal, with its public
     // variables set first; false (and why, to the user) when it is missing.
     // `dopo` reads the window's public variables once it has closed.
