@@ -57,7 +57,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
             doc.Leggi(QStringLiteral("SELECT DemoGioPrev, DemoDes, DemoAreaCirc FROM Demolizioni WHERE DemoCantCod = ?"),
                       {doc.Cantiere()});
         auto d = [&demo](int i) { return demo.Eof() ? QString() : modFunzioni::NullAStringa(demo.Fields(i)); };
-        doc.SostituisciVariabile(QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori"));
+        doc.InserisciVariabileWord(QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori"));
         const QString attivita = sito("CantDesAttivita");
         doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), attivita);
         doc.TestoDopoSegnalibro(QStringLiteral("v_oggettolavori"), attivita);

@@ -62,8 +62,8 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
             {QStringLiteral("<vv_ProgPont>"), p("PontProgettista")},
         });
         doc.SostituisciVariabili(ponteggio);
-        doc.SostituisciVariabile(QStringLiteral("<vv_MontPont>"),
-                                 TestoMontaggioPonteggio(int(modFunzioni::ValoreVal(p("PontMontaggio")))));
+        doc.InserisciVariabileWord(QStringLiteral("<vv_MontPont>"),
+                                    TestoMontaggioPonteggio(int(modFunzioni::ValoreVal(p("PontMontaggio")))));
 
         // The texts follow their bookmarks; the "<vv_DesNN>" marks beside them
         // never stay in the document, with or without a scaffolding sheet.
