@@ -1,6 +1,7 @@
 // Module 1 (the master risk-assessment document): machinery and the risk
 // factors per environment.
 #include "companydocs/dati/Capitoli.h"
+#include "company/dati/cMacchinari.h"
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include <array>
@@ -43,15 +44,10 @@ const QString Segnalibro = QStringLiteral("parte3");
 
 const char* TestoMarchioCE(const QString& codice)
 {
-    if (codice == QLatin1String("S"))
-        return "Si";
-    if (codice == QLatin1String("N"))
-        return "No";
-    if (codice == QLatin1String("C"))
-        return "Conforme R.E.S.";
+    // One lookup for both columns; this document spells "O" its own way.
     if (codice == QLatin1String("O"))
         return "Omolagazioni";
-    return "";
+    return TestoCodiceAttrezzatura(codice, CodiciAttrezzatura::Entrambi);
 }
 
 void CompilaMacchine(Documento& doc)

@@ -1,5 +1,6 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
+#include "company/dati/cMacchinari.h"
 #include "core/modFunzioni.h"
 
 namespace sitedocs {
@@ -106,12 +107,13 @@ QString DatiSito::operator()(const char* colonna) const
 
 QString QueryAttrezzature()
 {
-    return QStringLiteral(
-        "SELECT AttrDes, IIf([AttrMarchioCE]='S','Si',IIf([AttrMarchioCE]='N','No',IIf([AttrMarchioCE]='C',"
-        "'Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerifichePer]='S','Si',IIf([AttrVerifichePer]='N','No',"
-        "IIf([AttrVerifichePer]='O','Omologazione',''))) AS DesVer FROM Attrezzature_Macchinari INNER JOIN "
-        "Rel_Lavo_Attr ON RelaAttrId = AttrId AND RelaImprSub = AttrDittaCod WHERE RelaCodCant = ? AND "
-        "RelaImprPrinc = ? AND RelaImprSub = ? AND RelaAttrId <> 0 ORDER BY AttrDes");
+    return QStringLiteral("SELECT AttrDes, ") +
+           SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCE"), CodiciAttrezzatura::MarchioCE) +
+           QStringLiteral(" AS DesCe, ") +
+           SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerifichePer"), CodiciAttrezzatura::VerifichePer) +
+           QStringLiteral(" AS DesVer FROM Attrezzature_Macchinari INNER JOIN Rel_Lavo_Attr ON RelaAttrId = AttrId AND "
+                          "RelaImprSub = AttrDittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaImprSub = ? "
+                          "AND RelaAttrId <> 0 ORDER BY AttrDes");
 }
 
 QStringList DocumentiPonteggio(int tipo)
