@@ -12,8 +12,8 @@ namespace company {
 void RegistraFinestre()
 {
     RegistraFinestreAziende();
-    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), CreaFrmAnagMisurePrevProt,
-                               MostraFrmAnagMisurePrevProt);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
+                               Archivio::MostraModale<frmAnagMisurePrevProt>);
     RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
                                MostraFrmMisurePrevenzione);

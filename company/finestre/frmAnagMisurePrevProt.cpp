@@ -177,14 +177,3 @@ void frmAnagMisurePrevProt::done(int r)
     Form_Unload();
     QDialog::done(r);
 }
-
-QWidget* CreaFrmAnagMisurePrevProt() { return new frmAnagMisurePrevProt; }
-
-void MostraFrmAnagMisurePrevProt(QWidget* w)
-{
-    auto* f = qobject_cast<frmAnagMisurePrevProt*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

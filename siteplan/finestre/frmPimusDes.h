@@ -49,6 +49,3 @@ private:
     bool caricamento_ = false;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmPimusDes();
-void MostraFrmPimusDes(QWidget* w);
