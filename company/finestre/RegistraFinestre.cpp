@@ -6,6 +6,7 @@
 #include "company/finestre/frmFattoriRischio.h"
 #include "company/finestre/frmMisurePrevenzione.h"
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 
 namespace company {
 
@@ -17,7 +18,8 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
                                MostraFrmMisurePrevenzione);
-    RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), CreaFrmAmbienti, MostraFrmAmbienti);
+    RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,
+                               Archivio::MostraModale<frmAmbienti>);
 }
 
 } // namespace company

@@ -23,7 +23,8 @@ namespace siteplan {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), CreaFrmCronoProg, MostraFrmCronoProg);
+    RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), Archivio::Crea<frmCronoProg>,
+                               Archivio::MostraModale<frmCronoProg>);
     RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), CreaFrmCronoInterf, MostraFrmCronoInterf);
     RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), Archivio::Crea<frmSchedeRischio>,
                                Archivio::MostraModale<frmSchedeRischio>);
