@@ -55,6 +55,15 @@ void MostraModale(QWidget* w)
     f->Form_Load();
     f->exec();
 }
+// MostraFiglia: loaded as a child window of the main window's area.
+template <class W>
+void MostraFiglia(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    NellAreaFigli(f);
+    f->Form_Load();
+}
 
 // One archive window: a table of one record class, a grid of its rows and
 // the detail of the row on screen. `Finestra` is QWidget (a child of the

@@ -365,7 +365,5 @@ private:
 };
 
 // The factory and the show step of "frmAziende" for the main window.
-QWidget* CreaFrmAziende();
-void MostraFrmAziende(QWidget* w);
 // Registers the company windows by name (called once at program start).
 void RegistraFinestreAziende();
