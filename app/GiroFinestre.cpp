@@ -3,8 +3,13 @@
 #include "app/FrmOpzioni.h"
 #include "app/frmMain.h"
 #include "app/frmUtenti.h"
+#include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
+#include "forms/PulsantiCoperti.h"
 #include "forms/TestiTagliati.h"
+#include "forms/usrText.h"
+#include "platform/db/db.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +23,44 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <sqlite3.h>
 
 namespace GiroFinestre {
 
 namespace {
+
+// A row in each list the tour meets: a company with one of each of its
+// rows, a site with that company as contractor, two activities and their
+// interference, so that windows show their grids and detail buttons in use.
+const char* const RigheGiro[] = {
+    "INSERT INTO Aziende (DittaCod, DittaRaso, DittaCitta) VALUES (1, 'Officine Riunite Srl', 'Torino')",
+    "INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes, AmbiAtt) VALUES (1, 1, 'Officina', 'Saldatura')",
+    "INSERT INTO Lavoratori_Tavro (LavoId, LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans) "
+    "VALUES (1, 1, 1, 'Bianchi Luca', 'Saldatore')",
+    "INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruLeq, SoruLpeak) VALUES (1, 'Saldatrice', 85.2, 120.1)",
+    "INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes, SoviAwMb) VALUES (1, 'Smerigliatrice', 2.5)",
+    "INSERT INTO Attrezzature_Macchinari (AttrId, AttrDittaCod, AttrDes, AttrMarchioCE, AttrVerifichePer) "
+    "VALUES (1, 1, 'Tornio', 'S', 'N')",
+    "INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (1, 'Acetone')",
+    "INSERT INTO Postazioni_VDT (VdtDittaCod, VdtDes) VALUES (1, 'Ufficio tecnico')",
+    "INSERT INTO Cantieri (CantCod, CantRaso) VALUES (1, 'Scuola elementare')",
+    "INSERT INTO Rel_Cantieri_Impr_Sub (CaisCantCod, CaisImprPrinc, CaisImprSub, CaisDuvri) VALUES (1, 0, 1, 0)",
+    "INSERT INTO Rel_Lavo_Attr (RelaCodCant, RelaImprPrinc, RelaImprSub, RelaLavoId, RelaAttrId) "
+    "VALUES (1, 0, 1, 1, 0)",
+    "INSERT INTO Rel_Lavo_Attr (RelaCodCant, RelaImprPrinc, RelaImprSub, RelaLavoId, RelaAttrId) "
+    "VALUES (1, 0, 1, 0, 1)",
+    "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiDes, AttiImprCod, AttiImprPrinc) "
+    "VALUES (1, 1, 'Scavo di fondazione', 1, 0)",
+    "INSERT INTO Attivita_di_cantiere (AttiCod, AttiCantCod, AttiDes, AttiImprCod, AttiImprPrinc) "
+    "VALUES (2, 1, 'Getto del calcestruzzo', 1, 0)",
+    "INSERT INTO Interferenze (InteCantCod, InteImprPrinc, InteNumero, InteDataIni, InteDataFine, InteAtti, "
+    "InteStato) VALUES (1, 0, 1, '2024-06-03 00:00:00', '2024-06-05 00:00:00', '1,2,', NULL)",
+};
 
 class Giro : public QObject {
 public:
@@ -44,8 +80,12 @@ public:
             u->setParent(m_, u->windowFlags() | Qt::Window);
             u->show();
         };
-        for (const int i : {0, 1, 2, 5, 7, 14, 17}) passi_ << [this, i] { m_->mnuArchivi_Click(i); };
+        for (const int i : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 14, 15, 17})
+            passi_ << [this, i] { m_->mnuArchivi_Click(i); };
         for (const int modulo : {1, 10, 22}) passi_ << [this, modulo] { m_->picSel_MouseUp(modulo - 1); };
+        // The site's interferences, as the chronoprogram opens them.
+        for (const char* nome : {"frmGestInter", "frmValutaInterf"})
+            passi_ << [nome] { ApriDelCantiere(QString::fromLatin1(nome)); };
         timer_ = new QTimer(this);
         connect(timer_, &QTimer::timeout, this, &Giro::Controlla);
         timer_->start(50);
@@ -53,6 +93,58 @@ public:
     }
 
 private:
+    static void ApriDelCantiere(const QString& nome)
+    {
+        QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
+        if (!w) return;
+        ModuloCorrente = 10;
+        w->setProperty("CantCod", 1);
+        w->setProperty("PrincCod", 0);
+        if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+            mostra(w);
+        else
+            w->show();
+    }
+
+    // The tour works on a copy of the database, written by SQLite itself,
+    // with the rows above: the program's own database is left as it was.
+    void PreparaDati()
+    {
+        if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
+        cartella_ = std::make_unique<QTemporaryDir>();
+        const QString copia = cartella_->filePath(QStringLiteral("Giro.Mdb"));
+        QString percorso = copia;
+        percorso.replace(u'\'', QStringLiteral("''"));
+        const QByteArray sql = "VACUUM INTO '" + percorso.toUtf8() + "'";
+        if (sqlite3_exec(ConnessioneDati->Handle(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Riga(QStringLiteral("copia del database non riuscita: il giro usa le finestre vuote"));
+            return;
+        }
+        auto c = std::make_unique<platform::db::Connection>();
+        c->Open(copia);
+        for (const char* r : RigheGiro) c->Execute(QString::fromUtf8(r));
+        ConnessioneDati = std::move(c);
+    }
+
+    // The company and the site windows are given the company or the site
+    // of the rows, so that their tabs can be chosen.
+    static void Chiave(QWidget* finestra)
+    {
+        const struct {
+            const char* finestra;
+            const char* campo;
+        } chiavi[] = {{"frmAziende", "txtDittaCod"}, {"frmCantieri", "txtCantCod"}};
+        for (const auto& k : chiavi) {
+            if (finestra->objectName() != QLatin1String(k.finestra)) continue;
+            auto* t = finestra->findChild<usrText*>(QString::fromLatin1(k.campo));
+            if (!t || !t->isVisible() || !t->isEnabled() || !t->text().trimmed().isEmpty()) continue;
+            t->LetText(QStringLiteral("1"));
+            t->Valida();
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+
     void Riga(const QString& testo) { std::fprintf(stderr, "Tavro: %s\n", qPrintable(testo)); }
 
     void Foto(const QString& nome)
@@ -91,20 +183,28 @@ private:
                  .arg(area.width())
                  .arg(area.height())
                  .arg(dentro ? QStringLiteral("dentro lo schermo") : QStringLiteral("FUORI DALLO SCHERMO")));
-        Foto(nome);
         QWidget* interna = qobject_cast<QMdiSubWindow*>(w) ? static_cast<QMdiSubWindow*>(w)->widget() : w;
-        if (interna) Tagli(interna);
+        if (interna) {
+            Chiave(interna);
+            Foto(nome);
+            Tagli(interna);
+        }
     }
 
-    // The captions cut on the window as shown, then on each other tab that
-    // can be chosen; the tabs shown are put back.
+    // The captions cut and the buttons a click does not reach, on the
+    // window as shown, then on each other tab that can be chosen; the tabs
+    // shown are put back.
     void Tagli(QWidget* finestra)
     {
-        QStringList trovati;
+        QStringList trovati, coperti;
         auto misura = [&] {
             for (const TestiTagliati::Taglio& t : TestiTagliati::Cerca(finestra)) {
                 const QString riga = TestiTagliati::Descrizione(t);
                 if (!trovati.contains(riga)) trovati << riga;
+            }
+            for (const PulsantiCoperti::Copertura& c : PulsantiCoperti::Cerca(finestra)) {
+                const QString riga = finestra->objectName() + u' ' + PulsantiCoperti::Descrizione(c);
+                if (!coperti.contains(riga)) coperti << riga;
             }
         };
         misura();
@@ -120,7 +220,9 @@ private:
             schede->setCurrentIndex(mostrata);
         }
         for (const QString& riga : trovati) Riga(QStringLiteral("TESTO TAGLIATO %1").arg(riga));
+        for (const QString& riga : coperti) Riga(QStringLiteral("PULSANTE COPERTO %1").arg(riga));
         tagliati_ += int(trovati.size());
+        coperti_ += int(coperti.size());
     }
 
     // The windows now open besides the main window.
@@ -140,6 +242,9 @@ private:
     {
         const QList<QWidget*> aperte = Aperte();
         for (QWidget* w : aperte) {
+            // A box the window under examination opens is examined and
+            // closed meanwhile; the window itself is not examined again.
+            if (esaminate_a_.contains(w)) continue;
             if (!viste_.contains(w)) {
                 viste_.insert(w, orologio_.elapsed());
                 continue;
@@ -147,13 +252,20 @@ private:
             // Left to settle (the window manager places it), then examined and closed.
             if (orologio_.elapsed() - viste_.value(w) < 400) continue;
             QWidget* interna = qobject_cast<QMdiSubWindow*>(w) ? static_cast<QMdiSubWindow*>(w)->widget() : w;
-            Esamina(w, interna ? interna->objectName() : w->objectName());
-            aperto_ = true;
             viste_.remove(w);
-            w->close();
+            QPointer<QWidget> finestra(w);
+            esaminate_a_ << w;
+            Esamina(w, interna ? interna->objectName() : w->objectName());
+            esaminate_a_.remove(w);
+            aperto_ = true;
+            if (finestra) finestra->close();
             return;
         }
-        if (!aperte.isEmpty() || m_->Timer1->isActive()) return;
+        if (!esaminate_a_.isEmpty() || !aperte.isEmpty() || m_->Timer1->isActive()) return;
+        if (passo_ == 0 && !inCorso_ && !preparati_) {
+            preparati_ = true;
+            PreparaDati();
+        }
         if (inCorso_ && !aperto_ && orologio_.elapsed() - inizioPasso_ < 8000) return;
         if (inCorso_ && !aperto_) {
             ++fuori_;
@@ -161,10 +273,12 @@ private:
         }
         if (passo_ >= passi_.size()) {
             Esamina(m_, QStringLiteral("frmMain"));
-            Riga(QStringLiteral("giro finestre concluso: %1 finestre, %2 fuori posto, %3 testi tagliati")
+            Riga(QStringLiteral("giro finestre concluso: %1 finestre, %2 fuori posto, %3 testi tagliati, "
+                                "%4 pulsanti coperti")
                      .arg(esaminate_)
                      .arg(fuori_)
-                     .arg(tagliati_));
+                     .arg(tagliati_)
+                     .arg(coperti_));
             timer_->stop();
             QTimer::singleShot(0, m_, [m = m_] {
                 if (m) m->close();
@@ -190,6 +304,11 @@ private:
     int esaminate_ = 0;
     int fuori_ = 0;
     int tagliati_ = 0;
+    int coperti_ = 0;
+    // The windows being examined (a box one opens is examined inside).
+    QSet<QWidget*> esaminate_a_;
+    std::unique_ptr<QTemporaryDir> cartella_;
+    bool preparati_ = false;
     bool inCorso_ = false;
     bool aperto_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/caratteri.h"
 #include "platform/ui/dialoghi.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -618,24 +619,34 @@ void frmMain::MostraMenuHelp(bool gestione, bool nuovo)
     mnuPopup->popup(QCursor::pos());
 }
 
-void frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
+bool frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
 {
-    if (!MenuInterf || Minterf.size() < 4) return;
+    if (!MenuInterf || Minterf.size() < 4) return true;
     Minterf[0]->setEnabled(valuta);
     Minterf[1]->setEnabled(forza);
     Minterf[3]->setEnabled(cancella);
     MenuInterf->setDefaultAction(Minterf[0]);
     MenuInterf->exec(QCursor::pos());
+    return true;
 }
 
-void frmMain::ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta)
+bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara)
 {
     QWidget* w = CreaFinestra(nome, titolo, false);
-    for (auto it = proprieta.begin(); it != proprieta.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    if (prepara) prepara(w);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else
         MostraModale(w);
+    return true;
+}
+
+void frmMain::ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta)
+{
+    ApriModale(nome, titolo, Prepara([&proprieta](QWidget* w) {
+                   for (auto it = proprieta.begin(); it != proprieta.end(); ++it)
+                       w->setProperty(it.key().toUtf8().constData(), it.value());
+               }));
 }
 
 void frmMain::Timer1_Timer()
@@ -831,10 +842,8 @@ void frmMain::mnuInformazioni_Click(int index)
 
 void frmMain::Minterf_Click(int index)
 {
-    QWidget* w = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf"));
-    if (!w) return;
-    if (!QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(int, index)))
-        QMetaObject::invokeMethod(w, "GestionePicInterf", Q_ARG(short, short(index)));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        grafico->GestionePicInterf(index);
 }
 
 void frmMain::GestioneOffice(short azione, long applicazione)

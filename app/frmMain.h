@@ -1,6 +1,8 @@
 #pragma once
 // The program's frame window: the child windows' client area, the module
 // pane along the right edge, the menus and the status bar.
+#include "core/FinestraPrincipale.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
@@ -34,7 +36,7 @@ private:
     int indice_;
 };
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public IFinestraPrincipale {
     Q_OBJECT
     Q_PROPERTY(bool MostraModuli MEMBER MostraModuli)
 
@@ -53,15 +55,18 @@ public:
     void ApriDocumentoModulo();
     void GestioneOffice(short azione, long applicazione);
     // What a window opened from the pane or the archive menu does when it
-    // unloads: the pane slides open again. By name: core/FinestraPrincipale.h.
-    Q_INVOKABLE void RiapriModuli();
+    // unloads: the pane slides open again.
+    void RiapriModuli() override;
     // The input fields' "Help" menu at the cursor.
-    Q_INVOKABLE void MostraMenuHelp(bool gestione, bool nuovo);
+    void MostraMenuHelp(bool gestione, bool nuovo) override;
     // The interference popup at the cursor, its first item the default one.
-    Q_INVOKABLE void MostraMenuInterf(bool valuta, bool forza, bool cancella);
-    // A window opened by name, modal, with the properties it reads on load;
-    // the placeholder when the name is not registered.
-    Q_INVOKABLE void ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
+    bool MostraMenuInterf(bool valuta, bool forza, bool cancella) override;
+    // A window opened by name, modal, handed its values by `prepara`; the
+    // placeholder when the name is not registered.
+    bool ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara) override;
+    // The same, with the properties a placeholder shows.
+    void ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
+    QMdiArea* AreaFigli() const override { return mdiArea; }
 
     // Width of the module pane in twips, and twips as pixels on this screen.
     int LarghezzaModuli() const { return larghezzaTwips_; }

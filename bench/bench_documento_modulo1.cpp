@@ -182,6 +182,7 @@ BENCHMARK(Crescita)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
     g_dir = &dir;
     const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");

@@ -1,7 +1,9 @@
 // The noise document (module 4) built for a company of 100 workers and for
 // one of 1,000, each worker exposed to 10 sources (half daily, half weekly,
-// one in three with a hearing protector, bands A to D all present). Prints
-// the ratio of the two builds (goal: at most 11, linear).
+// one in three with a hearing protector, bands A to D all present), the two
+// builds timed in turns so that the machine's load weighs on both alike.
+// Prints the ratio of the two (goal: at most 10, linear). The building time
+// leaves out LibreOffice's layout of the contents.
 #include "bench/bench_comune.h"
 #include "company/dati/cAziende.h"
 #include "companydocs/dati/DocumentoAzienda.h"
@@ -63,31 +65,36 @@ struct Silenzioso : companydocs::Rapporto {
     void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
 };
 
-void Documento(benchmark::State& state, int ditta)
+// Seconds of one build of company `ditta`'s document.
+double Documento(benchmark::State& state, int ditta)
 {
     cAziende a;
     a.DittaCod = ditta;
     a.DittaRaso = QStringLiteral("Azienda di prova");
     a.DittaDesAttivita = QStringLiteral("Produzione");
-    for (auto _ : state) {
+    return bench::Secondi(state, [&] {
         Silenzioso r;
-        if (!companydocs::GeneraDocumento(a, 4, g_bin, r)) {
+        if (!companydocs::GeneraDocumento(a, 4, g_bin, r))
             state.SkipWithError("documento non costruito");
-            break;
-        }
-    }
+    });
 }
-void Rumore100Lavoratori(benchmark::State& s) { Documento(s, 1); }
-void Rumore1000Lavoratori(benchmark::State& s) { Documento(s, 2); }
 
-BENCHMARK(Rumore100Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(Rumore1000Lavoratori)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+// The 1,000 workers' build is the iteration's time; the 100 workers' goes
+// to a counter.
+void Rumore(benchmark::State& state)
+{
+    bench::InTurno(
+        state, [&] { return Documento(state, 2); }, [&] { return Documento(state, 1); }, "cento_ms");
+}
+
+BENCHMARK(Rumore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
     const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
     g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
@@ -98,8 +105,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("Rumore1000Lavoratori", "Rumore100Lavoratori"); x > 0)
-        std::printf("1000 / 100 lavoratori = %.2f (obiettivo: al massimo 11)\n", x);
+    if (const double x = r.RapportoContatore("Rumore", "Rumore/cento_ms"); x > 0)
+        std::printf("1000 lavoratori: %.0f ms, 100 lavoratori: %.0f ms, rapporto %.2f (obiettivo: al massimo 10)\n",
+                    r.tempi["Rumore"], r.contatori["Rumore/cento_ms"], x);
     ConnessioneDati.reset();
     benchmark::Shutdown();
     return 0;

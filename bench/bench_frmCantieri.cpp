@@ -1,8 +1,12 @@
-// The site window on a large site (50 contractors with 1,000 workers of
-// theirs on it, 200 activities): opened offscreen in modules 10, 13 and 14,
-// the site entered by code, every tab of the module chosen in turn, closed.
-// Against it, in the same run, the grid and list queries those tabs run, on
-// bare SQLite. Prints window/sqlite3.
+// What a user feels of the site window on a large site (50 contractors with
+// 1,000 workers of theirs on it, 200 activities), offscreen, in modules 10,
+// 13 and 14: the window built, loaded and shown, the site entered by code,
+// every tab of the module chosen in turn, each painted, the window closed.
+// Against, in turns within each iteration (so that the machine's load weighs
+// on both alike), a plain Qt window of the same tabs that runs on bare SQLite
+// the same statements the window runs on opening and on each tab (learnt
+// from a trace of one opening), each filling a table view of its tab, shown
+// and painted the same way. Prints window/plain per module.
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
 #include "forms/usrText.h"
@@ -12,9 +16,13 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,77 +61,203 @@ void Prepara(const QString& file)
     c.CommitTrans();
 }
 
-// The statements of one opening: the two scaffolding/demolition company
-// lists of the read, then by tab the contractors (tabs 3 to 6) and, on tab 7
-// or 8, that list again.
-std::vector<std::string> QueryModulo(int m)
+// Posted events (layout, the update request) delivered: the window is painted.
+void Dipingi() { QCoreApplication::processEvents(); }
+
+// ------------------------------------------------------------------ window
+
+frmCantieri* Apri(benchmark::State* state, int m)
 {
-    const std::string s = std::to_string(Cantiere);
-    const std::string elenco = "Select DittaCod, DittaRaso FROM Aziende INNER JOIN Rel_Cantieri_Impr_Sub ON "
-                               "Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where CaisCantCod = " +
-                               s + " And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaRaso";
-    const std::string imprese = "Select DittaCod, DittaRaso, DittaCitta  FROM Rel_Cantieri_Impr_Sub INNER JOIN "
-                                "Aziende ON Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where "
-                                "CaisCantCod = " +
-                                s + " And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaCod ";
-    std::vector<std::string> q = {elenco, elenco};
-    const int tabImprese = m == 10 ? 4 : 3; // tabs 3-6 shown by the module
-    for (int i = 0; i < tabImprese; ++i) q.push_back(imprese);
-    if (m == 13 || m == 14) q.push_back(elenco);
-    return q;
+    ModuloCorrente = m;
+    auto* f = new frmCantieri;
+    f->Form_Load();
+    f->txtCantCod->LetText(QString::number(Cantiere));
+    if (!f->txtCantCod->Valida() && state) state->SkipWithError("cantiere non letto");
+    Dipingi();
+    return f;
 }
 
+// The tabs the module shows after the first.
+std::vector<int> Schede(const frmCantieri* f)
+{
+    std::vector<int> v;
+    for (int t = 1; t < f->SSTab->count(); ++t)
+        if (f->SchedaVisibile(t)) v.push_back(t);
+    return v;
+}
+
+void Chiudi(QWidget* f)
+{
+    f->close();
+    QCoreApplication::processEvents();
+}
+
+// ------------------------------------------------------------------ trace
+
+// What one opening of the module runs: the SELECTs of the opening (the
+// window shown, the site entered), then those of each tab chosen.
+struct Traccia {
+    std::vector<int> schede;
+    std::vector<std::vector<std::string>> istruzioni; // [0] opening, [i] the i-th tab
+};
+
+std::map<int, Traccia>& Tracce()
+{
+    static std::map<int, Traccia> t;
+    return t;
+}
+
+int Registra(unsigned, void* io, void* stmt, void*)
+{
+    auto* dove = static_cast<std::vector<std::string>*>(io);
+    // With its bound values, as the floor runs it.
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
+    std::string s = sql ? sql : "";
+    sqlite3_free(sql);
+    const size_t inizio = s.find_first_not_of(" \t\r\n");
+    if (inizio != std::string::npos && (s.compare(inizio, 6, "SELECT") == 0 || s.compare(inizio, 6, "Select") == 0 ||
+                                        s.compare(inizio, 6, "select") == 0))
+        dove->push_back(s);
+    return 0;
+}
+
+void Impara(int m)
+{
+    Traccia t;
+    std::vector<std::string> correnti;
+    sqlite3* h = ConnessioneDati->Handle();
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &Registra, &correnti);
+    frmCantieri* f = Apri(nullptr, m);
+    t.istruzioni.push_back(std::move(correnti));
+    correnti.clear();
+    t.schede = Schede(f);
+    for (int s : t.schede) {
+        f->SSTab->setCurrentIndex(s);
+        Dipingi();
+        t.istruzioni.push_back(std::move(correnti));
+        correnti.clear();
+    }
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    Chiudi(f);
+    Tracce()[m] = std::move(t);
+}
+
+// ------------------------------------------------------------------ floor
+
+// A plain window: a tab widget of the same tabs, on each one table view per
+// statement the window runs there, filled from it.
+class FinestraPiana : public QWidget {
+public:
+    FinestraPiana(sqlite3* db, const Traccia& t) : db_(db), t_(t)
+    {
+        resize(1024, 740);
+        auto* l = new QVBoxLayout(this);
+        tab_ = new QTabWidget(this);
+        l->addWidget(tab_);
+        for (size_t i = 0; i < t.istruzioni.size(); ++i) {
+            auto* pagina = new QWidget;
+            auto* v = new QVBoxLayout(pagina);
+            std::vector<QTableView*> griglie;
+            for (size_t q = 0; q < t.istruzioni[i].size(); ++q) {
+                auto* g = new QTableView;
+                g->setModel(new QStandardItemModel(g));
+                v->addWidget(g);
+                griglie.push_back(g);
+            }
+            griglie_.push_back(griglie);
+            tab_->addTab(pagina, i == 0 ? QStringLiteral("Dati generali") : QStringLiteral("Scheda %1").arg(t.schede[i - 1]));
+        }
+    }
+    // Tab i (0: the opening's) chosen, its statements run into its views.
+    void Scegli(size_t i)
+    {
+        tab_->setCurrentIndex(int(i));
+        for (size_t k = 0; k < t_.istruzioni[i].size(); ++k) Riempi(griglie_[i][k], t_.istruzioni[i][k]);
+    }
+
+private:
+    static QString Testo(sqlite3_stmt* st, int c)
+    {
+        const auto* t = sqlite3_column_text(st, c);
+        return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, c)) : QString();
+    }
+    void Riempi(QTableView* g, const std::string& sql)
+    {
+        auto* modello = static_cast<QStandardItemModel*>(g->model());
+        modello->clear();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        QStringList titoli;
+        for (int c = 0; c < n; ++c) titoli << QString::fromUtf8(sqlite3_column_name(st, c));
+        modello->setColumnCount(n);
+        modello->setHorizontalHeaderLabels(titoli);
+        int r = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            modello->insertRow(r);
+            for (int c = 0; c < n; ++c) modello->setItem(r, c, new QStandardItem(Testo(st, c)));
+            ++r;
+        }
+        sqlite3_finalize(st);
+    }
+
+    sqlite3* db_;
+    const Traccia& t_;
+    QTabWidget* tab_;
+    std::vector<std::vector<QTableView*>> griglie_;
+};
+
+// The window and the plain window in turns (InTurno): the window's time is
+// the iteration's, the plain one's goes to the counter "piana_ms".
 void FinestraCantieri(benchmark::State& state)
 {
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    ConnessioneDati->Open(FileDb());
-    NomeUtente = QStringLiteral("bench");
-    for (auto _ : state) {
-        for (int m : Moduli) {
-            ModuloCorrente = m;
-            auto* f = new frmCantieri;
-            f->Form_Load();
-            f->txtCantCod->LetText(QString::number(Cantiere));
-            if (!f->txtCantCod->Valida()) state.SkipWithError("cantiere non letto");
-            for (int t = 1; t < f->SSTab->count(); ++t)
-                if (f->SchedaVisibile(t)) f->SSTab->setCurrentIndex(t);
-            f->close();
-            QCoreApplication::processEvents();
-        }
-    }
-    ConnessioneDati.reset();
-}
-
-void QueryNude(benchmark::State& state)
-{
+    const int m = int(state.range(0));
+    const Traccia& t = Tracce()[m];
     sqlite3* db = ApriNudo();
-    std::vector<std::string> tutte;
-    for (int m : Moduli)
-        for (const std::string& q : QueryModulo(m)) tutte.push_back(q);
-    for (auto _ : state) {
-        size_t celle = 0;
-        for (const std::string& q : tutte) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(db));
-                break;
+    auto finestra = [&] {
+        frmCantieri* f = nullptr;
+        const double s = Secondi(state, [&] {
+            f = Apri(&state, m);
+            for (int scheda : t.schede) {
+                f->SSTab->setCurrentIndex(scheda);
+                Dipingi();
             }
-            std::vector<std::string> righe;
-            while (sqlite3_step(st) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    const auto* t = sqlite3_column_text(st, c);
-                    righe.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-                }
-            celle += righe.size();
-            sqlite3_finalize(st);
-        }
-        benchmark::DoNotOptimize(celle);
-    }
+        });
+        Chiudi(f);
+        return s;
+    };
+    auto piana = [&] {
+        FinestraPiana* f = nullptr;
+        const double s = Secondi(state, [&] {
+            f = new FinestraPiana(db, t);
+            f->show();
+            f->Scegli(0);
+            Dipingi();
+            for (size_t i = 1; i < t.istruzioni.size(); ++i) {
+                f->Scegli(i);
+                Dipingi();
+            }
+        });
+        Chiudi(f);
+        delete f;
+        return s;
+    };
+    InTurno(state, finestra, piana, "piana_ms");
+    size_t n = 0;
+    for (const auto& v : t.istruzioni) n += v.size();
+    state.counters["istruzioni"] = double(n);
     sqlite3_close(db);
 }
 
-BENCHMARK(FinestraCantieri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(QueryNude)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FinestraCantieri)
+    ->Arg(10)
+    ->Arg(13)
+    ->Arg(14)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.2);
 
 } // namespace
 
@@ -137,13 +271,28 @@ int main(int argc, char** argv)
     tavro::test::DialoghiScriptati dialoghi;
     platform::ui::ImpostaDialoghi(&dialoghi);
     Prepara(dir.filePath(QStringLiteral("bench.db")));
+    ConnessioneDati = std::make_unique<platform::db::Connection>();
+    // the plain window's bare connection runs no check
+    ApriStrato(*ConnessioneDati);
+    NomeUtente = QStringLiteral("bench");
+    for (int m : Moduli) {
+        Impara(m);
+        size_t n = 0;
+        for (const auto& v : Tracce()[m].istruzioni) n += v.size();
+        std::printf("Modulo %d: %zu SELECT in un'apertura con ogni scheda\n", m, n);
+    }
     benchmark::Initialize(&argc, argv);
     Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    if (const double x = r.Rapporto("FinestraCantieri", "QueryNude"); x > 0)
-        std::printf("Finestra cantieri, 3 moduli, ogni scheda: finestra/sqlite3 = %.2f\n", x);
+    for (int m : Moduli) {
+        const std::string a = "FinestraCantieri/" + std::to_string(m);
+        if (const double x = r.RapportoContatore(a, a + "/piana_ms"); x > 0)
+            std::printf("Finestra cantieri, modulo %d, apertura e ogni scheda: finestra/piana = %.2f (obiettivo <= 2)\n",
+                        m, x);
+    }
     if (!dialoghi.Mostrati().empty()) std::printf("box inattesi: %zu\n", dialoghi.Mostrati().size());
     platform::ui::ImpostaDialoghi(nullptr);
+    ConnessioneDati.reset();
     benchmark::Shutdown();
     return 0;
 }

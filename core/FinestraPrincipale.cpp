@@ -9,17 +9,20 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaObject>
 #include <QWidget>
 
 namespace FinestraPrincipale {
 
 QWidget* Finestra() { return platform::ui::FinestraPrincipale(); }
 
+namespace {
+IFinestraPrincipale* Principale() { return dynamic_cast<IFinestraPrincipale*>(Finestra()); }
+} // namespace
+
 QMdiArea* AreaFigli()
 {
-    QWidget* w = Finestra();
-    return w ? w->findChild<QMdiArea*>(QStringLiteral("mdiArea")) : nullptr;
+    IFinestraPrincipale* p = Principale();
+    return p ? p->AreaFigli() : nullptr;
 }
 
 void ImpostaAreaFigli(QMdiArea* area)
@@ -32,32 +35,30 @@ void ImpostaAreaFigli(QMdiArea* area)
 
 void RiapriModuli()
 {
-    if (QWidget* w = Finestra()) QMetaObject::invokeMethod(w, "RiapriModuli", Qt::DirectConnection);
+    if (IFinestraPrincipale* p = Principale()) p->RiapriModuli();
 }
 
 void MostraMenuHelp(bool gestione, bool nuovo)
 {
-    if (QWidget* w = Finestra())
-        QMetaObject::invokeMethod(w, "MostraMenuHelp", Qt::DirectConnection, Q_ARG(bool, gestione), Q_ARG(bool, nuovo));
+    if (IFinestraPrincipale* p = Principale()) p->MostraMenuHelp(gestione, nuovo);
 }
 
 bool MostraMenuInterf(bool valuta, bool forza, bool cancella)
 {
-    QWidget* w = Finestra();
-    if (!w) return false;
-    return QMetaObject::invokeMethod(w, "MostraMenuInterf", Qt::DirectConnection, Q_ARG(bool, valuta),
-                                     Q_ARG(bool, forza), Q_ARG(bool, cancella));
+    IFinestraPrincipale* p = Principale();
+    return p && p->MostraMenuInterf(valuta, forza, cancella);
 }
 
-bool ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta)
+bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrincipale::Prepara& prepara)
 {
-    if (QWidget* w = Finestra())
-        return QMetaObject::invokeMethod(w, "ApriModale", Qt::DirectConnection, Q_ARG(QString, nome),
-                                         Q_ARG(QString, titolo), Q_ARG(QVariantMap, proprieta));
+    if (Finestra()) {
+        IFinestraPrincipale* principale = Principale();
+        return principale && principale->ApriModale(nome, titolo, prepara);
+    }
     QWidget* w = RegistroFinestre::Crea(nome);
     if (!w) return false;
     QPointer<QWidget> p(w);
-    for (auto it = proprieta.begin(); it != proprieta.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    if (prepara) prepara(w);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w))

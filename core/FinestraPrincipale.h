@@ -1,12 +1,30 @@
 #pragma once
 // What the windows below the app ask of the main window, reached through the
-// main window the dialog service knows and its by-name members; each call
-// does nothing while no main window exists.
+// main window the dialog service knows and the interface it implements; each
+// call does nothing while no main window exists.
 #include <QString>
-#include <QVariantMap>
+
+#include <functional>
 
 class QMdiArea;
 class QWidget;
+
+// What the main window offers the windows below it. The main window (and a
+// test's stand-in) implements it; the functions below find it.
+class IFinestraPrincipale {
+public:
+    // Hands a newly created window its values before it shows.
+    using Prepara = std::function<void(QWidget*)>;
+
+    virtual ~IFinestraPrincipale() = default;
+    virtual QMdiArea* AreaFigli() const = 0;
+    virtual void RiapriModuli() = 0;
+    virtual void MostraMenuHelp(bool gestione, bool nuovo) = 0;
+    // false when it has no interference menu.
+    virtual bool MostraMenuInterf(bool valuta, bool forza, bool cancella) = 0;
+    // false when it opens no window by name.
+    virtual bool ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara) = 0;
+};
 
 namespace FinestraPrincipale {
 
@@ -25,9 +43,10 @@ void MostraMenuHelp(bool gestione, bool nuovo);
 // Pops up the interference menu with its three commands enabled as asked;
 // false without a main window.
 bool MostraMenuInterf(bool valuta, bool forza, bool cancella);
-// Opens a window by name, modal, with the properties it reads on load (the
-// placeholder when no window has that name). Without a main window a
-// registered window is still opened, modal; false when nothing opened.
-bool ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
+// Opens a window by name, modal, handed its values by `prepara` (through the
+// interface the window publishes) before it shows; the placeholder when no
+// window has that name. Without a main window a registered window is still
+// opened, modal; false when nothing opened.
+bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrincipale::Prepara& prepara);
 
 } // namespace FinestraPrincipale

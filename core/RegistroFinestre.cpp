@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <unordered_map>
+
 namespace RegistroFinestre {
 
 namespace {
@@ -17,7 +19,20 @@ QHash<QString, Voce>& Voci()
     static QHash<QString, Voce> voci;
     return voci;
 }
+std::unordered_map<std::type_index, QString>& Interfacce()
+{
+    static std::unordered_map<std::type_index, QString> interfacce;
+    return interfacce;
+}
 } // namespace
+
+void PubblicaInterfaccia(std::type_index interfaccia, const QString& nome) { Interfacce()[interfaccia] = nome; }
+
+QString NomeInterfaccia(std::type_index interfaccia)
+{
+    const auto it = Interfacce().find(interfaccia);
+    return it == Interfacce().end() ? QString() : it->second;
+}
 
 void Registra(const QString& nome, Fabbrica crea, Mostra mostra)
 {

@@ -4,6 +4,7 @@
 // placeholder window instead.
 #include <QString>
 #include <functional>
+#include <typeindex>
 
 class QWidget;
 
@@ -24,5 +25,27 @@ Mostra ModoMostra(const QString& nome);
 // The open window with that object name (a window of its own or one inside
 // the main window's area), a visible one first; nullptr when none is open.
 QWidget* FinestraAperta(const QString& nome);
+
+// The typed interfaces windows publish to other windows: an abstract class in
+// a header its callers may include, implemented by the window registered as
+// `nome`. A caller reaches the open window through it, never through the
+// window's header, its members' names or its controls.
+void PubblicaInterfaccia(std::type_index interfaccia, const QString& nome);
+// The name of the window that publishes it; empty when none does.
+QString NomeInterfaccia(std::type_index interfaccia);
+
+template <class I>
+void Pubblica(const QString& nome)
+{
+    PubblicaInterfaccia(typeid(I), nome);
+}
+
+// The open window that publishes I, as I; nullptr when none is open.
+template <class I>
+I* Aperta()
+{
+    const QString nome = NomeInterfaccia(typeid(I));
+    return nome.isEmpty() ? nullptr : dynamic_cast<I*>(FinestraAperta(nome));
+}
 
 } // namespace RegistroFinestre

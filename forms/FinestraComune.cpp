@@ -135,13 +135,24 @@ void GrigliaModificabile(QTableView* griglia)
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
                  const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {
+    return ApriPreparata(
+        sopra, nome,
+        [&proprieta](QWidget* w) {
+            for (const auto& [membro, valore] : proprieta) w->setProperty(membro, valore);
+        },
+        nonDisponibile, dopo);
+}
+
+bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
+                   const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
+{
     namespace ui = platform::ui;
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
     if (!w) {
         ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, sopra->windowTitle());
         return false;
     }
-    for (const auto& [membro, valore] : proprieta) w->setProperty(membro, valore);
+    if (prepara) prepara(w);
     if (auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w.data()))

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -13,7 +14,6 @@ class QEvent;
 class QHBoxLayout;
 class QPushButton;
 class QTableView;
-class QWidget;
 class usrText;
 
 namespace FinestraComune {
@@ -46,6 +46,22 @@ void GrigliaModificabile(QTableView* griglia);
 // when given, reads the window once it has been shown, before it goes.
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
                  const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
+// The same with `prepara` run on the new window before it shows.
+bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
+                   const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
+// The same, the window handed its values through the interface I it
+// publishes (a window without it is opened as it is).
+template <class I>
+bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I&)>& prepara,
+                 const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {})
+{
+    return ApriPreparata(
+        sopra, nome,
+        [&prepara](QWidget* w) {
+            if (auto* f = dynamic_cast<I*>(w)) prepara(*f);
+        },
+        nonDisponibile, dopo);
+}
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.
 QStringList ValoriCampi(const QWidget* finestra);

@@ -6,8 +6,8 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,7 +139,9 @@ QString SezioneNumero(double valore, const QString& sezione, bool& tuttoZero)
 
     QString intere, frazione;
     Cifre(valore, int(posFraz.size()), intere, frazione);
-    tuttoZero = intere.isEmpty() && !frazione.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    tuttoZero = intere.isEmpty() && std::none_of(frazione.cbegin(), frazione.cend(), [](QChar c) {
+                    return c >= u'1' && c <= u'9';
+                });
     if (intere.size() < obbligatorie) intere = QString(obbligatorie - intere.size(), '0') + intere;
 
     // Trailing "#" decimals drop their zeros.

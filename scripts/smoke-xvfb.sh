@@ -2,7 +2,9 @@
 # Starts the built Tavro once under a real X display (Xvfb), waits until its
 # main window is shown, closes it and checks that the program ends cleanly.
 # Then, on screens of 1024x768 and 1600x1000, opens every window once and
-# checks that each lies inside the screen and shows no caption cut.
+# checks that each lies inside the screen, shows no caption cut and has no
+# button that a click at its centre does not reach (on a copy of the
+# database with a row in each list the tour meets).
 # TAVRO_SMOKE_SCREENSHOT=file.png keeps a picture of the screen;
 # TAVRO_SMOKE_FOTO=folder a picture for each window of the tour.
 set -euo pipefail
@@ -28,9 +30,9 @@ for schermo in 1024x768 1600x1000; do
   # The exit timer only answers start-up boxes here: the tour closes the program.
   TAVRO_SMOKE_EXIT_MS=600000 TAVRO_SMOKE_FINESTRE=1 \
     timeout 300 xvfb-run -a -s "-screen 0 ${schermo}x24" "$exe" 2>"$tmp/giro" || rc=$?
-  if [ "$rc" -ne 0 ] || ! grep -q "giro finestre concluso: [0-9]* finestre, 0 fuori posto, 0 testi tagliati" "$tmp/giro"; then
+  if [ "$rc" -ne 0 ] || ! grep -q "giro finestre concluso: [0-9]* finestre, 0 fuori posto, 0 testi tagliati, 0 pulsanti coperti" "$tmp/giro"; then
     echo "smoke-xvfb: window tour at $schermo failed (exit $rc)" >&2
-    grep "TESTO TAGLIATO" "$tmp/giro" >&2 || true
+    grep -E "TESTO TAGLIATO|PULSANTE COPERTO" "$tmp/giro" >&2 || true
     cat "$tmp/giro" >&2
     exit 1
   fi

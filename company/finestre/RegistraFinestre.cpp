@@ -1,5 +1,6 @@
 #include "company/finestre/RegistraFinestre.h"
 
+#include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAmbienti.h"
 #include "company/finestre/frmAnagMisurePrevProt.h"
 #include "company/finestre/frmAziende.h"
@@ -20,6 +21,7 @@ void RegistraFinestre()
                                MostraFrmMisurePrevenzione);
     RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,
                                Archivio::MostraModale<frmAmbienti>);
+    RegistroFinestre::Pubblica<IAziendaAperta>(QStringLiteral("frmAziende"));
 }
 
 } // namespace company

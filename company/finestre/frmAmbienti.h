@@ -2,6 +2,8 @@
 // "Anagrafica ambiente": creates one work environment of the company
 // DittaCod and hands its key back in AmbiId (0 when closed without saving).
 // Modal; the caller reads AmbiId once it has closed and then deletes it.
+#include "company/dati/IAmbienti.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -10,7 +12,7 @@ class QPushButton;
 class cAmbienti;
 class usrText;
 
-class frmAmbienti : public QDialog {
+class frmAmbienti : public QDialog, public IAmbienti {
     Q_OBJECT
     Q_PROPERTY(int AmbiId MEMBER AmbiId)
     Q_PROPERTY(int DittaCod MEMBER DittaCod)
@@ -20,6 +22,8 @@ public:
 
     qint32 AmbiId = 0;
     qint32 DittaCod = 0;
+    void ImpostaDitta(qint32 ditta) override { DittaCod = ditta; }
+    qint32 AmbienteRegistrato() const override { return AmbiId; }
 
     // Loading: position, a fresh environment record, no key to give back.
     Q_INVOKABLE void Form_Load();

@@ -3,6 +3,7 @@
 // library texts offered for one measure box (the current module, the area
 // AreaMipp and the box IndiceMipp). Always modal; the opener may give it its
 // own caption before showing it.
+#include "company/dati/IFinestreMisure.h"
 #include "forms/FinestraArchivio.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class QPushButton;
 class PulsanteElenco;
 class cMisurePrevProtGen;
 
-class frmAnagMisurePrevProt : public Archivio::FinestraArchivio<QDialog> {
+class frmAnagMisurePrevProt : public Archivio::FinestraArchivio<QDialog>, public ILibreriaMisure {
     Q_OBJECT
     Q_PROPERTY(int AreaMipp READ LeggiArea WRITE ScriviArea)
     Q_PROPERTY(int IndiceMipp READ LeggiIndice WRITE ScriviIndice)
@@ -26,6 +27,11 @@ public:
 
     qint16 AreaMipp = 0;
     qint16 IndiceMipp = 0;
+    void ImpostaVoce(int area, int indice) override
+    {
+        AreaMipp = qint16(area);
+        IndiceMipp = qint16(indice);
+    }
 
     // Opening: position, record object, grid, browse state.
     Q_INVOKABLE void Form_Load();

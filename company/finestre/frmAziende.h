@@ -6,6 +6,7 @@
 // and the detail commands, which reach the list tabs through their pages
 // (PaginaDettaglio); the company's own tabs (sheet, instrument, revisions)
 // and the measures page are served here.
+#include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAziende_Pagina.h"
 #include "forms/ValoriMostrati.h"
 
@@ -40,7 +41,7 @@ class cAziende;
 class cRecord;
 class usrText;
 
-class frmAziende : public QWidget {
+class frmAziende : public QWidget, public IAziendaAperta {
     Q_OBJECT
 public:
     explicit frmAziende(QWidget* parent = nullptr);
@@ -53,7 +54,7 @@ public:
     // Public members, reached by name from other windows too.
     Q_INVOKABLE void SetCampi();
     Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void GrigliaLavo();
+    Q_INVOKABLE void GrigliaLavo() override;
     Q_INVOKABLE void VariazioneCampo();
 
     cAziende& Azienda() { return *azienda_; }

@@ -5,6 +5,7 @@
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Ambienti.h"
 
+#include "company/dati/IFinestreMisure.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cMisurePrevProtGen.h"
 #include "company/dati/cMisurePrevenzione.h"
@@ -604,8 +605,7 @@ void PaginaMisure::cmdNuovaMip_Click()
 {
     const QString nome = QStringLiteral("frmAnagMisurePrevProt");
     if (QWidget* w = RegistroFinestre::Crea(nome)) {
-        w->setProperty("AreaMipp", int(VoceMisure));
-        w->setProperty("IndiceMipp", int(IndiceTesto));
+        if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(VoceMisure, IndiceTesto);
         if (const auto mostra = RegistroFinestre::ModoMostra(nome))
             mostra(w);
         else
@@ -626,12 +626,12 @@ void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
     const QString nome = QStringLiteral("frmMisurePrevenzione");
     QWidget* w = RegistroFinestre::Crea(nome);
     if (!w) return;
-    w->setProperty("NTab", nTab);
-    w->setProperty("DittaCod", AziendaCaricata() ? CodiceDitta() : 0);
-    w->setProperty("AmbiId", modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text())));
-    w->setProperty("AmbiDes", Ambienti->txtAmbiDes->text());
-    if (nascosta >= 0)
-        if (auto* schede = w->findChild<QTabWidget*>(QStringLiteral("SSTab"))) schede->setTabVisible(nascosta, false);
+    if (auto* misure = dynamic_cast<IMisurePrevenzione*>(w)) {
+        misure->ImpostaAmbiente(nTab, AziendaCaricata() ? CodiceDitta() : 0,
+                                modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text())),
+                                Ambienti->txtAmbiDes->text());
+        if (nascosta >= 0) misure->NascondiScheda(nascosta);
+    }
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else

@@ -72,7 +72,10 @@ public:
         if (!p_ && crea_) {
             p_ = crea_();
             // A child made after its parent was shown stays hidden unless
-            // shown; under a hidden tab it waits for the tab.
+            // shown; under a hidden tab it waits for the tab. The page fills
+            // its tab: made last, it would lie over the controls the tabs
+            // share (put there before) and take their clicks.
+            p_->lower();
             p_->show();
             if (pronta_) pronta_(p_);
         }

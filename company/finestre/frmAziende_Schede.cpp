@@ -35,6 +35,8 @@ void frmAziende::Posa(QWidget* w, int tab, int left, int top)
 {
     if (w->parentWidget() != Pagina[size_t(tab)]) w->setParent(Pagina[size_t(tab)]);
     w->move(Px(left), Px(top));
+    // Above the tab's page, whenever that was built.
+    w->raise();
     w->show();
 }
 
@@ -83,9 +85,9 @@ void frmAziende::MostraTastiMisure(int tab)
 {
     const bool v = tab == 10;
     Misure->MostraBarra(v);
-    // Lies over the company's save button.
+    // Takes the place of the company's save button.
     cmdSalvaMisure->setVisible(v);
-    if (v) cmdSalvaMisure->raise();
+    cmdSalva->setVisible(!v);
 }
 
 void frmAziende::SchedaCambiata(int nuova)

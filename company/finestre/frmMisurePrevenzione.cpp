@@ -172,6 +172,8 @@ frmMisurePrevenzione::~frmMisurePrevenzione()
         if (t) t->removeEventFilter(this);
 }
 
+void frmMisurePrevenzione::NascondiScheda(int scheda) { SSTab->setTabVisible(scheda, false); }
+
 bool frmMisurePrevenzione::Form_Load()
 {
     if (misura_) return letta_;
@@ -311,8 +313,7 @@ void frmMisurePrevenzione::cmdNuovo_Click(int Index)
 {
     const QString nome = QStringLiteral("frmAnagMisurePrevProt");
     if (QWidget* w = RegistroFinestre::Crea(nome)) {
-        w->setProperty("IndiceMipp", int(rtbindice));
-        w->setProperty("AreaMipp", SSTab->currentIndex());
+        if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(SSTab->currentIndex(), rtbindice);
         w->setWindowTitle(Index == 0 ? QStringLiteral("Gestione tabella Caratteristiche dell'ambiente")
                                      : QStringLiteral("Gestione tabella Misure adottate"));
         if (const auto mostra = RegistroFinestre::ModoMostra(nome))

@@ -3,7 +3,9 @@
 // (module 9) of one saved environment of a company, sixteen boxes on two
 // tabs, one row of MisurePrevenzione per module, company and environment.
 // Modal; the opener sets NTab, DittaCod, AmbiId and AmbiDes and may hide
-// the tab it does not offer (SSTab->setTabVisible) before showing it.
+// the tab it does not offer (IMisurePrevenzione) before showing it.
+#include "company/dati/IFinestreMisure.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -17,7 +19,7 @@ class cMisurePrevProtGen;
 class cMisurePrevenzione;
 class usrText;
 
-class frmMisurePrevenzione : public QDialog {
+class frmMisurePrevenzione : public QDialog, public IMisurePrevenzione {
     Q_OBJECT
     Q_PROPERTY(int NTab READ LeggiNTab WRITE ScriviNTab)
     Q_PROPERTY(int DittaCod MEMBER DittaCod)
@@ -33,6 +35,15 @@ public:
     QString AmbiDes;
     qint32 TipoMipr = 0;
     qint16 rtbindice = 1;
+
+    void ImpostaAmbiente(int nTab, qint32 ditta, qint32 ambiente, const QString& descrizione) override
+    {
+        NTab = qint16(nTab);
+        DittaCod = ditta;
+        AmbiId = ambiente;
+        AmbiDes = descrizione;
+    }
+    void NascondiScheda(int scheda) override;
 
     // Opening: records, captions, module layout, tab, the environment's row.
     // False (after saying why) for an environment not saved yet: the window

@@ -91,11 +91,11 @@ void CompilaSchedeEspVibrazioni(Documento& doc);
 void CompilaFasceEspVibrazioni(Documento& doc);
 void CompilaStrumentiVibrazioni(Documento& doc);
 void CompilaFasceVibrazioni(Documento& doc);
-// The letter of a worker's vibration summary from his A(8) alone (system 0
-// hand-arm, 1 whole body): "Non Esposto" for 0, then "A", "B" (hand-arm up
-// to 4.9, whole body up to 0.99) and "C". Not the band of the measures,
-// which takes the short-period value too (ModTAVRO::FasciaVibrazioniMB/CI).
-QString LetteraRiepilogoVibrazioni(int sistema, double a8);
+// The letter of a worker's vibration summary (system 0 hand-arm, 1 whole
+// body): the engine's band of his A(8) and short-period value, the one that
+// selects the measures (ModTAVRO::FasciaVibrazioniMB/CI); "Non Esposto" when
+// both are 0.
+QString LetteraRiepilogoVibrazioni(int sistema, double a8, double abp);
 // Manual handling (modules 6, 19, 20): the synoptic tables and sheets print
 // the values the evaluation stored; the areas chapter, last of the three
 // documents, writes the company's measures of the risk areas that occur.

@@ -146,10 +146,10 @@ void CompilaInterazioniRumore(Documento& doc)
                      voce("LavoRumoOto", "LavoDesRumoOto"), voce("LavoSegnali", "LavoDesSegnali")});
 }
 
-// One sheet per worker linked to some source, in the order of the names,
-// above "scheda_esp_pers": daily ("espd.dat") for a daily evaluation,
-// weekly ("espw.dat") otherwise. A worker without links is not exposed and
-// gets no sheet.
+// One sheet per worker of the company, evaluated or not, in the order of the
+// names, above "scheda_esp_pers": daily ("espd.dat") for a daily
+// evaluation, weekly ("espw.dat") otherwise. A worker without sources keeps
+// the sheet's one empty source row.
 void CompilaSchedeEspRumore(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione schede livelli di esposizione personale di : "));
@@ -163,10 +163,6 @@ void CompilaSchedeEspRumore(Documento& doc)
                            "WHERE Lavoratori_Rumori.SolaDittaCod = ? AND Lavoratori_Rumori.SolaLavoId = ? "
                            "ORDER BY Lavoratori_Rumori.SolaId"),
             {doc.Ditta(), lav.Fields(QStringLiteral("LavoId"))});
-        if (sorgenti.Eof()) {
-            doc.Eventi();
-            continue;
-        }
         const Esposizione e = EsposizioneLavoratore(lav);
         if (!doc.ApriScheda(e.giornaliera ? QStringLiteral("espd.dat") : QStringLiteral("espw.dat")))
             return;

@@ -2,8 +2,8 @@
 // interaction with other risk factors, the personal exposure sheets and the
 // band summaries of both systems, the instruments and the preventive
 // measures of the bands that occur. Every value printed is one the
-// vibration evaluation stored; nothing is computed here but the summary's
-// band letter.
+// vibration evaluation stored; the summary's band letter is the engine's
+// band, the same that selects the measures.
 #include "companydocs/dati/Capitoli.h"
 #include "companydocs/dati/DocumentoAzienda.h"
 
@@ -22,11 +22,11 @@ struct Sistema {
     const char* riferimento; // LaviRifAw of its links
     const char* nome;        // in the log lines
     int tabellaSorgenti, tabellaAccelerazioni;
-    double azione, limite; // summary letter: B from azione up to limite
+    QString (*fascia)(double a8, double abp); // the engine's band of the system
 };
 constexpr Sistema Sistemi[2] = {
-    {"Mb", "SoviMb", "M", "Mano-Braccio", 11, 13, ModTAVRO::SoglieMB.azione, 4.9},
-    {"Ci", "SoviCi", "C", "Corpo intero", 12, 14, ModTAVRO::SoglieCI.azione, ModTAVRO::SoglieCI.limite},
+    {"Mb", "SoviMb", "M", "Mano-Braccio", 11, 13, ModTAVRO::FasciaVibrazioniMB},
+    {"Ci", "SoviCi", "C", "Corpo intero", 12, 14, ModTAVRO::FasciaVibrazioniCI},
 };
 constexpr int TabellaAltriFattori = 18;
 
@@ -82,16 +82,10 @@ int ColonnaOrigine(const QString& tipo)
 
 } // namespace
 
-QString LetteraRiepilogoVibrazioni(int sistema, double a8)
+QString LetteraRiepilogoVibrazioni(int sistema, double a8, double abp)
 {
-    const Sistema& s = Sistemi[sistema];
-    if (a8 == 0)
-        return QStringLiteral("Non Esposto");
-    if (a8 < s.azione)
-        return QStringLiteral("A");
-    if (a8 <= s.limite)
-        return QStringLiteral("B");
-    return QStringLiteral("C");
+    const QString fascia = Sistemi[sistema].fascia(a8, abp);
+    return fascia.isEmpty() ? QStringLiteral("Non Esposto") : fascia;
 }
 
 void CompilaSorgentiVibrazioni(Documento& doc)
@@ -204,8 +198,9 @@ void CompilaFasceEspVibrazioni(Documento& doc)
         Elenco elenco(doc, 1, 2);
         for (; !rs.Eof(); rs.MoveNext()) {
             const double a8 = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoA8") + suffisso));
+            const double abp = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoAbp") + suffisso));
             elenco.Riga({T(rs, "LavoRaso"), Numero(rs, QStringLiteral("LavoA8") + suffisso, 2),
-                         Numero(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8)});
+                         Numero(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8, abp)});
         }
         doc.InserisciScheda(QStringLiteral("RiassVibra"));
     }

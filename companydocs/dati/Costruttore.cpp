@@ -1,5 +1,6 @@
 #include "companydocs/dati/Costruttore.h"
 
+#include "companydocs/dati/Impaginazione.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
@@ -264,6 +265,7 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
                                        .arg(QDir::toNativeSeparators(QDir::tempPath()), file->errorString()));
         file->close();
         doc.SalvaCopia(file->fileName());
+        ImpaginaIndice(file->fileName(), r, massimo, [&doc] { doc.Eventi(); });
         r.ScriviLog(QStringLiteral(" .....Compilazione terminata"), true);
         return std::make_unique<DocumentoCostruito>(std::move(file));
     } catch (const Annullamento&) {

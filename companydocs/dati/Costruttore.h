@@ -77,7 +77,8 @@ public:
     virtual ~Rapporto() = default;
     // A line of the progress log; `avanza`: the progress bar moves one step.
     virtual void ScriviLog(const QString& riga, bool avanza) = 0;
-    // The progress bar's maximum (at the start) and a position set outright.
+    // The progress bar's maximum (at the start; 0 while a step of unknown
+    // length runs: the bar shows it is busy) and a position set outright.
     virtual void ImpostaMassimo(int) {}
     virtual void ImpostaAvanzamento(int) {}
     // An error code with its message (already composed).

@@ -86,7 +86,12 @@ void FinestraGenerazione::ScriviLog(const QString& riga, bool avanza)
     }
 }
 
-void FinestraGenerazione::ImpostaMassimo(int massimo) { ProgressBar->setMaximum(massimo); }
+void FinestraGenerazione::ImpostaMassimo(int massimo)
+{
+    ProgressBar->setMaximum(massimo);
+    if (annullato_)
+        ProgressBar->setValue(massimo); // the bar stays full
+}
 
 void FinestraGenerazione::ImpostaAvanzamento(int valore)
 {

@@ -33,7 +33,8 @@ void RegistraFinestre()
         QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
     RegistroFinestre::Registra(
         QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
-    RegistroFinestre::Registra(QStringLiteral("frmStress"), Archivio::Crea<frmStress>, Archivio::MostraFiglia<frmStress>);
+    RegistroFinestre::Registra(QStringLiteral("frmStress"), Archivio::Crea<frmStress>,
+                               Archivio::MostraFiglia<frmStress>);
 }
 
 } // namespace ergonomics

@@ -3,6 +3,7 @@
 // a reference and a date. Opened modally by the stress window, which sets
 // DittaCod, GrupId and QuestId (0 for a new questionnaire) before showing it.
 // The save stores the questionnaire and recounts its group in one transaction.
+#include "ergonomics/dati/IQuestionario.h"
 #include "ergonomics/dati/cQuestionari.h"
 
 #include "forms/DialogoFinestra.h"
@@ -17,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class usrText;
 
-class frmQuestionario : public DialogoFinestra {
+class frmQuestionario : public DialogoFinestra, public IQuestionario {
     Q_OBJECT
     Q_PROPERTY(qint32 QuestId MEMBER QuestId)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -34,6 +35,12 @@ public:
     qint32 QuestId = 0;
     qint32 DittaCod = 0;
     qint32 GrupId = 0;
+    void ImpostaQuestionario(qint32 ditta, qint32 gruppo, qint32 questionario) override
+    {
+        DittaCod = ditta;
+        GrupId = gruppo;
+        QuestId = questionario;
+    }
 
     // Position, record object, every answer "Si", fields, then the stored
     // questionnaire. Runs once, when the window is first shown.

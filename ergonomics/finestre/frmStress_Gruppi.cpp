@@ -8,6 +8,7 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/IQuestionario.h"
 #include "ergonomics/dati/ModTAVRO_Questionario.h"
 #include "ergonomics/dati/ModTAVRO_Stress.h"
 #include "ergonomics/dati/cGruppi.h"
@@ -182,9 +183,8 @@ void frmStress::ApriQuestionario()
                    windowTitle());
         return;
     }
-    w->setProperty("DittaCod", CodiceDitta());
-    w->setProperty("GrupId", Numero(txtGrupId));
-    w->setProperty("QuestId", Numero(txtQuestId));
+    if (auto* q = dynamic_cast<IQuestionario*>(w.data()))
+        q->ImpostaQuestionario(CodiceDitta(), Numero(txtGrupId), Numero(txtQuestId));
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w.data()))

@@ -9,6 +9,7 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
@@ -266,9 +267,9 @@ void frmValMMC::cmdUscita_Click() { close(); }
 
 void frmValMMC::cmdCopiaLav_Click()
 {
-    if (!FinestraComune::ApriPerNome(
+    if (!FinestraComune::ApriPerNome<IDuplicaValori>(
             this, QStringLiteral("frmDupRumoLav"),
-            {{"TipoDuplicazione", 5}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
+            [this](IDuplicaValori& d) { d.ImpostaDuplicazione(5, qint32(DittaCod), qint32(LavoId), QString()); },
             QStringLiteral("La copia della valutazione da un altro lavoratore non è disponibile.")))
         return;
     SettaValori();

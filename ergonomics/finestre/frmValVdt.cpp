@@ -11,6 +11,7 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/CalcoliVdt.h"
 #include "ergonomics/dati/cPostazioniVdt_Lavoratori.h"
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
@@ -245,17 +246,19 @@ void frmValVdt::AggiungiPostazione()
 
 void frmValVdt::cmdInsMultiplo_Click()
 {
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmAssociaValori"),
-                                {{"TipoAssociazione", 4}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(LavoId)}},
-                                QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
+    FinestraComune::ApriPerNome<IAssociaValori>(
+        this, QStringLiteral("frmAssociaValori"),
+        [this](IAssociaValori& a) { a.ImpostaAssociazione(4, DittaCod, LavoId, QString()); },
+        QStringLiteral("L'inserimento multiplo delle postazioni VDT non è disponibile."));
     SettaGrigliaLapv();
 }
 
 void frmValVdt::cmdCopiaLav_Click()
 {
-    if (!FinestraComune::ApriPerNome(this, QStringLiteral("frmDupRumoLav"),
-                                     {{"TipoDuplicazione", 4}, {"LavoId", qlonglong(LavoId)}, {"DittaCod", qlonglong(DittaCod)}},
-                                     QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
+    if (!FinestraComune::ApriPerNome<IDuplicaValori>(
+            this, QStringLiteral("frmDupRumoLav"),
+            [this](IDuplicaValori& d) { d.ImpostaDuplicazione(4, DittaCod, LavoId, QString()); },
+            QStringLiteral("La copia delle postazioni VDT da un altro lavoratore non è disponibile.")))
         return;
     SettaValori();
 }

@@ -6,6 +6,7 @@
 // window registry); afterwards it reloads what it shows of the worker.
 // A confirm replaces the worker's links of that kind by the ticked items in
 // one transaction; for substances it also stores the worker's overall class.
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/DialogoFinestra.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class cPostazioniVdt_Lavoratori;
 class cSorgRumoriLavoratori;
 class cVibrazioniLavoratori;
 
-class frmAssociaValori : public DialogoFinestra {
+class frmAssociaValori : public DialogoFinestra, public IAssociaValori {
     Q_OBJECT
     Q_PROPERTY(qint16 TipoAssociazione MEMBER TipoAssociazione)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -43,6 +44,13 @@ public:
     qint32 DittaCod = 0;
     qint32 LavoId = 0;
     QString TipoAw; // "M" hand-arm, "C" whole body; kind 3 only
+    void ImpostaAssociazione(qint16 tipo, qint32 ditta, qint32 lavoratore, const QString& sistema) override
+    {
+        TipoAssociazione = tipo;
+        DittaCod = ditta;
+        LavoId = lavoratore;
+        TipoAw = sistema;
+    }
 
     // Icon, position, records, the list and the ticks of the worker's links.
     // Runs once: by the registry's show step, or when first shown.

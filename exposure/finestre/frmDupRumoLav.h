@@ -5,6 +5,7 @@
 // handling of the current module). The caller sets the properties, shows it
 // modally ("frmDupRumoLav" in the window registry) and, when it closes,
 // reloads its own data. The copy runs in one transaction.
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/DialogoFinestra.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class cAmbienti;
 class cLavoratori;
 class cMMCLavoratori;
 
-class frmDupRumoLav : public DialogoFinestra {
+class frmDupRumoLav : public DialogoFinestra, public IDuplicaValori {
     Q_OBJECT
     Q_PROPERTY(int TipoDuplicazione MEMBER TipoDuplicazione)
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
@@ -32,6 +33,13 @@ public:
     int TipoDuplicazione = 0;
     qint32 LavoId = 0;   // the worker who receives the copy
     QString TipoAw;      // "M" hand-arm, "C" whole body; kind 3 only
+    void ImpostaDuplicazione(int tipo, qint32 ditta, qint32 lavoratore, const QString& sistema) override
+    {
+        TipoDuplicazione = tipo;
+        DittaCod = ditta;
+        LavoId = lavoratore;
+        TipoAw = sistema;
+    }
     qint32 DittaCod = 0; // set by some callers; the company is the worker's
 
     // Records, the current worker, position and the list of source workers.

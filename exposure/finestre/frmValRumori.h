@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -188,8 +189,9 @@ private:
     void Ricalcola();
     void CaricaDpi();
     void AggiungiSorgente();
-    // Opens a dialog by name, modally; false when it is not there.
-    bool ApriDialogo(const QString& nome, const char* proprieta, const QVariant& valore);
+    // Opens a dialog by name, modally, `prepara` handing it its values
+    // first; false when it is not there.
+    bool ApriDialogo(const QString& nome, const std::function<void(QWidget*)>& prepara);
     void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
     void InstallaVisualizzazione();

@@ -226,5 +226,6 @@ void frmValRumori::cmdCancDpi_Click()
 void frmValRumori::cmdGestioneDpi_Click()
 {
     // Nothing is read back: the worker keeps his protector.
-    ApriDialogo(QStringLiteral("frmGestDpi"), "TipoChiamata", QStringLiteral("G"));
+    // The call mode of the archive window (its framework's property).
+    ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) { w->setProperty("TipoChiamata", QStringLiteral("G")); });
 }

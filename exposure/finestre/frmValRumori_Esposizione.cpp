@@ -3,6 +3,7 @@
 // and the band message.
 #include "exposure/finestre/frmValRumori.h"
 
+#include "company/dati/IAziendaAperta.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 
 namespace {
 
@@ -152,8 +152,7 @@ namespace {
 // The company window, when it is open, reloads its worker grid.
 void AggiornaGrigliaLavoratori()
 {
-    if (QWidget* w = RegistroFinestre::FinestraAperta(QStringLiteral("frmAziende")))
-        if (w->metaObject()->indexOfMethod("GrigliaLavo()") >= 0) QMetaObject::invokeMethod(w, "GrigliaLavo");
+    if (IAziendaAperta* aziende = RegistroFinestre::Aperta<IAziendaAperta>()) aziende->GrigliaLavo();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/IFinestreValori.h"
 #include "exposure/dati/cSorgRumoriLavoratori.h"
 #include "exposure/finestre/frmGestDpi.h"
 #include "forms/FinestraComune.h"
@@ -356,15 +357,21 @@ void frmValRumori::AggiungiSorgente()
 
 void frmValRumori::cmdInsMultiplo_Click()
 {
-    if (ApriDialogo(QStringLiteral("frmAssociaValori"), "TipoAssociazione", 2)) SettaGrigliaSola();
+    const auto prepara = [this](QWidget* w) {
+        if (auto* a = dynamic_cast<IAssociaValori*>(w)) a->ImpostaAssociazione(2, DittaCod, lavoratore_->LavoId, QString());
+    };
+    if (ApriDialogo(QStringLiteral("frmAssociaValori"), prepara)) SettaGrigliaSola();
 }
 
 void frmValRumori::cmdCopiaLav_Click()
 {
-    if (ApriDialogo(QStringLiteral("frmDupRumoLav"), "TipoDuplicazione", 2)) SettaValori();
+    const auto prepara = [this](QWidget* w) {
+        if (auto* d = dynamic_cast<IDuplicaValori*>(w)) d->ImpostaDuplicazione(2, DittaCod, lavoratore_->LavoId, QString());
+    };
+    if (ApriDialogo(QStringLiteral("frmDupRumoLav"), prepara)) SettaValori();
 }
 
-bool frmValRumori::ApriDialogo(const QString& nome, const char* proprieta, const QVariant& valore)
+bool frmValRumori::ApriDialogo(const QString& nome, const std::function<void(QWidget*)>& prepara)
 {
     QWidget* w = RegistroFinestre::Crea(nome);
     if (!w) {
@@ -372,9 +379,7 @@ bool frmValRumori::ApriDialogo(const QString& nome, const char* proprieta, const
                    windowTitle());
         return false;
     }
-    w->setProperty("DittaCod", DittaCod);
-    w->setProperty("LavoId", lavoratore_->LavoId);
-    w->setProperty(proprieta, valore);
+    prepara(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))

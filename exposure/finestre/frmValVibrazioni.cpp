@@ -7,6 +7,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/IFinestreValori.h"
 #include "exposure/dati/cVibrazioniLavoratori.h"
 #include "forms/FinestraComune.h"
 #include "platform/ui/dialoghi.h"
@@ -204,9 +205,9 @@ void frmValVibrazioni::cmdUscita_Click() { close(); }
 
 void frmValVibrazioni::cmdInsMultiplo_Click()
 {
-    if (!FinestraComune::ApriPerNome(
+    if (!FinestraComune::ApriPerNome<IAssociaValori>(
             this, QStringLiteral("frmAssociaValori"),
-            {{"TipoAssociazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            [this](IAssociaValori& a) { a.ImpostaAssociazione(3, qint32(DittaCod), lavoratore_->LavoId, TipoAw); },
             QStringLiteral("L'inserimento multiplo delle sorgenti di vibrazioni non è disponibile.")))
         return;
     SettaGrigliaLavi(TipoAw);
@@ -214,9 +215,9 @@ void frmValVibrazioni::cmdInsMultiplo_Click()
 
 void frmValVibrazioni::cmdCopiaLav_Click()
 {
-    if (!FinestraComune::ApriPerNome(
+    if (!FinestraComune::ApriPerNome<IDuplicaValori>(
             this, QStringLiteral("frmDupRumoLav"),
-            {{"TipoDuplicazione", 3}, {"TipoAw", TipoAw}, {"DittaCod", qlonglong(DittaCod)}, {"LavoId", qlonglong(lavoratore_->LavoId)}},
+            [this](IDuplicaValori& d) { d.ImpostaDuplicazione(3, qint32(DittaCod), lavoratore_->LavoId, TipoAw); },
             QStringLiteral("La copia delle sorgenti di vibrazioni da un altro lavoratore non è disponibile.")))
         return;
     SettaValori();

@@ -2,6 +2,7 @@
 // minutes, adding and deleting links, and the exposure shown and stored.
 #include "exposure/finestre/frmValVibrazioni.h"
 
+#include "company/dati/IAziendaAperta.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
 #include "core/Immagini.h"
@@ -303,8 +304,7 @@ void frmValVibrazioni::CalcolaValori(const QString& ValAw, bool)
     lavoratore_->LavoAbpCI = risultati_[1].abp;
     ModTAVRO::RegistraVibrazioniLavoratore(lavoratore_->LavoId, ValAw, e);
     // The company window's worker grid, when that window is open.
-    if (QWidget* aziende = RegistroFinestre::FinestraAperta(QStringLiteral("frmAziende")))
-        QMetaObject::invokeMethod(aziende, "GrigliaLavo", Qt::DirectConnection);
+    if (IAziendaAperta* aziende = RegistroFinestre::Aperta<IAziendaAperta>()) aziende->GrigliaLavo();
 }
 
 QString frmValVibrazioni::MessaggioA8(double a8, int i)

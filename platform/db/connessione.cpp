@@ -21,6 +21,8 @@
 #include <sqlite3.h>
 #include <stop_token>
 #include <thread>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -52,6 +54,22 @@ struct Disposizione {
 struct Preparata {
     sqlite3_stmt* st = nullptr;
     bool conRowid = false; // first column is the hidden rowid
+    // A statement that writes the file's rows or schema (not a PRAGMA, not
+    // a transaction statement), settled on its first run.
+    signed char scrive = -1;
+    bool Scrive()
+    {
+        if (scrive < 0) {
+            const char* t = sqlite3_sql(st);
+            while (t && (*t == ' ' || *t == '\t' || *t == '\n' || *t == '\r' || *t == '(')) ++t;
+            bool si = false;
+            if (t && !sqlite3_stmt_readonly(st))
+                for (const char* parola : {"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "DROP", "ALTER", "WITH"})
+                    if (sqlite3_strnicmp(t, parola, int(std::strlen(parola))) == 0) si = true;
+            scrive = si ? 1 : 0;
+        }
+        return scrive == 1;
+    }
     bool dml = false;
     bool insert = false;
     QString tabella;     // INSERT target or the one table read
@@ -222,6 +240,7 @@ struct Connection::Impl {
     }
     QHash<QString, Preparata> cache;
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
+    std::vector<std::string> deposito;   // texts bound in place (Lega)
     bool scorrendo = false;              // a Scorri is handing out rows
 
     // A statement or transaction asked for while Scorri runs would reset or
@@ -261,12 +280,33 @@ struct Connection::Impl {
     struct Recente {
         QString testo;
         Preparata* p = nullptr;
+        QByteArray utf8; // the text as a caller gave it in UTF-8, once it has
     };
     std::array<Recente, 8> recenti;
     size_t prossimo = 0;
+    // The same for a text given in UTF-8 (a literal of the caller): found
+    // among the last ones without making it a QString.
+    Preparata* ConservataUtf8(const char* t, qsizetype n, QString& jet)
+    {
+        for (const Recente& r : recenti)
+            if (r.p && r.utf8.size() == n && std::memcmp(r.utf8.constData(), t, size_t(n)) == 0) {
+                jet = r.testo;
+                return r.p;
+            }
+        const QString testo = QString::fromUtf8(t, n);
+        Preparata* p = Conservata(testo, jet);
+        if (p)
+            for (Recente& r : recenti)
+                if (r.p == p && r.testo == testo) {
+                    r.utf8 = QByteArray(t, n);
+                    break;
+                }
+        return p;
+    }
+
     void Ricorda(const QString& testo, Preparata* p)
     {
-        recenti[prossimo] = {testo, p};
+        recenti[prossimo] = {testo, p, {}};
         prossimo = (prossimo + 1) % recenti.size();
     }
     void Dimentica()
@@ -379,6 +419,16 @@ struct Connection::Impl {
         sqlite3_reset(st);
     }
 
+    // After some errors (a full disk, a failed write) SQLite takes the whole
+    // transaction back on its own: the levels still open are then refused
+    // anything but their rollback.
+    void ControllaTransazioneViva() const
+    {
+        if (livello > 0 && sqlite3_get_autocommit(db))
+            throw Errore(ErrGenerico, QStringLiteral("La transazione è stata annullata dal database dopo un errore: "
+                                                     "le modifiche non sono state registrate"));
+    }
+
     // Plain SQLite text run with no result (internal statements).
     void Diretto(const QString& sql)
     {
@@ -460,7 +510,23 @@ void LegaData(sqlite3_stmt* st, int i, const QDateTime& d)
     sqlite3_bind_text(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
 }
 
-void Lega(sqlite3_stmt* st, int i, const QVariant& v)
+// Texts bound in place (SQLITE_STATIC) live here, one per parameter, until
+// the next binding of that parameter: every run of a statement binds all of
+// its parameters just before it steps, so SQLite reads them only then, and
+// no copy of its own is made. Sized for all the parameters before the first
+// is bound (a short text lives inside its string: the vector must not move).
+using DepositoTesti = std::vector<std::string>;
+
+void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito);
+
+void LegaTutti(sqlite3_stmt* st, const QVariantList& parametri, DepositoTesti& deposito)
+{
+    const int n = int(parametri.size());
+    if (deposito.size() < size_t(n)) deposito.resize(size_t(n));
+    for (int i = 0; i < n; ++i) Lega(st, i + 1, parametri[i], deposito);
+}
+
+void Lega(sqlite3_stmt* st, int i, const QVariant& v, DepositoTesti& deposito)
 {
     if (v.isNull() || !v.isValid()) {
         sqlite3_bind_null(st, i);
@@ -489,19 +555,21 @@ void Lega(sqlite3_stmt* st, int i, const QVariant& v)
     }
     case QMetaType::QString: {
         const QString& t = *static_cast<const QString*>(v.constData());
-        // A short ASCII text (most values) is bound as UTF-8, the file's
+        // An ASCII text (most values) is bound as UTF-8, the file's
         // encoding: SQLite then has no translation of its own to make.
-        char testo[128];
+        std::string& testo = deposito[size_t(i - 1)];
         const qsizetype n = t.size();
         const QChar* u = t.constData();
-        bool ascii = n <= qsizetype(sizeof testo);
+        testo.resize(size_t(n));
+        char* scritto = testo.data();
+        bool ascii = n <= INT_MAX;
         for (qsizetype k = 0; ascii && k < n; ++k) {
             const char16_t c = u[k].unicode();
             ascii = c < 0x80 && c != 0;
-            testo[k] = char(c);
+            scritto[k] = char(c);
         }
         if (ascii) {
-            sqlite3_bind_text(st, i, testo, int(n), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, i, scritto, int(n), SQLITE_STATIC);
             break;
         }
         if (t.contains(QChar(0))) RifiutaNul();
@@ -727,6 +795,18 @@ Connection::~Connection()
 
 namespace {
 
+// Waits for a lock another process holds, up to about 10 seconds. SQLite's
+// own timeout sleeps up to 100 ms between tries: a process that writes
+// transaction after transaction holds the lock at nearly every one of
+// them, and the other gives up. Tried every millisecond, the gap between
+// two of its transactions is found.
+int AttendiBlocco(void*, int volte)
+{
+    if (volte >= 10000) return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+
 // The file a connection string names ("Data Source=", or the text itself).
 QString PercorsoDa(const QString& connessione)
 {
@@ -749,7 +829,12 @@ QString PercorsoDa(const QString& connessione)
     return percorso;
 }
 
-// The file can be opened for writing, or the reason why not.
+// The file can be opened for writing, or the reason why not. Only what the
+// file system tells of the file: its header is read through SQLite's own
+// handle (ApriFile). Opening the file here, while a handle of this process
+// holds it, and closing it again would drop every POSIX lock the process
+// holds on it: another process would then take itself for the last user
+// and remove the log under the open connection.
 void VerificaFile(const QString& percorso, const QFileInfo& fi)
 {
     if (!fi.exists() || !fi.isFile())
@@ -759,13 +844,6 @@ void VerificaFile(const QString& percorso, const QFileInfo& fi)
     // the write bits too: the file's read-only mark holds even for root
     const auto scrittura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!fi.isWritable() || !(fi.permissions() & scrittura)) throw Errore(ErrGenerico, QStringLiteral("Il file di database %1 è di sola lettura").arg(percorso));
-    // SQLite would take any short file for an empty database and write one over it
-    {
-        QFile f(fi.absoluteFilePath());
-        static const char testata[] = "SQLite format 3"; // and its NUL: 16 bytes
-        if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray(testata, 16))
-            throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido").arg(percorso));
-    }
     // The journal is written beside the file: the folder must take new files.
     const QFileInfo cartella(fi.absolutePath());
     const auto scritturaCartella = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -794,8 +872,17 @@ sqlite3* Connection::Impl::ApriFile(const QString& percorso, const QFileInfo& fi
     d.db = db;
     d.percorso = assoluto;
     try {
+        // SQLite would take a short file for an empty database and write one
+        // over it: the header is read before any statement, through the file
+        // handle SQLite itself keeps open.
+        sqlite3_file* f = nullptr;
+        static const char testata[] = "SQLite format 3"; // and its NUL: 16 bytes
+        char letta[16] = {};
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+            f->pMethods->xRead(f, letta, sizeof letta, 0) != SQLITE_OK || std::memcmp(letta, testata, sizeof letta) != 0)
+            throw Errore(ErrGenerico, QStringLiteral("Il file %1 non è un database valido").arg(percorso));
         sqlite3_extended_result_codes(db, 0);
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_handler(db, AttendiBlocco, nullptr);
         RegistraFunzioni(db, nullptr);
         sqlite3_stmt* st = d.Prepara(QStringLiteral("PRAGMA journal_mode=WAL"));
         const int r = sqlite3_step(st);
@@ -1018,18 +1105,14 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
         case Traduzione::CreaTabella: {
             // run apart from Esegui: the same guard as every other write
             d_->RifiutaSeDanneggiato();
-            const bool esterna = d_->livello == 0;
-            if (esterna) d_->Diretto(QStringLiteral("SAVEPOINT jet_ddl"));
-            try {
+            // The table and its Yes/No triggers at once; outside a
+            // transaction in one of their own that starts as a writer (a
+            // deferred one that has read would be refused the write lock
+            // at once, without waiting, while another process writes).
+            InTransazioneDiScrittura([&] {
                 d_->EseguiUna(t.sql);
                 InstallaNormalizzazioneSiNo(d_->db);
-                if (esterna) d_->Diretto(QStringLiteral("RELEASE jet_ddl"));
-            } catch (...) {
-                if (esterna) {
-                    sqlite3_exec(d_->db, "ROLLBACK TO jet_ddl; RELEASE jet_ddl", nullptr, nullptr, nullptr);
-                }
-                throw;
-            }
+            });
             d_->autonumeratore.clear();
             d_->Svuota();
             return {};
@@ -1038,12 +1121,14 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
             d_->RifiutaSeDanneggiato();
             const QString tab = SenzaQuadre(t.tabella), col = SenzaQuadre(t.colonna);
             const QString trigger = QStringLiteral("sino_%1_%2").arg(tab, col);
-            for (const char* s : {"_i", "_u"}) {
-                sqlite3_stmt* st = d_->Prepara(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(NomeSql(trigger + QLatin1String(s))));
-                sqlite3_step(st);
-                sqlite3_finalize(st);
-            }
-            d_->EseguiUna(t.sql);
+            // The column's triggers go with it in one transaction: another
+            // process's new table puts back the triggers of every Yes/No
+            // column it finds, and the column cannot go while one names it.
+            InTransazioneDiScrittura([&] {
+                for (const char* s : {"_i", "_u"})
+                    d_->EseguiUna(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(NomeSql(trigger + QLatin1String(s))));
+                d_->EseguiUna(t.sql);
+            });
             d_->Svuota();
             return {};
         }
@@ -1068,6 +1153,18 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
         }
         conservata = d_->Conserva(jet, p);
     }
+    return Esegui(conservata, jet, parametri, righeModificate);
+}
+
+Recordset Connection::Execute(const char* testo, const QVariantList& parametri, long* righeModificate)
+{
+    d_->ControllaAperta();
+    d_->ControllaLibera();
+    const qsizetype n = qsizetype(std::strlen(testo));
+    QString jet;
+    Preparata* conservata = d_->ConservataUtf8(testo, n, jet);
+    if (!conservata) return Execute(QString::fromUtf8(testo, n), parametri, righeModificate);
+    if (righeModificate) *righeModificate = 0;
     return Esegui(conservata, jet, parametri, righeModificate);
 }
 
@@ -1104,7 +1201,7 @@ void Connection::Scorri(const QString& testo, const QVariantList& parametri,
     const int nPar = sqlite3_bind_parameter_count(st);
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    LegaTutti(st, parametri, d_->deposito);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) Disponi(st, p->conRowid, p->colonne);
     d_->scorrendo = true;
@@ -1152,7 +1249,34 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
     if (nPar != parametri.size())
         throw Errore(ErrGenerico, QStringLiteral("L'istruzione vuole %1 parametri, ne ha %2: %3").arg(nPar).arg(parametri.size()).arg(jet.left(300)));
     if (!sqlite3_stmt_readonly(st)) d_->RifiutaSeDanneggiato();
-    for (int i = 0; i < nPar; ++i) Lega(st, i + 1, parametri[i]);
+    LegaTutti(st, parametri, d_->deposito);
+    // A write outside a transaction takes the write lock before it runs:
+    // a statement compiled on a schema another process has changed since
+    // is compiled again while the lock keeps the schema still (without the
+    // lock a writer that changes the schema round after round can make it
+    // fail), and the wait for the lock is the busy handler's.
+    struct Propria {
+        Impl* d = nullptr;
+        ~Propria()
+        {
+            if (d) sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        void Conferma()
+        {
+            if (!d) return;
+            Impl* i = std::exchange(d, nullptr);
+            try {
+                i->Transazione(QStringLiteral("COMMIT"));
+            } catch (...) {
+                sqlite3_exec(i->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+    } propria;
+    if (d_->livello == 0 && p.Scrive()) {
+        d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
+        propria.d = d_;
+    }
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         sqlite3_reset(st);
@@ -1166,6 +1290,10 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
                 if (p.autonumero) d_->ultimoId = sqlite3_last_insert_rowid(d_->db);
             }
         }
+        if (propria.d) {
+            sqlite3_reset(st);
+            propria.Conferma();
+        }
         return {};
     }
     Recordset::Dati* d = Leggi(st, p.conRowid, rc, p.righe, p.colonne);
@@ -1174,6 +1302,10 @@ Recordset Connection::Esegui(void* preparata, const QString& jet, const QVariant
         d_->Fallisci(jet);
     }
     p.righe = d->nrighe;
+    if (propria.d) {
+        sqlite3_reset(st);
+        propria.Conferma();
+    }
     Recordset r;
     r.d_ = QSharedPointer<Recordset::Dati>(d);
     r.v_ = QSharedPointer<Recordset::Vista>::create();
@@ -1189,12 +1321,33 @@ Recordset Connection::ApriTabella(const QString& tabella)
     return Execute(QStringLiteral("SELECT * FROM [%1]").arg(SenzaQuadre(tabella)));
 }
 
+void Connection::InTransazioneDiScrittura(const std::function<void()>& passi)
+{
+    BeginTrans();
+    try {
+        passi();
+        CommitTrans();
+    } catch (...) {
+        try {
+            RollbackTrans();
+        } catch (const Errore&) {
+            // the first error is the one to tell
+        }
+        throw;
+    }
+}
+
 void Connection::BeginTrans()
 {
     d_->ControllaAperta();
     d_->ControllaLibera();
-    if (d_->livello == 0) d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
-    else d_->Transazione(d_->Livello("SAVEPOINT livello", d_->livello + 1));
+    if (d_->livello == 0) {
+        d_->Transazione(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        // A savepoint outside a transaction would start a deferred one.
+        d_->ControllaTransazioneViva();
+        d_->Transazione(d_->Livello("SAVEPOINT livello", d_->livello + 1));
+    }
     ++d_->livello;
 }
 
@@ -1203,6 +1356,8 @@ void Connection::CommitTrans()
     d_->ControllaLibera();
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
+    // what SQLite took back on its own is not reported as saved
+    d_->ControllaTransazioneViva();
     if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
     else d_->Transazione(d_->Livello("RELEASE livello", d_->livello));
     --d_->livello;
@@ -1213,8 +1368,11 @@ void Connection::RollbackTrans()
     d_->ControllaLibera();
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Rollback senza una transazione aperta"));
-    if (d_->livello == 1) d_->Diretto(QStringLiteral("ROLLBACK"));
-    else d_->Diretto(QStringLiteral("ROLLBACK TO livello%1; RELEASE livello%1").arg(d_->livello));
+    // Taken back by SQLite already: each level's rollback has nothing left to do.
+    if (!sqlite3_get_autocommit(d_->db)) {
+        if (d_->livello == 1) d_->Diretto(QStringLiteral("ROLLBACK"));
+        else d_->Diretto(QStringLiteral("ROLLBACK TO livello%1; RELEASE livello%1").arg(d_->livello));
+    }
     --d_->livello;
     // a rollback may take back a table made in the transaction
     d_->autonumeratore.clear();

@@ -209,6 +209,9 @@ public:
     Recordset Execute(const QString& jet, long* righeModificate = nullptr);
     // The same with '?' parameters bound in order.
     Recordset Execute(const QString& jet, const QVariantList& parametri, long* righeModificate = nullptr);
+    // The same for a statement written as a literal (UTF-8): a statement run
+    // lately is found again without making its text a QString.
+    Recordset Execute(const char* jet, const QVariantList& parametri, long* righeModificate = nullptr);
     // Runs a read with '?' parameters bound in order and hands its rows one
     // at a time to `riga`, keeping none (for a caller that sums or copies
     // values as they come). The values are those Execute would give. While
@@ -230,6 +233,9 @@ public:
 private:
     friend void AnticipaApertura(const QString& connessione);
     Recordset Esegui(void* preparata, const QString& jet, const QVariantList& parametri, long* righeModificate);
+    // `passi` in a transaction level of their own (a writer's from the start
+    // when none is open), taken back whole when they fail.
+    void InTransazioneDiScrittura(const std::function<void()>& passi);
     struct Impl;
     Impl* d_;
 };

@@ -8,7 +8,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform::ui {
 
@@ -18,10 +21,44 @@ QPointer<QWidget> g_principale;
 
 QString TitoloOPredefinito(const QString& t) { return t.isEmpty() ? TitoloApplicazione : t; }
 
+// No widget can be made without a GUI application (a benchmark, a
+// maintenance program, a run from a terminal): what a dialog would ask goes
+// to the error stream, and the answer is the one nobody chose.
+bool SenzaInterfaccia() { return !qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+void Scrivi(const QString& titolo, const QString& testo)
+{
+    std::fprintf(stderr, "%s: %s\n", TitoloOPredefinito(titolo).toLocal8Bit().constData(), testo.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// The answers of a box's button set, in order.
+std::vector<int> Risposte(int flags)
+{
+    switch (flags & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
 class DialoghiQt final : public ServizioDialoghi {
 public:
     int MsgBox(const QString& testo, int flags, const QString& titolo) override
     {
+        if (SenzaInterfaccia()) {
+            Scrivi(titolo, testo);
+            const std::vector<int> r = Risposte(flags);
+            // the declared default button (the second or third); else the refusal
+            const size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1 : 0;
+            if (def > 0 && def < r.size()) return r[def];
+            for (const int rifiuto : {vbCancel, vbNo, vbAbort})
+                if (std::find(r.begin(), r.end(), rifiuto) != r.end()) return rifiuto;
+            return r.front();
+        }
         QMessageBox box(GenitoreDialoghi());
         box.setWindowTitle(TitoloOPredefinito(titolo));
         box.setText(testo);
@@ -66,6 +103,10 @@ public:
 
     std::optional<QString> InputBox(const QString& testo, const QString& titolo, const QString& predefinito) override
     {
+        if (SenzaInterfaccia()) {
+            Scrivi(titolo, testo);
+            return std::nullopt;
+        }
         bool ok = false;
         const QString r = QInputDialog::getText(GenitoreDialoghi(), TitoloOPredefinito(titolo), testo,
                                                 QLineEdit::Normal, predefinito, &ok);
@@ -75,6 +116,10 @@ public:
 
     std::optional<QString> ApriFile(const RichiestaFile& r) override
     {
+        if (SenzaInterfaccia()) {
+            Scrivi(r.titolo, QStringLiteral("nessun file scelto (manca l'interfaccia grafica)"));
+            return std::nullopt;
+        }
         QString iniziale = r.cartella;
         if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
         const QString f = QFileDialog::getOpenFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
@@ -84,6 +129,10 @@ public:
 
     std::optional<QString> SalvaFile(const RichiestaFile& r) override
     {
+        if (SenzaInterfaccia()) {
+            Scrivi(r.titolo, QStringLiteral("nessun file scelto (manca l'interfaccia grafica)"));
+            return std::nullopt;
+        }
         QString iniziale = r.cartella;
         if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
         const QString f = QFileDialog::getSaveFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
@@ -93,6 +142,7 @@ public:
 
     std::optional<long> Colore(long iniziale) override
     {
+        if (SenzaInterfaccia()) return std::nullopt;
         const QColor c0(int(iniziale & 0xFF), int((iniziale >> 8) & 0xFF), int((iniziale >> 16) & 0xFF));
         const QColor c = QColorDialog::getColor(c0, GenitoreDialoghi());
         if (!c.isValid()) return std::nullopt;
@@ -101,6 +151,7 @@ public:
 
     bool Stampante(QPrinter& stampante) override
     {
+        if (SenzaInterfaccia()) return false;
         QPrintDialog d(&stampante, GenitoreDialoghi());
         return d.exec() == QDialog::Accepted;
     }
@@ -130,6 +181,7 @@ QWidget* FinestraPrincipale() { return g_principale.data(); }
 
 QWidget* GenitoreDialoghi()
 {
+    if (SenzaInterfaccia()) return nullptr;
     if (QWidget* m = QApplication::activeModalWidget()) return m;
     if (QWidget* a = QApplication::activeWindow()) return a->window();
     return FinestraPrincipale();

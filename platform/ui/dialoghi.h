@@ -64,6 +64,12 @@ public:
     virtual bool Stampante(QPrinter& stampante) = 0;
 };
 
+// The installed service, else the real one. Without a GUI application (a
+// benchmark, a maintenance program, a run from a terminal) the real one
+// shows nothing: a box writes its title and text to the error stream and
+// answers with its declared default button (vbDefaultButton2/3), or when it
+// declares none with its refusing answer (Cancel, else No, else Abort, else
+// OK); the other dialogs give no value.
 ServizioDialoghi& Dialoghi();
 // Installs a service (tests); nullptr restores the real one. Not owned.
 void ImpostaDialoghi(ServizioDialoghi* servizio);

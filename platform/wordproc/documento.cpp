@@ -422,7 +422,7 @@ void Carica(Doc& d, const QString& percorso)
         Errore(ErrFileDanneggiato, QStringLiteral("Il file non è un documento valido o è danneggiato (%1): %2.")
                                        .arg(QFileInfo(percorso).fileName(), perche));
     };
-    d.pkg = LeggiPacchetto(percorso);
+    d.pkg = d.app ? d.app->Leggi(percorso) : LeggiPacchetto(percorso);
     auto* rels = d.pkg.Dom("_rels/.rels");
     if (!rels || !d.pkg.Dom("[Content_Types].xml"))
         danneggiato(QStringLiteral("non è un pacchetto di documento"));

@@ -156,6 +156,15 @@ struct App {
     std::vector<DocPtr> documenti;          // in opening order
     std::vector<interno::Doc*> attivazioni; // most recent last
     std::unique_ptr<Frammento> appunti;
+    // The package of a file as read from disk; a file read before by this
+    // instance, unchanged since (size and time), is not read again: a sheet
+    // template opened once a record reads its file once. (letti.cpp)
+    Pacchetto Leggi(const QString& file);
+    struct Letto {
+        qint64 dimensione = 0, modifica = 0;
+        Pacchetto pkg;
+    };
+    std::map<QString, Letto> letti;
     Doc* Attivo() const;
     void Attiva(Doc* d);
     void Chiudi(Doc* d);

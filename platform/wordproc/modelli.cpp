@@ -130,7 +130,8 @@ struct Compilatore {
         RunCampo(p, "end");
     }
 
-    void Tabella(const std::vector<QStringList>& righe, int intestazione, const QList<int>& larghezzeMm)
+    void Tabella(const std::vector<QStringList>& righe, int intestazione, const QList<int>& larghezzeMm,
+                 bool unita = false)
     {
         // A cell "{N}text" spans N columns of the grid; the grid is as wide
         // as the widest row.
@@ -154,6 +155,14 @@ struct Compilatore {
         std::vector<int> larghezze;
         for (int i = 0; i < colonne; ++i)
             larghezze.push_back(i < larghezzeMm.size() ? int(larghezzeMm[i] * 56.7) : LarghezzaTesto / colonne);
+        // A table kept whole: its paragraphs but the last row's keep with
+        // the next and no row splits, so that word processors move it to the
+        // next page whole, with the title paragraph just above it.
+        if (unita)
+            if (Nodo titolo = corrente.last_child(); E(titolo, "w:p") && titolo.child("w:r")) {
+                Nodo ppr = titolo.child("w:pPr") ? titolo.child("w:pPr") : titolo.prepend_child("w:pPr");
+                Figlio(ppr, "w:keepNext");
+            }
         Nodo t = corrente.append_child("w:tbl");
         Nodo pr = t.append_child("w:tblPr");
         Figlio(pr, "w:tblStyle", "TableGrid");
@@ -168,8 +177,14 @@ struct Compilatore {
         for (size_t i = 0; i < righe.size(); ++i) {
             Nodo tr = t.append_child("w:tr");
             bool testa = int(i) < intestazione;
-            if (testa)
-                tr.append_child("w:trPr").append_child("w:tblHeader");
+            if (testa || unita) {
+                Nodo trpr = tr.append_child("w:trPr");
+                if (unita)
+                    trpr.append_child("w:cantSplit");
+                if (testa)
+                    trpr.append_child("w:tblHeader");
+            }
+            const bool conSeguente = unita && i + 1 < righe.size();
             const int n = int(righe[i].size());
             for (int c = 0, colonna = 0; c < n; ++c) {
                 // A short row's last cell spans the columns left.
@@ -186,6 +201,8 @@ struct Compilatore {
                 if (span > 1)
                     Attr(tcpr.append_child("w:gridSpan"), "w:val", std::to_string(span));
                 Nodo p = tc.append_child("w:p");
+                if (conSeguente)
+                    Figlio(p.append_child("w:pPr"), "w:keepNext");
                 Testo(p, testi[i][c], testa);
                 if (!p.child("w:r")) {
                     // An empty cell keeps the run format its text will take.
@@ -270,9 +287,12 @@ struct Compilatore {
                 Testo(p, t.mid(2));
             } else if (t.startsWith(QLatin1String(".table"))) {
                 int intestazione = 0;
+                bool unita = false;
                 QList<int> larghezze;
                 for (const QString& o : t.mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                    if (o.startsWith(QLatin1String("header=")))
+                    if (o == QLatin1String("keep"))
+                        unita = true;
+                    else if (o.startsWith(QLatin1String("header=")))
                         intestazione = o.mid(7).toInt();
                     else if (o.startsWith(QLatin1String("widths=")))
                         for (const QString& w : o.mid(7).split(QLatin1Char(',')))
@@ -297,7 +317,7 @@ struct Compilatore {
                 }
                 if (riga > righe.size())
                     ErroreRiga(inizio, QStringLiteral(".table senza .end"));
-                Tabella(celle, intestazione, larghezze);
+                Tabella(celle, intestazione, larghezze, unita);
             } else if (t.startsWith(QLatin1Char('.'))) {
                 ErroreRiga(riga, QStringLiteral("comando sconosciuto: %1").arg(t.section(QLatin1Char(' '), 0, 0)));
             } else {

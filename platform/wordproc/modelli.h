@@ -16,7 +16,10 @@
 //   .bookmark name                  a paragraph holding only that bookmark
 //   .pagebreak                      a page break
 //   - Text                          a bulleted list item
-//   .table [header=N] [widths=w1,w2,...]   a table (widths in mm), then
+//   .table [header=N] [widths=w1,w2,...] [keep]
+//                                   a table (widths in mm; keep: its rows
+//                                   stay on one page, with the paragraph
+//                                   just above it), then
 //   | cell | cell |                  one line per row (a row with fewer
 //                                   cells: its last cell spans the rest; a
 //                                   cell "{N}text" spans N columns) ...

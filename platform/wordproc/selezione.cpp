@@ -729,13 +729,33 @@ void Raccogli(Nodo radice, Riferimenti& r)
         {
             if (n.type() != pugi::node_element)
                 return true;
-            if (E(n, "w:pStyle") || E(n, "w:rStyle") || E(n, "w:tblStyle"))
-                r->stili.insert(n.attribute("w:val").value());
-            else if (E(n, "w:numId"))
-                r->numeri.insert(n.attribute("w:val").value());
-            else if (E(n, "w:sectPr") || E(n, "w:commentRangeStart") || E(n, "w:commentRangeEnd") ||
-                     E(n, "w:commentReference") || E(n, "w:footnoteReference") || E(n, "w:endnoteReference"))
-                r->daTogliere.push_back(n);
+            // Every element of a sheet passes here: its name is looked at once.
+            const char* nome = n.name();
+            if (nome[0] == 'w' && nome[1] == ':') {
+                const char* s = nome + 2;
+                auto e = [s](const char* x) { return std::strcmp(s, x) == 0; };
+                switch (s[0]) {
+                case 'p':
+                case 'r':
+                case 't':
+                    if (e("pStyle") || e("rStyle") || e("tblStyle"))
+                        r->stili.insert(n.attribute("w:val").value());
+                    break;
+                case 'n':
+                    if (e("numId"))
+                        r->numeri.insert(n.attribute("w:val").value());
+                    break;
+                case 's':
+                case 'c':
+                case 'f':
+                case 'e':
+                    if (e("sectPr") || e("commentRangeStart") || e("commentRangeEnd") || e("commentReference") ||
+                        e("footnoteReference") || e("endnoteReference"))
+                        r->daTogliere.push_back(n);
+                    break;
+                default: break;
+                }
+            }
             for (pugi::xml_attribute a : n.attributes())
                 if (std::strncmp(a.name(), "r:", 2) == 0)
                     r->rel.insert(a.value());
@@ -778,13 +798,17 @@ std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia)
     for (Nodo c = src.body.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && !E(c, "w:sectPr"))
             radice.append_copy(c);
-    // Section breaks, comments and notes do not travel: their parts stay behind.
-    Riferimenti daPulire;
-    Raccogli(radice, daPulire);
-    for (auto it = daPulire.daTogliere.rbegin(); it != daPulire.daTogliere.rend(); ++it)
-        it->parent().remove_child(*it);
+    // Section breaks, comments and notes do not travel: their parts stay
+    // behind, and what they refer to is collected again without them (a
+    // sheet seldom holds any: one walk then does).
     Riferimenti rif;
     Raccogli(radice, rif);
+    if (!rif.daTogliere.empty()) {
+        for (auto it = rif.daTogliere.rbegin(); it != rif.daTogliere.rend(); ++it)
+            it->parent().remove_child(*it);
+        rif = Riferimenti{};
+        Raccogli(radice, rif);
+    }
 
     Nodo radiceSrc = src.dom->child("w:document");
     for (pugi::xml_attribute a : radiceSrc.attributes())

@@ -459,3 +459,6 @@ private:
 };
 
 } // namespace platform::wordproc
+
+// Page layout of a built document by LibreOffice, when installed.
+#include "platform/wordproc/impaginazione.h"

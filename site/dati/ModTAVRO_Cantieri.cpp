@@ -4,8 +4,8 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/regional/regional.h"
+#include "site/dati/ICantiereAperto.h"
 
-#include <QObject>
 #include <QVariant>
 
 namespace ModTAVRO {
@@ -52,7 +52,7 @@ void AssociaAttrezzatureImpresa(qint32 cantiere, qint32 principale, qint32 impre
     Associa(cantiere, principale, impresa, attrId, operazione, false);
 }
 
-DateCantiere AggiornaDateCantiere(QObject* finestra, qint32 cantiere, qint32 principale)
+DateCantiere AggiornaDateCantiere(ICantiereAperto* finestra, qint32 cantiere, qint32 principale)
 {
     // Undated activities are left out: one activity without a date must not
     // blank the period of all the others.
@@ -77,14 +77,7 @@ DateCantiere AggiornaDateCantiere(QObject* finestra, qint32 cantiere, qint32 pri
                QString::number(d.giorni) + QStringLiteral(" WHERE CantCod = ") + QString::number(cantiere);
     ModClassi::Connessione().Execute(TestoSQL);
 
-    if (finestra) {
-        auto imposta = [finestra](const char* nome, const QString& testo) {
-            if (QObject* o = finestra->findChild<QObject*>(QLatin1String(nome))) o->setProperty("text", testo);
-        };
-        imposta("lblDataIniLav", d.inizio);
-        imposta("lblDataFineLav", d.fine);
-        imposta("lblGiorniCantiere", QString::number(d.giorni));
-    }
+    if (finestra) finestra->MostraPeriodo({d.inizio, d.fine, QString::number(d.giorni)});
     return d;
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class QObject;
+class ICantiereAperto;
 
 namespace ModTAVRO {
 
@@ -32,9 +32,8 @@ struct DateCantiere {
 // Recomputes the period of the site's activities under the principal (the
 // earliest start and the latest end among the dated ones), stores it in the
 // site row (the contract columns in module 2) and, when `finestra` is given,
-// shows it in its labels lblDataIniLav, lblDataFineLav and lblGiorniCantiere
-// (found by name). No transaction of its own; a failing statement raises
+// shows it there. No transaction of its own; a failing statement raises
 // platform::Errore.
-DateCantiere AggiornaDateCantiere(QObject* finestra, qint32 cantiere, qint32 principale);
+DateCantiere AggiornaDateCantiere(ICantiereAperto* finestra, qint32 cantiere, qint32 principale);
 
 } // namespace ModTAVRO

@@ -2,6 +2,7 @@
 
 #include "core/RegistroFinestre.h"
 #include "forms/FinestraArchivio.h"
+#include "site/dati/ICantiereAperto.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCopiaDittaCant.h"
 
@@ -9,8 +10,10 @@ namespace site {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmCantieri"), Archivio::Crea<frmCantieri>, Archivio::MostraFiglia<frmCantieri>);
+    RegistroFinestre::Registra(QStringLiteral("frmCantieri"), Archivio::Crea<frmCantieri>,
+                               Archivio::MostraFiglia<frmCantieri>);
     RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), CreaFrmCopiaDittaCant);
+    RegistroFinestre::Pubblica<ICantiereAperto>(QStringLiteral("frmCantieri"));
 }
 
 } // namespace site

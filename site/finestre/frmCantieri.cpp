@@ -397,7 +397,6 @@ void frmCantieri::SSTab_Click(int PreviousTab)
         im.GridImpr->setColumnWidth(1, Px(4200));
         Colloca(im.GridImpr, 2, 90, 930, 7020, 2775);
         Colloca(im.fraTastiDett, 2, 6600, 3900);
-        GrigliaImpr();
         break;
     case 3:
         im.GridImpr->setColumnHidden(2, false);
@@ -412,7 +411,6 @@ void frmCantieri::SSTab_Click(int PreviousTab)
             azienda_->Pulisci();
             CaricaDatiImpresa();
         }
-        GrigliaImpr();
         break;
     case 4:
     case 5:
@@ -424,10 +422,6 @@ void frmCantieri::SSTab_Click(int PreviousTab)
         im.GridImpr->setColumnWidth(1, Px(2750));
         if (VerificaImpreseCantiere()) return indietro();
         Colloca(im.fraTastiDett, tab, 10650, tab == 4 ? 4080 : 4110, -1, 1305);
-        if (tab == 4)
-            GrigliaLavo();
-        else
-            GrigliaAttr();
         break;
     case 6:
         Colloca(im.fraTastiDett, 6, 10680, 1020);
@@ -453,6 +447,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     default: break;
     }
     ModoTuttiLavoratori();
+    // The detail closed loads the grid of tabs 2 to 5 (once: not above too).
     AbilitaDettaglio(tab, false);
 }
 

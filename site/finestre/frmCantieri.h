@@ -4,6 +4,7 @@
 // the window holds the site being worked on (its state is the window's
 // state); its pages are one class a tab or topic (frmCantieri_<page>.h).
 #include "forms/ValoriMostrati.h"
+#include "site/dati/ICantiereAperto.h"
 
 #include <QHash>
 #include <QList>
@@ -34,7 +35,7 @@ class CantieriAttivita;
 class CantieriPonteggioDemolizione;
 class CantieriRevisioni;
 
-class frmCantieri : public QWidget {
+class frmCantieri : public QWidget, public ICantiereAperto {
     Q_OBJECT
 public:
     static constexpr int NumeroSchede = 10;
@@ -65,6 +66,16 @@ public:
     // The site and principal codes of the fields, as numbers.
     qint32 CodiceCantiere() const;
     qint32 CodicePrincipale() const;
+
+    // What other windows read and show here (frmCantieri_Interfaccia.cpp).
+    QString CodiceMostrato() const override;
+    QString RagioneSocialeMostrata() const override;
+    QString NomeCantiere() const override;
+    Periodo PeriodoMostrato() const override;
+    void MostraPeriodo(const Periodo& periodo) override;
+    Ponteggio PonteggioMostrato() const override;
+    void MostraCostiSicurezza(const QString& importo) override;
+    void MostraAttivita() override;
 
     // ---- outside the tabs ----
     QGroupBox* fraCodice;

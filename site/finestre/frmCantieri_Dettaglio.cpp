@@ -4,6 +4,7 @@
 // data, an activity with its sheets).
 #include "site/finestre/frmCantieri.h"
 
+#include "company/dati/IAmbienti.h"
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
@@ -319,9 +320,11 @@ void frmCantieri::CaricaAmbienti()
 void frmCantieri::cmdNuovoAmbi_Click()
 {
     int nuovo = 0;
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmAmbienti"), {{"DittaCod", CodiceImpresa()}},
-                                QStringLiteral("L'anagrafica degli ambienti non è disponibile."),
-                                [&nuovo](QWidget* w) { nuovo = w->property("AmbiId").toInt(); });
+    FinestraComune::ApriPerNome<IAmbienti>(
+        this, QStringLiteral("frmAmbienti"), [this](IAmbienti& a) { a.ImpostaDitta(CodiceImpresa()); },
+        QStringLiteral("L'anagrafica degli ambienti non è disponibile."), [&nuovo](QWidget* w) {
+            if (auto* a = dynamic_cast<IAmbienti*>(w)) nuovo = a->AmbienteRegistrato();
+        });
     if (nuovo != 0) {
         CaricaAmbienti();
         Lavoratori->cboAmbienti->setCurrentIndex(Lavoratori->cboAmbienti->count() - 1);

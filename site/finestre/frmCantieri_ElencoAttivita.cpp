@@ -13,6 +13,7 @@
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Imprese.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -72,9 +73,12 @@ void frmCantieri::GridAtti_DblClick()
 void frmCantieri::ApriSchedaAttivita()
 {
     const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
-    FinestraComune::ApriPerNome(
+    FinestraComune::ApriPerNome<ISchedaAttivita>(
         this, QStringLiteral("frmSchedeRischio"),
-        {{"CantCod", CodiceCantiere()}, {"AttiCod", atti}, {"PrincCod", CodicePrincipale()}},
+        [this, atti](ISchedaAttivita& s) {
+            s.ImpostaCantiere(CodiceCantiere(), CodicePrincipale());
+            s.ImpostaAttivita(atti);
+        },
         QStringLiteral("La scheda delle attività di cantiere non è ancora disponibile."));
     GrigliaAtti();
 }

@@ -22,6 +22,7 @@
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -71,8 +72,9 @@ void frmCantieri::cmdCalcEnt_Click(int Index)
         // Computed, not typed: a change of the site all the same.
         CampoCantiere_Cambia(g.txtEntUomoGiorni);
     } else {
-        FinestraComune::ApriPerNome(this, QStringLiteral("frmStimaCosti"), {{"CantCod", CodiceCantiere()}},
-                                    NonDisponibile(QStringLiteral("La stima dei costi della sicurezza")));
+        FinestraComune::ApriPerNome<IFinestraCantiere>(
+            this, QStringLiteral("frmStimaCosti"), [this](IFinestraCantiere& f) { f.ImpostaCantiere(CodiceCantiere(), 0); },
+            NonDisponibile(QStringLiteral("La stima dei costi della sicurezza")));
     }
 }
 
@@ -95,8 +97,9 @@ void frmCantieri::cmdCrono_Click(int Index)
             return;
         }
     }
-    const QList<std::pair<const char*, QVariant>> codici = {{"CantCod", CodiceCantiere()},
-                                                            {"PrincCod", CodicePrincipale()}};
+    const std::function<void(IFinestraCantiere&)> codici = [this](IFinestraCantiere& f) {
+        f.ImpostaCantiere(CodiceCantiere(), CodicePrincipale());
+    };
     if (Index == 0) {
         FinestraComune::ApriPerNome(this, QStringLiteral("frmCronoProg"), codici,
                                     NonDisponibile(QStringLiteral("Il cronoprogramma delle attività")));
@@ -121,9 +124,10 @@ void frmCantieri::cmdCrono_Click(int Index)
 
 void frmCantieri::cmdDesPont_Click(int Index)
 {
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmPimusDes"),
-                                {{"CantCod", CodiceCantiere()}, {"IndTab", Index}},
-                                NonDisponibile(QStringLiteral("La descrizione del ponteggio")));
+    FinestraComune::ApriPerNome<IDescrizionePonteggio>(
+        this, QStringLiteral("frmPimusDes"),
+        [this, Index](IDescrizionePonteggio& f) { f.ImpostaPonteggio(CodiceCantiere(), Index); },
+        NonDisponibile(QStringLiteral("La descrizione del ponteggio")));
 }
 
 void frmCantieri::cmdTirante_Click()

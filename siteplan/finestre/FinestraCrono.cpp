@@ -6,6 +6,7 @@
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
+#include "site/dati/ICantiereAperto.h"
 #include "site/dati/cCantieri.h"
 #include "siteplan/dati/AttivitaCrono.h"
 
@@ -19,12 +20,6 @@ QDate Data(const QString& testo)
 {
     const auto d = platform::regional::TestoAData(testo);
     return d ? d->date() : QDate();
-}
-
-QString Testo(QWidget* finestra, const char* nome)
-{
-    QObject* o = finestra->findChild<QObject*>(QLatin1String(nome));
-    return o ? o->property("text").toString() : QString();
 }
 
 // The first date a statement reads, or none.
@@ -72,10 +67,7 @@ FinestraCrono::FinestraCrono(Grafici::GraficoCrono::Tipo tipo, const QString& ti
     setSizeGripEnabled(false);
 }
 
-QWidget* FinestraCrono::FinestraCantiere()
-{
-    return RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
-}
+ICantiereAperto* FinestraCrono::FinestraCantiere() { return RegistroFinestre::Aperta<ICantiereAperto>(); }
 
 QString FinestraCrono::TestoGiorni() const { return QStringLiteral("Giorni durata cantiere : ") + QString::number(giorni_); }
 
@@ -99,12 +91,13 @@ bool FinestraCrono::CaricaPeriodo()
         inizio_ = fine_ = QDate();
         giorni_ = 0;
     }
-    if (QWidget* cantiere = FinestraCantiere()) {
-        titolo = Testo(cantiere, "txtRaso");
+    if (ICantiereAperto* cantiere = FinestraCantiere()) {
+        titolo = cantiere->NomeCantiere();
         if (ModuloCorrente != 2) {
-            inizio_ = Data(Testo(cantiere, "lblDataIniLav"));
-            fine_ = Data(Testo(cantiere, "lblDataFineLav"));
-            giorni_ = long(modFunzioni::ValoreVal(Testo(cantiere, "lblGiorniCantiere")));
+            const ICantiereAperto::Periodo periodo = cantiere->PeriodoMostrato();
+            inizio_ = Data(periodo.inizio);
+            fine_ = Data(periodo.fine);
+            giorni_ = long(modFunzioni::ValoreVal(periodo.giorni));
         }
     } else {
         cCantieri riga;

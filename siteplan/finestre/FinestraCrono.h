@@ -3,13 +3,15 @@
 // principal they show, the title and period labels, and the chart with its
 // period, activity rows and scroll bar.
 #include "forms/grafici/GraficoCrono.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QDialog>
 
+class ICantiereAperto;
 class QLabel;
 class QHBoxLayout;
 
-class FinestraCrono : public QDialog {
+class FinestraCrono : public QDialog, public IFinestraCantiere {
     Q_OBJECT
     Q_PROPERTY(int CantCod MEMBER CantCod)
     Q_PROPERTY(int PrincCod MEMBER PrincCod)
@@ -21,6 +23,11 @@ public:
     qint32 CantCod = 0;
     qint32 PrincCod = 0;
     qint32 MaxAttLette = 0;
+    void ImpostaCantiere(qint32 cantiere, qint32 principale) override
+    {
+        CantCod = cantiere;
+        PrincCod = principale;
+    }
 
     double NTwip() const { return pibcrono->NTwip(); }
     double LargMax() const { return pibcrono->LargMax(); }
@@ -50,7 +57,7 @@ protected:
     // The caption of lblGiorniCant.
     virtual QString TestoGiorni() const;
     // The site window that opened the chart, found by name; nullptr when none.
-    static QWidget* FinestraCantiere();
+    static ICantiereAperto* FinestraCantiere();
 
     QHBoxLayout* pulsanti_; // the row of the window's buttons
     QDate inizio_;

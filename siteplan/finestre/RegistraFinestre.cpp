@@ -3,6 +3,7 @@
 #include "core/RegistroFinestre.h"
 #include "forms/FinestraArchivio.h"
 #include "siteplan/finestre/FinestraCatalogo.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/frmAnagCompatibilita.h"
 #include "siteplan/finestre/frmAnagCostiSicurezza.h"
 #include "siteplan/finestre/frmAnagMisurePrev.h"
@@ -48,6 +49,9 @@ void RegistraFinestre()
                                Archivio::MostraModale<frmTirante>);
     RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), Archivio::Crea<frmPimusDes>,
                                Archivio::MostraModale<frmPimusDes>);
+    // What the windows above publish to the windows that call them.
+    RegistroFinestre::Pubblica<IGraficoInterferenze>(QStringLiteral("frmCronoInterf"));
+    RegistroFinestre::Pubblica<IValutaInterferenza>(QStringLiteral("frmValutaInterf"));
 }
 
 } // namespace siteplan

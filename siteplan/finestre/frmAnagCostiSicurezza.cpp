@@ -1,6 +1,7 @@
 #include "siteplan/finestre/frmAnagCostiSicurezza.h"
 
 #include "core/Globali.h"
+#include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
 #include "forms/frmComuni.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTableView>
 #include <QPlainTextEdit>
 
 namespace fw = ModSicurCant;
@@ -61,6 +63,10 @@ void frmAnagCostiSicurezza::DefaultCampiKey()
 {
     TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CosiId ");
     fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    // Loading sets the columns afresh: the description gets the room, each
+    // heading is shown whole.
+    Grid->setColumnWidth(0, modFunzioni::Px(750));
+    Grid->setColumnWidth(1, modFunzioni::Px(5400));
 }
 
 bool frmAnagCostiSicurezza::ControlloRegistra()

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
+#include <iterator>
 
 namespace fw = ModSicurCant;
 namespace ui = platform::ui;
@@ -92,6 +94,10 @@ void frmAnagSchedeAttivita::DefaultCampiKey()
     else
         TestoSQL = QStringLiteral("Select * from qSchedeAttivita Order by AnatId, SkriId ");
     fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    // Loading sets the columns afresh: each heading is shown whole, the
+    // document takes the rest.
+    const int larghezze[] = {750, 2700, 3300};
+    for (int i = 0; i < int(std::size(larghezze)); ++i) Grid->setColumnWidth(i, modFunzioni::Px(larghezze[i]));
 }
 
 void frmAnagSchedeAttivita::AdjExternal(const QString& modo)

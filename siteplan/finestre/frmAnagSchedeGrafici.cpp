@@ -1,6 +1,7 @@
 #include "siteplan/finestre/frmAnagSchedeGrafici.h"
 
 #include "core/Globali.h"
+#include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
 #include "forms/frmComuni.h"
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTableView>
 #include <QPushButton>
 #include <QStyle>
 
@@ -56,6 +58,10 @@ void frmAnagSchedeGrafici::DefaultCampiKey()
 {
     TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by SkgrId ");
     fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    // Loading sets the columns afresh: each heading is shown whole, the
+    // document takes the rest.
+    Grid->setColumnWidth(0, modFunzioni::Px(750));
+    Grid->setColumnWidth(1, modFunzioni::Px(5400));
 }
 
 void frmAnagSchedeGrafici::ControlliPropri(bool attivo) { cmdAllegaDoc->setEnabled(!attivo); }

@@ -154,7 +154,9 @@ void frmCronoInterf::Valuta_Interferenza(int NumInterf)
 {
     NInterferenza = NumInterf;
     FinestraPrincipale::ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
-                                   {{QStringLiteral("CantCod"), CantCod}, {QStringLiteral("PrincCod"), PrincCod}});
+                                   [this](QWidget* w) {
+                                       if (auto* f = dynamic_cast<IFinestraCantiere*>(w)) f->ImpostaCantiere(CantCod, PrincCod);
+                                   });
 }
 
 void frmCronoInterf::pibInterf_DblClick(int Index)
@@ -178,7 +180,9 @@ void frmCronoInterf::cmdOper_Click(int Index)
 void frmCronoInterf::cmdInter_Click()
 {
     FinestraPrincipale::ApriModale(QStringLiteral("frmGestInter"), QStringLiteral("Gestione interferenze"),
-                                   {{QStringLiteral("CantCod"), CantCod}, {QStringLiteral("PrincCod"), PrincCod}});
+                                   [this](QWidget* w) {
+                                       if (auto* f = dynamic_cast<IFinestraCantiere*>(w)) f->ImpostaCantiere(CantCod, PrincCod);
+                                   });
 }
 
 void frmCronoInterf::done(int r)

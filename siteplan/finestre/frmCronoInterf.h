@@ -6,6 +6,7 @@
 // clears one; "&Registra" stores the detected periods, "&Elimina" deletes
 // the stored ones, "&Interf." opens their list.
 #include "siteplan/finestre/FinestraCrono.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QVector>
 #include <memory>
@@ -15,7 +16,7 @@ namespace ModInterferenze {
 class Interferenze;
 }
 
-class frmCronoInterf : public FinestraCrono {
+class frmCronoInterf : public FinestraCrono, public IGraficoInterferenze {
     Q_OBJECT
     Q_PROPERTY(int Nperiodi READ Nperiodi)
     Q_PROPERTY(int NInterferenza MEMBER NInterferenza)
@@ -41,12 +42,13 @@ public:
     };
     VociMenu Voci(int numero) const;
 
-    // Members the evaluation sheet and the interference list call by name.
-    Q_INVOKABLE void Valuta_Interferenza(int NumInterf);
-    Q_INVOKABLE void pibInterf_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    Q_INVOKABLE void GestionePicInterf(int Oper_Interferenza);
+    // What the evaluation sheet, the interference list and the main window call.
+    qint32 InterferenzaCorrente() const override { return NInterferenza; }
+    void Valuta_Interferenza(int NumInterf) override;
+    void pibInterf_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void GestionePicInterf(int Oper_Interferenza) override;
     // The sheet's confirmation: marker `numero` shows the state (0 or 2).
-    Q_INVOKABLE void ImpostaStatoSegnale(int numero, int stato);
+    void ImpostaStatoSegnale(int numero, int stato) override;
 
     QVector<QPushButton*> cmdOper; // 0 "&Registra", 2 "&Elimina" (1 unused)
     QPushButton* cmdInter;

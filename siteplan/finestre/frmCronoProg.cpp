@@ -3,12 +3,12 @@
 #include "core/FinestraPrincipale.h"
 #include "core/cOpzioni.h"
 #include "forms/grafici/StampaCrono.h"
+#include "site/dati/ICantiereAperto.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
-#include <QTabWidget>
 
 frmCronoProg::frmCronoProg(QWidget* parent)
     : FinestraCrono(Grafici::GraficoCrono::Tipo::Cronoprogramma, QStringLiteral("Cronoprogramma delle attività"), parent),
@@ -36,15 +36,16 @@ void frmCronoProg::lblPeriodo_DblClick(int attivita)
 {
     const auto& righe = pibcrono->Attivita();
     if (attivita < 0 || attivita >= int(righe.size())) return;
+    const qint32 AttiCod = righe[size_t(attivita)].AttiCod.toInt();
     FinestraPrincipale::ApriModale(QStringLiteral("frmSchedeRischio"), QStringLiteral("Schede attività di cantiere"),
-                                   {{QStringLiteral("CantCod"), CantCod},
-                                    {QStringLiteral("AttiCod"), righe[size_t(attivita)].AttiCod.toInt()},
-                                    {QStringLiteral("PrincCod"), PrincCod}});
+                                   [this, AttiCod](QWidget* w) {
+                                       if (auto* s = dynamic_cast<ISchedaAttivita*>(w)) {
+                                           s->ImpostaCantiere(CantCod, PrincCod);
+                                           s->ImpostaAttivita(AttiCod);
+                                       }
+                                   });
     // The sheet may have changed the activity and the site's dates.
-    if (QWidget* cantiere = FinestraCantiere()) {
-        if (auto* tab = cantiere->findChild<QTabWidget*>(QStringLiteral("SSTab"))) tab->setCurrentIndex(6);
-        QMetaObject::invokeMethod(cantiere, "GrigliaAtti", Qt::DirectConnection);
-    }
+    if (ICantiereAperto* cantiere = FinestraCantiere()) cantiere->MostraAttivita();
     Form_Load();
 }
 

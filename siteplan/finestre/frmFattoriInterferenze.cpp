@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -248,8 +247,7 @@ void frmFattoriInterferenze::cmdElimina_Click()
 void frmFattoriInterferenze::AggiornaValutazione()
 {
     if (TipoChiamata == QLatin1String("M")) return;
-    if (QWidget* v = RegistroFinestre::FinestraAperta(QStringLiteral("frmValutaInterf")))
-        QMetaObject::invokeMethod(v, "GrigliaFain", Qt::DirectConnection);
+    if (IValutaInterferenza* v = RegistroFinestre::Aperta<IValutaInterferenza>()) v->GrigliaFain();
 }
 
 void frmFattoriInterferenze::cmdLook_MouseDown()

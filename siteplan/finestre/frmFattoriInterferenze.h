@@ -6,6 +6,7 @@
 // evaluation's new-factor button and grid ("G", modal, only the detail in
 // view) the factors of one interference, InteId holding its number.
 #include "forms/FinestraArchivio.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QDialog>
 #include <array>
@@ -18,7 +19,7 @@ class QPushButton;
 class PulsanteElenco;
 class cFattoriInterferenze;
 
-class frmFattoriInterferenze : public Archivio::FinestraArchivio<QDialog> {
+class frmFattoriInterferenze : public Archivio::FinestraArchivio<QDialog>, public IFattoriInterferenza {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(int CantCod MEMBER CantCod)
@@ -33,6 +34,14 @@ public:
     qint32 PrincCod = 0;
     qint32 InteId = 0; // the interference's number (FainInteId)
     qint32 FainId = 0; // "G": the factor to open, 0 for a new one
+    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
+    void ImpostaFattore(qint32 cantiere, qint32 principale, qint32 interferenza, qint32 fattore) override
+    {
+        CantCod = cantiere;
+        PrincCod = principale;
+        InteId = interferenza;
+        FainId = fattore;
+    }
 
     Q_INVOKABLE void Form_Load();
     Q_INVOKABLE void OnOffControlliForm() override;

@@ -3,6 +3,7 @@
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/modFunzioni.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
@@ -13,12 +14,12 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace fw = ModSicurCant;
 
@@ -66,6 +67,10 @@ void frmGestInter::AggiornaElenco()
                QStringLiteral(" Order by InteNumero");
     try {
         fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+        // Loading sets the columns afresh: each heading is shown whole, the
+        // state takes the rest.
+        const int larghezze[] = {750, 600, 2700, 2550};
+        for (int i = 0; i < int(std::size(larghezze)); ++i) Grid->setColumnWidth(i, modFunzioni::Px(larghezze[i]));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }
@@ -82,8 +87,7 @@ void frmGestInter::Grid_DblClick()
 {
     const int n = NumeroCorrente();
     if (n == 0) return;
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "Valuta_Interferenza", Qt::DirectConnection, Q_ARG(int, n));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>()) grafico->Valuta_Interferenza(n);
     AggiornaElenco();
 }
 
@@ -94,9 +98,8 @@ void frmGestInter::Grid_MouseDown(Qt::MouseButton tasto)
     const int n = NumeroCorrente();
     if (n == 0) return;
     const int riga = Grid->currentIndex().row();
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "pibInterf_MouseDown", Qt::DirectConnection, Q_ARG(int, n), Q_ARG(int, 2),
-                                  Q_ARG(int, 0), Q_ARG(double, 0), Q_ARG(double, 0));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        grafico->pibInterf_MouseDown(n, 2, 0, 0, 0);
     AggiornaElenco();
     if (riga < Grid->model()->rowCount()) Grid->setCurrentIndex(Grid->model()->index(riga, 1));
 }

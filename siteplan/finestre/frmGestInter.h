@@ -4,13 +4,14 @@
 // button runs the chart's marker menu on it; the interference chart, which
 // opens this list, carries out both, and the list reloads after each.
 #include "forms/DialogoFinestra.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <array>
 
 class QPushButton;
 class QTableView;
 
-class frmGestInter : public DialogoFinestra {
+class frmGestInter : public DialogoFinestra, public IFinestraCantiere {
     Q_OBJECT
     Q_PROPERTY(int CantCod MEMBER CantCod)
     Q_PROPERTY(int PrincCod MEMBER PrincCod)
@@ -19,6 +20,11 @@ public:
 
     qint32 CantCod = 0;
     qint32 PrincCod = 0;
+    void ImpostaCantiere(qint32 cantiere, qint32 principale) override
+    {
+        CantCod = cantiere;
+        PrincCod = principale;
+    }
 
     void Form_Load() override;
     void AggiornaElenco();

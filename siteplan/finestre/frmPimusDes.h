@@ -3,6 +3,7 @@
 // interessata dal ponteggio": the 21 descriptive texts of a site's
 // scaffolding sheet, on five tabs, opened on the tab the caller asks for.
 #include "forms/DialogoFinestra.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,7 @@ class QTextEdit;
 class cCantieri;
 class cPonteggi;
 
-class frmPimusDes : public DialogoFinestra {
+class frmPimusDes : public DialogoFinestra, public IDescrizionePonteggio {
     Q_OBJECT
     Q_PROPERTY(int CantCod MEMBER CantCod)
     Q_PROPERTY(int IndTab MEMBER IndTab)
@@ -26,6 +27,11 @@ public:
 
     qint32 CantCod = 0;
     qint16 IndTab = 0;
+    void ImpostaPonteggio(qint32 cantiere, int scheda) override
+    {
+        CantCod = cantiere;
+        IndTab = qint16(scheda);
+    }
 
     void Form_Load() override;
     // A field changed by the user since the load.

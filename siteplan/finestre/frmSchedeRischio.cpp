@@ -16,6 +16,7 @@
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
+#include "site/dati/ICantiereAperto.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "siteplan/dati/cAttivitaCantiere.h"
 #include "siteplan/dati/cSchedeRischio.h"
@@ -283,8 +284,7 @@ bool frmSchedeRischio::Registra()
             }
             // Last, so that the site window's labels change only with a
             // save that goes through.
-            ModTAVRO::AggiornaDateCantiere(RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri")), CantCod,
-                                           PrincCod);
+            ModTAVRO::AggiornaDateCantiere(RegistroFinestre::Aperta<ICantiereAperto>(), CantCod, PrincCod);
             return true;
         },
         [this](const platform::Errore& e) {

@@ -6,6 +6,7 @@
 // window and by the chronoprogram, which set CantCod, AttiCod (0: a new
 // activity) and PrincCod first.
 #include "forms/DialogoFinestra.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ class frmSchedeRischio_Grafici;
 class frmSchedeRischio_Rischi;
 class usrText;
 
-class frmSchedeRischio : public DialogoFinestra {
+class frmSchedeRischio : public DialogoFinestra, public ISchedaAttivita {
     Q_OBJECT
     Q_PROPERTY(QString Tabella MEMBER Tabella)
     Q_PROPERTY(int CantCod MEMBER CantCod)
@@ -39,6 +40,12 @@ public:
     qint32 CantCod = 0;
     qint32 AttiCod = 0; // after an insert, the new activity's key
     qint32 PrincCod = 0;
+    void ImpostaCantiere(qint32 cantiere, qint32 principale) override
+    {
+        CantCod = cantiere;
+        PrincCod = principale;
+    }
+    void ImpostaAttivita(qint32 attivita) override { AttiCod = attivita; }
 
     void Form_Load() override;
     Q_INVOKABLE void SetCampi();

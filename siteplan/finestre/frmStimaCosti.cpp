@@ -13,6 +13,7 @@
 #include "platform/errori.h"
 #include "platform/printer/anteprima.h"
 #include "platform/ui/dialoghi.h"
+#include "site/dati/ICantiereAperto.h"
 #include "siteplan/dati/CostiCantiere.h"
 #include "siteplan/finestre/RepCostiCantiere.h"
 
@@ -43,14 +44,6 @@ double Numero(const usrText* campo)
 
 // The text an amount field takes for a value (it shows it in its format).
 QString TestoImporto(double valore) { return modTextEditBox::FormattaNumero(valore, QStringLiteral("0.00")); }
-
-// The site window's control of that name, when the site window is open.
-template <typename T>
-T* ControlloCantiere(const char* nome)
-{
-    QWidget* cantiere = RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
-    return cantiere ? cantiere->findChild<T*>(QString::fromLatin1(nome)) : nullptr;
-}
 
 } // namespace
 
@@ -210,8 +203,8 @@ void frmStimaCosti::CalcolaTotaleCantiere()
         ModClassi::AvvisoErrore(e);
         return;
     }
-    if (auto* sicurezza = ControlloCantiere<usrText>("txtImpLavoriSic"))
-        sicurezza->LetText(totale_ == 0 ? QString() : TestoImporto(totale_));
+    if (ICantiereAperto* cantiere = RegistroFinestre::Aperta<ICantiereAperto>())
+        cantiere->MostraCostiSicurezza(totale_ == 0 ? QString() : TestoImporto(totale_));
     lblImpTotCostiSicurezza->setText(RepCostiCantiere::Importo(totale_));
 }
 
@@ -236,8 +229,8 @@ void frmStimaCosti::cmdStampa_Click()
         passo = 2;
         if (!dati.Voci.isEmpty()) {
             passo = 3;
-            if (auto* nome = ControlloCantiere<usrText>("txtRaso"))
-                dati.Cantiere = nome->text();
+            if (ICantiereAperto* cantiere = RegistroFinestre::Aperta<ICantiereAperto>())
+                dati.Cantiere = cantiere->NomeCantiere();
             else
                 dati.Cantiere = ModCosti::NomeCantiere(CantCod);
             passo = 4;

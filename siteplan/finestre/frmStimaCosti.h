@@ -5,17 +5,20 @@
 // shows it here and in the site window and stores it in the site row. The
 // list prints as the report "Elenco spese oneri ". Shown modally from the
 // site window, which sets CantCod first.
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/FinestraCatalogo.h"
 
 class QLineEdit;
 
-class frmStimaCosti : public FinestraCatalogo {
+class frmStimaCosti : public FinestraCatalogo, public IFinestraCantiere {
     Q_OBJECT
     Q_PROPERTY(long CantCod MEMBER CantCod)
 public:
     explicit frmStimaCosti(QWidget* parent = nullptr);
 
     long CantCod = 0;
+    // The estimate is the site's, whatever the principal.
+    void ImpostaCantiere(qint32 cantiere, qint32) override { CantCod = cantiere; }
 
     void Form_Load() override;
     QString CampiTabula() override { return QStringLiteral("txtDes/txtQta/txtImpUni/"); }

@@ -14,6 +14,7 @@
 #include "platform/printer/anteprima.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
+#include "site/dati/ICantiereAperto.h"
 #include "siteplan/finestre/RepTirante.h"
 
 #include <QComboBox>
@@ -169,17 +170,10 @@ void frmTirante::Form_Load()
     if (QWidget* m = FinestraPrincipale::Finestra()) setWindowIcon(m->windowIcon());
     FinestraComune::LeggiPosizione(this);
     SetCampi();
-    cantCod_ = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(DaCantieri("txtCantCod")));
-    lblRaso->setText(DaCantieri("lblRaso"));
+    ICantiereAperto* cantiere = RegistroFinestre::Aperta<ICantiereAperto>();
+    cantCod_ = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(cantiere ? cantiere->CodiceMostrato() : QString()));
+    lblRaso->setText(cantiere ? cantiere->RagioneSocialeMostrata() : QString());
     CaricaTirante();
-}
-
-QString frmTirante::DaCantieri(const char* nome) const
-{
-    QWidget* cantieri = RegistroFinestre::FinestraAperta(QStringLiteral("frmCantieri"));
-    if (!cantieri) return QString();
-    QWidget* w = cantieri->findChild<QWidget*>(QString::fromLatin1(nome));
-    return w ? w->property("text").toString() : QString();
 }
 
 void frmTirante::Mostra(usrText* campo, double valore) { campo->LetText(reg::NumeroATesto(valore)); }
@@ -334,9 +328,12 @@ RepTirante frmTirante::Allegato() const
 {
     RepTirante r;
     r.lblCantiere = lblRaso->text();
-    r.lblMarca = DaCantieri("txtMarcaPont");
-    r.lblModello = DaCantieri("txtModPont");
-    r.lblNumAut = DaCantieri("txtNamPont");
+    if (const ICantiereAperto* cantiere = RegistroFinestre::Aperta<ICantiereAperto>()) {
+        const ICantiereAperto::Ponteggio p = cantiere->PonteggioMostrato();
+        r.lblMarca = p.marca;
+        r.lblModello = p.modello;
+        r.lblNumAut = p.autorizzazione;
+    }
     r.DataStampa = reg::DataATesto(QDate::currentDate());
     const usrText* valori[] = {txtDistCalc, txtAltPunto, txtLunghCord, txtEstens, txtLarghImp, txtQuotaLav,
                                txtCedim,    txtDistOper, txtLunghLinea};

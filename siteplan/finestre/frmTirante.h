@@ -59,8 +59,6 @@ private:
     bool Registra();
     void ControllaValore(usrText* campo, bool& Valido);
     void LunghLinea_Valida(bool& Valido);
-    // The site window's field or label text, "" without a site window.
-    QString DaCantieri(const char* nome) const;
     double Numero(const usrText* campo) const;
     int Operatori() const;
     TiranteAria::Dati Dati() const;

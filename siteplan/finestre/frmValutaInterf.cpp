@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -48,6 +47,17 @@ QString TestoData(const QVariant& v)
     if (v.isNull()) return QString();
     const QDate d = v.toDate();
     return d.isValid() ? platform::regional::DataATesto(d) : modFunzioni::NullAStringa(v);
+}
+
+} // namespace
+
+namespace {
+
+// Each heading of the activities shown whole, the contractor takes the rest.
+void LarghezzeAttivita(QTableView* griglia)
+{
+    griglia->setColumnWidth(0, modFunzioni::Px(750));
+    griglia->setColumnWidth(1, modFunzioni::Px(4500));
 }
 
 } // namespace
@@ -82,6 +92,7 @@ frmValutaInterf::frmValutaInterf(QWidget* parent) : DialogoFinestra(parent)
                                          {QString::fromUtf8("Descrizione dell'attività"), QStringLiteral("AttiDes")},
                                          {QStringLiteral("Impresa"), QStringLiteral("DittaRaso")}});
     GridAtti->horizontalHeader()->setStretchLastSection(true);
+    LarghezzeAttivita(GridAtti);
     GridAtti->setMaximumHeight(130);
 
     // A text with its lookup and catalogue buttons, and the hidden code field
@@ -166,10 +177,8 @@ void frmValutaInterf::SetCampi()
 void frmValutaInterf::CaricaInterferenza()
 {
     // The interference last pointed at on the chart, when it is open.
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf"))) {
-        const QVariant n = grafico->property("NInterferenza");
-        if (n.isValid()) NInterferenza = n.toInt();
-    }
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        NInterferenza = grafico->InterferenzaCorrente();
     numero_ = NInterferenza;
     inteId_ = 0;
     Fattori->CantCod = CantCod;
@@ -195,6 +204,8 @@ void frmValutaInterf::CaricaInterferenza()
                        QString::number(CantCod) + QStringLiteral(" And AttiCod In (") +
                        ModInterferenze::ElencoSQL(*atti) + QStringLiteral(") Order by AttiCod");
             fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("GridAtti"));
+            // Loading sets the columns afresh.
+            LarghezzeAttivita(GridAtti);
         }
         txtCompDes->setPlainText(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteComp"))));
         txtMiprDes->setPlainText(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteMipr"))));
@@ -246,9 +257,8 @@ bool frmValutaInterf::Conferma()
                    ui::vbOKOnly | ui::vbExclamation, titolo);
         return false;
     }
-    if (QWidget* grafico = RegistroFinestre::FinestraAperta(QStringLiteral("frmCronoInterf")))
-        QMetaObject::invokeMethod(grafico, "ImpostaStatoSegnale", Qt::DirectConnection, Q_ARG(int, numero_),
-                                  Q_ARG(int, stato));
+    if (IGraficoInterferenze* grafico = RegistroFinestre::Aperta<IGraficoInterferenze>())
+        grafico->ImpostaStatoSegnale(numero_, stato);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // concerned and, in module 2, its risk factors with their costs. "&Conferma"
 // stores the evaluation and its state and updates the chart's marker.
 #include "forms/DialogoFinestra.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ class PulsanteElenco;
 class frmValutaInterf_Fattori;
 class usrText;
 
-class frmValutaInterf : public DialogoFinestra {
+class frmValutaInterf : public DialogoFinestra, public IFinestraCantiere, public IValutaInterferenza {
     Q_OBJECT
     Q_PROPERTY(int CantCod MEMBER CantCod)
     Q_PROPERTY(int PrincCod MEMBER PrincCod)
@@ -38,7 +39,12 @@ public:
 
     void Form_Load() override;
     Q_INVOKABLE void SetCampi();
-    Q_INVOKABLE void GrigliaFain();
+    void GrigliaFain() override;
+    void ImpostaCantiere(qint32 cantiere, qint32 principale) override
+    {
+        CantCod = cantiere;
+        PrincCod = principale;
+    }
     Q_INVOKABLE void txtCompId_DisplayDes();
     Q_INVOKABLE void txtMiprId_DisplayDes();
 

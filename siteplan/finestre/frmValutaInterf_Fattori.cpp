@@ -11,6 +11,7 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
 
 #include <QGroupBox>
@@ -165,20 +166,23 @@ void frmValutaInterf_Fattori::GridFain_DblClick()
 
 void frmValutaInterf_Fattori::ApriFattore()
 {
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmFattoriInterferenze"),
-                                {{"TipoChiamata", QStringLiteral("G")},
-                                 {"CantCod", CantCod},
-                                 {"PrincCod", PrincCod},
-                                 {"InteId", Numero},
-                                 {"FainId", qint32(modFunzioni::ValoreVal(txtFainId->text()))}},
-                                QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
+    const qint32 fattore = qint32(modFunzioni::ValoreVal(txtFainId->text()));
+    FinestraComune::ApriPerNome<IFattoriInterferenza>(
+        this, QStringLiteral("frmFattoriInterferenze"),
+        [this, fattore](IFattoriInterferenza& f) {
+            f.ImpostaChiamata(QStringLiteral("G"));
+            f.ImpostaFattore(CantCod, PrincCod, Numero, fattore);
+        },
+        QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
     GrigliaFain();
 }
 
 void frmValutaInterf_Fattori::cmdAssocia_Click()
 {
-    FinestraComune::ApriPerNome(this, QStringLiteral("frmFattoriInterferenze"), {{"TipoChiamata", QStringLiteral("I")}},
-                                QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
+    FinestraComune::ApriPerNome<IFattoriInterferenza>(
+        this, QStringLiteral("frmFattoriInterferenze"),
+        [](IFattoriInterferenza& f) { f.ImpostaChiamata(QStringLiteral("I")); },
+        QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
 }
 
 void frmValutaInterf_Fattori::cmdEliminaDett_Click()

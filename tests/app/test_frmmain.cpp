@@ -8,6 +8,7 @@
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
 #include "platform/settings/settings.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "tests/app/supporto_avvio.h"
 
 #include <QAction>
@@ -540,11 +541,15 @@ TEST_F(FinestraPrincipale, FinestreInformazioniESplash)
 }
 
 namespace {
-class CronoFinto : public QWidget {
+class CronoFinto : public QWidget, public IGraficoInterferenze {
     Q_OBJECT
 public:
     QList<int> comandi;
-    Q_INVOKABLE void GestionePicInterf(int operazione) { comandi << operazione; }
+    void GestionePicInterf(int operazione) override { comandi << operazione; }
+    qint32 InterferenzaCorrente() const override { return 0; }
+    void Valuta_Interferenza(int) override {}
+    void pibInterf_MouseDown(int, int, int, double, double) override {}
+    void ImpostaStatoSegnale(int, int) override {}
 };
 } // namespace
 
@@ -552,6 +557,7 @@ TEST_F(FinestraPrincipale, MenuInterferenzeChiamaIlCronoprogramma)
 {
     CronoFinto crono;
     crono.setObjectName(QStringLiteral("frmCronoInterf"));
+    RegistroFinestre::Pubblica<IGraficoInterferenze>(crono.objectName());
     main->Minterf[0]->trigger();
     main->Minterf[1]->trigger();
     main->Minterf[3]->trigger();

@@ -34,4 +34,32 @@ TEST(RegistroFinestreTest, FinestraApertaPerNome)
     EXPECT_EQ(RegistroFinestre::FinestraAperta(QStringLiteral("frmAltro")), nullptr);
 }
 
+struct IProva {
+    virtual ~IProva() = default;
+    virtual int Valore() const = 0;
+};
+
+class FinestraProva : public QWidget, public IProva {
+public:
+    explicit FinestraProva(const QString& nome) { setObjectName(nome); }
+    int Valore() const override { return 7; }
+};
+
+// A window is reached through the interface published under its name: none
+// while not published or not open, nor a window of that name without it.
+TEST(RegistroFinestreTest, InterfacciaPubblicata)
+{
+    EXPECT_EQ(RegistroFinestre::Aperta<IProva>(), nullptr);
+    FinestraProva aperta(QStringLiteral("frmProvaInterfaccia"));
+    EXPECT_EQ(RegistroFinestre::Aperta<IProva>(), nullptr);
+
+    RegistroFinestre::Pubblica<IProva>(QStringLiteral("frmProvaInterfaccia"));
+    ASSERT_EQ(RegistroFinestre::Aperta<IProva>(), static_cast<IProva*>(&aperta));
+    EXPECT_EQ(RegistroFinestre::Aperta<IProva>()->Valore(), 7);
+
+    aperta.setObjectName(QStringLiteral("frmAltro"));
+    std::unique_ptr<QWidget> senza(Finestra(QStringLiteral("frmProvaInterfaccia")));
+    EXPECT_EQ(RegistroFinestre::Aperta<IProva>(), nullptr);
+}
+
 } // namespace

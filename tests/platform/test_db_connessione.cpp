@@ -229,6 +229,17 @@ TEST_F(Connessione, TestiOstiliTornanoUgualiENonToccanoAltreRighe)
 
 TEST_F(Connessione, TestiLegatiTornanoUguali)
 {
+    // short texts in many parameters, after a statement with fewer: each
+    // reaches its own column (they are bound in place)
+    db.Execute("SELECT Count(*) FROM Regioni WHERE RegiCod = ?", {QStringLiteral("A")});
+    const QStringList brevi = {"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "g"};
+    db.Execute("CREATE TABLE Brevi (A TEXT, B TEXT, C TEXT, D TEXT, E TEXT, F TEXT, G TEXT)");
+    QVariantList valori;
+    for (const QString& b : brevi) valori << b;
+    db.Execute("INSERT INTO Brevi VALUES (?, ?, ?, ?, ?, ?, ?)", valori);
+    const Recordset letti = db.Execute("SELECT * FROM Brevi");
+    for (int i = 0; i < brevi.size(); ++i) EXPECT_EQ(letti.Fields(i).toString(), brevi[i]);
+
     // Short ASCII texts take a path of their own: the edges of it and what
     // lies beyond.
     const QStringList testi = {"", "a", QString(128, 'x'), QString(129, 'y'), "Attività", "città" + QString(200, 'z'),
@@ -775,6 +786,44 @@ TEST_F(Connessione, AvvisoAFineControllo)
     } catch (const Errore& e) {
         EXPECT_EQ(e.Number(), ErrOggettoChiuso);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A write that finds the disk full makes SQLite take the whole transaction
+// back on its own. The levels still open then refuse anything but their
+// rollback (a savepoint would start a new transaction of its own, deferred,
+// and a commit would report saved what is gone), and the rollback brings the
+// connection back to no transaction.
+TEST_F(Connessione, TransazioneAnnullataDalDatabase)
+{
+    db.Execute("CREATE TABLE Pieno (Id INTEGER, T TEXT)");
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('X', 'Prima del disco pieno')");
+    const QByteArray limite = "PRAGMA max_page_count = " + QByteArray::number(Conta("SELECT page_count FROM pragma_page_count"));
+    ASSERT_EQ(sqlite3_exec(db.Handle(), limite.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(db.Execute("INSERT INTO Pieno VALUES (1, ?)", {QString(200000, 'x')}), Errore);
+    ASSERT_TRUE(sqlite3_get_autocommit(db.Handle())) << "la transazione non è stata annullata: il caso non si presenta";
+    for (const std::function<void()>& passo : {std::function<void()>([this] { db.BeginTrans(); }),
+                                               std::function<void()>([this] { db.CommitTrans(); })}) {
+        try {
+            passo();
+            ADD_FAILURE() << "accettato";
+        } catch (const Errore& e) {
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("annullata"))) << e.what();
+        }
+        EXPECT_TRUE(sqlite3_get_autocommit(db.Handle()));
+    }
+    EXPECT_NO_THROW(db.RollbackTrans());
+    EXPECT_EQ(db.LivelloTransazione(), 0);
+    ASSERT_EQ(sqlite3_exec(db.Handle(), "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr), SQLITE_OK);
+    db.BeginTrans();
+    EXPECT_FALSE(sqlite3_get_autocommit(db.Handle()));
+    db.Execute("INSERT INTO Regioni VALUES ('Y', 'Dopo')");
+    db.CommitTrans();
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod IN ('X', 'Y')"), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
@@ -81,3 +82,50 @@ TEST(StileProgramma, FrecceDisegnateAltreIconeDelloStileDiBase)
               base->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
     EXPECT_EQ(stile->pixelMetric(QStyle::PM_ButtonMargin), base->pixelMetric(QStyle::PM_ButtonMargin));
 }
+
+namespace {
+
+// Without a GUI application (under a bare QCoreApplication, or none at all)
+// a box writes its text to the error stream and answers with its declared
+// default button, or when it declares none with the refusing answer; an
+// input box gives nothing. Nothing crashes.
+TEST(DialoghiSenzaInterfaccia, TestoSulloStreamDiErroreERispostaCheNessunoHaScelto)
+{
+    struct Caso {
+        int flags;
+        int risposta;
+    };
+    const Caso casi[] = {
+        {ui::vbOKOnly | ui::vbInformation, ui::vbOK},
+        {ui::vbOKCancel, ui::vbCancel},
+        {ui::vbYesNo | ui::vbQuestion, ui::vbNo},
+        {ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton1, ui::vbNo},
+        {ui::vbYesNoCancel, ui::vbCancel},
+        {ui::vbYesNoCancel | ui::vbDefaultButton2, ui::vbNo},
+        {ui::vbRetryCancel, ui::vbCancel},
+        {ui::vbAbortRetryIgnore, ui::vbAbort},
+        {ui::vbAbortRetryIgnore | ui::vbDefaultButton3, ui::vbIgnore},
+        {ui::vbOKOnly | ui::vbDefaultButton2, ui::vbOK}, // no second button
+    };
+    for (const char* applicazione : {"core", "nessuna"}) {
+        SCOPED_TRACE(applicazione);
+        QStringList argomenti{QString::fromLatin1(applicazione)};
+        for (const Caso& c : casi) argomenti << QString::number(c.flags);
+        QProcess p;
+        p.start(QStringLiteral(TAVRO_DIALOGHI_PROCESSO), argomenti);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(righe.size(), std::size(casi) + 1) << righe.join('|').toStdString();
+        for (size_t i = 0; i < std::size(casi); ++i)
+            EXPECT_EQ(righe[int(i)].toInt(), casi[i].risposta) << "flags " << casi[i].flags;
+        EXPECT_EQ(righe.last(), QStringLiteral("input:-"));
+        const QString errori = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(errori.contains(QStringLiteral("Prova: Domanda numero 1: proseguire?"))) << errori.toStdString();
+        EXPECT_TRUE(errori.contains(QStringLiteral("Domanda numero %1").arg(std::size(casi))));
+        EXPECT_TRUE(errori.contains(QStringLiteral("Tavro: Nome del file")));
+    }
+}
+
+} // namespace

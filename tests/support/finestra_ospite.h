@@ -4,6 +4,8 @@
 // windows, the module pane sliding open again, the "Help" popup), and a
 // window opened by name as the main window opens one. Its members carry the
 // main window's names, so a test reads the same under either.
+#include "core/FinestraPrincipale.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QVariantMap>
@@ -15,7 +17,7 @@ class QTimer;
 
 namespace tavro::test {
 
-class FinestraOspite : public QMainWindow {
+class FinestraOspite : public QMainWindow, public IFinestraPrincipale {
     Q_OBJECT
 
 public:
@@ -30,9 +32,14 @@ public:
 
     // Asked by a window that unloads: records it as the main window's pane
     // does, by setting MostraModuli and starting Timer1 (which does nothing).
-    Q_INVOKABLE void RiapriModuli();
+    void RiapriModuli() override;
     // Pops up the "Help" menu with its entries enabled as asked.
-    Q_INVOKABLE void MostraMenuHelp(bool gestione, bool nuovo);
+    void MostraMenuHelp(bool gestione, bool nuovo) override;
+    // It has no interference menu and opens no modal window by name: a test
+    // opens windows through Apri.
+    bool MostraMenuInterf(bool, bool, bool) override { return false; }
+    bool ApriModale(const QString&, const QString&, const Prepara&) override { return false; }
+    QMdiArea* AreaFigli() const override { return mdiArea; }
 
     QMdiArea* mdiArea = nullptr;
     bool MostraModuli = false;

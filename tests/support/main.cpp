@@ -15,6 +15,10 @@ int main(int argc, char** argv)
         piattaforma += ":configfile=" + schermo.fileName().toLocal8Bit();
     }
     qputenv("QT_QPA_PLATFORM", piattaforma);
+    // Document builds leave out LibreOffice's layout of the contents unless a
+    // test asks for it (TAVRO_IMPAGINAZIONE=1): it takes seconds a document.
+    if (!qEnvironmentVariableIsSet("TAVRO_IMPAGINAZIONE"))
+        qputenv("TAVRO_IMPAGINAZIONE", "0");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

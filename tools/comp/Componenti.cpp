@@ -2,7 +2,7 @@
 
 #include "platform/ui/dialoghi.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,6 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <QVersionNumber>
-#include <cstdio>
 
 namespace Tavrocomp {
 
@@ -97,10 +96,8 @@ int Esegui(const QList<Componente>& componenti, const QString& fileLog)
                           nomi.join(QStringLiteral(", ")) + QStringLiteral(".\nInstallare i pacchetti: ") + elenco +
                           QStringLiteral(" (ad esempio con il comando: sudo apt install ") + elenco +
                           QStringLiteral(").\n\nIl programma potrebbe non funzionare correttamente.");
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        platform::ui::MsgBox(testo, platform::ui::vbExclamation, QStringLiteral("Tavrocomp"));
-    else
-        std::fprintf(stderr, "Tavrocomp: %s\n", testo.toLocal8Bit().constData());
+    // without a display the dialog service writes it to standard error
+    platform::ui::MsgBox(testo, platform::ui::vbExclamation, QStringLiteral("Tavrocomp"));
     return 1;
 }
 

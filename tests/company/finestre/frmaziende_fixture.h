@@ -63,6 +63,21 @@ protected:
     {
         Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (%1, '%2')").arg(codice).arg(nome));
     }
+    // Company 5 with one row in every grid of the window, so that each tab
+    // shows its grid with a row selected and its detail area.
+    void UnaRigaPerGriglia()
+    {
+        NuovaAzienda(5, QStringLiteral("Rossi Srl"));
+        Sql(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes, AmbiAtt) VALUES (7, 5, 'Officina', 'Saldatura')"));
+        Sql(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans) VALUES (5, 7, 'Bianchi Luca', 'Saldatore')"));
+        Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruLeq, SoruLpeak) VALUES (5, 'Saldatrice', 85.2, 120.1)"));
+        Sql(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes, SoviMb, SoviAwMb) VALUES (5, 'Smerigliatrice', -1, 2.5)"));
+        Sql(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, AttrVerifichePer) VALUES (5, 'Tornio', 'S', 'N')"));
+        Sql(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (5, 'Acetone')"));
+        Sql(QStringLiteral("INSERT INTO Postazioni_VDT (VdtDittaCod, VdtDes) VALUES (5, 'Ufficio')"));
+    }
+    // Every module the window serves.
+    static constexpr int Moduli[] = {1, 3, 4, 5, 6, 7, 8, 9, 19, 20};
     // Tabs that can be chosen now, among the visible ones.
     QList<int> Selezionabili() const
     {

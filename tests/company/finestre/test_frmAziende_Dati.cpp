@@ -3,6 +3,7 @@
 #include "company/dati/cAziende.h"
 #include "platform/regional/regional.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/clic.h"
 
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
@@ -170,7 +171,7 @@ TEST_F(DatiAzienda, RegistraDelDettaglioSulleRevisioni)
     f->Scheda->txtDesRev[1]->LetText(QStringLiteral("Prima revisione"));
     f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 2, 1)));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdSalvaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Date incongruenti"));
     EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Controllo valori"));
@@ -179,7 +180,7 @@ TEST_F(DatiAzienda, RegistraDelDettaglioSulleRevisioni)
 
     // In order: stored, and Save stays at hand for the next revision.
     f->Scheda->txtDataRev[1]->LetText(platform::regional::DataATesto(QDate(2024, 6, 1)));
-    f->cmdSalvaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Conta(QStringLiteral("Revisioni_Tavro WHERE ReviDittaCod = 5 AND ReviDes = 'Prima revisione'")), 1);
     EXPECT_TRUE(f->cmdSalvaDett->isEnabled());

@@ -9,6 +9,7 @@
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/clic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,10 +125,10 @@ TEST_F(Dettaglio, Modulo8RifiutaUnAmbienteSenzaLivello)
 {
     Carica(8);
     Scheda(3);
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Magazzino"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(dialoghi.Mostrati().back().testo, ModSicurCant::TestoMessaggio(100));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 0);
     EXPECT_TRUE(f->cmdSalvaDett->isEnabled()); // still editing
@@ -135,7 +136,7 @@ TEST_F(Dettaglio, Modulo8RifiutaUnAmbienteSenzaLivello)
     f->Ambienti->cboInfiamma->setCurrentIndex(0);
     f->Ambienti->cboSvilInc->setCurrentIndex(0);
     f->Ambienti->cboPropInc->setCurrentIndex(2);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiLivRisInc FROM Ambienti")).toString(), QStringLiteral("Medio"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiPropInc FROM Ambienti")).toString(), QStringLiteral("3 - Notevole"));
 }
@@ -146,12 +147,12 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
 {
     Carica(1);
     Scheda(3);
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Officina"));
     f->Ambienti->txtAmbiAtt->LetText(QStringLiteral("Saldatura"));
     f->Ambienti->chkRischio[0]->setChecked(true);
     f->Ambienti->chkRischio[7]->setChecked(true);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     ASSERT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Officina' AND AmbiDittaCod = 5")), 1);
     EXPECT_NE(Valore(QStringLiteral("SELECT AmbiAgenCanc FROM Ambienti")).toInt(), 0);
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiMacchine FROM Ambienti")).toInt(), 0);
@@ -167,7 +168,7 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     for (int i = 0; i < 11; ++i) EXPECT_EQ(!f->Ambienti->cmdRischio[size_t(i)]->isHidden(), i == 0 || i == 7) << i;
 
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
-    f->cmdDuplicaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Copia di Officina'")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 2);
     EXPECT_EQ(f->Ambienti->GridAmbi->model()->rowCount(), 2);
@@ -175,13 +176,15 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     // With a worker it stays, and says why.
     const qint64 lavoratore = Lavoratore(QStringLiteral("Rossi"), id);
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdEliminaDett_Click();
+    Riga(f->Ambienti->GridAmbi, 0);
+    f->GridAmbi_DblClick();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("lavoratori")));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 2);
 
     Sql(QStringLiteral("DELETE FROM Lavoratori_Tavro WHERE LavoId = %1").arg(lavoratore));
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdEliminaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiId = %1").arg(id)), 0);
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariAmbiId = %1").arg(id)), 0);
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione")), 0);
@@ -192,7 +195,7 @@ TEST_F(Dettaglio, PulsanteRischioSalvaPrimaLAmbienteEApreIFattori)
 {
     Carica(1);
     Scheda(3);
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Ufficio"));
     f->Ambienti->chkRischio[4]->setChecked(true);
     QVariantList ricevuti;
@@ -208,7 +211,7 @@ TEST_F(Dettaglio, PulsanteRischioSalvaPrimaLAmbienteEApreIFattori)
     // A second click and the save update the same row.
     f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Ufficio tecnico"));
     f->Ambienti->cmdRischio[4]->click();
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 1);
     EXPECT_EQ(Valore(QStringLiteral("SELECT AmbiDes FROM Ambienti")).toString(), QStringLiteral("Ufficio tecnico"));
 }
@@ -219,11 +222,11 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
 {
     Carica(1);
     Scheda(6);
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->Macchinari->txtAttrDes->LetText(QStringLiteral("Gru dell'officina"));
     f->Macchinari->cboMarchioCE->setCurrentIndex(2);
     f->Macchinari->cboVerifichePer->setCurrentIndex(0);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE & '/' & AttrVerifichePer FROM Attrezzature_Macchinari"))
                   .toString(),
               QStringLiteral("C/S"));
@@ -235,23 +238,25 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), 2);
     QTest::keyClick(f->Macchinari->cboMarchioCE, Qt::Key_Backspace);
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT AttrMarchioCE FROM Attrezzature_Macchinari")).toString(), QString());
     EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QString());
 
     Riga(f->Macchinari->GridAttr, 0);
-    f->cmdDuplicaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari WHERE AttrDes = 'Copia di Gru dell''officina' "
                                    "AND AttrVerifichePer = 'S'")),
               1);
     // An unknown stored letter shows no choice.
     Sql(QStringLiteral("UPDATE Attrezzature_Macchinari SET AttrMarchioCE = 'X'"));
-    f->cmdAnnullaDett_Click(); // reloads the grid
+    Scheda(0); // back on the tab, the grid is loaded again
+    Scheda(6);
     Riga(f->Macchinari->GridAttr, 1);
     Riga(f->Macchinari->GridAttr, 0);
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdEliminaDett_Click();
+    f->GridAttr_DblClick();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari")), 1);
 }
 
@@ -263,10 +268,10 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
     Carica(1);
     Scheda(9);
     ASSERT_EQ(f->Ambienti->txtAmbiId->text(), QString::number(ambiente));
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->Lavoratori->txtNomi->LetText(QStringLiteral("Bianchi"));
     f->Lavoratori->chkPrimoSoccorso->setChecked(true);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     ASSERT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoAmbiId = %1 AND LavoDittaCod = 5").arg(ambiente)), 1);
     const qint64 id = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro")).toLongLong();
     EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 4), QStringLiteral("Si"));
@@ -284,7 +289,7 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
 
     // The copy: "Copia di", his links and his manual-handling row.
     Riga(f->Lavoratori->GridLavo, 0);
-    f->cmdDuplicaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     const qint64 copia = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro WHERE LavoRaso = 'Copia di Bianchi'"))
                              .toLongLong();
     ASSERT_GT(copia, id);
@@ -299,14 +304,16 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
 
     // No to the question keeps everything.
     dialoghi.Rispondi(ui::vbNo);
-    f->cmdEliminaDett_Click();
+    Riga(f->Lavoratori->GridLavo, 0);
+    f->GridLavo_DblClick();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Confermi la cancellazione del lavoratore selezionato?"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 2);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC")), 2);
 
     // Yes removes the worker, his links and his evaluation, not the copy's.
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdEliminaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = %1").arg(id)), 0);
     for (const char* t : {"Lavoratori_Sostanze", "Lavoratori_Rumori", "Lavoratori_Vibrazioni",
                           "Lavoratori_Postazioni_VDT", "Lavoratori_MMC"})
@@ -321,7 +328,7 @@ TEST_F(Dettaglio, CopiaDiUnLavoratoreSenzaValutazioneMMCNeHaUnaVuota)
     Carica(6);
     Scheda(9);
     Riga(f->Lavoratori->GridLavo, 0);
-    f->cmdDuplicaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 2);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC WHERE LammLavoId > %1 AND LammDittaCod = 0").arg(id)), 1);
 }
@@ -367,7 +374,7 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     });
 
     // An empty name opens nothing.
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     f->cmdValutaLav_Click();
     EXPECT_EQ(aperture, 0);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 0);
@@ -429,7 +436,7 @@ TEST_F(Dettaglio, ValutazionePerModuloApreLaSuaFinestra)
         delete f.data();
         Carica(c.modulo);
         Scheda(9);
-        f->cmdNuovoDett_Click();
+        ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
         f->Lavoratori->txtNomi->LetText(QStringLiteral("Gialli"));
         f->cmdValutaLav_Click();
         EXPECT_EQ(aperta, QString::fromLatin1(c.finestra));

@@ -7,6 +7,7 @@
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/company/finestre/misure_finte.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -348,7 +349,7 @@ TEST_F(MisureAziendaTest, NuovaApreLEditorDellaLibreriaPerModuloAreaEIndice)
 {
     int area = -1, indice = -1, aperte = 0;
     RegistroFinestre::Registra(
-        QStringLiteral("frmAnagMisurePrevProt"), [] { return new QDialog; },
+        QStringLiteral("frmAnagMisurePrevProt"), [] { return new MisureFinte; },
         [&](QWidget* w) {
             ++aperte;
             area = w->property("AreaMipp").toInt();
@@ -386,7 +387,7 @@ TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
     RegistroFinestre::Registra(
         QStringLiteral("frmMisurePrevenzione"),
         [] {
-            auto* w = new QDialog;
+            auto* w = new MisureFinte;
             auto* t = new QTabWidget(w);
             t->setObjectName(QStringLiteral("SSTab"));
             t->addTab(new QWidget, QStringLiteral("0"));

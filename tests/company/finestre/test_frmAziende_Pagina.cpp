@@ -2,6 +2,7 @@
 // window opens without them, and a page built late looks and works as one
 // built with the window.
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/clic.h"
 
 #include <QAbstractItemModel>
 #include <QGroupBox>
@@ -10,7 +11,9 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+using tavro::test::ClicAlPosto;
 using tavro::test::FinestraAziende;
+using tavro::test::PulsantiNonRaggiunti;
 
 namespace {
 
@@ -59,9 +62,9 @@ TEST_F(PagineAziende, PaginaRaggiuntaPrimaDellaSchedaHaIlModuloEAppareConLaSched
     Scheda(7);
     EXPECT_TRUE(f->Sostanze->isVisible());
     EXPECT_EQ(f->Sostanze->GridSost->model()->rowCount(), 1);
-    f->cmdNuovoDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
-    f->cmdAnnullaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdAnnullaDett));
 
     // The machinery page too, loaded, its row shown when chosen.
     EXPECT_EQ(f->Macchinari.Costruita(), nullptr);
@@ -92,6 +95,34 @@ TEST_F(PagineAziende, UnCambioDiSchedaLeggeLeSueGriglieUnaVoltaSola)
         EXPECT_EQ(letture.count(), 1) << "scheda " << c.scheda;
         EXPECT_EQ(c.griglia->model()->rowCount(), 1) << "scheda " << c.scheda;
     }
+}
+
+TEST_F(PagineAziende, OgniPulsanteDiOgniModuloESchedaRiceveIlClicAlSuoPosto)
+{
+    // The pages built on first use lie under the controls the tabs share
+    // (the detail buttons, the environments' grid), whichever tab is reached
+    // first; the detail opens and closes by mouse on every list tab.
+    UnaRigaPerGriglia();
+    QStringList coperti;
+    for (const int m : Moduli) {
+        delete f.data();
+        Apri(m);
+        ASSERT_TRUE(Codice(QStringLiteral("5")));
+        for (const int i : Selezionabili()) {
+            Scheda(i);
+            const QString dove = QStringLiteral("modulo %1 scheda %2").arg(m).arg(i);
+            coperti << PulsantiNonRaggiunti(f, dove);
+            // A New that opens the tab's own window (vibration sources,
+            // chemical risk) is not followed here.
+            if (i < 3 || i > 9 || f->Schede[size_t(i)].Nuovo || !f->cmdNuovoDett->isEnabled()) continue;
+            ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett)) << qPrintable(dove);
+            EXPECT_TRUE(f->cmdAnnullaDett->isVisible()) << qPrintable(dove);
+            coperti << PulsantiNonRaggiunti(f, dove + QStringLiteral(" dettaglio aperto"));
+            ASSERT_TRUE(ClicAlPosto(f->cmdAnnullaDett)) << qPrintable(dove);
+            EXPECT_TRUE(f->cmdNuovoDett->isVisible()) << qPrintable(dove);
+        }
+    }
+    EXPECT_TRUE(coperti.isEmpty()) << qPrintable(coperti.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/RegistroFinestre.h"
 #include "forms/ModTAVRO_Lookup.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/clic.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -122,7 +123,7 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     f->GridSoru_DblClick();
     // Unchanged, or changed only in its name: nobody is recomputed.
     f->Rumore->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT SoruDes FROM SorgentiRumore WHERE SoruId = 1")).toString(),
               QStringLiteral("Pressa grande"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
@@ -131,7 +132,7 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     Riga(f->Rumore->GridSoru, 0);
     f->GridSoru_DblClick();
     Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore WHERE SoruId = 1")).toDouble(), 95);
     const double leq = Valore(QStringLiteral("SELECT SoruLeq FROM SorgentiRumore WHERE SoruId = 1")).toDouble();
     EXPECT_GT(leq, 87.5);
@@ -149,12 +150,12 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     // A new source is inserted and recomputes nobody (one measurement: the
     // advice, and the save all the same).
     Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoLexw = -1, LavoLexD1 = -1"));
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     EXPECT_TRUE(f->Rumore->txtSoruMis[1]->text().isEmpty());
     f->Rumore->txtSoruDes->LetText(QStringLiteral("Sega"));
     Digita(f->Rumore->txtSoruMis[1], QStringLiteral("80"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Testi(), QStringList{QStringLiteral("Si consiglia di inserire almeno tre misurazioni")});
     EXPECT_EQ(Conta(QStringLiteral("SorgentiRumore WHERE SoruDes = 'Sega' AND SoruLeq = 80 AND SoruNCamp = 1")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
@@ -180,7 +181,7 @@ TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
     f->GridSoru_DblClick();
     Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore")).toDouble(), 85);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1")), 2);
@@ -242,13 +243,13 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(1, 0));
     f->GridSovi_DblClick();
     EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->Vibrazioni->GridSovi->model()->index(1, 0).data().toString());
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
     // A row is copied with the detail commands of the tab.
     f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(0, 0));
     ASSERT_TRUE(f->cmdDuplicaDett->isVisibleTo(f));
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
-    f->cmdDuplicaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5 AND SoviDes LIKE 'Copia di %'")), 1);
 }
 
@@ -405,7 +406,7 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     EXPECT_EQ(f->Sostanze->GridSost->model()->index(0, 5).data().toString(), QStringLiteral("Cancerogeno"));
     EXPECT_FALSE(f->Sostanze->fraSostanze->isEnabled());
     // A new substance is evaluated in that window too.
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     EXPECT_EQ(membri, QStringLiteral("5/0"));
 
     // The worst class when the substance is no longer carcinogenic.
@@ -430,15 +431,15 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     EXPECT_FALSE(f->SchedaSelezionabile(3));
     f->Sostanze->txtProduttore->LetText(QStringLiteral("Chimica d'Italia"));
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT SostProduttore FROM Sostanze WHERE SostId = 1")).toString(),
               QStringLiteral("Chimica d'Italia"));
-    f->cmdNuovoDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Conta(QStringLiteral("Sostanze")), 1);
     f->Sostanze->txtSostDes->LetText(QStringLiteral("Diluente"));
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Conta(QStringLiteral("Sostanze WHERE SostDittaCod = 5")), 2);
     f->close();
 
@@ -451,7 +452,7 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     f->gridVdt_DblClick();
     EXPECT_TRUE(f->Postazioni->fraVdt->isEnabled());
     f->Postazioni->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
-    f->cmdSalvaDett_Click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT VdtAttivita FROM Postazioni_VDT WHERE VdtId = 1")).toString(),
               QStringLiteral("Contabilità"));
 }

@@ -3,6 +3,7 @@
 // data left alone by a load, the choice, Registra, Annulla and Elimina.
 #include "core/RegistroFinestre.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/clic.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -212,7 +213,7 @@ TEST_F(StrumentoAzienda, EliminaDelDettaglioTogliePureLoStrumento)
     EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
     EXPECT_FALSE(f->cmdSalvaDett->isEnabled());
     dialoghi.Rispondi(ui::vbNo);
-    f->cmdEliminaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     const BoxMostrato& box = dialoghi.Mostrati().back();
     EXPECT_EQ(box.testo, QStringLiteral("Elimino lo strumento di misura dall'azienda?"));
@@ -220,7 +221,7 @@ TEST_F(StrumentoAzienda, EliminaDelDettaglioTogliePureLoStrumento)
     EXPECT_EQ(box.titolo, f->windowTitle());
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 1);
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdEliminaDett->click();
+    ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdRu FROM Aziende")).toInt(), 0);
     EXPECT_EQ(Valore(QStringLiteral("SELECT DittaStruIdVi FROM Aziende")).toInt(), 1);
     EXPECT_TRUE(Etichetta("lblMarca(0)")->text().isEmpty());

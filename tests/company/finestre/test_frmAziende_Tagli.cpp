@@ -19,18 +19,11 @@ TEST_F(FinestraAziendeTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
 {
     // One row in every grid, so that each tab shows its grid with a row
     // selected (headings drawn bold) and its detail area.
-    NuovaAzienda(5, QStringLiteral("Rossi Srl"));
-    Sql(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes, AmbiAtt) VALUES (7, 5, 'Officina', 'Saldatura')"));
-    Sql(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoAmbiId, LavoRaso, LavoMans) VALUES (5, 7, 'Bianchi Luca', 'Saldatore')"));
-    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruLeq, SoruLpeak) VALUES (5, 'Saldatrice', 85.2, 120.1)"));
-    Sql(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviDittaCod, SoviDes, SoviMb, SoviAwMb) VALUES (5, 'Smerigliatrice', -1, 2.5)"));
-    Sql(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, AttrVerifichePer) VALUES (5, 'Tornio', 'S', 'N')"));
-    Sql(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes) VALUES (5, 'Acetone')"));
-    Sql(QStringLiteral("INSERT INTO Postazioni_VDT (VdtDittaCod, VdtDes) VALUES (5, 'Ufficio')"));
+    UnaRigaPerGriglia();
     QStringList tagli;
     int modulo = 0;
     auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, QStringLiteral("modulo %1 %2").arg(modulo).arg(dove)); };
-    for (const int m : {1, 3, 4, 5, 6, 7, 8, 9, 19, 20}) {
+    for (const int m : Moduli) {
         modulo = m;
         delete f.data();
         Apri(m);

@@ -9,6 +9,7 @@
 #include "core/RegistroFinestre.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
+#include "tests/company/finestre/misure_finte.h"
 #include "tests/core/dbcore.h"
 
 #include <QDialog>
@@ -190,7 +191,7 @@ TEST_F(MisurePrevenzioneTest, LibreriaEPianoDiEmergenza)
     int area = -1, indice = -1;
     QString titolo;
     RegistroFinestre::Registra(
-        QStringLiteral("frmAnagMisurePrevProt"), [] { return new QDialog; },
+        QStringLiteral("frmAnagMisurePrevProt"), [] { return new MisureFinte; },
         [&](QWidget* w) {
             area = w->property("AreaMipp").toInt();
             indice = w->property("IndiceMipp").toInt();

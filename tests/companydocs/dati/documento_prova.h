@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -65,8 +66,10 @@ inline QStringList TestiDaLibreOffice(const QStringList& docx, const QString& ca
             ADD_FAILURE() << docx[i].toStdString() << ": " << lo.readAllStandardError().toStdString();
             continue;
         }
-        if (qEnvironmentVariableIsSet("TAVRO_CONSERVA_PDF"))
+        if (qEnvironmentVariableIsSet("TAVRO_CONSERVA_PDF")) {
             QFile::copy(pdf, qEnvironmentVariable("TAVRO_CONSERVA_PDF") + u'_' + QFileInfo(pdf).fileName());
+            QFile::copy(docx[i], qEnvironmentVariable("TAVRO_CONSERVA_PDF") + u'_' + QFileInfo(docx[i]).fileName());
+        }
         QProcess pt;
         pt.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         if (!pt.waitForFinished(60000)) {
@@ -121,5 +124,89 @@ inline QString TestoDaLibreOffice(const QString& docx, const QString& cartella, 
 {
     return TestiDaLibreOffice({docx}, cartella, saltato).value(0);
 }
+
+// The contents' entries of a document that do not give the page where their
+// heading stands, as a reader finds them in LibreOffice's layout: `testo` is
+// the PDF's text (TestiDaLibreOffice, pages split by form feeds). Each entry
+// ("title ..... N") is looked for as a line of its own (or two, wrapped)
+// after the contents and after the heading of the entry before it. One line
+// per fault; `voci` counts the entries read.
+inline QStringList VociIndiceErrate(const QString& testo, int& voci)
+{
+    static const QRegularExpression voce(QStringLiteral("^\\s*(\\S.*?)\\s*\\.{4,}\\s*(\\d+)\\s*$"));
+    std::vector<QStringList> pagine;
+    for (const QString& p : testo.split(u'\f')) {
+        QStringList righe;
+        for (const QString& r : p.split(u'\n'))
+            righe << r.simplified();
+        pagine.push_back(righe);
+    }
+    struct Voce {
+        QString titolo;
+        int pagina;
+    };
+    std::vector<Voce> elenco;
+    size_t pagina = 0;
+    qsizetype riga = 0;
+    bool finito = false;
+    for (size_t p = 0; p < pagine.size() && !finito; ++p) {
+        const bool primaPagina = elenco.empty();
+        for (qsizetype r = 0; r < pagine[p].size(); ++r) {
+            const auto m = voce.match(pagine[p][r]);
+            if (!m.hasMatch())
+                continue;
+            QString titolo = m.captured(1);
+            // a title wrapped over two lines: the line above belongs to it
+            if (r > 0 && !pagine[p][r - 1].isEmpty() && !voce.match(pagine[p][r - 1]).hasMatch() && !elenco.empty() &&
+                pagina == p && riga == r - 1)
+                titolo = pagine[p][r - 1] + u' ' + titolo;
+            elenco.push_back({titolo, m.captured(2).toInt()});
+            pagina = p;
+            riga = r + 1;
+        }
+        finito = !primaPagina && pagina != p;
+    }
+    voci = int(elenco.size());
+    QStringList errori;
+    for (const Voce& v : elenco) {
+        bool trovato = false;
+        for (size_t p = pagina; p < pagine.size() && !trovato; ++p) {
+            const QStringList& righe = pagine[p];
+            for (qsizetype r = p == pagina ? riga : 0; r < righe.size() && !trovato; ++r) {
+                if (righe[r] != v.titolo && (r + 1 >= righe.size() || righe[r] + u' ' + righe[r + 1] != v.titolo))
+                    continue;
+                trovato = true;
+                if (int(p) + 1 != v.pagina)
+                    errori << QStringLiteral("%1: pagina %2 nell'indice, titolo a pagina %3").arg(v.titolo).arg(v.pagina).arg(p + 1);
+                pagina = p;
+                riga = r + 1;
+            }
+        }
+        if (!trovato)
+            errori << QStringLiteral("%1: titolo non trovato dopo la voce precedente").arg(v.titolo);
+    }
+    return errori;
+}
+
+// Sets an environment variable for the life of the object.
+class Ambiente {
+public:
+    Ambiente(const char* nome, const QByteArray& valore) : nome_(nome), prima_(qgetenv(nome)), presente_(qEnvironmentVariableIsSet(nome))
+    {
+        qputenv(nome, valore);
+    }
+    ~Ambiente()
+    {
+        if (presente_)
+            qputenv(nome_, prima_);
+        else
+            qunsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    QByteArray prima_;
+    bool presente_;
+};
 
 } // namespace tavro::test

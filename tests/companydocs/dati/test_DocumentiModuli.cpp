@@ -1,15 +1,19 @@
-// Every company document, built for one fixture company and opened by
-// LibreOffice. A module whose document is written adds its number to
-// Moduli: the fixture already holds data for the shared chapters.
+// Every company document, built for one fixture company with the contents
+// laid out by LibreOffice, and read back as LibreOffice shows it. A module
+// whose document is written adds its number to Moduli: the fixture already
+// holds data for the shared chapters.
 #include "companydocs/dati/Capitoli.h"
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include "company/dati/cAziende.h"
+#include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
 #include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace wp = platform::wordproc;
@@ -43,7 +47,7 @@ protected:
         DatabaseProgramma::SetUp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         azienda.DittaCod = 12;
-        azienda.DittaRaso = QStringLiteral("Fonderie Azzurre");
+        azienda.DittaRaso = QStringLiteral("Fonderie Azzurre S.r.l.");
         azienda.DittaInd = QStringLiteral("Via Roma 1");
         azienda.DittaCitta = QStringLiteral("Brescia");
         azienda.DittaProv = QStringLiteral("BS");
@@ -114,6 +118,9 @@ protected:
 
 TEST_F(DocumentiModuli, OgniModuloCostruisceELibreOfficeLoApre)
 {
+    if (platform::wordproc::ProgrammaImpaginazione().isEmpty())
+        GTEST_SKIP() << "LibreOffice non installato";
+    const tavro::test::Ambiente impagina("TAVRO_IMPAGINAZIONE", "1");
     Popola();
     QStringList docx;
     for (int m : Moduli) {
@@ -121,11 +128,17 @@ TEST_F(DocumentiModuli, OgniModuloCostruisceELibreOfficeLoApre)
         auto doc = GeneraDocumento(azienda, m, CartellaBinCostruita(), rapporto);
         ASSERT_TRUE(doc) << "modulo " << m << ": " << rapporto.messaggi.join("\n").toStdString();
         EXPECT_TRUE(rapporto.codici.isEmpty()) << m;
+        // the layout is the build's last step before its end
+        ASSERT_GE(rapporto.log.size(), 3);
+        EXPECT_EQ(rapporto.log[rapporto.log.size() - 3], " Impaginazione del documento con LibreOffice .....") << m;
+        EXPECT_TRUE(rapporto.log[rapporto.log.size() - 2].startsWith(" Numeri di pagina dell'indice da LibreOffice ("))
+            << m << ": " << rapporto.log[rapporto.log.size() - 2].toStdString();
         {
             wp::Application word;
             wp::Document d = word.Documents().Open(doc->Percorso(), true);
             const QString testo = d.Range().Text();
-            EXPECT_TRUE(testo.contains("Fonderie Azzurre")) << m;
+            EXPECT_TRUE(testo.contains("Fonderie Azzurre S.r.l.")) << m;
+            EXPECT_FALSE(testo.contains("S.r.l..")) << m << ": la frase finisce con il nome dell'azienda";
             EXPECT_FALSE(testo.contains("<vv_")) << m << ": segnaposto non sostituiti";
         }
         docx << Percorso(NomeProposto(m, azienda.DittaCod));
@@ -136,10 +149,39 @@ TEST_F(DocumentiModuli, OgniModuloCostruisceELibreOfficeLoApre)
     if (saltato)
         GTEST_SKIP() << "soffice o pdftotext non installati";
     for (int i = 0; i < testi.size(); ++i) {
-        EXPECT_TRUE(testi[i].contains("Fonderie Azzurre")) << docx[i].toStdString();
+        EXPECT_TRUE(testi[i].contains("Fonderie Azzurre S.r.l.")) << docx[i].toStdString();
+        EXPECT_FALSE(testi[i].contains("S.r.l..")) << docx[i].toStdString();
         // the page header, wrapped or not
         EXPECT_TRUE(testi[i].simplified().contains("Rev. 01 del 05.03.24")) << docx[i].toStdString();
+        // every entry of the contents gives the page of its heading
+        int voci = 0;
+        const QStringList errate = tavro::test::VociIndiceErrate(testi[i], voci);
+        EXPECT_GT(voci, 5) << docx[i].toStdString();
+        EXPECT_TRUE(errate.isEmpty()) << docx[i].toStdString() << ":\n" << errate.join("\n").toStdString();
     }
+}
+
+// Without LibreOffice on the PATH the build keeps the page numbers counted
+// from the page breaks, asks the word processor to refresh them, and says so.
+TEST_F(DocumentiModuli, SenzaLibreOfficeNumeriStimati)
+{
+    const QTemporaryDir vuota;
+    const tavro::test::Ambiente impagina("TAVRO_IMPAGINAZIONE", "1");
+    const tavro::test::Ambiente percorso("PATH", QFile::encodeName(vuota.path()));
+    Popola();
+    RapportoProva rapporto;
+    auto doc = GeneraDocumento(azienda, 4, CartellaBinCostruita(), rapporto);
+    ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+    EXPECT_EQ(rapporto.log.mid(rapporto.log.size() - 2),
+              QStringList({" LibreOffice non trovato: numeri di pagina dell'indice stimati, da aggiornare all'apertura "
+                           "del documento",
+                           " .....Compilazione terminata"}));
+    auto pkg = wp::interno::LeggiPacchetto(doc->Percorso());
+    EXPECT_NE(wp::interno::Serializza(*pkg.Dom("word/settings.xml")).find("updateFields"), std::string::npos);
+    wp::Application word;
+    const QStringList paragrafi = word.Documents().Open(doc->Percorso(), true).Range().Text().split(u'\r');
+    EXPECT_TRUE(paragrafi.contains("Revisioni del documento\t2")) << paragrafi.join("|").toStdString();
+    EXPECT_TRUE(paragrafi.contains("Criteri di valutazione\t2"));
 }
 
 } // namespace

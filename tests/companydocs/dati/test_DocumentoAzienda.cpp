@@ -168,7 +168,7 @@ TEST_F(DocumentoModulo1, OgniCapitoloRiempitoNelleSueTabelle)
 
     // Placeholders: replaced once, literally (the company's own name holds one).
     const QString testo = d.Range().Text();
-    EXPECT_TRUE(testo.contains("Documento redatto per Officine <vv_RSPP> & Figli."));
+    EXPECT_TRUE(testo.contains("Documento redatto per Officine <vv_RSPP> & Figli\r"));
     EXPECT_TRUE(testo.contains("Torino (TO)"));
     EXPECT_TRUE(testo.contains("Lavorazioni meccaniche\rsu commessa"));
     EXPECT_FALSE(testo.contains("<vv_DataStampa>"));

@@ -426,6 +426,39 @@ TEST_F(DocumentoMMC, SchedaMancante)
     EXPECT_EQ(Cella(d, 18, 1, 2), "Rotazione");
 }
 
+// A check-list sheet that starts low on a page goes whole to the next one,
+// its title with it, instead of leaving its last row ("Durata") alone.
+TEST_F(DocumentoMMC, SchedaListaDiControlloIntera)
+{
+    Riga(Lavoratore("Anna"),
+         {{"LammOcraAttivita", "Assemblaggio"}, {"LammIndiceOcra", 9.3}, {"LammAreaOcra", "Area Gialla "},
+          {"LammOcraRecupero", 2}, {"LammOcraFrequenza", 7}, {"LammOcraIndForzaA", 1}, {"LammOcraForzaA", 3},
+          {"LammOcraIndForzaB", 6}, {"LammOcraForzaB", 6}, {"LammOcraPosturaA", 2}, {"LammOcraPosturaB", 6},
+          {"LammOcraIndPostura", 2}, {"LammOcraPosturaD", 12}, {"LammOcraPosturaE", 15},
+          {"LammOcraComplementA", 8}, {"LammOcraDurataLavori", 4}});
+    for (int i = 1; i <= 12; ++i) // synoptic rows above the sheet
+        Lavoratore(QStringLiteral("Lavoratore %1").arg(i));
+    auto doc = Costruisci(20);
+    ASSERT_TRUE(doc);
+    const QString docx = Percorso("ocra.docx");
+    doc->SalvaCome(docx);
+    bool saltato = false;
+    const QString testo = tavro::test::TestoDaLibreOffice(docx, Percorso(""), saltato);
+    if (saltato)
+        GTEST_SKIP() << "soffice o pdftotext non installati";
+    const QStringList pagine = testo.split(u'\f');
+    auto pagina = [&pagine](const QRegularExpression& re) {
+        for (int p = 0; p < pagine.size(); ++p)
+            if (pagine[p].contains(re))
+                return p + 1;
+        return 0;
+    };
+    const int titolo = pagina(QRegularExpression("Scheda di valutazione della lista di controllo"));
+    EXPECT_GT(titolo, 0);
+    EXPECT_EQ(pagina(QRegularExpression("Lavoratore\\s+Anna")), titolo);
+    EXPECT_EQ(pagina(QRegularExpression("\\n\\s*Durata\\s+301 - 360\\s+0,925")), titolo);
+}
+
 // The three documents open in LibreOffice.
 TEST_F(DocumentoMMC, LibreOffice)
 {

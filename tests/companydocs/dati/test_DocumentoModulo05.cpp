@@ -138,18 +138,22 @@ protected:
     qint64 bassi = 0;
 };
 
-TEST(RiepilogoVibrazioni, LetteraDallaSolaA8)
+// The summary letter is the engine's band of A(8) and the short-period
+// value, the band whose measures the document prints beside it.
+TEST(RiepilogoVibrazioni, LetteraComeLaFasciaDelleMisure)
 {
     struct Caso {
         int sistema;
-        double a8;
+        double a8, abp;
         const char* lettera;
     };
-    for (const Caso& c : {Caso{0, 4.9, "B"}, Caso{0, 4.91, "C"}, Caso{0, 2.49, "A"}, Caso{0, 2.5, "B"},
-                          Caso{0, 0, "Non Esposto"}, Caso{0, -1, "A"}, Caso{1, 0.99, "B"}, Caso{1, 1.0, "C"},
-                          Caso{1, 0.49, "A"}, Caso{1, 0.5, "B"}, Caso{1, 0, "Non Esposto"}})
-        EXPECT_EQ(LetteraRiepilogoVibrazioni(c.sistema, c.a8), QString::fromLatin1(c.lettera))
-            << c.sistema << " " << c.a8;
+    for (const Caso& c : {Caso{0, 4.9, 0, "B"}, Caso{0, 4.95, 0, "B"}, Caso{0, 5.0, 0, "C"}, Caso{0, 4.9, 20, "C"},
+                          Caso{0, 2.49, 19.9, "A"}, Caso{0, 2.5, 0, "B"}, Caso{0, 0, 0, "Non Esposto"},
+                          Caso{0, 0, 20, "C"}, Caso{0, 0, 3, "A"}, Caso{0, -1, 0, "A"}, Caso{1, 0.99, 0, "B"},
+                          Caso{1, 1.0, 0, "C"}, Caso{1, 0.49, 1.5, "C"}, Caso{1, 0.5, 0, "B"},
+                          Caso{1, 0, 0, "Non Esposto"}, Caso{1, 0, 1.5, "C"}})
+        EXPECT_EQ(LetteraRiepilogoVibrazioni(c.sistema, c.a8, c.abp), QString::fromLatin1(c.lettera))
+            << c.sistema << " " << c.a8 << " " << c.abp;
 }
 
 TEST_F(DocumentoModulo5, SorgentiSchedeFasceStrumentiEMisure)
@@ -217,15 +221,16 @@ TEST_F(DocumentoModulo5, SorgentiSchedeFasceStrumentiEMisure)
     EXPECT_EQ(Riga(d, primo + 9, 3, 5), QStringList({"Carrello elevatore\rCarrello Z", "0,9", "1,0", "1,2", "30"}));
     EXPECT_EQ(Cella(d, primo + 10, 1, 2), "Conti Bruno");
 
-    // Summaries: every worker, the letter from A(8) alone (hand-arm B up to
-    // 4.9: 4.91 prints "4,9" and "C").
+    // Summaries: every worker, the letter of the band of his A(8) and short-
+    // period value (hand-arm B up to 4.99: 4.91 prints "4,9" and "B"; a
+    // short-period value of 25 makes C even with A(8) 0).
     const int mb = primo + 12, ci = mb + 1;
     EXPECT_EQ(d.Tables(mb).Rows().Count(), 7);
     EXPECT_EQ(Riga(d, mb, 3, 4), QStringList({"Bassi Anna", "4,9", "12,5", "B"}));
-    EXPECT_EQ(Riga(d, mb, 4, 4), QStringList({"Conti Bruno", "4,9", "---", "C"}));
+    EXPECT_EQ(Riga(d, mb, 4, 4), QStringList({"Conti Bruno", "4,9", "---", "B"}));
     EXPECT_EQ(Riga(d, mb, 5, 4), QStringList({"Dini Carla", "2,5", "3,0", "A"}));
     EXPECT_EQ(Riga(d, mb, 6, 4), QStringList({"Esposito Dario", "2,5", "---", "B"}));
-    EXPECT_EQ(Riga(d, mb, 7, 4), QStringList({"Fabbri Elio", "---", "25,0", "Non Esposto"}));
+    EXPECT_EQ(Riga(d, mb, 7, 4), QStringList({"Fabbri Elio", "---", "25,0", "C"}));
     EXPECT_EQ(Riga(d, ci, 3, 4), QStringList({"Bassi Anna", "1,0", "1,2", "B"}));
     EXPECT_EQ(Riga(d, ci, 4, 4), QStringList({"Conti Bruno", "1,0", "---", "C"}));
     EXPECT_EQ(Riga(d, ci, 5, 4), QStringList({"Dini Carla", "---", "---", "Non Esposto"}));
@@ -325,7 +330,7 @@ TEST_F(DocumentoModulo5, LibreOfficeApreIlDocumento)
     if (saltato)
         GTEST_SKIP() << "soffice o pdftotext non installati";
     EXPECT_TRUE(testo.contains("Carpenterie Sud"));
-    EXPECT_TRUE(testo.contains(QRegularExpression("Fabbri Elio\\s+---\\s+25,0\\s+Non Esposto")));
+    EXPECT_TRUE(testo.contains(QRegularExpression("Fabbri Elio\\s+---\\s+25,0\\s+C\\s")));
     EXPECT_TRUE(testo.contains("Fascia C (superamento dei valori limite di esposizione)"));
     EXPECT_TRUE(testo.contains(QRegularExpression("Vibrometro\\s+Vibra\\s+V1\\s+SN1")));
 }

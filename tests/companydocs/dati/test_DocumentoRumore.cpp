@@ -147,13 +147,13 @@ TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
     ASSERT_TRUE(doc);
     EXPECT_TRUE(rapporto.codici.isEmpty());
     EXPECT_TRUE(rapporto.log.contains(QString(20, ' ') + "Rossi Mario ....."));
-    EXPECT_FALSE(rapporto.log.contains(QString(20, ' ') + "Verdi Luca ....."));
+    EXPECT_TRUE(rapporto.log.contains(QString(20, ' ') + "Verdi Luca ....."));
 
     wp::Application word;
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
-    // main tables 1-10, four sheets of two tables, instruments, the B and C
-    // measure sheets, signatures
-    ASSERT_EQ(d.Tables().Count(), 10 + 8 + 1 + 2 + 1);
+    // main tables 1-10, a sheet of two tables for each of the five workers,
+    // instruments, the B and C measure sheets, signatures
+    ASSERT_EQ(d.Tables().Count(), 10 + 10 + 1 + 2 + 1);
 
     // sources by name: measurements above 0 one a line, dashes for zeros
     EXPECT_EQ(d.Tables(7).Rows().Count(), 5);
@@ -217,17 +217,27 @@ TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
     EXPECT_EQ(Riga(d, 18, 7, 1, 3), QStringList({"Smerigliatrice", "---\r---\r---", "10"}));
     EXPECT_EQ(Cella(d, 18, 8, 1), "Tornio");
 
+    // Verdi, never evaluated and linked to nothing: a weekly sheet of dashes
+    // whose sources table keeps its one empty row
+    EXPECT_EQ(Cella(d, 19, 1, 2), "Verdi Luca");
+    for (int g = 1; g <= 7; ++g)
+        EXPECT_EQ(Riga(d, 19, g + 3, 3, 3) + Riga(d, 19, g + 3, 6, 6), QStringList({"---", "---"})) << g;
+    EXPECT_EQ(Riga(d, 19, 11, 2, 2) + Riga(d, 19, 13, 2, 2), QStringList({"---", "---"}));
+    EXPECT_EQ(Cella(d, 20, 1, 2), "Verdi Luca");
+    EXPECT_EQ(d.Tables(20).Rows().Count(), 6);
+    EXPECT_EQ(Cella(d, 20, 6, 1), "");
+
     // instruments of the company's set
-    EXPECT_EQ(Riga(d, 19, 2, 2, 5), QStringList({"Fonix", "F1", "123", "10/02/2025"}));
-    EXPECT_EQ(Riga(d, 19, 3, 2, 5), QStringList({"Micra", "", "", ""}));
-    EXPECT_EQ(Cella(d, 19, 4, 5), "05/11/2024");
+    EXPECT_EQ(Riga(d, 21, 2, 2, 5), QStringList({"Fonix", "F1", "123", "10/02/2025"}));
+    EXPECT_EQ(Riga(d, 21, 3, 2, 5), QStringList({"Micra", "", "", ""}));
+    EXPECT_EQ(Cella(d, 21, 4, 5), "05/11/2024");
     const QString testo = d.Range().Text();
     EXPECT_TRUE(testo.contains("eseguite da Ing. Ferri in data 12/03/2025 presso Reparto fusione"));
     EXPECT_TRUE(testo.contains("Incertezza strumentale considerata: 0,5 dB."));
 
     // measures of bands A to D in order, the first row of each band
-    EXPECT_EQ(Riga(d, 20, 1, 2, 2) + Riga(d, 20, 3, 2, 2) + Riga(d, 20, 4, 2, 2), QStringList({"B1", "B3", ""}));
-    EXPECT_EQ(Cella(d, 21, 7, 2), "C7");
+    EXPECT_EQ(Riga(d, 22, 1, 2, 2) + Riga(d, 22, 3, 2, 2) + Riga(d, 22, 4, 2, 2), QStringList({"B1", "B3", ""}));
+    EXPECT_EQ(Cella(d, 23, 7, 2), "C7");
     // (after the contents, which list the typed and pasted headings too)
     const qsizetype inizio = testo.indexOf("Per ogni fascia di esposizione presente in azienda");
     const qsizetype a = testo.indexOf("\rFascia A\rMisura A\rFascia B (", inizio);

@@ -218,6 +218,8 @@ TEST_F(DocumentoModulo22, LibreOfficeApreIlDocumento)
     EXPECT_TRUE(testo.contains("1,33333333333333"));
     EXPECT_TRUE(testo.contains("Rischio Basso"));
     EXPECT_TRUE(testo.contains("33,33"));
+    // the measures sheet's heading "Risposte" stays whole in its column
+    EXPECT_TRUE(testo.contains(QRegularExpression("Domanda\\s+Risposte")));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
+#include "platform/wordproc/wordproc.h"
+#include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QApplication>
@@ -146,6 +148,52 @@ TEST_F(FinestraDocumento, SecondaRichiestaRifiutata)
     EXPECT_FALSE(seconda);
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_TRUE(frmGeneraDocTavro::Aperta());
+}
+
+// LibreOffice's layout of the contents, the build's last step: the bar shows
+// it is busy meanwhile, then full; the log gives its time. A cancellation
+// meanwhile stops it like any other step.
+TEST_F(FinestraDocumento, ImpaginazioneNelProgressoENelLog)
+{
+    if (platform::wordproc::ProgrammaImpaginazione().isEmpty())
+        GTEST_SKIP() << "LibreOffice non installato";
+    const tavro::test::Ambiente impagina("TAVRO_IMPAGINAZIONE", "1");
+    for (bool annulla : {false, true}) {
+        if (!f) {
+            f = new frmGeneraDocTavro;
+            f->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+        }
+        bool occupata = false;
+        QTimer giro;
+        giro.setInterval(10);
+        QObject::connect(&giro, &QTimer::timeout, [&] {
+            if (occupata || f->ProgressBar->maximum() != 0)
+                return;
+            occupata = true;
+            EXPECT_EQ(Log().last(), " Impaginazione del documento con LibreOffice .....");
+            if (annulla) {
+                dialoghi.Rispondi(ui::vbYes);
+                f->cmdAnnulla->click();
+            }
+        });
+        giro.start();
+        f->Form_Load();
+        giro.stop();
+        EXPECT_TRUE(occupata) << annulla;
+        EXPECT_EQ(f->ProgressBar->maximum(), 14) << annulla;
+        EXPECT_EQ(f->ProgressBar->value(), 14) << annulla;
+        if (annulla) {
+            EXPECT_EQ(Log().last(), " Compilazione annullata dall'utente");
+            EXPECT_EQ(f->cmdAnnulla->text(), "Chiudi");
+            EXPECT_FALSE(f->Costruito());
+        } else {
+            ASSERT_GE(Log().size(), 2);
+            EXPECT_TRUE(Log()[Log().size() - 2].startsWith(" Numeri di pagina dell'indice da LibreOffice ("))
+                << Log().join("\n").toStdString();
+            EXPECT_EQ(f->cmdAnnulla->text(), "Salva");
+            delete f.data();
+        }
+    }
 }
 
 } // namespace

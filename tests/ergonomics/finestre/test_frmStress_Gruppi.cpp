@@ -1,5 +1,6 @@
 // The stress window's groups and questionnaires tabs, and the blank
 // questionnaire printed from the module's template.
+#include "ergonomics/dati/IQuestionario.h"
 #include "ergonomics/dati/ModTAVRO_Questionario.h"
 #include "ergonomics/dati/ModTAVRO_Stress.h"
 #include "ergonomics/dati/cGruppi.h"
@@ -22,6 +23,17 @@ namespace ui = platform::ui;
 namespace wp = platform::wordproc;
 
 namespace {
+
+// Keeps what the stress window hands the questionnaire window as properties.
+class QuestionarioFinto : public QWidget, public IQuestionario {
+public:
+    void ImpostaQuestionario(qint32 DittaCod, qint32 GrupId, qint32 QuestId) override
+    {
+        setProperty("DittaCod", DittaCod);
+        setProperty("GrupId", GrupId);
+        setProperty("QuestId", QuestId);
+    }
+};
 
 class StressGruppi : public FinestraStress {
 protected:
@@ -148,7 +160,7 @@ TEST_F(StressGruppi, IlQuestionarioSiApreNellaSuaFinestraPerIlGruppoScelto)
     QVariantList membri;
     // Stands in for the questionnaire window: stores one questionnaire.
     Registra(
-        QStringLiteral("frmQuestionario"), [] { return new QWidget; },
+        QStringLiteral("frmQuestionario"), [] { return new QuestionarioFinto; },
         [this, &membri](QWidget* w) {
             membri = {w->property("DittaCod"), w->property("GrupId"), w->property("QuestId")};
             Questionario(w->property("GrupId").toInt(), 10);

@@ -1,7 +1,8 @@
 // The stress window at 1024x768: no caption, frame title, tab or column
-// heading is cut, with a company read, on any of its tabs, and every grid
-// shows all its columns.
+// heading is cut, with a company read, on any of its tabs, every grid
+// shows all its columns and every button takes a click at its place.
 #include "tests/ergonomics/finestre/stress_fixture.h"
+#include "tests/support/clic.h"
 #include "tests/support/griglie_intere.h"
 
 #include <QCheckBox>
@@ -25,7 +26,8 @@ TEST_F(StressTagli, NessunTestoTagliatoInOgniSchedaA1024x768)
     Sql(QStringLiteral("INSERT INTO Questionari (QuestDittaCod, QuestGrupId, QuestMansione, QuestData, "
                        "QuestTotRispNeg) VALUES (5, 3, 'Magazziniere', '2009-03-01', 4)"));
     QStringList tagli;
-    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, dove); };
+    // Buttons a click does not reach are counted with the cut texts.
+    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, dove) << PulsantiNonRaggiunti(f, dove); };
     Apri();
     misura(QStringLiteral("senza azienda"));
     delete f.data();

@@ -6,6 +6,7 @@
 #include "ergonomics/finestre/frmValMMC.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/dati/ergo.h"
+#include "tests/support/valori_finti.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -547,7 +548,7 @@ TEST_F(ValMMC, CopiaDaAltroLavoratoreRilegge)
     int tipo = 0;
     long lavo = 0;
     RegistroFinestre::Registra(
-        QStringLiteral("frmDupRumoLav"), [] { return new QWidget; },
+        QStringLiteral("frmDupRumoLav"), [] { return new ValoriFinti; },
         [&](QWidget* w) {
             tipo = w->property("TipoDuplicazione").toInt();
             lavo = long(w->property("LavoId").toLongLong());

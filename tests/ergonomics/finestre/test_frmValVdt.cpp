@@ -9,6 +9,7 @@
 #include "ergonomics/finestre/frmValVdt.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/dati/ergo.h"
+#include "tests/support/valori_finti.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -241,11 +242,11 @@ TEST_F(ValVdt, AssociazioneECopiaApertePerNome)
     // Stand-ins for the windows of the noise and vibration subsystem.
     QVariantList associa, copia;
     RegistroFinestre::Registra(
-        QStringLiteral("frmAssociaValori"), [] { return new QDialog; }, [&](QWidget* w) {
+        QStringLiteral("frmAssociaValori"), [] { return new ValoriFinti; }, [&](QWidget* w) {
         associa = {w->property("TipoAssociazione"), w->property("DittaCod"), w->property("LavoId")};
         Collega(Lavoratore, 3, 0); });
     RegistroFinestre::Registra(
-        QStringLiteral("frmDupRumoLav"), [] { return new QDialog; }, [&](QWidget* w) {
+        QStringLiteral("frmDupRumoLav"), [] { return new ValoriFinti; }, [&](QWidget* w) {
         copia = {w->property("TipoDuplicazione"), w->property("LavoId")};
         Collega(Lavoratore, 1, 30);
         Sql("UPDATE Lavoratori_Tavro SET LavoTempoVdt = 30, LavoRischioVdt = 'Esposto' WHERE LavoId = 7"); });

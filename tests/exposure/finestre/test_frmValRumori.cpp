@@ -1,6 +1,7 @@
 // The noise evaluation window, offscreen, for a worker of a fixture company;
 // dialogs and lookups scripted.
 #include "core/ModClassi.h"
+#include "company/dati/IAziendaAperta.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "exposure/finestre/frmGestDpi.h"
@@ -31,11 +32,15 @@ namespace ui = platform::ui;
 namespace {
 
 // Stands in for the company window that opens the noise window.
-class AziendeFinta : public QWidget {
+class AziendeFinta : public QWidget, public IAziendaAperta {
     Q_OBJECT
 public:
-    AziendeFinta() { setObjectName(QStringLiteral("frmAziende")); }
-    Q_INVOKABLE void GrigliaLavo() { ++ricaricata; }
+    AziendeFinta()
+    {
+        setObjectName(QStringLiteral("frmAziende"));
+        RegistroFinestre::Pubblica<IAziendaAperta>(objectName());
+    }
+    void GrigliaLavo() override { ++ricaricata; }
     int ricaricata = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "exposure/finestre/frmValVibrazioni.h"
 #include "forms/usrText.h"
 #include "tests/exposure/dati/esposizione.h"
+#include "tests/support/valori_finti.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -258,7 +259,7 @@ TEST_F(ValVibrazioni, InserimentoMultiploPerNome)
     const qint32 s = SorgenteVibrazioni(4, 0);
     QVariantList viste;
     RegistroFinestre::Registra(
-        QStringLiteral("frmAssociaValori"), [] { return new QWidget; }, [&](QWidget* w) {
+        QStringLiteral("frmAssociaValori"), [] { return new ValoriFinti; }, [&](QWidget* w) {
         viste = {w->property("TipoAssociazione"), w->property("TipoAw"), w->property("DittaCod"), w->property("LavoId")};
         CollegaVibrazioni(lavoro, s, "M", 0); });
     Apri();

@@ -3,6 +3,7 @@
 #include "platform/regional/regional.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "site/dati/cCantieri.h"
+#include "tests/support/cantiere_aperto_finto.h"
 #include "tests/support/database_programma.h"
 
 #include <QDate>
@@ -246,13 +247,21 @@ TEST_F(CantieriTest, DateCantiere)
     };
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO Cantieri (CantCod, CantRaso, CantDataIniLavDuvri, "
                                             "CantGiorniCantiereDuvri) VALUES (1, 'Uno', #01/01/2000#, 99)"));
-    QObject finestra;
-    QObject* etichette[3];
-    const char* nomi[] = {"lblDataIniLav", "lblDataFineLav", "lblGiorniCantiere"};
-    for (int i = 0; i < 3; ++i) {
-        etichette[i] = new QObject(&finestra);
-        etichette[i]->setObjectName(QLatin1String(nomi[i]));
-    }
+    // The site window's three period labels.
+    struct Finestra : tavro::test::CantiereApertoFinto {
+        QObject* etichette[3];
+        Finestra()
+        {
+            for (QObject*& e : etichette) e = new QObject(this);
+        }
+        void MostraPeriodo(const Periodo& p) override
+        {
+            etichette[0]->setProperty("text", p.inizio);
+            etichette[1]->setProperty("text", p.fine);
+            etichette[2]->setProperty("text", p.giorni);
+        }
+    } finestra;
+    QObject* const* etichette = finestra.etichette;
     ModuloCorrente = 10;
     for (const Caso& caso : casi) {
         ConnessioneDati->Execute(QStringLiteral("DELETE FROM Attivita_di_cantiere"));

@@ -1,5 +1,6 @@
 // The site window's companies, their workers and equipment, activities,
 // detail panes and deletions, checked in the database.
+#include "company/dati/IAmbienti.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -16,6 +17,7 @@
 #include "siteplan/finestre/frmSchedeRischio.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/scheda_attivita_finta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,12 +33,21 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 
 using namespace tavro::test;
 namespace ui = platform::ui;
 
 namespace {
+
+// Stands in for the environment window: the company it is opened on and the
+// key it hands back, as properties a test sets and reads.
+class AmbientiFinti : public QDialog, public IAmbienti {
+public:
+    void ImpostaDitta(qint32 DittaCod) override { setProperty("DittaCod", DittaCod); }
+    qint32 AmbienteRegistrato() const override { return property("AmbiId").toInt(); }
+};
 
 class ImpreseCantiere : public DatabaseProgramma {
 protected:
@@ -215,6 +226,61 @@ TEST_F(ImpreseCantiere, Modulo2PrincipaleEAppaltatrici)
     // Back on tab 2 only the principal is listed.
     f->SSTab->setCurrentIndex(2);
     EXPECT_EQ(Colonna(f->Imprese->GridImpr, 0), QStringList{QStringLiteral("5")});
+}
+
+// The statements the database runs, by the table or column that tells them
+// apart, while a tab is chosen.
+class Letture {
+public:
+    Letture() { sqlite3_trace_v2(ConnessioneDati->Handle(), SQLITE_TRACE_STMT, &Letture::Traccia, this); }
+    ~Letture() { sqlite3_trace_v2(ConnessioneDati->Handle(), 0, nullptr, nullptr); }
+    int Quante(const char* testo) const
+    {
+        int n = 0;
+        for (const QString& s : istruzioni_) n += s.contains(QString::fromLatin1(testo), Qt::CaseInsensitive);
+        return n;
+    }
+    void Azzera() { istruzioni_.clear(); }
+
+private:
+    static int Traccia(unsigned, void* io, void*, void* sql)
+    {
+        static_cast<Letture*>(io)->istruzioni_ << QString::fromUtf8(static_cast<const char*>(sql));
+        return 0;
+    }
+    QStringList istruzioni_;
+};
+
+TEST_F(ImpreseCantiere, OgniSchedaLeggeLeSueGriglieUnaVolta)
+{
+    Sito(1);
+    Azienda(7, QStringLiteral("Edil Rossi"));
+    Sql(QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub VALUES (1, 0, 7, 0)"));
+    Lavoratore(11, 7, QStringLiteral("Bianchi"));
+    Attrezzo(21, 7, QStringLiteral("Betoniera"));
+    Lega(1, 0, 7, 11, 0);
+    Lega(1, 0, 7, 0, 21);
+    Apri(10);
+    Leggi(1);
+    Letture letture;
+    struct Caso {
+        int scheda;
+        int imprese, lavoratori, conteggi, attrezzature;
+    };
+    for (const Caso& c : {Caso{3, 1, 0, 0, 0}, Caso{4, 1, 1, 1, 0}, Caso{5, 1, 0, 0, 1}}) {
+        f->SSTab->setCurrentIndex(0);
+        letture.Azzera();
+        f->SSTab->setCurrentIndex(c.scheda);
+        ASSERT_EQ(f->SSTab->currentIndex(), c.scheda);
+        EXPECT_EQ(letture.Quante("FROM Rel_Cantieri_Impr_Sub INNER JOIN Aziende"), c.imprese) << c.scheda;
+        EXPECT_EQ(letture.Quante("Select LavoId, LavoRaso"), c.lavoratori) << c.scheda;
+        EXPECT_EQ(letture.Quante("TotLavoratori"), c.conteggi) << c.scheda;
+        EXPECT_EQ(letture.Quante("Select AttrId"), c.attrezzature) << c.scheda;
+    }
+    EXPECT_EQ(Colonna(f->Lavoratori->GridAttr, 1), QStringList{QStringLiteral("Betoniera")});
+    f->SSTab->setCurrentIndex(4);
+    EXPECT_EQ(Colonna(f->Lavoratori->GridLavo, 1), QStringList{QStringLiteral("Bianchi")});
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
 }
 
 TEST_F(ImpreseCantiere, FuoriDalModulo2LaAppaltatriceNonHaPrincipale)
@@ -619,7 +685,7 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     // grid reloaded afterwards.
     QVariantList aperta;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSchedeRischio"), [] { return new QDialog; },
+        QStringLiteral("frmSchedeRischio"), [] { return new SchedaAttivitaFinta; },
         [&](QWidget* w) {
             aperta = {w->property("CantCod"), w->property("AttiCod"), w->property("PrincCod")};
             ConnessioneDati->Execute(QStringLiteral("UPDATE Attivita_di_cantiere SET AttiDes = 'Muri portanti' "
@@ -683,7 +749,7 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
     EXPECT_EQ(frmCantieriTest::StatoDettaglio(*f), 1);
     // A new environment made through its window is chosen at once.
     RegistroFinestre::Registra(
-        QStringLiteral("frmAmbienti"), [] { return new QDialog; },
+        QStringLiteral("frmAmbienti"), [] { return new AmbientiFinti; },
         [](QWidget* w) {
             ConnessioneDati->Execute(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES "
                                                     "(%1, 7, 'Cantiere nord')")

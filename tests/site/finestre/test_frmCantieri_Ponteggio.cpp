@@ -3,6 +3,7 @@
 // by a later save of the tab, and the demolition's save and delete as one.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
@@ -131,7 +132,9 @@ TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
     EXPECT_EQ(Spuntate(q.lvPont), QStringList{QStringLiteral("Tinteggiatura")});
     EXPECT_EQ(q.lvPont->headerItem()->text(0), QString::fromUtf8("Schede di rischio per attività"));
     EXPECT_TRUE(dialoghi.Mostrati().size() == 1);
-    // The tie-rod check reads the site and its scaffolding from this window.
+    // The tie-rod check reads the site and its scaffolding from this window,
+    // through the interface the window publishes.
+    RegistroFinestre::Pubblica<ICantiereAperto>(f->objectName());
     {
         frmTirante t;
         t.Form_Load();

@@ -3,6 +3,7 @@
 // grid shows all its columns.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "tests/support/clic.h"
 #include "tests/support/griglie_intere.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
@@ -63,7 +64,11 @@ TEST_F(FinestraCantieriTagli, NessunTestoTagliatoInOgniModuloESchedaA1024x768)
 {
     QStringList tagli;
     int modulo = 0;
-    auto misura = [&](const QString& dove) { tagli << TagliVisibili(f, QStringLiteral("modulo %1 %2").arg(modulo).arg(dove)); };
+    // Buttons a click does not reach are counted with the cut texts.
+    auto misura = [&](const QString& dove) {
+        const QString qui = QStringLiteral("modulo %1 %2").arg(modulo).arg(dove);
+        tagli << TagliVisibili(f, qui) << PulsantiNonRaggiunti(f, qui);
+    };
     for (const int m : {2, 10, 11, 12, 13, 14}) {
         modulo = m;
         delete f.data();

@@ -16,6 +16,7 @@
 #include "siteplan/finestre/frmAnagSchedeGrafici.h"
 #include "siteplan/finestre/frmAttivita.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QDir>
 #include <QFile>
@@ -371,6 +372,27 @@ TEST_F(CataloghiTest, DocumentoAllegato)
     s->cmdOper[0]->click();
     EXPECT_EQ(Conta(QStringLiteral("Anag_Schede_Rischio WHERE SkriAnatId = 1 AND SkriDoc = 'Scavi.doc'")), 1);
     EXPECT_EQ(QDir(doc::CartellaDocumenti()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// With a row in their grids, the catalogues show every column heading whole.
+TEST_F(CataloghiTest, IntestazioniInteroConUnaRiga)
+{
+    for (const char* sql : {"INSERT INTO Anag_Attivita (AnatDes) VALUES ('Scavi')",
+                            "INSERT INTO Anag_Schede_Rischio (SkriAnatId, SkriDes, SkriDoc) VALUES (1, 'Armatura', 'a.doc')",
+                            "INSERT INTO Anag_Schede_Grafici (SkgrDes, SkgrDoc) VALUES ('Recinzione', 'r.doc')",
+                            "INSERT INTO Anag_Costi_Sicurezza (CosiDes, CosiImpUni) VALUES ('Parapetto', 12.5)"})
+        ConnessioneDati->Execute(QString::fromUtf8(sql));
+    QStringList tagli;
+    auto misura = [&](FinestraCatalogo* f) {
+        ASSERT_GT(f->Grid->model()->rowCount(), 0) << qPrintable(f->objectName());
+        tagli << tavro::test::TagliVisibili(f, f->objectName());
+        delete w.data();
+    };
+    misura(Apri<frmAttivita>());
+    misura(Apri<frmAnagSchedeAttivita>());
+    misura(Apri<frmAnagSchedeGrafici>());
+    misura(Apri<frmAnagCostiSicurezza>());
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/scheda_attivita_finta.h"
 
 #include <QDialog>
 #include <QFile>
@@ -122,7 +123,7 @@ TEST_F(CronoTest, DoppioClicApreLaSchedaERidisegna)
 
     QVariantMap ricevuti;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSchedeRischio"), [] { return new QDialog; },
+        QStringLiteral("frmSchedeRischio"), [] { return new SchedaAttivitaFinta; },
         [&](QWidget* w) {
             for (const char* p : {"CantCod", "AttiCod", "PrincCod"}) ricevuti[QLatin1String(p)] = w->property(p);
             // The sheet removes all but two activities of the site.
@@ -250,12 +251,11 @@ TEST_F(InterferenzeTest, ValutazioneEdElencoApertiPerNome)
     QStringList aperte;
     for (const char* nome : {"frmValutaInterf", "frmGestInter"})
         RegistroFinestre::Registra(
-            QLatin1String(nome), [] { return new QDialog; }, [&, nome](QWidget* w) {
+            QLatin1String(nome), [] { return new SchedaAttivitaFinta; }, [&, nome](QWidget* w) {
             aperte << QLatin1String(nome) + QStringLiteral(" %1/%2").arg(w->property("CantCod").toInt()).arg(w->property("PrincCod").toInt());
             // The sheet confirms an evaluation of the interference pointed at.
             if (QLatin1String(nome) == QLatin1String("frmValutaInterf"))
-                QMetaObject::invokeMethod(f.get(), "ImpostaStatoSegnale", Q_ARG(int, f->property("NInterferenza").toInt()),
-                                          Q_ARG(int, 0)); });
+                f->ImpostaStatoSegnale(f->NInterferenza, 0); });
     f->pibInterf_DblClick(2);
     EXPECT_EQ(f->NInterferenza, 2);
     EXPECT_EQ(f->pibcrono->StatoSegnale(2), GraficoCrono::Valutata);

@@ -3,6 +3,7 @@
 // costs with two decimals, kept as stored unless edited.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
@@ -150,6 +151,7 @@ TEST_F(FattoriInterferenzeTest, FattoriDiUnaInterferenza)
 {
     // The evaluation window, open behind, follows each save.
     ModuloCorrente = 2;
+    RegistroFinestre::Pubblica<IValutaInterferenza>(QStringLiteral("frmValutaInterf"));
     QPointer<frmValutaInterf> valuta = new frmValutaInterf;
     valuta->setProperty("CantCod", 7);
     valuta->setProperty("PrincCod", 100);

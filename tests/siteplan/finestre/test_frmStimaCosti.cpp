@@ -12,6 +12,7 @@
 #include "siteplan/finestre/frmStimaCosti.h"
 #include "forms/TestiTagliati.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/cantiere_aperto_finto.h"
 #include "tests/support/griglie_intere.h"
 
 #include <QFile>
@@ -30,6 +31,13 @@ namespace fw = ModSicurCant;
 
 namespace {
 
+// The site window with the amount field the estimate fills, formatted as there.
+class CantiereConImporto : public CantiereApertoFinto {
+public:
+    usrText* sic = new usrText(this);
+    void MostraCostiSicurezza(const QString& importo) override { sic->LetText(importo); }
+};
+
 class StimaCostiTest : public DbCore {
 protected:
     void SetUp() override
@@ -46,12 +54,12 @@ protected:
         fw::RecordsetForm = platform::db::Recordset();
         DbCore::TearDown();
     }
-    // The site window's two controls the estimate uses, found by name.
+    // The site window's two controls the estimate uses.
     void SitoAperto()
     {
-        cantiere = new QWidget;
-        cantiere->setObjectName(QStringLiteral("frmCantieri"));
-        auto* sic = new usrText(cantiere);
+        auto* aperto = new CantiereConImporto;
+        cantiere = aperto;
+        usrText* sic = aperto->sic;
         sic->setObjectName(QStringLiteral("txtImpLavoriSic"));
         modTextEditBox::Campo c;
         c.lunghezzaMax = 14;
@@ -59,9 +67,7 @@ protected:
         c.formato = modTextEditBox::FormatoImporto;
         c.decimali = 2;
         modTextEditBox::ImpostaCampo(*sic, c);
-        auto* raso = new usrText(cantiere);
-        raso->setObjectName(QStringLiteral("txtRaso"));
-        raso->LetText(QStringLiteral("Scuola media di via Roma"));
+        aperto->nome = QStringLiteral("Scuola media di via Roma");
         cantiere->show();
     }
     QString ImportoSito() const { return cantiere->findChild<usrText*>(QStringLiteral("txtImpLavoriSic"))->text(); }

@@ -8,6 +8,7 @@
 #include "platform/printer/anteprima.h"
 #include "siteplan/finestre/RepTirante.h"
 #include "siteplan/finestre/frmTirante.h"
+#include "tests/support/cantiere_aperto_finto.h"
 #include "tests/support/database_programma.h"
 
 #include <QComboBox>
@@ -28,19 +29,12 @@ protected:
     void SetUp() override
     {
         DatabaseProgramma::SetUp();
-        // The site window, as far as the tie-rod window reads it by name.
-        cantieri_ = new QWidget;
-        cantieri_->setObjectName(QStringLiteral("frmCantieri"));
-        const std::pair<const char*, const char*> campi[] = {{"txtCantCod", "4"},
-                                                             {"txtMarcaPont", "Ponteggi Nord"},
-                                                             {"txtModPont", "TN 105"},
-                                                             {"txtNamPont", "12/2020"}};
-        for (const auto& [nome, testo] : campi) {
-            auto* e = new QLineEdit(QString::fromUtf8(testo), cantieri_);
-            e->setObjectName(QString::fromLatin1(nome));
-        }
-        auto* raso = new QLabel(QStringLiteral("Scuola dell'infanzia"), cantieri_);
-        raso->setObjectName(QStringLiteral("lblRaso"));
+        // The site window, as far as the tie-rod window reads it.
+        auto* cantiere = new CantiereApertoFinto;
+        cantiere->codice = QStringLiteral("4");
+        cantiere->ponteggio = {QStringLiteral("Ponteggi Nord"), QStringLiteral("TN 105"), QStringLiteral("12/2020")};
+        cantiere->ragioneSociale = QStringLiteral("Scuola dell'infanzia");
+        cantieri_ = cantiere;
     }
     void TearDown() override
     {

@@ -6,11 +6,14 @@
 #include "core/ModClassi.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/frmSceltaGriglia.h"
+#include "core/RegistroFinestre.h"
 #include "forms/usrText.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/frmGestInter.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,23 +31,24 @@ namespace ui = platform::ui;
 namespace {
 
 // Stands in for the interference chart: the number last pointed at, and the
-// members the evaluation and the list call by name.
-class CronoFinto : public QWidget {
+// members the evaluation and the list call through its interface.
+class CronoFinto : public QWidget, public IGraficoInterferenze {
     Q_OBJECT
-    Q_PROPERTY(int NInterferenza MEMBER NInterferenza)
 public:
     int NInterferenza = 1;
     QStringList chiamate;
-    Q_INVOKABLE void ImpostaStatoSegnale(int numero, int stato)
+    qint32 InterferenzaCorrente() const override { return NInterferenza; }
+    void GestionePicInterf(int) override {}
+    void ImpostaStatoSegnale(int numero, int stato) override
     {
         chiamate << QStringLiteral("segnale %1 %2").arg(numero).arg(stato);
     }
-    Q_INVOKABLE void Valuta_Interferenza(int n)
+    void Valuta_Interferenza(int n) override
     {
         chiamate << QStringLiteral("valuta %1").arg(n);
         ConnessioneDati->Execute(QStringLiteral("UPDATE Interferenze SET InteStato = 0 WHERE InteNumero = %1").arg(n));
     }
-    Q_INVOKABLE void pibInterf_MouseDown(int n, int tasto, int, double, double)
+    void pibInterf_MouseDown(int n, int tasto, int, double, double) override
     {
         chiamate << QStringLiteral("menu %1 %2").arg(n).arg(tasto);
         ConnessioneDati->Execute(QStringLiteral("UPDATE Interferenze SET InteStato = 1 WHERE InteNumero = %1").arg(n));
@@ -58,6 +62,7 @@ protected:
         DbCore::SetUp();
         lookUp_ = ModClassi::FinestraLookUp;
         crono.setObjectName(QStringLiteral("frmCronoInterf"));
+        RegistroFinestre::Pubblica<IGraficoInterferenze>(crono.objectName());
         for (const char* sql : {
                  "INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (100, 'Beta Scavi')",
                  "INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (200, 'Alfa Edile')",
@@ -270,6 +275,30 @@ TEST_F(ValutaInterfTest, ElencoStatiERichiamiDelCronoprogramma)
     EXPECT_FALSE(vuota->Grid->isEnabled());
     delete vuota;
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// With rows in their grids, the interference list and the evaluation show
+// every column heading whole.
+TEST_F(ValutaInterfTest, IntestazioniInteroConLeRighe)
+{
+    QStringList tagli;
+    l = new frmGestInter;
+    l->setProperty("CantCod", 7);
+    l->setProperty("PrincCod", 100);
+    l->Form_Load();
+    l->show();
+    ASSERT_GT(l->Grid->model()->rowCount(), 0);
+    tagli << TagliVisibili(l, l->objectName());
+    Apri(10);
+    f->show();
+    ASSERT_GT(f->GridAtti->model()->rowCount(), 0);
+    tagli << TagliVisibili(f, f->objectName());
+    // Without an interference shown its grid is empty, its headings whole.
+    delete f.data();
+    f = new frmValutaInterf;
+    f->show();
+    tagli << TagliVisibili(f, QStringLiteral("vuota"));
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 } // namespace
