@@ -38,6 +38,33 @@ void MostraNellArea(QWidget* finestra);
 // A dialog of the main window, when it has no parent yet.
 void DialogoDellaPrincipale(QWidget* finestra);
 
+// The registry's steps of a window class opened by name: a new window, and
+// (MostraModale) loaded with the members its opener set and shown modally
+// as a dialog of the main window.
+template <class W>
+QWidget* Crea()
+{
+    return new W;
+}
+template <class W>
+void MostraModale(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    DialogoDellaPrincipale(f);
+    f->Form_Load();
+    f->exec();
+}
+// MostraFiglia: loaded as a child window of the main window's area.
+template <class W>
+void MostraFiglia(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    NellAreaFigli(f);
+    f->Form_Load();
+}
+
 // One archive window: a table of one record class, a grid of its rows and
 // the detail of the row on screen. `Finestra` is QWidget (a child of the
 // main window's area) or QDialog (a window of its own, modal as a picker).

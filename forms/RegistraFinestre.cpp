@@ -1,6 +1,7 @@
 #include "forms/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/frmComuni.h"
 
 namespace forms {
@@ -8,7 +9,7 @@ namespace forms {
 void RegistraFinestre()
 {
     RegistroFinestre::Registra(
-        QStringLiteral("frmComuni"), [] { return CreaFrmComuni(); }, MostraFrmComuni);
+        QStringLiteral("frmComuni"), Archivio::Crea<frmComuni>, Archivio::MostraFiglia<frmComuni>);
 }
 
 } // namespace forms

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -448,14 +447,4 @@ void frmComuni::closeEvent(QCloseEvent* e)
     }
     Form_Unload();
     QWidget::closeEvent(e);
-}
-
-QWidget* CreaFrmComuni() { return new frmComuni; }
-
-void MostraFrmComuni(QWidget* w)
-{
-    auto* f = qobject_cast<frmComuni*>(w);
-    if (!f) return;
-    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
-    f->Form_Load();
 }

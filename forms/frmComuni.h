@@ -108,5 +108,3 @@ private:
 };
 
 // The factory and show step the main window uses for "frmComuni".
-QWidget* CreaFrmComuni();
-void MostraFrmComuni(QWidget* w);

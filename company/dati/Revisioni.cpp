@@ -72,6 +72,27 @@ QString Condizione(const QList<QPair<QString, qint64>>& colonne)
 
 } // namespace
 
+bool RevisioniDocumento::ControllaDatiDocumento(const QString& raso, MotivoDiSpazi motivoDiSpazi)
+{
+    auto rifiuta = [](const QString& testo) {
+        ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Controllo dati"));
+        return false;
+    };
+    if (raso.isEmpty()) return rifiuta(QStringLiteral("Ragione sociale mancante."));
+    for (int i = 0; i <= 5; ++i) {
+        const auto data = platform::regional::TestoAData(ReviData(i));
+        const bool descrizione = !ReviDes(i).trimmed().isEmpty();
+        const bool scritta = motivoDiSpazi == MotivoDiSpazi::Rifiutato ? !ReviDes(i).isEmpty() : descrizione;
+        if ((data && !descrizione) || (!data && scritta))
+            return rifiuta(QStringLiteral("Dati revisioni errati o incongruenti"));
+        if (data && i > 0) {
+            const auto prima = platform::regional::TestoAData(ReviData(i - 1));
+            if (!prima || prima->date() > data->date()) return rifiuta(ModSicurCant::TestoMessaggio(104));
+        }
+    }
+    return true;
+}
+
 void RevisioniDocumento::SvuotaRevisioni()
 {
     for (int i = 0; i <= 5; ++i) {

@@ -42,6 +42,16 @@ public:
     // dated today, stored at once.
     void LeggiRevisioni();
 
+    // A revision reason of blanks only on an undated row: the company's
+    // record refuses it, the site's lets it pass.
+    enum class MotivoDiSpazi { Rifiutato,
+                               Ammesso };
+    // The check before a save: the name (`raso`) filled, then each of the six
+    // revision slots with both a reason and a valid date or neither, a dated
+    // slot after the first no earlier than the one before it. False after
+    // the message of the first fault.
+    bool ControllaDatiDocumento(const QString& raso, MotivoDiSpazi motivoDiSpazi);
+
 protected:
     struct ChiaveRevisioni {
         QString tabella;

@@ -7,18 +7,20 @@
 #include "company/finestre/frmFattoriRischio.h"
 #include "company/finestre/frmMisurePrevenzione.h"
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 
 namespace company {
 
 void RegistraFinestre()
 {
     RegistraFinestreAziende();
-    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), CreaFrmAnagMisurePrevProt,
-                               MostraFrmAnagMisurePrevProt);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
+                               Archivio::MostraModale<frmAnagMisurePrevProt>);
     RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
                                MostraFrmMisurePrevenzione);
-    RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), CreaFrmAmbienti, MostraFrmAmbienti);
+    RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,
+                               Archivio::MostraModale<frmAmbienti>);
     RegistroFinestre::Pubblica<IAziendaAperta>(QStringLiteral("frmAziende"));
 }
 

@@ -111,15 +111,3 @@ void frmAmbienti::done(int r)
     modFunzioni::SalvaPosizioneForm(this, chiave);
     QDialog::done(r);
 }
-
-QWidget* CreaFrmAmbienti() { return new frmAmbienti; }
-
-void MostraFrmAmbienti(QWidget* w)
-{
-    auto* f = qobject_cast<frmAmbienti*>(w);
-    if (!f) return;
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
-    f->Form_Load();
-    f->exec();
-}

@@ -46,7 +46,3 @@ private:
     std::unique_ptr<cAmbienti> ambiente_;
     bool salvato_ = false;
 };
-
-QWidget* CreaFrmAmbienti();
-// Loads the dialog and shows it modally; the dialog stays for its caller.
-void MostraFrmAmbienti(QWidget* w);

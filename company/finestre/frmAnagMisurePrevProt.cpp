@@ -6,6 +6,7 @@
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -29,17 +30,10 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
 
-    Grid = new QTableView(this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* modello = new ModelloRecordset(Grid);
+    ModelloRecordset* modello = CreaGriglia();
     modello->ImpostaColonne({QStringLiteral("MippId"), QStringLiteral("MippDes")},
                             {QStringLiteral("Codice"), QStringLiteral("Testo")});
-    Grid->setModel(modello);
     Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    Grid->installEventFilter(this);
 
     fraDett = new QFrame(this);
     fraDett->setObjectName(QStringLiteral("fraDett"));
@@ -69,17 +63,11 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     dett->addWidget(lblFieldLabel);
     dett->addWidget(txtDes, 1);
 
-    auto bottone = [this](const char* nome, const char* testo, QStyle::StandardPixmap icona) {
-        auto* b = new QPushButton(QString::fromUtf8(testo), this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setIcon(Immagini::IconaStandard(this, icona));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdNuovo = bottone("cmdNuovo", "&Nuovo", QStyle::SP_FileIcon);
-    cmdSalva = cmdRegistra = bottone("cmdRegistra", "&Registra", QStyle::SP_DialogSaveButton);
-    cmdAnnulla = bottone("cmdAnnulla", "&Annulla", QStyle::SP_DialogCancelButton);
-    cmdElimina = bottone("cmdElimina", "&Elimina", QStyle::SP_TrashIcon);
+    using FinestraComune::Pulsante;
+    cmdNuovo = Pulsante(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
+    cmdSalva = cmdRegistra = Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
+    cmdAnnulla = Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
+    cmdElimina = Pulsante(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* b : {cmdNuovo, cmdRegistra, cmdAnnulla, cmdElimina}) pulsanti->addWidget(b);
     pulsanti->addStretch();
@@ -98,7 +86,6 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
     connect(cmdElimina, &QPushButton::clicked, this, [this] { cmdElimina_Click(); });
     connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(); });
-    connect(Grid, &QTableView::doubleClicked, this, &frmAnagMisurePrevProt::Grid_DblClick);
 }
 
 frmAnagMisurePrevProt::~frmAnagMisurePrevProt() = default;
@@ -176,15 +163,4 @@ void frmAnagMisurePrevProt::done(int r)
 {
     Form_Unload();
     QDialog::done(r);
-}
-
-QWidget* CreaFrmAnagMisurePrevProt() { return new frmAnagMisurePrevProt; }
-
-void MostraFrmAnagMisurePrevProt(QWidget* w)
-{
-    auto* f = qobject_cast<frmAnagMisurePrevProt*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
 }

@@ -71,7 +71,3 @@ private:
 
     std::unique_ptr<cMisurePrevProtGen> misura_;
 };
-
-QWidget* CreaFrmAnagMisurePrevProt();
-// Loads the window with the members its opener set and shows it modally.
-void MostraFrmAnagMisurePrevProt(QWidget* w);

@@ -11,6 +11,7 @@
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
@@ -123,18 +124,8 @@ void frmAziende::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-QWidget* CreaFrmAziende() { return new frmAziende; }
-
-void MostraFrmAziende(QWidget* w)
-{
-    auto* f = qobject_cast<frmAziende*>(w);
-    if (!f) return;
-    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
-    f->Form_Load();
-}
-
 void RegistraFinestreAziende()
 {
     RegistroFinestre::Registra(
-        QStringLiteral("frmAziende"), [] { return CreaFrmAziende(); }, MostraFrmAziende);
+        QStringLiteral("frmAziende"), Archivio::Crea<frmAziende>, Archivio::MostraFiglia<frmAziende>);
 }

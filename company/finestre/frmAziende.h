@@ -244,7 +244,7 @@ public:
     // False when the database refused the save (the warning shown).
     bool RegistraDettaglio();
     // The deletion cascade of vibration source SoviId, as the noise page's
-    // (PaginaRumore::AggiornaLavoratori); the caller has asked already.
+    // (PaginaRumore::AggiornaLavoratoriSorgenteRumore); the caller has asked already.
     bool AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
                                               const std::function<bool()>& eliminaVoce = {});
 
@@ -267,6 +267,9 @@ public:
 private:
     void CollegaEventiDettaglio();
     void ImpostaSchedeDettaglio();
+    void TrasferisciAmbiente();
+    void TrasferisciMacchinario();
+    void TrasferisciLavoratore();
     // Opens a window of another subsystem by name, modal, with its public
     // variables set first; false (and why, to the user) when it is missing.
     // `dopo` reads the window's public variables once it has closed.
@@ -363,7 +366,5 @@ private:
 };
 
 // The factory and the show step of "frmAziende" for the main window.
-QWidget* CreaFrmAziende();
-void MostraFrmAziende(QWidget* w);
 // Registers the company windows by name (called once at program start).
 void RegistraFinestreAziende();

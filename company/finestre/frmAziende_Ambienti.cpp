@@ -279,22 +279,32 @@ void frmAziende::CollegaEventiDettaglio()
     connect(Lavoratori->GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
 }
 
+// Detail fields into the tab's record object; the key stays the record's own.
+void frmAziende::TrasferisciAmbiente()
+{
+    Ambienti->Ambiente().AmbiDittaCod = CodiceDitta();
+    Ambienti->Riporta(Ambienti->Ambiente());
+}
+
+void frmAziende::TrasferisciMacchinario()
+{
+    Macchinari->Macchinario().AttrDittaCod = CodiceDitta();
+    Macchinari->Riporta(Macchinari->Macchinario());
+}
+
+void frmAziende::TrasferisciLavoratore()
+{
+    Lavoratori->Lavoratore().LavoDittaCod = CodiceDitta();
+    Lavoratori->Riporta(Lavoratori->Lavoratore());
+}
+
 void frmAziende::ImpostaSchedeDettaglio()
 {
     Schede[3].record = Ambienti->Record();
-    Schede[3].Trasferisci = [this] {
-        Ambienti->Ambiente().AmbiDittaCod = CodiceDitta();
-        Ambienti->Riporta(Ambienti->Ambiente());
-    };
-    Schede[6].Trasferisci = [this] {
-        Macchinari->Macchinario().AttrDittaCod = CodiceDitta();
-        Macchinari->Riporta(Macchinari->Macchinario());
-    };
+    Schede[3].Trasferisci = [this] { TrasferisciAmbiente(); };
+    Schede[6].Trasferisci = [this] { TrasferisciMacchinario(); };
     Schede[9].record = Lavoratori->Record();
-    Schede[9].Trasferisci = [this] {
-        Lavoratori->Lavoratore().LavoDittaCod = CodiceDitta();
-        Lavoratori->Riporta(Lavoratori->Lavoratore());
-    };
+    Schede[9].Trasferisci = [this] { TrasferisciLavoratore(); };
     Schede[9].DopoRegistra = [this](int tipoPrima) {
         // The launcher opens the evaluation with the key of a new worker.
         if (tipoPrima != ModClassi::tipoTrovato && Lavoratori->Lavoratore().StatoOper() == ModClassi::statoOk)

@@ -25,7 +25,7 @@ bool Conferma(const QString& domanda, const QString& titolo)
 
 } // namespace
 
-bool PaginaSostanze::AggiornaLavoratori(short TipoOperazione, const QString& titolo,
+bool PaginaSostanze::AggiornaLavoratoriSostanza(short TipoOperazione, const QString& titolo,
                                         const std::function<bool()>& eliminaVoce)
 {
     const qint32 id = qint32(modFunzioni::ValoreVal(txtSostId->text()));
@@ -46,7 +46,7 @@ bool PaginaSostanze::AggiornaLavoratori(short TipoOperazione, const QString& tit
     return ok && elimina;
 }
 
-bool PaginaRumore::AggiornaLavoratori(short TipoOperazione, const QString& titolo,
+bool PaginaRumore::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const QString& titolo,
                                       const std::function<bool()>& eliminaVoce)
 {
     const qint32 id = qint32(modFunzioni::ValoreVal(txtSoruId->text()));

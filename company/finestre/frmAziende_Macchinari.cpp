@@ -25,10 +25,10 @@ PaginaMacchinari::PaginaMacchinari(QWidget* parent)
     // CE marking and periodic checks.
     Etichetta(QStringLiteral("Marcatura CE"), fraAttr, 120, 780, 1300);
     cboMarchioCE = Lista("cboMarchioCE", fraAttr, 1450, 750, 2500,
-                         {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Conforme R.E.S.")});
+                         TestiCodiciAttrezzatura(CodiciAttrezzatura::MarchioCE));
     Etichetta(QStringLiteral("Verifiche periodiche"), fraAttr, 4300, 780, 1900);
     cboVerifichePer = Lista("cboVerifichePer", fraAttr, 6300, 750, 2500,
-                            {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Omologazione")});
+                            TestiCodiciAttrezzatura(CodiciAttrezzatura::VerifichePer));
     CancellaConBackspace(cboMarchioCE);
     CancellaConBackspace(cboVerifichePer);
     fraAttr->setEnabled(false);
@@ -68,12 +68,11 @@ cRecord* PaginaMacchinari::Record() const { return macchinario_.get(); }
 
 void PaginaMacchinari::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
-                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
-                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
-                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
-                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                              " FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
+    TestoSQL = QStringLiteral("Select AttrId,AttrDes, ") +
+               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
+               QStringLiteral(" AS DesCe, ") +
+               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerificheper"), CodiciAttrezzatura::VerifichePer) +
+               QStringLiteral(" AS DesVer  FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
                QString::number(ditta) + QStringLiteral(" Order by AttrId ");
     ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
 }

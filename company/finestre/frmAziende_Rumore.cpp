@@ -128,5 +128,5 @@ int PaginaRumore::Elimina(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
     cSorgRumori r;
-    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratori(ModClassi::tipoCancellato, titolo, elimina); });
+    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, titolo, elimina); });
 }

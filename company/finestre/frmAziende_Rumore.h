@@ -51,7 +51,7 @@ public:
     // eliminaVoce given, the source's own delete runs in the cascade's
     // transaction, which is committed only when both succeed; the answer is
     // then true only when the source is gone. `titolo` heads the question.
-    bool AggiornaLavoratori(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
+    bool AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
 
     QTableView* GridSoru;
     QGroupBox* FraSoru;

@@ -139,7 +139,7 @@ int PaginaSostanze::Elimina(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
     cSostanze r;
-    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratori(ModClassi::tipoCancellato, titolo, elimina); });
+    return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, titolo, elimina); });
 }
 
 // ------------------------------------------------ the window's handlers
@@ -173,7 +173,7 @@ void frmAziende::GridSost_DblClick()
         // Evaluated in its own window; its workers then carry the worst
         // class of their substances.
         ValutaSostanza();
-        Sostanze->AggiornaLavoratori(ModClassi::tipoTrovato, windowTitle());
+        Sostanze->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato, windowTitle());
         return;
     }
     if (!Sostanze->Record()->LeggiNuovo(Sostanze->txtSostId->text(), NomeUtente, 0, 1)) return;

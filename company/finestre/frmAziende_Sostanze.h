@@ -48,7 +48,7 @@ public:
     // The deletion cascade, as the noise page's: kind 3 removes the
     // substance's links (and, given eliminaVoce, the substance in the same
     // transaction), any other kind brings the workers' class up to date.
-    bool AggiornaLavoratori(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
+    bool AggiornaLavoratoriSostanza(short TipoOperazione, const QString& titolo, const std::function<bool()>& eliminaVoce = {});
 
     QTableView* GridSost;
     QGroupBox* fraSostanze;

@@ -9,6 +9,7 @@
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
@@ -409,8 +410,7 @@ void MostraFrmMisurePrevenzione(QWidget* w)
 {
     auto* f = qobject_cast<frmMisurePrevenzione*>(w);
     if (!f) return;
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
+    Archivio::DialogoDellaPrincipale(f);
     if (!f->Form_Load()) {
         delete f;
         return;

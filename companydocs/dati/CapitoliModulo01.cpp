@@ -1,7 +1,10 @@
 // Module 1 (the master risk-assessment document): machinery and the risk
 // factors per environment.
 #include "companydocs/dati/Capitoli.h"
+#include "company/dati/cMacchinari.h"
 #include "companydocs/dati/DocumentoAzienda.h"
+
+#include <array>
 
 namespace companydocs {
 
@@ -15,19 +18,25 @@ struct AreaRischio {
     const char* variabile; // placeholder of the environment sheet
     const char* modello;   // the area's sheet
 };
-constexpr AreaRischio Aree[11] = {
-    {"AmbiStruttura", "<vv_strut>", "rsicst.dat"},
-    {"AmbiMacchine", "<vv_macch>", "rsicma.dat"},
-    {"AmbiImpElet", "<vv_imelet>", "rsicel.dat"},
-    {"AmbiIncendio", "<vv_incespl>", "rsicin.dat"},
-    {"AmbiAgenChim", "<vv_agchim>", "rsalch.dat"},
-    {"AmbiAgenFisi", "<vv_agfisici>", "rsalfi.dat"},
-    {"AmbiAgenBiol", "<vv_agbiol>", "rsalbi.dat"},
-    {"AmbiAgenCanc", "<vv_agcance>", "rsalca.dat"},
-    {"AmbiOrgaLavo", "<vv_orglav>", "rtraor.dat"},
-    {"AmbiFattPsic", "<vv_fatpsic>", "rtraps.dat"},
-    {"AmbiFattErgo", "<vv_fatergo>", "rtraer.dat"},
-};
+using AreeRischio = std::array<AreaRischio, 11>;
+
+const AreeRischio& ImpostaAreeRischio()
+{
+    static constexpr AreeRischio Aree{{
+        {"AmbiStruttura", "<vv_strut>", "rsicst.dat"},
+        {"AmbiMacchine", "<vv_macch>", "rsicma.dat"},
+        {"AmbiImpElet", "<vv_imelet>", "rsicel.dat"},
+        {"AmbiIncendio", "<vv_incespl>", "rsicin.dat"},
+        {"AmbiAgenChim", "<vv_agchim>", "rsalch.dat"},
+        {"AmbiAgenFisi", "<vv_agfisici>", "rsalfi.dat"},
+        {"AmbiAgenBiol", "<vv_agbiol>", "rsalbi.dat"},
+        {"AmbiAgenCanc", "<vv_agcance>", "rsalca.dat"},
+        {"AmbiOrgaLavo", "<vv_orglav>", "rtraor.dat"},
+        {"AmbiFattPsic", "<vv_fatpsic>", "rtraps.dat"},
+        {"AmbiFattErgo", "<vv_fatergo>", "rtraer.dat"},
+    }};
+    return Aree;
+}
 
 const QString Segnalibro = QStringLiteral("parte3");
 
@@ -35,15 +44,10 @@ const QString Segnalibro = QStringLiteral("parte3");
 
 const char* TestoMarchioCE(const QString& codice)
 {
-    if (codice == QLatin1String("S"))
-        return "Si";
-    if (codice == QLatin1String("N"))
-        return "No";
-    if (codice == QLatin1String("C"))
-        return "Conforme R.E.S.";
+    // One lookup for both columns; this document spells "O" its own way.
     if (codice == QLatin1String("O"))
         return "Omolagazioni";
-    return "";
+    return TestoCodiceAttrezzatura(codice, CodiciAttrezzatura::Entrambi);
 }
 
 void CompilaMacchine(Documento& doc)
@@ -65,6 +69,7 @@ void CompilaMacchine(Documento& doc)
 void CompilaFattoriRischio(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione fattori e condizioni di rischio ....."));
+    const AreeRischio& Aree = ImpostaAreeRischio();
     platform::db::Recordset ambienti =
         doc.Leggi(QStringLiteral("SELECT * FROM Ambienti WHERE AmbiDittaCod = ? ORDER BY AmbiId"), {doc.Ditta()});
     for (; !ambienti.Eof(); ambienti.MoveNext()) {

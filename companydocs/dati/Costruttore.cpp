@@ -220,6 +220,29 @@ void DocumentoCostruito::SalvaCome(const QString& file) const
 
 // ---- the build ---------------------------------------------------------------
 
+namespace {
+
+// The main template checked and the word-processor layer started; false,
+// the reason shown, when the build cannot start.
+bool InizializzaDocumento(Costruttore& doc, Rapporto& r)
+{
+    if (!doc.EsisteModello(doc.NomeModello(), false))
+        return false;
+    r.ScriviLog(QStringLiteral(" Fase di inizializzazione documento ....."), true);
+    try {
+        doc.Avvia();
+    } catch (const platform::Errore& e) {
+        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, e.Number(), e.Description()));
+        return false;
+    } catch (const std::exception& e) {
+        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, 0, QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, const std::function<void()>& capitoli)
 {
     Rapporto& r = doc.rapporto_;
@@ -227,18 +250,8 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     platform::shell::RimuoviTemporaneiOrfani(QDir::tempPath(), PrefissoTemporaneo, SuffissoTemporaneo);
     platform::shell::RimuoviCartelleTemporaneeOrfane(QDir::tempPath(), wp::PrefissoImpaginazione);
     r.ImpostaMassimo(massimo);
-    if (!doc.EsisteModello(doc.NomeModello(), false))
+    if (!InizializzaDocumento(doc, r))
         return nullptr;
-    r.ScriviLog(QStringLiteral(" Fase di inizializzazione documento ....."), true);
-    try {
-        doc.Avvia();
-    } catch (const platform::Errore& e) {
-        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, e.Number(), e.Description()));
-        return nullptr;
-    } catch (const std::exception& e) {
-        r.MostraErrore(ErrInizializzazione, doc.MessaggioErrore(ErrInizializzazione, 0, QString::fromLocal8Bit(e.what())));
-        return nullptr;
-    }
     try {
         r.ScriviLog(doc.RigaApertura(), true);
         doc.ApriModello();

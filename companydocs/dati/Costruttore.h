@@ -138,7 +138,7 @@ public:
     platform::wordproc::Document Principale() const;
     platform::wordproc::Selection Selezione() const;
     void SostituisciVariabili(const Sostituzioni& coppie);
-    void SostituisciVariabile(const QString& segnaposto, const QString& valore)
+    void InserisciVariabileWord(const QString& segnaposto, const QString& valore)
     {
         SostituisciVariabili({{segnaposto, valore}});
     }

@@ -118,7 +118,7 @@ void FinestraGenerazione::cmdAnnulla_Click()
     if (stato == Annulla)
         ChiediAnnullamento();
     else if (stato == Salva)
-        SalvaDocumento();
+        ChiudiDocumento();
     else
         Chiudi();
 }
@@ -137,18 +137,23 @@ void FinestraGenerazione::ChiediAnnullamento()
     cmdAnnulla->setEnabled(false); // until the build has stopped
 }
 
-void FinestraGenerazione::SalvaDocumento()
+std::optional<QString> FinestraGenerazione::ScegliFileDocumento()
 {
-    if (!documento_)
-        return;
-    cmdAnnulla->setEnabled(false);
     ui::RichiestaFile r;
     r.titolo = QStringLiteral("Salva documento");
     r.filtro = QStringLiteral("Documento DOCX (*.docx)|*.docx|");
     r.nomeFile = NomeProposto();
     r.cartella = CartellaIniziale();
     r.flags = 2050; // overwrite prompt, path must exist
-    const std::optional<QString> scelto = ui::Dialoghi().SalvaFile(r);
+    return ui::Dialoghi().SalvaFile(r);
+}
+
+void FinestraGenerazione::ChiudiDocumento()
+{
+    if (!documento_)
+        return;
+    cmdAnnulla->setEnabled(false);
+    const std::optional<QString> scelto = ScegliFileDocumento();
     if (!scelto) {
         ScriviLog(QStringLiteral(" Salvataggio annullato"), true);
         ProgressBar->setValue(ProgressBar->maximum());

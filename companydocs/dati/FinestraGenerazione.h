@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QProgressBar;
@@ -62,7 +63,10 @@ protected:
 
 private:
     void ChiediAnnullamento();
-    void SalvaDocumento();
+    // The save dialog: the file chosen, nothing when cancelled.
+    std::optional<QString> ScegliFileDocumento();
+    // The built document saved where the user chooses.
+    void ChiudiDocumento();
     void Chiudi();
 
     bool inCostruzione_ = false;

@@ -1,6 +1,7 @@
 #include "ergonomics/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "ergonomics/finestre/frmQuestionario.h"
 #include "ergonomics/finestre/frmSostanze.h"
 #include "ergonomics/finestre/frmStress.h"
@@ -32,7 +33,8 @@ void RegistraFinestre()
         QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
     RegistroFinestre::Registra(
         QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
-    RegistroFinestre::Registra(QStringLiteral("frmStress"), CreaFrmStress, MostraFrmStress);
+    RegistroFinestre::Registra(QStringLiteral("frmStress"), Archivio::Crea<frmStress>,
+                               Archivio::MostraFiglia<frmStress>);
 }
 
 } // namespace ergonomics

@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -457,14 +456,4 @@ void frmStress::SSTab_Click(int PreviousTab)
     default: break;
     }
     AbilitaFrameDett(t, false);
-}
-
-QWidget* CreaFrmStress() { return new frmStress; }
-
-void MostraFrmStress(QWidget* w)
-{
-    auto* f = qobject_cast<frmStress*>(w);
-    if (!f) return;
-    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
-    f->Form_Load();
 }

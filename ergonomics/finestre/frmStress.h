@@ -255,5 +255,3 @@ private:
 };
 
 // The factory and the show step of "frmStress" for the main window.
-QWidget* CreaFrmStress();
-void MostraFrmStress(QWidget* w);

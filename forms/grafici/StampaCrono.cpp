@@ -23,7 +23,7 @@ constexpr double kMargineTestata = 20; // mm
 Carattere C(double punti, bool grassetto = false) { return Carattere{punti, grassetto}; }
 double Mm(double mm) { return mm * TwipPerMm; }
 
-void Intestazione(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp, int p, const QDate& oggi)
+void StampaIntestazione(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp, int p, const QDate& oggi)
 {
     const double centro = imp.larghezzaPagina / 2;
     g.TestoCentrato(centro, Mm(4), QStringLiteral("Cronoprogramma delle attività"), C(18, true));
@@ -70,7 +70,7 @@ void Riga(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp, const A
     g.Linea(imp.X0, Yb + imp.H, imp.X0 + imp.Wc, Yb + imp.H, Tratto::Punteggiato);
 }
 
-void AsseDate(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp)
+void StampaScalaDate(Grafico& g, const DatiCrono& d, const ImpaginazioneCrono& imp)
 {
     const ScalaDate sd = CalcolaScalaDate(imp.Wd, LarghezzaData(5), LarghezzaData(6), d.giorni);
     const double alto = imp.R * imp.H;
@@ -140,11 +140,11 @@ double LarghezzaData(double punti) { return Grafico::LarghezzaTesto(QStringLiter
 Grafico PaginaCrono(const DatiCrono& d, const ImpaginazioneCrono& imp, int p, const QDate& oggi)
 {
     Grafico g(QSizeF(imp.larghezzaPagina, imp.altezzaPagina));
-    Intestazione(g, d, imp, p, oggi);
+    StampaIntestazione(g, d, imp, p, oggi);
     const int primo = (p - 1) * imp.R + 1;
     const int ultimo = std::min(p * imp.R, int(d.attivita.size()));
     for (int i = primo; i <= ultimo; ++i) Riga(g, d, imp, d.attivita[size_t(i - 1)], i - (p - 1) * imp.R);
-    AsseDate(g, d, imp);
+    StampaScalaDate(g, d, imp);
     return g;
 }
 

@@ -4,22 +4,10 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "forms/TestoMessaggio.h"
-#include "platform/regional/regional.h"
-#include "platform/ui/dialoghi.h"
 
 #include <QDate>
 #include <limits>
 #include <optional>
-
-namespace ui = platform::ui;
-
-namespace {
-
-const QString TitoloControllo = QStringLiteral("Controllo dati");
-
-
-} // namespace
 
 cCantieri::cCantieri()
     : cRecord(QStringLiteral("Cantieri"), {QStringLiteral("Cantiere inesistente"),
@@ -96,25 +84,7 @@ void cCantieri::Salva(const QString& chiave, const QString& utente)
 
 void cCantieri::Pulisci() { cRecord::Pulisci(); }
 
-bool cCantieri::ControllaDati()
-{
-    auto rifiuta = [](const QString& testo) {
-        ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, TitoloControllo);
-        return false;
-    };
-    if (CantRaso.isEmpty()) return rifiuta(QStringLiteral("Ragione sociale mancante."));
-    for (int i = 0; i <= 5; ++i) {
-        const auto data = platform::regional::TestoAData(ReviData(i));
-        const bool descrizione = !ReviDes(i).trimmed().isEmpty();
-        if ((data && !descrizione) || (!data && descrizione))
-            return rifiuta(QStringLiteral("Dati revisioni errati o incongruenti"));
-        if (data && i > 0) {
-            const auto prima = platform::regional::TestoAData(ReviData(i - 1));
-            if (!prima || prima->date() > data->date()) return rifiuta(ModSicurCant::TestoMessaggio(104));
-        }
-    }
-    return true;
-}
+bool cCantieri::ControllaDati() { return ControllaDatiDocumento(CantRaso, MotivoDiSpazi::Ammesso); }
 
 qint32 cCantieri::NuovoCodice()
 {

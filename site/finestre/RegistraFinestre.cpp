@@ -1,6 +1,7 @@
 #include "site/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "site/dati/ICantiereAperto.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCopiaDittaCant.h"
@@ -9,7 +10,8 @@ namespace site {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmCantieri"), CreaFrmCantieri, MostraFrmCantieri);
+    RegistroFinestre::Registra(QStringLiteral("frmCantieri"), Archivio::Crea<frmCantieri>,
+                               Archivio::MostraFiglia<frmCantieri>);
     RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), CreaFrmCopiaDittaCant);
     RegistroFinestre::Pubblica<ICantiereAperto>(QStringLiteral("frmCantieri"));
 }

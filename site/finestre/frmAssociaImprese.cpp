@@ -220,14 +220,18 @@ void frmAssociaImprese::Registra(int tipo)
     }
 }
 
+void frmAssociaImprese::RegistraLavoratori() { Registra(assLavoratori); }
+
+void frmAssociaImprese::RegistraAttrezzature() { Registra(assAttrezzature); }
+
 void frmAssociaImprese::cmdConferma_Click()
 {
     // Both lists or neither: a failure is told and the ticks stay, to be
     // confirmed again or cancelled.
     const bool fatto = ModClassi::InTransazione(
         [this] {
-            Registra(assLavoratori);
-            Registra(assAttrezzature);
+            RegistraLavoratori();
+            RegistraAttrezzature();
             return true;
         },
         [this](const platform::Errore& e) { ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, windowTitle()); });

@@ -59,7 +59,9 @@ private:
     void CaricaElenco();
     void SpuntaAssociati();
     void SpuntaTutti(bool flag);
-    // Writes one list's links; raises platform::Errore.
+    // Write one list's links each; raise platform::Errore.
+    void RegistraLavoratori();
+    void RegistraAttrezzature();
     void Registra(int tipo);
 
     std::unique_ptr<cAziende> azienda_;

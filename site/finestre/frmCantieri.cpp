@@ -37,7 +37,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -628,14 +627,4 @@ void frmCantieri::closeEvent(QCloseEvent* e)
     }
     Form_Unload();
     QWidget::closeEvent(e);
-}
-
-QWidget* CreaFrmCantieri() { return new frmCantieri; }
-
-void MostraFrmCantieri(QWidget* w)
-{
-    auto* f = qobject_cast<frmCantieri*>(w);
-    if (!f) return;
-    if (QMdiArea* area = FinestraPrincipale::AreaFigli(); area && !f->parentWidget()) area->addSubWindow(f);
-    f->Form_Load();
 }

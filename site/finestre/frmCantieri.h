@@ -238,6 +238,3 @@ private:
     bool scaricata_ = false;
     bool inVisualizzazione_ = false;
 };
-
-QWidget* CreaFrmCantieri();
-void MostraFrmCantieri(QWidget* w);

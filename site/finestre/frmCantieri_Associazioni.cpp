@@ -62,12 +62,11 @@ void frmCantieri::GrigliaLavo()
 
 void frmCantieri::GrigliaAttr()
 {
-    TestoSQL = QStringLiteral("Select AttrId,AttrDes, "
-                              "IIf([AttrMarchioCe]='S','Si',IIf([AttrMarchioCe]='N','No',"
-                              "IIf([AttrMarchioCe]='C','Conforme R.E.S.',''))) AS DesCe, "
-                              "IIf([AttrVerificheper]='S','Si',IIf([AttrVerificheper]='N','No',"
-                              "IIf([AttrVerificheper]='O','Omologazione',''))) AS DesVer "
-                              " FROM Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
+    TestoSQL = QStringLiteral("Select AttrId,AttrDes, ") +
+               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
+               QStringLiteral(" AS DesCe, ") +
+               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerificheper"), CodiciAttrezzatura::VerifichePer) +
+               QStringLiteral(" AS DesVer  FROM Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
                               "(Rel_Lavo_Attr.RelaAttrId = Attrezzature_Macchinari.AttrId) AND "
                               " (Rel_Lavo_Attr.RelaImprSub = Attrezzature_Macchinari.AttrDittaCod) ") +
                QStringLiteral(" Where RelaCodCant = ") + N(CodiceCantiere()) + QStringLiteral(" And RelaImprPrinc = ") +

@@ -1,6 +1,7 @@
 // Tabs 4 and 5 of the site window: workers and equipment on the site.
 #include "site/finestre/frmCantieri_Lavoratori.h"
 
+#include "company/dati/cMacchinari.h"
 #include "core/ModelloRecordset.h"
 #include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
@@ -80,10 +81,12 @@ CantieriLavoratori::CantieriLavoratori(QWidget* tab4, QWidget* tab5) : QObject(t
     txtAttrDes = Campo(QStringLiteral("txtAttrDes"), FraAttr, 1400, 280, 8800);
     Etichetta(QStringLiteral("Marcatura CE"), FraAttr, 120, 720, 1250);
     cboMarchioCE = Tendina("cboMarchioCE", FraAttr, 1400, 690, 2500,
-                           {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Conforme R.E.S.")});
+                           TestiCodiciAttrezzatura(CodiciAttrezzatura::MarchioCE));
     Etichetta(QStringLiteral("Verifiche periodiche"), FraAttr, 4300, 720, 1800);
-    cboVerifichePer = Tendina("cboVerifichePer", FraAttr, 6150, 690, 2500,
-                              {QStringLiteral("Si"), QStringLiteral("No"), QStringLiteral("Omologazione ")});
+    // This list's last item has always ended with a blank.
+    QStringList verifiche = TestiCodiciAttrezzatura(CodiciAttrezzatura::VerifichePer);
+    verifiche.last() += u' ';
+    cboVerifichePer = Tendina("cboVerifichePer", FraAttr, 6150, 690, 2500, verifiche);
     FraAttr->setEnabled(false);
 }
 

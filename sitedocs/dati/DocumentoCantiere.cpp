@@ -210,7 +210,7 @@ void CompilaRevisioni(DocumentoCantiere& doc, int tabella)
             doc.ScriviCella(tabella, numero + 2, 3, doc.TestoDataRevisione);
         }
     }
-    doc.SostituisciVariabile(QStringLiteral("<vv_DataStampa>"), doc.TestoDataRevisione);
+    doc.InserisciVariabileWord(QStringLiteral("<vv_DataStampa>"), doc.TestoDataRevisione);
 }
 
 void CompilaElencoImprese(DocumentoCantiere& doc)

@@ -3,6 +3,7 @@
 #include "core/modFunzioni.h"
 
 using companydocs::Elenco;
+using companydocs::Sostituzioni;
 namespace wp = platform::wordproc;
 
 namespace sitedocs {
@@ -115,14 +116,8 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, c
             {QStringLiteral("<vv_indirizzocantiere>"), sito("CantInd")},
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), sito("CantDesAttivita"));
-        doc.SostituisciVariabili({
-            {QStringLiteral("<vv_impresa>"), i.raso},
-            {QStringLiteral("<vv_sedelegale>"), i.ind},
+        doc.SostituisciVariabili(SegnapostiImpresa(i) + Sostituzioni{
             {QStringLiteral("<vv_telef>"), i.telFax},
-            {QStringLiteral("<vv_titolare>"), i.rapprLegale},
-            {QStringLiteral("<vv_rspp>"), i.rspp},
-            {QStringLiteral("<vv_medico>"), i.medico},
-            {QStringLiteral("<vv_rls>"), i.rls},
             {QStringLiteral("<vv3_via>"), sito("CantInd")},
             {QStringLiteral("<vv3_citta>"), sito("CantCitta")},
             {QStringLiteral("<vv3_prov>"), sito("CantProv")},
@@ -131,8 +126,6 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, c
             {QStringLiteral("<vv3_responsabilelavori>"), sito("CantRespLav")},
             {QStringLiteral("<vv3_coordprogetto>"), sito("CantCoordProg")},
             {QStringLiteral("<vv3_coordesecuzione>"), sito("CantCoordEsec")},
-            {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
-            {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
         });
         // The description of the works in the site's third description field.
         doc.TestoDopoSegnalibro(QStringLiteral("v_descrArea"), sito("CantDesOpere"));

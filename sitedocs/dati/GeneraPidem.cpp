@@ -51,13 +51,13 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
 {
     return CostruisciPiano(r, 14, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
-        const DatiImpresa i = CompilaImpresaEsecutrice(doc);
+        const DatiImpresa i = CompilaImpresaEsecutrice(doc, CompilaImpresaDemolizione);
         const DatiSito sito(doc);
         platform::db::Recordset demo =
             doc.Leggi(QStringLiteral("SELECT DemoGioPrev, DemoDes, DemoAreaCirc FROM Demolizioni WHERE DemoCantCod = ?"),
                       {doc.Cantiere()});
         auto d = [&demo](int i) { return demo.Eof() ? QString() : modFunzioni::NullAStringa(demo.Fields(i)); };
-        doc.SostituisciVariabile(QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori"));
+        doc.InserisciVariabileWord(QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori"));
         const QString attivita = sito("CantDesAttivita");
         doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), attivita);
         doc.TestoDopoSegnalibro(QStringLiteral("v_oggettolavori"), attivita);
@@ -75,21 +75,12 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         doc.TestoDopoSegnalibro(QStringLiteral("v_AreaCirc"), d(2));
         CompilaRevisioni(doc, 2);
 
-        platform::db::Recordset rs = doc.Leggi(
-            QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON RelaLavoId = "
-                           "LavoId AND RelaImprSub = LavoDittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND "
-                           "RelaImprSub = ? AND RelaLavoId <> 0 AND LavoDemolizione <> 0 ORDER BY LavoRaso"),
-            {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
-        if (!rs.Eof()) {
-            doc.ScriviLog(QStringLiteral(" Compilazione addetti alla demolizione ....."));
-            Elenco elenco(doc, 6, 2);
-            for (; !rs.Eof(); rs.MoveNext())
-                elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
-        }
+        CompilaAddettiPiano(doc, "LavoDemolizione", 6,
+                            QStringLiteral(" Compilazione addetti alla demolizione ....."));
         CompilaAddettiPrimoSoccorso(doc);
         CompilaAddettiPrevIncendi(doc);
 
-        rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
+        platform::db::Recordset rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
             Elenco elenco(doc, 11, 1);

@@ -28,7 +28,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
 {
     return CostruisciPiano(r, 13, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
-        const DatiImpresa i = CompilaImpresaEsecutrice(doc);
+        const DatiImpresa i = CompilaImpresaEsecutrice(doc, CompilaImpresaPonteggio);
         const DatiSito sito(doc);
         const QString attivita = sito("CantDesAttivita");
         doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), attivita);
@@ -62,8 +62,8 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
             {QStringLiteral("<vv_ProgPont>"), p("PontProgettista")},
         });
         doc.SostituisciVariabili(ponteggio);
-        doc.SostituisciVariabile(QStringLiteral("<vv_MontPont>"),
-                                 TestoMontaggioPonteggio(int(modFunzioni::ValoreVal(p("PontMontaggio")))));
+        doc.InserisciVariabileWord(QStringLiteral("<vv_MontPont>"),
+                                    TestoMontaggioPonteggio(int(modFunzioni::ValoreVal(p("PontMontaggio")))));
 
         // The texts follow their bookmarks; the "<vv_DesNN>" marks beside them
         // never stay in the document, with or without a scaffolding sheet.
@@ -95,17 +95,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(1)), modFunzioni::NullAStringa(rs.Fields(0)),
                              modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3))});
         }
-        rs = doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
-                                      "RelaLavoId = LavoId AND RelaImprSub = LavoDittaCod WHERE RelaCodCant = ? AND "
-                                      "RelaImprPrinc = ? AND RelaImprSub = ? AND RelaLavoId <> 0 AND LavoPonteggio <> 0 "
-                                      "ORDER BY LavoRaso"),
-                       {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
-        if (!rs.Eof()) {
-            doc.ScriviLog(QStringLiteral(" Compilazione addetti al ponteggio ....."));
-            Elenco elenco(doc, 7, 2);
-            for (; !rs.Eof(); rs.MoveNext())
-                elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
-        }
+        CompilaAddettiPiano(doc, "LavoPonteggio", 7, QStringLiteral(" Compilazione addetti al ponteggio ....."));
         CompilaAddettiPrimoSoccorso(doc);
         CompilaAddettiPrevIncendi(doc);
 

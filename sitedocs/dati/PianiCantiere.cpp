@@ -1,5 +1,6 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
+#include "company/dati/cMacchinari.h"
 #include "core/modFunzioni.h"
 
 namespace sitedocs {
@@ -34,13 +35,9 @@ std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta
     return companydocs::Costruisci(doc, 16, [&] { capitoli(doc); });
 }
 
-DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc)
+companydocs::Sostituzioni SegnapostiImpresa(const DatiImpresa& i)
 {
-    const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
-    doc.SostituisciVariabili({
-        {QStringLiteral("<vv_NomeAzienda>"), i.raso},
-        {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
-        {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
+    return {
         {QStringLiteral("<vv_impresa>"), i.raso},
         {QStringLiteral("<vv_sedelegale>"), i.ind},
         {QStringLiteral("<vv_titolare>"), i.rapprLegale},
@@ -49,8 +46,51 @@ DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc)
         {QStringLiteral("<vv_rls>"), i.rls},
         {QStringLiteral("<vv_DirTecnicoCant>"), i.dirTecnico},
         {QStringLiteral("<vv_Capocantiere>"), i.capocantiere},
-    });
+    };
+}
+
+namespace {
+
+void ScriviImpresaEsecutrice(DocumentoCantiere& doc, const DatiImpresa& i)
+{
+    doc.SostituisciVariabili(companydocs::Sostituzioni{
+                                 {QStringLiteral("<vv_NomeAzienda>"), i.raso},
+                                 {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
+                                 {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
+                             } +
+                             SegnapostiImpresa(i));
+}
+
+} // namespace
+
+DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc, void (*vuota)(DocumentoCantiere&))
+{
+    const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
+    if (i.trovata)
+        ScriviImpresaEsecutrice(doc, i);
+    else
+        vuota(doc);
     return i;
+}
+
+void CompilaImpresaPonteggio(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(doc, DatiImpresa{}); }
+
+void CompilaImpresaDemolizione(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(doc, DatiImpresa{}); }
+
+void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, const QString& riga)
+{
+    platform::db::Recordset rs = doc.Leggi(
+        QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON RelaLavoId = "
+                       "LavoId AND RelaImprSub = LavoDittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND "
+                       "RelaImprSub = ? AND RelaLavoId <> 0 AND ") +
+            QString::fromLatin1(flag) + QStringLiteral(" <> 0 ORDER BY LavoRaso"),
+        {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
+    if (rs.Eof())
+        return;
+    doc.ScriviLog(riga);
+    companydocs::Elenco elenco(doc, tabella, 2);
+    for (; !rs.Eof(); rs.MoveNext())
+        elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
 }
 
 DatiSito::DatiSito(const DocumentoCantiere& doc)
@@ -67,12 +107,13 @@ QString DatiSito::operator()(const char* colonna) const
 
 QString QueryAttrezzature()
 {
-    return QStringLiteral(
-        "SELECT AttrDes, IIf([AttrMarchioCE]='S','Si',IIf([AttrMarchioCE]='N','No',IIf([AttrMarchioCE]='C',"
-        "'Conforme R.E.S.',''))) AS DesCe, IIf([AttrVerifichePer]='S','Si',IIf([AttrVerifichePer]='N','No',"
-        "IIf([AttrVerifichePer]='O','Omologazione',''))) AS DesVer FROM Attrezzature_Macchinari INNER JOIN "
-        "Rel_Lavo_Attr ON RelaAttrId = AttrId AND RelaImprSub = AttrDittaCod WHERE RelaCodCant = ? AND "
-        "RelaImprPrinc = ? AND RelaImprSub = ? AND RelaAttrId <> 0 ORDER BY AttrDes");
+    return QStringLiteral("SELECT AttrDes, ") +
+           SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCE"), CodiciAttrezzatura::MarchioCE) +
+           QStringLiteral(" AS DesCe, ") +
+           SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerifichePer"), CodiciAttrezzatura::VerifichePer) +
+           QStringLiteral(" AS DesVer FROM Attrezzature_Macchinari INNER JOIN Rel_Lavo_Attr ON RelaAttrId = AttrId AND "
+                          "RelaImprSub = AttrDittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaImprSub = ? "
+                          "AND RelaAttrId <> 0 ORDER BY AttrDes");
 }
 
 QStringList DocumentiPonteggio(int tipo)

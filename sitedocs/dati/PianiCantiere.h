@@ -46,9 +46,20 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
                                                              companydocs::Rapporto& rapporto);
 std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
                                                              companydocs::Rapporto& rapporto);
+// The contractor's placeholders every plan of one company shares.
+companydocs::Sostituzioni SegnapostiImpresa(const DatiImpresa& i);
 // The contractor's eleven placeholders of the scaffolding and demolition
-// plans, empty when the company is missing; answers the company read.
-DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc);
+// plans; answers the company read. A missing company leaves the block to
+// `vuota` (the plan's own CompilaImpresaPonteggio or
+// CompilaImpresaDemolizione).
+DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc, void (*vuota)(DocumentoCantiere&));
+// The contractor's block of the scaffolding or demolition plan emptied: no
+// company to print.
+void CompilaImpresaPonteggio(DocumentoCantiere& doc);
+void CompilaImpresaDemolizione(DocumentoCantiere& doc);
+// The contractor's workers flagged (`flag`: LavoPonteggio, LavoDemolizione)
+// for the plan's work, listed in table `tabella` after the log line `riga`.
+void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, const QString& riga);
 
 // The three sub-documents of a scaffolding type (PontTipo 1..3); empty otherwise.
 QStringList DocumentiPonteggio(int tipo);

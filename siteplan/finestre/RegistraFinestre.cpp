@@ -1,6 +1,7 @@
 #include "siteplan/finestre/RegistraFinestre.h"
 
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "siteplan/finestre/FinestraCatalogo.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/frmAnagCompatibilita.h"
@@ -23,11 +24,15 @@ namespace siteplan {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), CreaFrmCronoProg, MostraFrmCronoProg);
+    RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), Archivio::Crea<frmCronoProg>,
+                               Archivio::MostraModale<frmCronoProg>);
     RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), CreaFrmCronoInterf, MostraFrmCronoInterf);
-    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), CreaFrmSchedeRischio, MostraFrmSchedeRischio);
-    RegistroFinestre::Registra(QStringLiteral("frmValutaInterf"), CreaFrmValutaInterf, MostraFrmValutaInterf);
-    RegistroFinestre::Registra(QStringLiteral("frmGestInter"), CreaFrmGestInter, MostraFrmGestInter);
+    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), Archivio::Crea<frmSchedeRischio>,
+                               Archivio::MostraModale<frmSchedeRischio>);
+    RegistroFinestre::Registra(QStringLiteral("frmValutaInterf"), Archivio::Crea<frmValutaInterf>,
+                               Archivio::MostraModale<frmValutaInterf>);
+    RegistroFinestre::Registra(QStringLiteral("frmGestInter"), Archivio::Crea<frmGestInter>,
+                               Archivio::MostraModale<frmGestInter>);
     RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
                                MostraFrmFattoriInterferenze);
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
@@ -40,8 +45,10 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeGrafici"), CreaFrmAnagSchedeGrafici, MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmAnagCompatibilita"), CreaFrmAnagCompatibilita, MostraFinestraCatalogo);
     // The site window's scaffolding tools.
-    RegistroFinestre::Registra(QStringLiteral("frmTirante"), CreaFrmTirante, MostraFrmTirante);
-    RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), CreaFrmPimusDes, MostraFrmPimusDes);
+    RegistroFinestre::Registra(QStringLiteral("frmTirante"), Archivio::Crea<frmTirante>,
+                               Archivio::MostraModale<frmTirante>);
+    RegistroFinestre::Registra(QStringLiteral("frmPimusDes"), Archivio::Crea<frmPimusDes>,
+                               Archivio::MostraModale<frmPimusDes>);
     // What the windows above publish to the windows that call them.
     RegistroFinestre::Pubblica<IGraficoInterferenze>(QStringLiteral("frmCronoInterf"));
     RegistroFinestre::Pubblica<IValutaInterferenza>(QStringLiteral("frmValutaInterf"));

@@ -2,6 +2,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/ModClassi.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/ModSicurCant.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
@@ -196,8 +197,7 @@ void MostraFrmCronoInterf(QWidget* w)
 {
     auto* f = qobject_cast<frmCronoInterf*>(w);
     if (!f) return;
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
+    Archivio::DialogoDellaPrincipale(f);
     f->Form_Load();
     if (f->Nperiodi() < 1) {
         ui::MsgBox(QStringLiteral("Nessuna interferenza riscontrata"), ui::vbOKOnly | ui::vbInformation,

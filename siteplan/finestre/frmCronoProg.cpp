@@ -63,15 +63,3 @@ void frmCronoProg::StampaCrono()
     d.attivita = pibcrono->Attivita();
     Grafici::StampaCrono(d, opzioni.PersFormatoCrono, opzioni.PersAltCrono);
 }
-
-QWidget* CreaFrmCronoProg() { return new frmCronoProg; }
-
-void MostraFrmCronoProg(QWidget* w)
-{
-    auto* f = qobject_cast<frmCronoProg*>(w);
-    if (!f) return;
-    if (!f->parentWidget())
-        if (QWidget* m = FinestraPrincipale::Finestra()) f->setParent(m, f->windowFlags() | Qt::Dialog);
-    f->Form_Load();
-    f->exec();
-}

@@ -21,7 +21,3 @@ public slots:
     void lblPeriodo_DblClick(int attivita);
     void cmdStampa_Click();
 };
-
-QWidget* CreaFrmCronoProg();
-// Loads the window and shows it modally.
-void MostraFrmCronoProg(QWidget* w);

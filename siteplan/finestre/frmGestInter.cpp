@@ -115,14 +115,3 @@ bool frmGestInter::eventFilter(QObject* o, QEvent* e)
     }
     return DialogoFinestra::eventFilter(o, e);
 }
-
-QWidget* CreaFrmGestInter() { return new frmGestInter; }
-
-void MostraFrmGestInter(QWidget* w)
-{
-    auto* f = qobject_cast<frmGestInter*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

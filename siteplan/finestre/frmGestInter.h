@@ -45,6 +45,3 @@ private:
     int NumeroCorrente() const;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmGestInter();
-void MostraFrmGestInter(QWidget* w);

@@ -158,14 +158,3 @@ void frmPimusDes::reject()
     // Escape and the close box save nothing and ask nothing.
     QDialog::reject();
 }
-
-QWidget* CreaFrmPimusDes() { return new frmPimusDes; }
-
-void MostraFrmPimusDes(QWidget* w)
-{
-    auto* f = qobject_cast<frmPimusDes*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

@@ -55,6 +55,3 @@ private:
     bool caricamento_ = false;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmPimusDes();
-void MostraFrmPimusDes(QWidget* w);

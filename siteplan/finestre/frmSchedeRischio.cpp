@@ -315,14 +315,3 @@ void frmSchedeRischio::reject()
     if (caricata_ && Valori() != mostrati_ && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
     DialogoFinestra::reject();
 }
-
-QWidget* CreaFrmSchedeRischio() { return new frmSchedeRischio; }
-
-void MostraFrmSchedeRischio(QWidget* w)
-{
-    auto* f = qobject_cast<frmSchedeRischio*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

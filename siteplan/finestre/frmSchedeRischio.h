@@ -92,7 +92,3 @@ private:
     std::unique_ptr<cSchedeGrafici> grafico_;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmSchedeRischio();
-// Loads the window with the members the caller set and shows it modally.
-void MostraFrmSchedeRischio(QWidget* w);

@@ -351,14 +351,3 @@ void frmTirante::cmdStampa_Click()
 {
     platform::printer::Anteprima(Allegato().Documento(QStringLiteral("Stampa allegato Tirante d'aria")));
 }
-
-QWidget* CreaFrmTirante() { return new frmTirante; }
-
-void MostraFrmTirante(QWidget* w)
-{
-    auto* f = qobject_cast<frmTirante*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

@@ -69,6 +69,3 @@ private:
     double tirante_ = 0;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmTirante();
-void MostraFrmTirante(QWidget* w);

@@ -286,14 +286,3 @@ void frmValutaInterf::cmdNuovo_Click(int Index)
     FinestraComune::ApriPerNome(this, nome, {{"TipoChiamata", QStringLiteral("G")}},
                                 QString::fromUtf8("Questa funzione non è ancora disponibile."));
 }
-
-QWidget* CreaFrmValutaInterf() { return new frmValutaInterf; }
-
-void MostraFrmValutaInterf(QWidget* w)
-{
-    auto* f = qobject_cast<frmValutaInterf*>(w);
-    if (!f) return;
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

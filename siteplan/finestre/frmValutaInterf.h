@@ -84,7 +84,3 @@ private:
     qint32 inteId_ = 0;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmValutaInterf();
-// Loads the window with the members the caller set and shows it modally.
-void MostraFrmValutaInterf(QWidget* w);

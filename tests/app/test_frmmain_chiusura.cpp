@@ -1,6 +1,7 @@
 // The main window's closing asks each child window about its unsaved
 // changes, and one kept open keeps the program open.
 #include "app/frmMain.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/forms/comuni_fixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(Comuni, ChiusuraConModificheNonRegistrateChiede)
 {
     frmMain principale;
     principale.show();
-    MostraFrmComuni(CreaFrmComuni());
+    Archivio::MostraFiglia<frmComuni>(Archivio::Crea<frmComuni>());
     ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
     QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
     f = qobject_cast<frmComuni*>(s->widget());

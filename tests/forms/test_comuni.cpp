@@ -1,5 +1,6 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
@@ -287,7 +288,7 @@ TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
 {
     FinestraOspite principale;
     principale.show();
-    MostraFrmComuni(CreaFrmComuni());
+    Archivio::MostraFiglia<frmComuni>(Archivio::Crea<frmComuni>());
     ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
     QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
     f = qobject_cast<frmComuni*>(s->widget());

@@ -208,6 +208,7 @@ TEST_F(AziendeTest, ControllaDati)
         {"", {}, "Ragione sociale mancante."},
         {"Ditta", {{"  ", "01/01/2024"}}, errati},
         {"Ditta", {{"Emissione", ""}}, errati},
+        {"Ditta", {{"Emissione", "01/01/2024"}, {"   ", ""}}, errati}, // blanks only: refused here, not on a site
         {"Ditta", {{"Emissione", "30/02/2024"}}, errati},
         {"Ditta", {{"Emissione", "02/01/2024"}, {"Rev 1", "01/01/2024"}}, date},
         {"Ditta", {{"Emissione", "01/01/2024"}, {"", ""}, {"Rev 2", "01/03/2024"}}, date},

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -34,61 +35,48 @@ protected:
         for (const auto& b : dialoghi.Mostrati()) t << b.testo;
         return t;
     }
-    // Rows of a company in every table its delete empties.
-    QList<long> RigheDi(int ditta)
+    // Every table with a company code column, read from the schema: a table
+    // added later that the delete forgets fails the delete tests.
+    QList<QPair<QString, QString>> TabelleDellaDitta()
     {
-        const std::pair<const char*, const char*> tabelle[] = {
-            {"Aziende", "DittaCod"},
-            {"Ambienti", "AmbiDittaCod"},
-            {"Attrezzature_Macchinari", "AttrDittaCod"},
-            {"Sostanze", "SostDittaCod"},
-            {"Lavoratori_Tavro", "LavoDittaCod"},
-            {"MisurePrevenzione", "MiprDittaCod"},
-            {"Fattori_Rischio", "FariDittaCod"},
-            {"Revisioni_Tavro", "ReviDittaCod"},
-            {"SorgentiRumore", "SoruDittaCod"},
-            {"Lavoratori_Rumori", "SolaDittaCod"},
-            {"SorgentiVibrazioni", "SoviDittaCod"},
-            {"Lavoratori_Vibrazioni", "LaviDittaCod"},
-            {"Postazioni_VDT", "VdtDittaCod"},
-            {"Lavoratori_Postazioni_VDT", "LapvDittaCod"},
-            {"Lavoratori_MMC", "LammDittaCod"},
-            {"Lavoratori_Sostanze", "LasoDittaCod"},
-            {"Sostanze_IndGrav", "SoigDittaCod"},
-            {"Gruppi_Stress", "GrupDittaCod"},
-            {"Questionari", "QuestDittaCod"},
-        };
-        QList<long> out;
-        for (const auto& [t, c] : tabelle)
-            out << Conta(QString::fromLatin1(t) + QStringLiteral(" WHERE ") + QString::fromLatin1(c) +
-                         QStringLiteral(" = ") + QString::number(ditta));
+        QList<QPair<QString, QString>> out;
+        auto t = ConnessioneDati->Execute(QStringLiteral(
+            "SELECT name AS N FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+        for (; !t.Eof(); t.MoveNext()) {
+            const QString tabella = t.Fields(0).toString();
+            auto c = ConnessioneDati->Execute(QStringLiteral("SELECT name AS N FROM pragma_table_info('%1')").arg(tabella));
+            for (; !c.Eof(); c.MoveNext())
+                if (c.Fields(0).toString().endsWith(QStringLiteral("DittaCod"), Qt::CaseInsensitive))
+                    out.append({tabella, c.Fields(0).toString()});
+        }
+        return out;
+    }
+    // Rows of a company in each of those tables.
+    QMap<QString, long> RigheDi(int ditta)
+    {
+        QMap<QString, long> out;
+        for (const auto& [t, c] : TabelleDellaDitta())
+            out[t] = Conta(t + QStringLiteral(" WHERE ") + c + QStringLiteral(" = ") + QString::number(ditta));
+        return out;
+    }
+    // `n` rows in each of them.
+    QMap<QString, long> Ognuna(long n)
+    {
+        QMap<QString, long> out;
+        for (const auto& t : TabelleDellaDitta()) out[t.first] = n;
         return out;
     }
     // A company with one row in each of those tables (and revisions of two modules).
     void AziendaCompleta(int ditta)
     {
         NuovaAzienda(ditta, QStringLiteral("Ditta %1").arg(ditta));
-        const char* const righe[] = {
-            "Ambienti (AmbiDittaCod)",
-            "Attrezzature_Macchinari (AttrDittaCod)",
-            "Sostanze (SostDittaCod)",
-            "Lavoratori_Tavro (LavoDittaCod)",
-            "MisurePrevenzione (MiprDittaCod)",
-            "Fattori_Rischio (FariDittaCod)",
-            "SorgentiRumore (SoruDittaCod)",
-            "Lavoratori_Rumori (SolaDittaCod)",
-            "SorgentiVibrazioni (SoviDittaCod)",
-            "Lavoratori_Vibrazioni (LaviDittaCod)",
-            "Postazioni_VDT (VdtDittaCod)",
-            "Lavoratori_Postazioni_VDT (LapvDittaCod)",
-            "Sostanze_IndGrav (SoigDittaCod)",
-            "Lavoratori_Sostanze (LasoDittaCod)",
-            "Gruppi_Stress (GrupDittaCod)",
-            "Questionari (QuestDittaCod)",
-        };
-        for (const char* r : righe)
-            Sql(QStringLiteral("INSERT INTO ") + QString::fromLatin1(r) + QStringLiteral(" VALUES (%1)").arg(ditta));
-        Sql(QStringLiteral("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod) VALUES (%1, %1)").arg(ditta));
+        for (const auto& [t, c] : TabelleDellaDitta()) {
+            if (t == QStringLiteral("Aziende") || t == QStringLiteral("Revisioni_Tavro")) continue;
+            if (t == QStringLiteral("Lavoratori_MMC"))
+                Sql(QStringLiteral("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod) VALUES (%1, %1)").arg(ditta));
+            else
+                Sql(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + c + QStringLiteral(") VALUES (%1)").arg(ditta));
+        }
         for (int modulo : {1, 4})
             Sql(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
                                "VALUES (%1, %2, 0, 'Emissione', #01/15/2024#)")
@@ -371,9 +359,9 @@ TEST_F(DatiAzienda, EliminaTuttiIDatiDellAziendaELasciaQuelliDelleAltre)
 {
     AziendaCompleta(5);
     AziendaCompleta(6);
-    const QList<long> tutte(19, 1);
-    QList<long> revisioni = tutte;
-    revisioni[7] = 2;
+    ASSERT_GE(TabelleDellaDitta().size(), 19);
+    QMap<QString, long> revisioni = Ognuna(1);
+    revisioni[QStringLiteral("Revisioni_Tavro")] = 2;
     ASSERT_EQ(RigheDi(5), revisioni);
     Apri(4);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
@@ -390,7 +378,7 @@ TEST_F(DatiAzienda, EliminaTuttiIDatiDellAziendaELasciaQuelliDelleAltre)
 
     dialoghi.Rispondi(ui::vbYes);
     f->cmdElimina->click();
-    EXPECT_EQ(RigheDi(5), QList<long>(19, 0));
+    EXPECT_EQ(RigheDi(5), Ognuna(0));
     EXPECT_EQ(RigheDi(6), revisioni);
     EXPECT_EQ(f->Azienda().TipoOper, 0);
     EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
@@ -400,7 +388,7 @@ TEST_F(DatiAzienda, EliminaTuttiIDatiDellAziendaELasciaQuelliDelleAltre)
 TEST_F(DatiAzienda, EliminazioneConUnaIstruzioneFallitaNonTogliNulla)
 {
     AziendaCompleta(5);
-    QList<long> prima = RigheDi(5);
+    const QMap<QString, long> prima = RigheDi(5);
     Apri(4);
     ASSERT_TRUE(Codice(QStringLiteral("5")));
     // The fourth table of the delete cannot be reached.
@@ -419,7 +407,7 @@ TEST_F(DatiAzienda, EliminazioneConUnaIstruzioneFallitaNonTogliNulla)
     EXPECT_TRUE(f->cmdElimina->isEnabled());
     dialoghi.Rispondi(ui::vbYes);
     f->cmdElimina->click();
-    EXPECT_EQ(RigheDi(5), QList<long>(19, 0));
+    EXPECT_EQ(RigheDi(5), Ognuna(0));
 }
 
 } // namespace

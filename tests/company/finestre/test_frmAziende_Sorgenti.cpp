@@ -412,7 +412,7 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     // The worst class when the substance is no longer carcinogenic.
     Sql(QStringLiteral("UPDATE Sostanze SET SostClasseRischio = 'Basso' WHERE SostId = 1"));
     f->Sostanze->txtSostId->LetText(QStringLiteral("1"));
-    f->Sostanze->AggiornaLavoratori(ModClassi::tipoTrovato, f->windowTitle());
+    f->Sostanze->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato, f->windowTitle());
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 1")).toString(),
               QStringLiteral("Non Basso"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoRischioChimico FROM Lavoratori_Tavro WHERE LavoId = 2")).toString(),

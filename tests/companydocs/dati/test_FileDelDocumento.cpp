@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<DocumentoCostruito> Costruisci()
     {
         Costruttore doc(modelli.path() + u'/', "princ.dat", rapporto);
-        return companydocs::Costruisci(doc, 3, [&doc] { doc.SostituisciVariabile("<vv_Nome>", "Rossi"); });
+        return companydocs::Costruisci(doc, 3, [&doc] { doc.InserisciVariabileWord("<vv_Nome>", "Rossi"); });
     }
     static void Scrivi(const QString& file)
     {

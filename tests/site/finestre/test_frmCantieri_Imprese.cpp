@@ -4,6 +4,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
@@ -696,7 +697,8 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     f->cmdNuovoDett_Click();
     EXPECT_EQ(aperta, (QVariantList{1, 0, 0}));
     // The activity sheets window itself.
-    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), CreaFrmSchedeRischio, MostraFrmSchedeRischio);
+    RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), Archivio::Crea<frmSchedeRischio>,
+                               Archivio::MostraModale<frmSchedeRischio>);
     QStringList vista;
     AlModale([&](QWidget* w) {
         vista << QString::fromLatin1(w->metaObject()->className()) << w->property("CantCod").toString()
