@@ -151,6 +151,26 @@ void InTurno(benchmark::State& state, Strato strato, Nudo nudo, const char* cont
     state.counters[contatore] = benchmark::Counter(nudi * 1000, benchmark::Counter::kAvgIterations);
 }
 
+// A copy of the program against the same copy made bare, in turns: `copia`
+// gives whether the program's copy was made, `nudo.Copia()` the bare one's.
+template <class Copia, class Nudo>
+void CopiaInTurno(benchmark::State& state, Copia copia, Nudo& nudo)
+{
+    InTurno(
+        state,
+        [&] {
+            return Secondi(state, [&] {
+                if (!copia()) state.SkipWithError("copia fallita");
+            });
+        },
+        [&] {
+            return Secondi(state, [&] {
+                if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
+            });
+        },
+        "nudo_ms");
+}
+
 // A statement of the floor; a failure ends the run.
 inline void Esegui(sqlite3* db, const char* sql)
 {

@@ -98,20 +98,9 @@ void CopiaAzienda(benchmark::State& state)
     ApriProgramma();
     {
         Nudo nudo;
-        InTurno(
-            state,
-            [&] {
-                return Secondi(state, [&] {
-                    if (CopiaDittaCant::CopiaAzienda(Origine).esito != CopiaDittaCant::Esito::Copiata)
-                        state.SkipWithError("copia fallita");
-                });
-            },
-            [&] {
-                return Secondi(state, [&] {
-                    if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
-                });
-            },
-            "nudo_ms");
+        CopiaInTurno(
+            state, [] { return CopiaDittaCant::CopiaAzienda(Origine).esito == CopiaDittaCant::Esito::Copiata; },
+            nudo);
     }
     ConnessioneDati.reset();
 }

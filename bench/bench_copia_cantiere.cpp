@@ -179,20 +179,9 @@ void CopiaCantiere(benchmark::State& state)
     ApriProgramma();
     {
         Nudo nudo;
-        InTurno(
-            state,
-            [&] {
-                return Secondi(state, [&] {
-                    if (CopiaDittaCant::CopiaCantiere(Origine).esito != CopiaDittaCant::Esito::Copiata)
-                        state.SkipWithError("copia fallita");
-                });
-            },
-            [&] {
-                return Secondi(state, [&] {
-                    if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
-                });
-            },
-            "nudo_ms");
+        CopiaInTurno(
+            state, [] { return CopiaDittaCant::CopiaCantiere(Origine).esito == CopiaDittaCant::Esito::Copiata; },
+            nudo);
     }
     ConnessioneDati.reset();
 }

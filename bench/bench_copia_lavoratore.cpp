@@ -81,21 +81,14 @@ void CopiaLavoratore(benchmark::State& state)
         cLavoratori l;
         if (!l.Leggi(QStringLiteral("1"), 0)) state.SkipWithError("lavoratore mancante");
         Nudo nudo;
-        InTurno(
+        CopiaInTurno(
             state,
             [&] {
-                return Secondi(state, [&] {
-                    long nuova = 0;
-                    l.Copia(QStringLiteral("1"), nuova);
-                    if (nuova == 0) state.SkipWithError("copia fallita");
-                });
+                long nuova = 0;
+                l.Copia(QStringLiteral("1"), nuova);
+                return nuova != 0;
             },
-            [&] {
-                return Secondi(state, [&] {
-                    if (!nudo.Copia()) state.SkipWithError("copia nuda fallita");
-                });
-            },
-            "nudo_ms");
+            nudo);
     }
     ConnessioneDati.reset();
 }

@@ -11,6 +11,7 @@
 // painted the same way. Prints window/plain per module and the growth from
 // 1,000 to 10,000 workers.
 #include "bench/bench_comune.h"
+#include "bench/bench_griglia.h"
 #include "company/finestre/frmAziende.h"
 #include "core/Globali.h"
 #include "forms/usrText.h"
@@ -241,33 +242,11 @@ private:
         QStringList celle;
         sqlite3_stmt* st = Prepara(sql.c_str());
         while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c) celle << Testo(st, c);
+            for (int c = 0; c < sqlite3_column_count(st); ++c) celle << bench::TestoColonna(st, c);
         sqlite3_finalize(st);
         return celle;
     }
-    static QString Testo(sqlite3_stmt* st, int c)
-    {
-        const auto* t = sqlite3_column_text(st, c);
-        return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, c)) : QString();
-    }
-    void Riempi(QTableView* g, const std::string& sql)
-    {
-        auto* modello = static_cast<QStandardItemModel*>(g->model());
-        modello->clear();
-        sqlite3_stmt* st = Prepara(sql.c_str());
-        const int n = sqlite3_column_count(st);
-        QStringList titoli;
-        for (int c = 0; c < n; ++c) titoli << QString::fromUtf8(sqlite3_column_name(st, c));
-        modello->setColumnCount(n);
-        modello->setHorizontalHeaderLabels(titoli);
-        int r = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            modello->insertRow(r);
-            for (int c = 0; c < n; ++c) modello->setItem(r, c, new QStandardItem(Testo(st, c)));
-            ++r;
-        }
-        sqlite3_finalize(st);
-    }
+    void Riempi(QTableView* g, const std::string& sql) { bench::RiempiGriglia(db_, g, sql); }
 
     sqlite3* db_;
     int m_;

@@ -8,6 +8,7 @@
 // from a trace of one opening), each filling a table view of its tab, shown
 // and painted the same way. Prints window/plain per module.
 #include "bench/bench_comune.h"
+#include "bench/bench_griglia.h"
 #include "core/Globali.h"
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
@@ -176,30 +177,7 @@ public:
     }
 
 private:
-    static QString Testo(sqlite3_stmt* st, int c)
-    {
-        const auto* t = sqlite3_column_text(st, c);
-        return t ? QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, c)) : QString();
-    }
-    void Riempi(QTableView* g, const std::string& sql)
-    {
-        auto* modello = static_cast<QStandardItemModel*>(g->model());
-        modello->clear();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        QStringList titoli;
-        for (int c = 0; c < n; ++c) titoli << QString::fromUtf8(sqlite3_column_name(st, c));
-        modello->setColumnCount(n);
-        modello->setHorizontalHeaderLabels(titoli);
-        int r = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            modello->insertRow(r);
-            for (int c = 0; c < n; ++c) modello->setItem(r, c, new QStandardItem(Testo(st, c)));
-            ++r;
-        }
-        sqlite3_finalize(st);
-    }
+    void Riempi(QTableView* g, const std::string& sql) { bench::RiempiGriglia(db_, g, sql); }
 
     sqlite3* db_;
     const Traccia& t_;
