@@ -131,6 +131,59 @@ void SchedaAzienda::CercaComune(int i)
         LeggiComune(i);
 }
 
+void SchedaAzienda::Mostra(const DatiScheda& d) const
+{
+    txtRaso->LetText(d.Raso);
+    for (size_t i = 0; i < 2; ++i) {
+        txtInd[i]->LetText(d.Ind[i]);
+        txtComuCod[i]->LetText(d.ComuCod[i]);
+        txtComuCod[i]->setProperty("Tag", txtComuCod[i]->text());
+        txtCap[i]->LetText(d.Cap[i]);
+        txtCitta[i]->LetText(d.Citta[i]);
+        txtProv[i]->LetText(d.Prov[i]);
+    }
+    txtPiva->LetText(d.Piva);
+    txtCofi->LetText(d.Cofi);
+    txtTelFax->LetText(d.TelFax);
+    txtRapprLegale->LetText(d.RapprLegale);
+    txtRespServPrev->LetText(d.RespServPrev);
+    txtAttivita->LetText(d.Attivita);
+    txtDesAttivita->setPlainText(d.DesAttivita);
+    txtMedico->LetText(d.Medico);
+    txtRespLavSic->LetText(d.RespLavSic);
+    for (size_t i = 0; i < 6; ++i) {
+        txtDesRev[i]->LetText(d.DesRev[i]);
+        txtDataRev[i]->LetText(d.DataRev[i]);
+    }
+}
+
+DatiScheda SchedaAzienda::Dati() const
+{
+    DatiScheda d;
+    d.Raso = txtRaso->text();
+    for (size_t i = 0; i < 2; ++i) {
+        d.Ind[i] = txtInd[i]->text();
+        d.ComuCod[i] = txtComuCod[i]->text();
+        d.Cap[i] = txtCap[i]->text();
+        d.Citta[i] = txtCitta[i]->text();
+        d.Prov[i] = txtProv[i]->text();
+    }
+    d.Piva = txtPiva->text();
+    d.Cofi = txtCofi->text();
+    d.TelFax = txtTelFax->text();
+    d.RapprLegale = txtRapprLegale->text();
+    d.RespServPrev = txtRespServPrev->text();
+    d.Attivita = txtAttivita->text();
+    d.DesAttivita = txtDesAttivita->toPlainText();
+    d.Medico = txtMedico->text();
+    d.RespLavSic = txtRespLavSic->text();
+    for (size_t i = 0; i < 6; ++i) {
+        d.DesRev[i] = txtDesRev[i]->text();
+        d.DataRev[i] = txtDataRev[i]->text();
+    }
+    return d;
+}
+
 QList<usrText*> SchedaAzienda::Campi() const
 {
     QList<usrText*> campi = {txtPiva, txtCofi, txtTelFax, txtRapprLegale, txtAttivita,

@@ -4,6 +4,8 @@
 // and the six revisions (last page). Each window hands over its own tab
 // pages; the sheet lays out its fields there with the same names and places
 // in both windows.
+#include "forms/DatiScheda.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -26,6 +28,12 @@ public:
 
     // Lengths and kinds of the sheet's fields.
     void ImpostaCampi();
+
+    // Shows the values; each municipality code also becomes its field's Tag,
+    // the code last read.
+    void Mostra(const DatiScheda& dati) const;
+    // The values shown.
+    DatiScheda Dati() const;
 
     // Every input field of the sheet but the name and the revisions, in one
     // list: the fields whose shown values the windows remember.

@@ -3,7 +3,6 @@
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Misure.h"
 
-#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
@@ -11,6 +10,7 @@
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/AzioniAzienda.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"
 #include "forms/SchedaAzienda.h"
@@ -89,7 +89,7 @@ void frmAziende::Form_Load()
     cornice->setUpdatesEnabled(true);
 }
 
-void frmAziende::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }
+void frmAziende::cmdGeneraDoc_Click() { AzioniAzienda::GeneraDocumento(*azienda_, windowTitle()); }
 
 void frmAziende::Form_Unload()
 {

@@ -46,7 +46,7 @@ void frmAziende::MostraAzienda()
 {
     cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    ModAziende::MostraScheda(a, *Scheda);
+    Scheda->Mostra(ModAziende::Scheda(a));
     lblRaso->setText(Scheda->txtRaso->text());
     if (ModuloCorrente == 4 || ModuloCorrente == 5) {
         const bool rumore = TipoMisura == QLatin1String("R");
@@ -67,7 +67,7 @@ void frmAziende::TrasferisciAzienda()
     cAziende& a = *azienda_;
     a.DittaCod = Codice(txtDittaCod);
     a.ReviModulo = qint16(ModuloCorrente);
-    ModAziende::RiportaScheda(*Scheda, a);
+    ModAziende::RiportaScheda(Scheda->Dati(), a);
     TrasferisciStrumento();
 }
 

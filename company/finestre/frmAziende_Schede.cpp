@@ -6,11 +6,11 @@
 #include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
-#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "forms/AzioniAzienda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/usrText.h"
 
@@ -167,7 +167,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
         GridAmbi->setColumnHidden(2, true);
         GridAmbi->setColumnWidth(1, Px(2750));
         GrigliaAmbi();
-        if (!ModAziende::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
+        if (!AzioniAzienda::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }

@@ -15,6 +15,7 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/cGruppi.h"
 #include "ergonomics/dati/cQuestionari.h"
+#include "forms/AzioniAzienda.h"
 #include "forms/ControlliScheda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
@@ -242,7 +243,7 @@ void frmStress::MostraAzienda()
 {
     const cAziende& a = *azienda_;
     if (a.TipoOper == ModClassi::tipoNessuna) return;
-    ModAziende::MostraScheda(a, *Scheda);
+    Scheda->Mostra(ModAziende::Scheda(a));
     lblRaso->setText(Scheda->txtRaso->text());
     Modificato = false;
     MemorizzaValori();
@@ -253,7 +254,7 @@ void frmStress::RiportaCampiAzienda()
     cAziende& a = *azienda_;
     a.DittaCod = CodiceDitta();
     a.ReviModulo = qint16(ModuloCorrente);
-    ModAziende::RiportaScheda(*Scheda, a);
+    ModAziende::RiportaScheda(Scheda->Dati(), a);
 }
 
 void frmStress::txtDittaCod_RiValidate(bool& Cancel)
@@ -430,7 +431,7 @@ void frmStress::SSTab_Click(int PreviousTab)
     case SchedaLavoratori: {
         GridAmbi->setColumnHidden(2, true);
         GrigliaAmbi();
-        if (!ModAziende::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
+        if (!AzioniAzienda::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
             SelezionaScheda(PreviousTab);
             return;
         }

@@ -2,7 +2,6 @@
 // questionnaire and the stress document.
 #include "ergonomics/finestre/frmStress.h"
 
-#include "company/dati/ModAziende.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -13,6 +12,7 @@
 #include "ergonomics/dati/ModTAVRO_Stress.h"
 #include "ergonomics/dati/cGruppi.h"
 #include "ergonomics/dati/cQuestionari.h"
+#include "forms/AzioniAzienda.h"
 #include "forms/ControlliScheda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
@@ -223,4 +223,4 @@ void frmStress::cmdStampaQuest_Click()
                    ui::vbOKOnly | ui::vbExclamation, windowTitle());
 }
 
-void frmStress::cmdGeneraDoc_Click() { ModAziende::GeneraDocumento(*azienda_, windowTitle()); }
+void frmStress::cmdGeneraDoc_Click() { AzioniAzienda::GeneraDocumento(*azienda_, windowTitle()); }

@@ -2,12 +2,12 @@
 // cancellation, the refused second request.
 #include "companydocs/finestre/frmGeneraDocTavro.h"
 
-#include "company/dati/ModAziende.h"
 #include "companydocs/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
+#include "forms/AzioniAzienda.h"
 #include "platform/wordproc/wordproc.h"
 #include "tests/companydocs/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
@@ -222,7 +222,7 @@ TEST_F(FinestraDocumento, ApertaPerNomeCostruisceESalva)
         }
     });
     giro.start();
-    ModAziende::GeneraDocumento(azienda, QStringLiteral("Gestione azienda"));
+    AzioniAzienda::GeneraDocumento(azienda, QStringLiteral("Gestione azienda"));
     giro.stop();
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
     EXPECT_EQ(didascalie, QStringList({"Salva", "Chiudi"}));
@@ -260,7 +260,7 @@ TEST_F(FinestraDocumento, ModuliCostruisconoESalvanoDalNome)
             }
         });
         giro.start();
-        ModAziende::GeneraDocumento(azienda, QStringLiteral("Stress lavoro correlato"));
+        AzioniAzienda::GeneraDocumento(azienda, QStringLiteral("Stress lavoro correlato"));
         giro.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(dialoghi.Mostrati().back().nomeFile, nome) << modulo;

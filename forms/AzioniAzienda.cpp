@@ -1,0 +1,49 @@
+#include "forms/AzioniAzienda.h"
+
+#include "core/RegistroFinestre.h"
+#include "core/modFunzioni.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/usrText.h"
+#include "platform/ui/dialoghi.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVariant>
+
+namespace ui = platform::ui;
+
+namespace AzioniAzienda {
+
+bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi)
+{
+    QAbstractItemModel* modello = griglia->model();
+    if (modello->rowCount() == 0) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(117), ui::vbOKOnly | ui::vbInformation,
+                   QStringLiteral("Gestione azienda"));
+        return false;
+    }
+    griglia->setCurrentIndex(modello->index(0, 0));
+    txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(modello->index(0, 0).data()))));
+    lblAmbi->setText(modello->index(0, 1).data().toString());
+    return true;
+}
+
+void GeneraDocumento(cAziende& azienda, const QString& titolo)
+{
+    const QString nome = QStringLiteral("frmGeneraDocTavro");
+    if (RegistroFinestre::Registrata(nome)) {
+        if (QWidget* w = RegistroFinestre::Crea(nome)) {
+            w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+                mostra(w);
+            else
+                w->show();
+            return;
+        }
+    }
+    ui::MsgBox(QStringLiteral("La generazione del documento non è ancora disponibile."),
+               ui::vbOKOnly | ui::vbInformation, titolo);
+}
+
+} // namespace AzioniAzienda
