@@ -106,9 +106,7 @@ private:
         ModuloCorrente = 10;
         w->setProperty("CantCod", 1);
         w->setProperty("PrincCod", 0);
-        if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-            mostra(w);
-        else
+        if (!RegistroFinestre::MostraComeRegistrata(nome, w))
             w->show();
     }
 

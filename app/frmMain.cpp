@@ -634,9 +634,7 @@ bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepa
 {
     QWidget* w = CreaFinestra(nome, titolo, false);
     if (prepara) prepara(w);
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else
+    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
         MostraModale(w);
     return true;
 }
@@ -722,9 +720,7 @@ void frmMain::ApriFinestra()
         const QString nome = FinestraModulo(ModuloCorrente);
         if (!nome.isEmpty()) {
             QWidget* w = CreaFinestra(nome, ModClassi::TitoloModulo(ModuloCorrente), true);
-            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-                mostra(w);
-            else
+            if (!RegistroFinestre::MostraComeRegistrata(nome, w))
                 MostraFiglia(w);
             emit FinestraAperta(w);
         }

@@ -59,10 +59,10 @@ bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrinc
     if (!w) return false;
     QPointer<QWidget> p(w);
     if (prepara) prepara(w);
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    if (!RegistroFinestre::MostraComeRegistrata(nome, w)) {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->exec();
+    }
     if (p && !p->isVisible()) delete p.data();
     return true;
 }

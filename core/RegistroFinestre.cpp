@@ -56,6 +56,14 @@ Mostra ModoMostra(const QString& nome)
     return it == Voci().constEnd() ? Mostra() : it->mostra;
 }
 
+bool MostraComeRegistrata(const QString& nome, QWidget* w)
+{
+    const Mostra mostra = ModoMostra(nome);
+    if (!mostra) return false;
+    mostra(w);
+    return true;
+}
+
 QWidget* FinestraAperta(const QString& nome)
 {
     // A visible one first: a window being closed may linger hidden.

@@ -22,6 +22,9 @@ bool Registrata(const QString& nome);
 QWidget* Crea(const QString& nome);
 // The registered show step, or an empty function.
 Mostra ModoMostra(const QString& nome);
+// Shows `w` by its registered show step; false when it has none, and the
+// caller shows it its own way.
+bool MostraComeRegistrata(const QString& nome, QWidget* w);
 // The open window with that object name (a window of its own or one inside
 // the main window's area), a visible one first; nullptr when none is open.
 QWidget* FinestraAperta(const QString& nome);

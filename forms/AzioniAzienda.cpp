@@ -35,9 +35,7 @@ void GeneraDocumento(cAziende& azienda, const QString& titolo)
     if (RegistroFinestre::Registrata(nome)) {
         if (QWidget* w = RegistroFinestre::Crea(nome)) {
             w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
-            if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-                mostra(w);
-            else
+            if (!RegistroFinestre::MostraComeRegistrata(nome, w))
                 w->show();
             return;
         }

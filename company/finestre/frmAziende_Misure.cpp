@@ -606,9 +606,7 @@ void PaginaMisure::cmdNuovaMip_Click()
     const QString nome = QStringLiteral("frmAnagMisurePrevProt");
     if (QWidget* w = RegistroFinestre::Crea(nome)) {
         if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(VoceMisure, IndiceTesto);
-        if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-            mostra(w);
-        else
+        if (!RegistroFinestre::MostraComeRegistrata(nome, w))
             delete w;
     }
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
@@ -632,8 +630,6 @@ void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
                                 Ambienti->txtAmbiDes->text());
         if (nascosta >= 0) misure->NascondiScheda(nascosta);
     }
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else
+    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
         delete w;
 }

@@ -316,9 +316,7 @@ void frmMisurePrevenzione::cmdNuovo_Click(int Index)
         if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(SSTab->currentIndex(), rtbindice);
         w->setWindowTitle(Index == 0 ? QStringLiteral("Gestione tabella Caratteristiche dell'ambiente")
                                      : QStringLiteral("Gestione tabella Misure adottate"));
-        if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-            mostra(w);
-        else
+        if (!RegistroFinestre::MostraComeRegistrata(nome, w))
             delete w;
     }
     rtbDes[size_t(rtbindice)]->setFocus();

@@ -185,10 +185,10 @@ void frmStress::ApriQuestionario()
     }
     if (auto* q = dynamic_cast<IQuestionario*>(w.data()))
         q->ImpostaQuestionario(CodiceDitta(), Numero(txtGrupId), Numero(txtQuestId));
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
+    if (!RegistroFinestre::MostraComeRegistrata(nome, w)) {
+        if (auto* d = qobject_cast<QDialog*>(w.data()))
+            d->exec();
+    }
     if (w) w->deleteLater();
     GrigliaQuest();
     PulisciDettaglio(SchedaQuestionari);
