@@ -97,6 +97,17 @@ QList<std::pair<QString, QString>> Assegnazioni(const QString& testo)
     return a;
 }
 
+// Every statement that writes a copy: put in TestoSQL, announced to
+// PassoCopia, run; the rows it wrote.
+long Scrivi(Connection& cn, const QString& sql, const QVariantList& parametri)
+{
+    TestoSQL = sql;
+    if (PassoCopia) PassoCopia(sql);
+    long righe = 0;
+    cn.Execute(sql, parametri, &righe);
+    return righe;
+}
+
 } // namespace
 
 CopiaRighe::CopiaRighe(Connection& cn, const QString& tabella, const QString& filtro, const QStringList& nuove,
@@ -110,11 +121,7 @@ CopiaRighe::CopiaRighe(Connection& cn, const QString& tabella, const QString& fi
 
 long CopiaRighe::Esegui(const QVariantList& valori, const QVariantList& parametri)
 {
-    TestoSQL = sql_;
-    if (PassoCopia) PassoCopia(sql_);
-    long righe = 0;
-    cn_.Execute(sql_, InOrdine(ordine_, valori) + parametri, &righe);
-    return righe;
+    return Scrivi(cn_, sql_, InOrdine(ordine_, valori) + parametri);
 }
 
 void CopiaTabellaLavoro(Connection& cn, const QString& tabella, const QString& filtro, const QString& assegnazioni,
@@ -157,26 +164,19 @@ long CopiaPerMappa(Connection& cn, const QString& tabella, const QString& colonn
     const QString sql = Composta(cn, tabella, QStringList(nuove) << colonna,
                                  QStringList(nuove.size(), QStringLiteral("?")) << voce(1), colonnaChiave,
                                  tabella + u'.', &ordine) +
-                        QStringLiteral(" FROM ") + tabella + QStringLiteral(" WHERE ") + vecchia +
-                        QStringLiteral(" IN (SELECT key FROM json_each(?))") +
+                        Da(tabella, vecchia + QStringLiteral(" IN (SELECT key FROM json_each(?))")) +
                         (filtro.isEmpty() ? QString() : QStringLiteral(" AND (") + filtro + u')') +
                         QStringLiteral(" ORDER BY ") + voce(0) + QStringLiteral(", ") + tabella +
                         QStringLiteral(".rowid");
     QVariantList parametri;
     for (const qsizetype i : ordine) parametri << (i < nuove.size() ? valori.at(i) : QVariant(json));
     parametri << json << parametriFiltro << json;
-    TestoSQL = sql;
-    if (PassoCopia) PassoCopia(sql);
-    long righe = 0;
-    cn.Execute(sql, parametri, &righe);
-    return righe;
+    return Scrivi(cn, sql, parametri);
 }
 
 void EseguiPassoCopia(Connection& cn, const QString& sql, const QVariantList& parametri)
 {
-    TestoSQL = sql;
-    if (PassoCopia) PassoCopia(sql);
-    cn.Execute(sql, parametri);
+    Scrivi(cn, sql, parametri);
 }
 
 } // namespace ModClassi

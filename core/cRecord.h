@@ -155,8 +155,8 @@ protected:
         const char* proprietario;
         const char* chiave;
     };
-    // Copia, and in the same transaction a work-table copy of the owned rows
-    // of each table in turn. Any failing step undoes the whole copy and is
+    // Copia, and in the same transaction a set copy of the owned rows of each
+    // table in turn (ModClassi::CopiaTabellaLavoro). Any failing step undoes the whole copy and is
     // shown once; the result is then 0 and StatoOper 1.
     long CopiaConCollegate(std::initializer_list<TabellaCollegata> collegate);
     // Checked inside the copy's transaction (another program may have

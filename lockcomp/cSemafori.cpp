@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -23,8 +21,7 @@ qint64 Processo() { return g_processo > 0 ? g_processo : qint64(::getpid()); }
 // id we may not signal belongs to a running process of another account.
 bool ProcessoAttivo(qint64 pid)
 {
-    if (pid <= 0) return true; // unknown: never taken over
-    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+    return pid <= 0 || platform::shell::ProcessoAttivo(pid); // an unknown id is never taken over
 }
 
 } // namespace

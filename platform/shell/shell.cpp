@@ -123,38 +123,40 @@ QString NomeTemporaneo(const QString& cartella, const QString& prefisso, const Q
     }
 }
 
-int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, const QString& suffisso)
+namespace {
+
+// Removes the entries of `cartella` named `prefisso` + pid + "-" + six
+// letters or digits + `coda` (a pattern) whose process no longer runs: the
+// regular files, or the folders with their contents; a link never.
+int RimuoviOrfani(const QString& cartella, const QString& prefisso, const QString& coda, bool cartelle)
 {
     const QRegularExpression forma(QStringLiteral("^") + QRegularExpression::escape(prefisso) +
-                                   QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}") + QRegularExpression::escape(suffisso) +
-                                   QStringLiteral("(\\.[A-Za-z0-9]{6})?$"));
+                                   QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}") + coda + QStringLiteral("$"));
     int tolti = 0;
     const QDir dir(cartella);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QDir::Filters tipo = cartelle ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files;
+    for (const QString& nome : dir.entryList(tipo | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = forma.match(nome);
         if (!m.hasMatch() || ProcessoAttivo(m.captured(1).toLongLong())) continue;
         const QFileInfo fi(dir.filePath(nome));
-        if (fi.isSymLink() || !fi.isFile()) continue;
-        if (QFile::remove(fi.filePath())) ++tolti;
+        if (fi.isSymLink() || (cartelle ? !fi.isDir() : !fi.isFile())) continue;
+        // removeRecursively removes links it meets inside without following them
+        if (cartelle ? QDir(fi.filePath()).removeRecursively() : QFile::remove(fi.filePath())) ++tolti;
     }
     return tolti;
 }
 
+} // namespace
+
+int RimuoviTemporaneiOrfani(const QString& cartella, const QString& prefisso, const QString& suffisso)
+{
+    return RimuoviOrfani(cartella, prefisso,
+                         QRegularExpression::escape(suffisso) + QStringLiteral("(\\.[A-Za-z0-9]{6})?"), false);
+}
+
 int RimuoviCartelleTemporaneeOrfane(const QString& cartella, const QString& prefisso)
 {
-    const QRegularExpression forma(QStringLiteral("^") + QRegularExpression::escape(prefisso) +
-                                   QStringLiteral("([0-9]{1,10})-[A-Za-z0-9]{6}$"));
-    int tolti = 0;
-    const QDir dir(cartella);
-    for (const QString& nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch m = forma.match(nome);
-        if (!m.hasMatch() || ProcessoAttivo(m.captured(1).toLongLong())) continue;
-        const QFileInfo fi(dir.filePath(nome));
-        if (fi.isSymLink() || !fi.isDir()) continue;
-        // removeRecursively removes links it meets inside without following them
-        if (QDir(fi.filePath()).removeRecursively()) ++tolti;
-    }
-    return tolti;
+    return RimuoviOrfani(cartella, prefisso, QString(), true);
 }
 
 QString TemporaneoAccanto(const QString& file)
