@@ -360,8 +360,7 @@ bool InterferenzeCambiate(const DocumentoCantiere& doc)
         return false; // the detection has shown its failure
     std::vector<ModInterferenze::Periodo> periodi = rilevate.Periodi();
     auto ordine = [](const ModInterferenze::Periodo& a, const ModInterferenze::Periodo& b) {
-        return std::tie(a.inizio, a.fine) < std::tie(b.inizio, b.fine) ||
-               (std::tie(a.inizio, a.fine) == std::tie(b.inizio, b.fine) && a.attivita < b.attivita);
+        return std::tie(a.inizio, a.fine, a.attivita) < std::tie(b.inizio, b.fine, b.attivita);
     };
     std::sort(registrati.begin(), registrati.end(), ordine);
     std::sort(periodi.begin(), periodi.end(), ordine);
