@@ -1,7 +1,5 @@
 #include "core/CopiaTabellaLavoro.h"
 
-#include "core/Globali.h"
-
 namespace ModClassi {
 
 using platform::db::Connection;
@@ -13,8 +11,8 @@ QString Quadre(const QString& nome) { return u'[' + nome + u']'; }
 // The columns of a table, in its order (a read with no row).
 QStringList ColonneDi(Connection& cn, const QString& tabella)
 {
-    TestoSQL = QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0");
-    const platform::db::Recordset rs = cn.Execute(TestoSQL);
+    const QString sql = QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0");
+    const platform::db::Recordset rs = cn.Execute(sql);
     QStringList c;
     c.reserve(rs.FieldCount());
     for (int i = 0; i < rs.FieldCount(); ++i) c << rs.FieldInfo(i).Name;
@@ -97,11 +95,10 @@ QList<std::pair<QString, QString>> Assegnazioni(const QString& testo)
     return a;
 }
 
-// Every statement that writes a copy: put in TestoSQL, announced to
-// PassoCopia, run; the rows it wrote.
+// Every statement that writes a copy: announced to PassoCopia, run; the
+// rows it wrote.
 long Scrivi(Connection& cn, const QString& sql, const QVariantList& parametri)
 {
-    TestoSQL = sql;
     if (PassoCopia) PassoCopia(sql);
     long righe = 0;
     cn.Execute(sql, parametri, &righe);

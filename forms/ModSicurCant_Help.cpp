@@ -223,7 +223,6 @@ bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText* campo, 
     const QString testo = !codice.isEmpty() ? codice : campo ? campo->text()
                                                              : QString();
     const QString sql = DescrizioneCodice(finestra, tabella, testo);
-    TestoSQL = sql;
     if (sql.isEmpty()) return false;
     db::Recordset rs = interno::Connessione().Execute(sql);
     const bool trovato = CopiaRigaScelta(rs);

@@ -238,8 +238,8 @@ void frmComuni::CaricaRegioni()
     regioniElencate_ = 0;
     QString errore;
     try {
-        TestoSQL = QStringLiteral("SELECT RegiCod, RegiDes FROM Regioni ORDER BY RegiDes");
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString sql = QStringLiteral("SELECT RegiCod, RegiDes FROM Regioni ORDER BY RegiDes");
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         for (; !rs.Eof(); rs.MoveNext()) {
             codiciRegioni_ << modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiCod")));
             cmbRegione->addItem(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("RegiDes"))));

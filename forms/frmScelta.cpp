@@ -271,14 +271,15 @@ void frmScelta::cmbRicerca_Click()
 
 void frmScelta::cmbFiltro_Click() { Filtra(); }
 
-void frmScelta::Filtra()
+QString frmScelta::Filtra()
 {
-    if (!ModSicurCant::FiltroAttivo) return;
+    if (!ModSicurCant::FiltroAttivo) return QString();
+    QString sql;
     try {
         ModSicurCant::CostruisciFiltro(this, QString(), true);
-        TestoSQL = QStringLiteral("Select * From ") + def_.Elenco + ModSicurCant::ClausolaFiltro +
-                   ModSicurCant::ClausolaOrdinamento;
-        ModSicurCant::AssociaGriglia(this, def_.Sorgente, TestoSQL, true, QStringLiteral("grid"));
+        sql = QStringLiteral("Select * From ") + def_.Elenco + ModSicurCant::ClausolaFiltro +
+              ModSicurCant::ClausolaOrdinamento;
+        ModSicurCant::AssociaGriglia(this, def_.Sorgente, sql, true, QStringLiteral("grid"));
     } catch (const platform::Errore& e) {
         // A refused statement: the warning, an empty list, the window stays usable.
         SvuotaGriglia(Grid);
@@ -286,6 +287,7 @@ void frmScelta::Filtra()
     }
     Nascondi(Grid, def_.Colonne);
     PrimaRiga(Grid, def_.Colonne);
+    return sql;
 }
 
 void frmScelta::Grid_HeadClick(int colonna)
@@ -315,13 +317,14 @@ void frmScelta::ScegliRiga()
     if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
     const QString campo = def_.Colonne.at(0).DataField;
     const QString valore = TestoCella(Grid, RigaCorrente(Grid), 0);
+    QString sql;
     if (def_.ChiaveTesto)
-        TestoSQL = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
-                   QStringLiteral(" = '") + modFunzioni::ApiciSQL(valore) + u'\'';
+        sql = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
+              QStringLiteral(" = '") + modFunzioni::ApiciSQL(valore) + u'\'';
     else
-        TestoSQL = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
-                   QStringLiteral(" = ") + ChiaveNumerica(valore);
-    LeggiRigaScelta(this, TestoSQL);
+        sql = QStringLiteral("Select * From ") + def_.Sorgente + QStringLiteral(" Where ") + campo +
+              QStringLiteral(" = ") + ChiaveNumerica(valore);
+    LeggiRigaScelta(this, sql);
 }
 
 // ---- activities and their risk sheets -----------------------------------------
@@ -384,8 +387,8 @@ void frmHAttivitaSchede::CaricaAttivita()
 {
     caricando_ = true;
     try {
-        TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita");
-        ModSicurCant::AssociaGriglia(this, QStringLiteral("Anag_Attivita"), TestoSQL, true, QStringLiteral("grid"));
+        const QString sql = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita");
+        ModSicurCant::AssociaGriglia(this, QStringLiteral("Anag_Attivita"), sql, true, QStringLiteral("grid"));
     } catch (const platform::Errore& e) {
         SvuotaGriglia(Grid);
         ModClassi::AvvisoErrore(e);
@@ -398,9 +401,9 @@ void frmHAttivitaSchede::CaricaAttivita()
 void frmHAttivitaSchede::CaricaSchede()
 {
     try {
-        TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Schede_Rischio") +
-                   QStringLiteral(" Where SkriAnatId = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
-        ModSicurCant::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("GridSkri"));
+        const QString sql = QStringLiteral("Select * From ") + QStringLiteral("Anag_Schede_Rischio") +
+                            QStringLiteral(" Where SkriAnatId = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
+        ModSicurCant::AssociaGriglia(this, QString(), sql, true, QStringLiteral("GridSkri"));
     } catch (const platform::Errore& e) {
         SvuotaGriglia(GridSkri);
         ModClassi::AvvisoErrore(e);
@@ -411,7 +414,7 @@ void frmHAttivitaSchede::CaricaSchede()
 void frmHAttivitaSchede::ScegliRiga()
 {
     if (!Grid->isEnabled() || !Grid->model() || Grid->model()->rowCount() == 0) return;
-    TestoSQL = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita") + QStringLiteral(" Where ") +
-               QStringLiteral("AnatId") + QStringLiteral(" = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
-    LeggiRigaScelta(this, TestoSQL);
+    const QString sql = QStringLiteral("Select * From ") + QStringLiteral("Anag_Attivita") + QStringLiteral(" Where ") +
+                        QStringLiteral("AnatId") + QStringLiteral(" = ") + ChiaveNumerica(TestoCella(Grid, RigaCorrente(Grid), 0));
+    LeggiRigaScelta(this, sql);
 }

@@ -78,7 +78,9 @@ public:
     QToolButton* cmdOper = nullptr; // only in the wide windows; no action
 
     void Form_Load() override;
-    void Filtra();
+    // Rebinds the list to the search and sort chosen: the statement bound
+    // (empty when the filter is off or could not be built).
+    QString Filtra();
     void ScegliRiga() override;
     void Grid_HeadClick(int colonna);
 

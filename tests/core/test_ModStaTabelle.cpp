@@ -42,7 +42,7 @@ TEST_F(ModStaTabelleTest, IdGiaCollegatiAlSubappaltatore)
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 11, 50), QStringLiteral("20"));
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 10, 60), QString());
     EXPECT_EQ(ModStaTabelle::ElencoAttrezzatureImpresa(1, 10, 50), QStringLiteral("5"));
-    EXPECT_TRUE(TestoSQL.contains(QStringLiteral("RelaAttrId <> 0")));
+    EXPECT_TRUE(ModStaTabelle::TestoElencoAttrezzatureImpresa(1, 10, 50).contains(QStringLiteral("RelaAttrId <> 0")));
 }
 
 } // namespace

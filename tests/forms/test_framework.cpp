@@ -82,8 +82,8 @@ public:
     Q_INVOKABLE QString SetFld() const { return QStringLiteral("CompDes/"); }
     Q_INVOKABLE void DefaultCampiKey()
     {
-        TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CompId ");
-        fw::AssociaGriglia(this, Tabella, TestoSQL, true, QStringLiteral("Grid"));
+        const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CompId ");
+        fw::AssociaGriglia(this, Tabella, sql, true, QStringLiteral("Grid"));
     }
     Q_INVOKABLE void ControlliTestata(bool attivo)
     {

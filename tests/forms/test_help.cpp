@@ -258,7 +258,8 @@ TEST_F(Help, LeggiRigaCodiceEIlCampoRossoPerUnCodiceInesistente)
     campo->Valida();
     EXPECT_EQ(descrizione, QString());
     EXPECT_EQ(campo->ForeColor(), 255);
-    EXPECT_EQ(TestoSQL, QStringLiteral("Select * From Anag_Attivita WHERE AnatId = 99"));
+    EXPECT_EQ(ModSicurCant::DescrizioneCodice(&w, campo->Tabella(), campo->text()),
+              QStringLiteral("Select * From Anag_Attivita WHERE AnatId = 99"));
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 

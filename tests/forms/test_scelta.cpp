@@ -82,8 +82,8 @@ TEST_F(Scelta, OgniFinestraSiApreConTitoloDimensioniEColonne)
         // First opening: search by the first column (hidden or not), sorted by it.
         EXPECT_EQ(f->cmbRicerca->count(), c.intestazioni.size());
         EXPECT_EQ(f->cmbRicerca->currentIndex(), 0);
-        EXPECT_TRUE(TestoSQL.endsWith(QStringLiteral(" Order By ") + f->Definizione().Colonne.at(0).DataField +
-                                      QStringLiteral(" ASC")));
+        EXPECT_TRUE(f->Filtra().endsWith(QStringLiteral(" Order By ") + f->Definizione().Colonne.at(0).DataField +
+                                         QStringLiteral(" ASC")));
         EXPECT_EQ(ModSicurCant::SwScelta, 0);
         // The same window is kept for the next opening.
         EXPECT_EQ(ModSicurCant::FinestraScelta(QString::fromUtf8(c.nome)), f);
