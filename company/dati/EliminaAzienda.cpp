@@ -63,9 +63,9 @@ template <size_t N>
 void EliminaDipendenti(platform::db::Connection& cn, const Dipendente (&tabelle)[N], qint64 proprietario)
 {
     for (const Dipendente& t : tabelle) {
-        TestoSQL = QStringLiteral("DELETE * FROM ") + QLatin1String(t.tabella) + QStringLiteral(" WHERE ") +
-                   QLatin1String(t.colonna) + QStringLiteral(" = ") + QString::number(proprietario);
-        cn.Execute(TestoSQL);
+        const QString sql = QStringLiteral("DELETE * FROM ") + QLatin1String(t.tabella) + QStringLiteral(" WHERE ") +
+                            QLatin1String(t.colonna) + QStringLiteral(" = ") + QString::number(proprietario);
+        cn.Execute(sql);
     }
 }
 
@@ -103,8 +103,8 @@ int EliminaAmbiente(cAmbienti& ambiente, const QString& chiave, const QString& u
     const qint64 id = Numero(chiave);
     try {
         // A failed count refuses too: nothing is deleted on a guess.
-        TestoSQL = QStringLiteral("Select LavoId From Lavoratori_Tavro Where LavoAmbiId = ") + QString::number(id);
-        if (!ModClassi::Connessione().Execute(TestoSQL).Eof()) {
+        const QString sql = QStringLiteral("Select LavoId From Lavoratori_Tavro Where LavoAmbiId = ") + QString::number(id);
+        if (!ModClassi::Connessione().Execute(sql).Eof()) {
             ui::MsgBox(TestoAmbienteConLavoratori(), ui::vbOKOnly | ui::vbInformation,
                        QStringLiteral("Gestione azienda"));
             return ModClassi::statoNo;

@@ -98,10 +98,10 @@ bool cAziende::ControllaDati() { return ControllaDatiDocumento(DittaRaso, Motivo
 
 qint32 cAziende::NuovoCodice()
 {
-    TestoSQL = QStringLiteral("Select TOP 1 DittaCod From ") + NomeTabella() + QStringLiteral(" Order by DittaCod Desc ");
+    const QString sql = QStringLiteral("Select TOP 1 DittaCod From ") + NomeTabella() + QStringLiteral(" Order by DittaCod Desc ");
     try {
         if (!ConnessioneDati) return 0;
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        platform::db::Recordset rs = ConnessioneDati->Execute(sql);
         if (rs.Eof()) return 1;
         const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
         return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);

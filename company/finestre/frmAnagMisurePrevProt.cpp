@@ -108,10 +108,10 @@ void frmAnagMisurePrevProt::OnOffControlliForm()
 
 void frmAnagMisurePrevProt::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("Select * from ") + misura_->NomeTabella() + QStringLiteral(" Where MippModulo = ") +
-               QString::number(ModuloCorrente) + QStringLiteral(" And MippArea = ") + QString::number(AreaMipp) +
-               QStringLiteral(" And MippInd = ") + QString::number(IndiceMipp);
-    ModClassi::CaricaGriglia(Grid, TestoSQL, misura_->TipoOper);
+    const QString sql = QStringLiteral("Select * from ") + misura_->NomeTabella() + QStringLiteral(" Where MippModulo = ") +
+                        QString::number(ModuloCorrente) + QStringLiteral(" And MippArea = ") + QString::number(AreaMipp) +
+                        QStringLiteral(" And MippInd = ") + QString::number(IndiceMipp);
+    ModClassi::CaricaGriglia(Grid, sql, misura_->TipoOper);
 }
 
 void frmAnagMisurePrevProt::PulisciCampi()

@@ -200,9 +200,9 @@ cRecord* PaginaAmbienti::Record() const { return ambiente_.get(); }
 
 void PaginaAmbienti::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" Order by AmbiId ");
-    ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" Order by AmbiId ");
+    ModClassi::CaricaGriglia(GridAmbi, sql, 0);
 }
 
 void PaginaAmbienti::Pulisci()

@@ -221,22 +221,22 @@ void PaginaLavoratori::Carica(qint64 ditta)
         const QVariant ambiente = r.isValid() ? ambienti->model()->index(r.row(), 0).data() : QVariant();
         filtro = QStringLiteral(" And LavoAmbiId = ") + QString::number(qint64(modFunzioni::ValoreVal(ambiente)));
     }
-    TestoSQL = QStringLiteral(
-                   "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
-                   "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
-                   "LammIndiceOcra, LammAreaOcra, "
-                   "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
-                   "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
-                   "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
-                   " Where LavoDittaCod = ") +
-               codice + filtro + QStringLiteral(" Order by LavoId ");
-    ModClassi::CaricaGriglia(GridLavo, TestoSQL, 0);
+    const QString sql = QStringLiteral(
+                            "Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, "
+                            "LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
+                            "LammIndiceOcra, LammAreaOcra, "
+                            "IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, "
+                            "LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio "
+                            "FROM Lavoratori_Tavro LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId "
+                            " Where LavoDittaCod = ") +
+                        codice + filtro + QStringLiteral(" Order by LavoId ");
+    ModClassi::CaricaGriglia(GridLavo, sql, 0);
     lblTotaleLav->clear();
     try {
         if (!ConnessioneDati) return;
-        TestoSQL = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
-                   codice + filtro;
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        const QString conteggio = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
+                                  codice + filtro;
+        platform::db::Recordset rs = ConnessioneDati->Execute(conteggio);
         if (!rs.Eof())
             lblTotaleLav->setText(QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));
     } catch (const platform::Errore&) {

@@ -68,13 +68,13 @@ cRecord* PaginaMacchinari::Record() const { return macchinario_.get(); }
 
 void PaginaMacchinari::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select AttrId,AttrDes, ") +
-               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
-               QStringLiteral(" AS DesCe, ") +
-               SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerificheper"), CodiciAttrezzatura::VerifichePer) +
-               QStringLiteral(" AS DesVer  FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" Order by AttrId ");
-    ModClassi::CaricaGriglia(GridAttr, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select AttrId,AttrDes, ") +
+                        SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
+                        QStringLiteral(" AS DesCe, ") +
+                        SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerificheper"), CodiciAttrezzatura::VerifichePer) +
+                        QStringLiteral(" AS DesVer  FROM Attrezzature_Macchinari Where AttrDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" Order by AttrId ");
+    ModClassi::CaricaGriglia(GridAttr, sql, 0);
 }
 
 void PaginaMacchinari::Pulisci()

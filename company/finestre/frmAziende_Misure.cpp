@@ -511,13 +511,13 @@ void PaginaMisure::CaricaMisure()
         svuota();
         return;
     }
-    TestoSQL = QStringLiteral("Select MiprId From ") + misura_->NomeTabella() + QStringLiteral(" Where MiprModulo = ") +
-               QString::number(ModuloCorrente) + QStringLiteral(" And MiprDittaCod = ") +
-               QString::number(CodiceDitta()) + QStringLiteral(" And MiprAmbiId = 0 ") +
-               QStringLiteral(" And MiprTipo = ") + QString::number(VoceMisure);
+    const QString sql = QStringLiteral("Select MiprId From ") + misura_->NomeTabella() + QStringLiteral(" Where MiprModulo = ") +
+                        QString::number(ModuloCorrente) + QStringLiteral(" And MiprDittaCod = ") +
+                        QString::number(CodiceDitta()) + QStringLiteral(" And MiprAmbiId = 0 ") +
+                        QStringLiteral(" And MiprTipo = ") + QString::number(VoceMisure);
     platform::db::Recordset rs;
     try {
-        rs = ModClassi::Connessione().Execute(TestoSQL);
+        rs = ModClassi::Connessione().Execute(sql);
     } catch (const platform::Errore& e) {
         // Not knowing whether the entry has a row, nothing is written to it.
         ModClassi::AvvisoErrore(e);

@@ -62,9 +62,9 @@ cRecord* PaginaPostazioni::Record() const { return postazione_.get(); }
 
 void PaginaPostazioni::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" Order by VdtId ");
-    ModClassi::CaricaGriglia(gridVdt, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" Order by VdtId ");
+    ModClassi::CaricaGriglia(gridVdt, sql, 0);
 }
 
 // ------------------------------------------------ the window's handlers

@@ -119,9 +119,9 @@ cRecord* PaginaRumore::Record() const { return sorgente_.get(); }
 
 void PaginaRumore::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta) +
-               QStringLiteral(" Order by SoruId ");
-    ModClassi::CaricaGriglia(GridSoru, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta) +
+                        QStringLiteral(" Order by SoruId ");
+    ModClassi::CaricaGriglia(GridSoru, sql, 0);
 }
 
 int PaginaRumore::Elimina(const QString& titolo)

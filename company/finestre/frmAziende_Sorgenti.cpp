@@ -86,8 +86,8 @@ bool frmAziende::RicalcolaSorgentiRumore(double errore)
 {
     const qint32 ditta = CodiceDitta();
     const int esito = ModClassi::InTransazione(windowTitle(), [&](platform::db::Connection& cn) {
-        TestoSQL = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
-        platform::db::Recordset rs = cn.Execute(TestoSQL);
+        const QString sql = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
+        platform::db::Recordset rs = cn.Execute(sql);
         // A separate object: the tab's own keeps the source being edited.
         cSorgRumori s;
         bool sorgenti = false;
@@ -117,10 +117,10 @@ bool frmAziende::RicalcolaLavoratoriRumore(qint32 soruId, double errore)
     if (soruId != 0) {
         lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(soruId);
     } else {
-        TestoSQL = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
-                   QString::number(CodiceDitta()) + QStringLiteral(" Order by SolaLavoId ");
+        const QString sql = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
+                            QString::number(CodiceDitta()) + QStringLiteral(" Order by SolaLavoId ");
         try {
-            platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+            platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
             lavoratori.emplace();
             for (; !rs.Eof(); rs.MoveNext()) *lavoratori << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
         } catch (const platform::Errore& e) {
@@ -160,11 +160,11 @@ void frmAziende::ImportaSorgenteVibrazioni()
     cSorgVibra& s = Vibrazioni->Sorgente();
     if (!s.Leggi(Vibrazioni->txtSoviId->text(), 0)) return;
     const qint32 ditta = CodiceDitta();
-    TestoSQL = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
-               QStringLiteral("' And SoviTiviId = ") + QString::number(s.SoviTiviId);
+    const QString sql = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
+                        QStringLiteral("' And SoviTiviId = ") + QString::number(s.SoviTiviId);
     // The company has it already: nothing to add, nothing to say.
-    if (!ModClassi::HaRighe(TestoSQL)) {
+    if (!ModClassi::HaRighe(sql)) {
         s.SoviDittaCod = ditta;
         s.Inserisci();
     }

@@ -124,10 +124,10 @@ cRecord* PaginaSostanze::Record() const { return sostanza_.get(); }
 
 void PaginaSostanze::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
-                              "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" Order by SostId ");
-    ModClassi::CaricaGriglia(GridSost, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
+                                       "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" Order by SostId ");
+    ModClassi::CaricaGriglia(GridSost, sql, 0);
 }
 
 void PaginaSostanze::Abilita(bool abilita, qint64 ditta)

@@ -119,12 +119,12 @@ void PaginaVibrazioni::Mostra()
 
 void PaginaVibrazioni::Carica(qint64 ditta)
 {
-    TestoSQL = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
-                              "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
-                              " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
-                              " Where SoviDittaCod = ") +
-               QString::number(ditta) + QStringLiteral(" Order by SoviId ");
-    ModClassi::CaricaGriglia(GridSovi, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
+                                       "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
+                                       " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
+                                       " Where SoviDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" Order by SoviId ");
+    ModClassi::CaricaGriglia(GridSovi, sql, 0);
     // The rows to delete are chosen again after every reload.
     GridSovi->clearSelection();
     emit GrigliaCaricata();

@@ -159,11 +159,11 @@ void frmFattoriRischio::cboFattRischio_Click()
 
 void frmFattoriRischio::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("Select * from ") + QStringLiteral("Fattori_Rischio") +
-               QStringLiteral(" Where FariDittaCod = ") + QString::number(DittaCod) +
-               QStringLiteral(" And FariAmbiId = ") + QString::number(AmbiId) + QStringLiteral(" And FariTipo = ") +
-               QString::number(tipoRischio) + QStringLiteral(" Order by FariId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, fattore_->TipoOper);
+    const QString sql = QStringLiteral("Select * from ") + QStringLiteral("Fattori_Rischio") +
+                        QStringLiteral(" Where FariDittaCod = ") + QString::number(DittaCod) +
+                        QStringLiteral(" And FariAmbiId = ") + QString::number(AmbiId) + QStringLiteral(" And FariTipo = ") +
+                        QString::number(tipoRischio) + QStringLiteral(" Order by FariId ");
+    ModClassi::CaricaGriglia(Grid, sql, fattore_->TipoOper);
 }
 
 void frmFattoriRischio::OnOffControlliForm()
@@ -238,11 +238,11 @@ void frmFattoriRischio::cmdRipristina_Click()
 bool frmFattoriRischio::SostituisciConDefault()
 {
     return ModClassi::InTransazione([&] {
-        TestoSQL = QStringLiteral("Delete * from ") + QStringLiteral("Fattori_Rischio") +
-                   QStringLiteral(" Where FariDittaCod = ") + QString::number(DittaCod) +
-                   QStringLiteral(" And FariAmbiId = ") + QString::number(AmbiId) +
-                   QStringLiteral(" And FariTipo = ") + QString::number(tipoRischio);
-        ModClassi::Connessione().Execute(TestoSQL);
+        const QString sql = QStringLiteral("Delete * from ") + QStringLiteral("Fattori_Rischio") +
+                            QStringLiteral(" Where FariDittaCod = ") + QString::number(DittaCod) +
+                            QStringLiteral(" And FariAmbiId = ") + QString::number(AmbiId) +
+                            QStringLiteral(" And FariTipo = ") + QString::number(tipoRischio);
+        ModClassi::Connessione().Execute(sql);
         // The copy runs nested in this transaction and has shown its own
         // failure: then the old factors come back.
         return ModTAVRO::CopiaFattoriRischioDefault(DittaCod, false, tipoRischio, AmbiId);

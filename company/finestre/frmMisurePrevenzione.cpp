@@ -222,13 +222,13 @@ void frmMisurePrevenzione::FuocoPrimoTesto()
 void frmMisurePrevenzione::CercaMisura()
 {
     txtMiprId->LetText(QString());
-    TestoSQL = QStringLiteral("Select MiprId From ") + QStringLiteral("MisurePrevenzione") +
-               QStringLiteral(" Where MiprModulo = ") + QString::number(ModuloCorrente) +
-               QStringLiteral(" And MiprDittaCod = ") + QString::number(DittaCod) +
-               QStringLiteral(" And MiprAmbiId = ") + QString::number(AmbiId) + QStringLiteral(" And MiprTipo = ") +
-               QString::number(TipoMipr);
+    const QString sql = QStringLiteral("Select MiprId From ") + QStringLiteral("MisurePrevenzione") +
+                        QStringLiteral(" Where MiprModulo = ") + QString::number(ModuloCorrente) +
+                        QStringLiteral(" And MiprDittaCod = ") + QString::number(DittaCod) +
+                        QStringLiteral(" And MiprAmbiId = ") + QString::number(AmbiId) + QStringLiteral(" And MiprTipo = ") +
+                        QString::number(TipoMipr);
     try {
-        auto rs = ModClassi::Connessione().Execute(TestoSQL);
+        auto rs = ModClassi::Connessione().Execute(sql);
         if (!rs.Eof())
             txtMiprId->LetText(QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(rs.Fields(0)))));
     } catch (const platform::Errore& e) {
