@@ -111,8 +111,8 @@ std::optional<double> LeggiFattoreFrequenza(double gesti, double altezza, double
 {
     if (gesti == 0) return 0.0;
     if (!ConnessioneDati) return std::nullopt;
-    TestoSQL = QStringLiteral("Select * From Fattori_Frequenza_Azioni Where DulaNumAzioni = ?");
-    platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL, QVariantList{gesti});
+    const QString sql = QStringLiteral("Select * From Fattori_Frequenza_Azioni Where DulaNumAzioni = ?");
+    platform::db::Recordset rs = ConnessioneDati->Execute(sql, QVariantList{gesti});
     if (rs.Eof()) return std::nullopt;
     return modFunzioni::ValoreDouble(rs.Fields(ColonnaFrequenza(altezza, minuti)));
 }
@@ -218,10 +218,10 @@ Raccomandati LeggiRaccomandati(int pagina, const QString& sesso, int altezza, do
 {
     Raccomandati r;
     if (!ConnessioneDati || j < 1 || j > 7) return r;
-    TestoSQL = QStringLiteral("Select * From Valori_Calcolo_Snook_Ciriello Where VascAzione = ? And VascSesso = ? "
-                              "And VascAltMani = ? And VascDistanza = ?");
+    const QString sql = QStringLiteral("Select * From Valori_Calcolo_Snook_Ciriello Where VascAzione = ? And VascSesso = ? "
+                                       "And VascAltMani = ? And VascDistanza = ?");
     platform::db::Recordset rs =
-        ConnessioneDati->Execute(TestoSQL, QVariantList{LetteraAzione(pagina), sesso, altezza, distanza});
+        ConnessioneDati->Execute(sql, QVariantList{LetteraAzione(pagina), sesso, altezza, distanza});
     if (rs.Eof()) return r;
     r.iniziale = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("VascValFi%1").arg(j))));
     if (pagina != 3)

@@ -12,10 +12,10 @@ namespace {
 
 qint32 ContaQuestionari(qint32 grupId, qint32 dittaCod, const QString& filtro)
 {
-    TestoSQL = QStringLiteral("Select count(QuestId) as Totale FROM ") + QStringLiteral("Questionari") +
-               QStringLiteral(" Where QuestDittaCod = ") + QString::number(dittaCod) +
-               QStringLiteral(" And QuestGrupId = ") + QString::number(grupId) + filtro;
-    platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+    const QString sql = QStringLiteral("Select count(QuestId) as Totale FROM ") + QStringLiteral("Questionari") +
+                        QStringLiteral(" Where QuestDittaCod = ") + QString::number(dittaCod) +
+                        QStringLiteral(" And QuestGrupId = ") + QString::number(grupId) + filtro;
+    platform::db::Recordset rs = ConnessioneDati->Execute(sql);
     if (rs.Eof()) return 0;
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("Totale"))));
 }
@@ -63,8 +63,8 @@ int EliminaGruppo(cGruppi& gruppo, const QString& chiave, const QString& utente,
         gruppo.EliminaRecord(chiave, utente, conferma);
         if (gruppo.StatoOper() != ModClassi::statoOk) return gruppo.StatoOper();
         // Left behind, they would be listed with no group and counted by none.
-        TestoSQL = QStringLiteral("DELETE * FROM Questionari WHERE QuestGrupId = ") + QString::number(id);
-        cn.Execute(TestoSQL);
+        const QString sql = QStringLiteral("DELETE * FROM Questionari WHERE QuestGrupId = ") + QString::number(id);
+        cn.Execute(sql);
         return int(ModClassi::statoOk);
     });
 }

@@ -263,10 +263,10 @@ void frmStress::cmdEliminaDett_Click()
 
 void frmStress::GrigliaAmbi()
 {
-    TestoSQL = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM ") + ambiente_->NomeTabella() +
-               QStringLiteral(" Where AmbiDittaCod = ") + QString::number(CodiceDitta()) +
-               QStringLiteral(" Order by AmbiId ");
-    ModClassi::CaricaGriglia(GridAmbi, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM ") + ambiente_->NomeTabella() +
+                        QStringLiteral(" Where AmbiDittaCod = ") + QString::number(CodiceDitta()) +
+                        QStringLiteral(" Order by AmbiId ");
+    ModClassi::CaricaGriglia(GridAmbi, sql, 0);
 }
 
 void frmStress::GrigliaLavo()
@@ -274,21 +274,21 @@ void frmStress::GrigliaLavo()
     const QString ditta = QString::number(CodiceDitta());
     QString filtro;
     if (!chkTuttiLavo->isChecked()) filtro = QStringLiteral(" And LavoAmbiId = ") + QString::number(CodiceRiga(GridAmbi));
-    TestoSQL = QStringLiteral("Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, ") +
-               QStringLiteral(" LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
-                              "LammIndiceOcra, LammAreaOcra, ") +
-               QStringLiteral("IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, ") +
-               QStringLiteral(" LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio, "
-                              "LammAreaOcra ") +
-               QStringLiteral(" FROM ") + lavoratore_->NomeTabella() +
-               QStringLiteral(" LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId ") +
-               QStringLiteral(" Where LavoDittaCod = ") + ditta + filtro + QStringLiteral(" Order by LavoId ");
-    ModClassi::CaricaGriglia(GridLavo, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select LavoId, LavoRaso, LavoMans, LavoPrimoSoccorso, LavoPrevIncendi, LavoRischioChimico, ") +
+                        QStringLiteral(" LavoLpeakMax, LavoA8MB, LavoA8CI, LavoAbpMB, LavoAbpCI, LavoTempoVdt, LavoRischioVdt, "
+                                       "LammIndiceOcra, LammAreaOcra, ") +
+                        QStringLiteral("IIf([LavoValRumore]='G',[LavoLexd1]+[LavoElexd1],[LavoLexw]+[LavoElexw]) AS ValoreLex, ") +
+                        QStringLiteral(" LammIndiceNiosh, LammAreaNiosh, LammIndiceMaxSnook, LammAreaSnook, LammPesoIndRischio, "
+                                       "LammAreaOcra ") +
+                        QStringLiteral(" FROM ") + lavoratore_->NomeTabella() +
+                        QStringLiteral(" LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId ") +
+                        QStringLiteral(" Where LavoDittaCod = ") + ditta + filtro + QStringLiteral(" Order by LavoId ");
+    ModClassi::CaricaGriglia(GridLavo, sql, 0);
     lblTotaleLav->clear();
     try {
-        TestoSQL = QStringLiteral("Select Count(LavoId) as TotLavoratori ") + QStringLiteral(" FROM ") +
-                   lavoratore_->NomeTabella() + QStringLiteral(" Where LavoDittaCod = ") + ditta + filtro;
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString conteggio = QStringLiteral("Select Count(LavoId) as TotLavoratori ") + QStringLiteral(" FROM ") +
+                                  lavoratore_->NomeTabella() + QStringLiteral(" Where LavoDittaCod = ") + ditta + filtro;
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(conteggio);
         if (!rs.Eof())
             lblTotaleLav->setText(
                 QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));

@@ -46,10 +46,10 @@ qint32 Numero(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunz
 
 void frmStress::GrigliaGruppi()
 {
-    TestoSQL = QStringLiteral("Select GrupId, GrupDes, GrupTotQuest, GrupLivelloStress FROM ") +
-               gruppo_->NomeTabella() + QStringLiteral(" Where GrupDittaCod = ") + QString::number(CodiceDitta()) +
-               QStringLiteral(" Order by GrupId ");
-    ModClassi::CaricaGriglia(GridGruppi, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select GrupId, GrupDes, GrupTotQuest, GrupLivelloStress FROM ") +
+                        gruppo_->NomeTabella() + QStringLiteral(" Where GrupDittaCod = ") + QString::number(CodiceDitta()) +
+                        QStringLiteral(" Order by GrupId ");
+    ModClassi::CaricaGriglia(GridGruppi, sql, 0);
 }
 
 void frmStress::GrigliaQuest()
@@ -58,15 +58,15 @@ void frmStress::GrigliaQuest()
     QString filtro;
     if (!chkTuttiQuest->isChecked())
         filtro = QStringLiteral(" And QuestGrupId = ") + QString::number(CodiceRiga(GridGruppi));
-    TestoSQL = QStringLiteral("Select QuestId, QuestMansione, QuestData, QuestTotRispNeg, QuestTotRispPos, GrupDes ") +
-               QStringLiteral("FROM Questionari LEFT JOIN Gruppi_Stress ON Questionari.QuestGrupId = Gruppi_Stress.GrupId ") +
-               QStringLiteral(" Where QuestDittaCod = ") + ditta + filtro + QStringLiteral(" Order by QuestId ");
-    ModClassi::CaricaGriglia(GridQuest, TestoSQL, 0);
+    const QString sql = QStringLiteral("Select QuestId, QuestMansione, QuestData, QuestTotRispNeg, QuestTotRispPos, GrupDes ") +
+                        QStringLiteral("FROM Questionari LEFT JOIN Gruppi_Stress ON Questionari.QuestGrupId = Gruppi_Stress.GrupId ") +
+                        QStringLiteral(" Where QuestDittaCod = ") + ditta + filtro + QStringLiteral(" Order by QuestId ");
+    ModClassi::CaricaGriglia(GridQuest, sql, 0);
     lblTotaleQuest->clear();
     try {
-        TestoSQL = QStringLiteral("Select Count(QuestId) as TotQuestionari ") + QStringLiteral(" FROM ") +
-                   questionario_->NomeTabella() + QStringLiteral(" Where QuestDittaCod = ") + ditta + filtro;
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString conteggio = QStringLiteral("Select Count(QuestId) as TotQuestionari ") + QStringLiteral(" FROM ") +
+                                  questionario_->NomeTabella() + QStringLiteral(" Where QuestDittaCod = ") + ditta + filtro;
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(conteggio);
         if (!rs.Eof())
             lblTotaleQuest->setText(
                 QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotQuestionari"))))));
