@@ -50,13 +50,12 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
         QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
                        "SorgentiRumore.SoruId ") +
         QStringLiteral(" Where SolaLavoId = ? Order by SolaId ");
-    TestoSQL = testo;
     if (!ModClassi::ConnessioneAperta()) return righe;
     try {
         // The key is bound, so the statement is prepared once per connection;
         // the rows are taken as they are read.
         righe.reserve(16);
-        ConnessioneDati->Scorri(TestoSQL, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+        ConnessioneDati->Scorri(testo, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
             Collegamento c;
             c.leq = Numero(r, 0);
             c.ea1 = Numero(r, 1);

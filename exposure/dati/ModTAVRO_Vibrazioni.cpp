@@ -65,12 +65,12 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
     };
     static const QString testoMB = testo(QStringLiteral(" And LaviRifAw = 'M' "));
     static const QString testoCI = testo(QStringLiteral(" And LaviRifAw = 'C' "));
-    TestoSQL = mb ? testoMB : testoCI;
+    const QString sql = mb ? testoMB : testoCI;
     if (!ModClassi::ConnessioneAperta()) return r;
     platform::db::Recordset rs;
     try {
         // Company and worker are bound, so each system's statement is prepared once.
-        rs = ConnessioneDati->Execute(TestoSQL, {qint64(dittaCod), qint64(lavoId)});
+        rs = ConnessioneDati->Execute(sql, {qint64(dittaCod), qint64(lavoId)});
     } catch (const platform::Errore&) {
         return r; // nothing to compute from: every value stays 0
     }
@@ -95,12 +95,11 @@ VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId)
         QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN SorgentiVibrazioni ON Lavoratori_Vibrazioni.LaviSoviId "
                        "= SorgentiVibrazioni.SoviId ") +
         QStringLiteral(" Where LaviDittaCod = ? And LaviLavoId = ? Order by LaviId ");
-    TestoSQL = testo;
     if (!ModClassi::ConnessioneAperta()) return {};
     Somma mb, ci;
     try {
         // The rows are summed as they are read.
-        ConnessioneDati->Scorri(TestoSQL, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+        ConnessioneDati->Scorri(testo, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
             const auto numero = [&r](int i) { return modFunzioni::ValoreDouble(r, i); };
             const int sistema = int(numero(0));
             if (sistema == 1) mb.Aggiungi(numero(3), numero(2), numero(4), numero(1));

@@ -29,17 +29,15 @@ QString N(qint32 v) { return QString::number(v); }
 
 void Esegui(const QString& sql)
 {
-    TestoSQL = sql;
-    ConnessioneDati->Execute(TestoSQL);
+    ConnessioneDati->Execute(sql);
 }
 
 // The rows of a list; none, after telling the error, when the read fails.
 std::optional<platform::db::Recordset> Leggi(const QString& sql)
 {
     if (!ConnessioneDati) return std::nullopt;
-    TestoSQL = sql;
     try {
-        return ConnessioneDati->Execute(TestoSQL);
+        return ConnessioneDati->Execute(sql);
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return std::nullopt;

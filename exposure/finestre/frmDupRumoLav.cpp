@@ -156,8 +156,7 @@ void frmDupRumoLav::DefaultCampiKey()
     default:
         break;
     }
-    TestoSQL = sql;
-    if (!sql.isEmpty()) ModClassi::CaricaGriglia(Grid, TestoSQL, 0);
+    if (!sql.isEmpty()) ModClassi::CaricaGriglia(Grid, sql, 0);
     else Grid->setEnabled(false);
     if (Grid->isEnabled()) {
         MostraLavoratore();

@@ -110,8 +110,8 @@ void frmGestDpi::OnOffControlliForm()
 
 void frmGestDpi::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("Select * from ") + dpi_->NomeTabella() + QStringLiteral(" Order by DpiId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, dpi_->TipoOper);
+    const QString sql = QStringLiteral("Select * from ") + dpi_->NomeTabella() + QStringLiteral(" Order by DpiId ");
+    ModClassi::CaricaGriglia(Grid, sql, dpi_->TipoOper);
 }
 
 void frmGestDpi::PulisciCampi()

@@ -202,12 +202,12 @@ void frmSorgVibra::OnOffControlliForm()
 
 void frmSorgVibra::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi ") + QStringLiteral("FROM ") +
-               sovi_->NomeTabella() +
-               QStringLiteral(" LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = "
-                              "Tipologie_Sorg_Vibra.TiviId ") +
-               QStringLiteral(" Where SoviDittaCod = ") + QString::number(DittaCod) + QStringLiteral(" Order by SoviId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, sovi_->TipoOper);
+    const QString sql = QStringLiteral("SELECT SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi ") + QStringLiteral("FROM ") +
+                        sovi_->NomeTabella() +
+                        QStringLiteral(" LEFT JOIN Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = "
+                                       "Tipologie_Sorg_Vibra.TiviId ") +
+                        QStringLiteral(" Where SoviDittaCod = ") + QString::number(DittaCod) + QStringLiteral(" Order by SoviId ");
+    ModClassi::CaricaGriglia(Grid, sql, sovi_->TipoOper);
 }
 
 void frmSorgVibra::OnOffValAw(int i)

@@ -169,9 +169,9 @@ void frmStrumentiMisura::OnOffControlliForm()
 
 void frmStrumentiMisura::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("Select * from ") + stru_->NomeTabella() + QStringLiteral(" Where StruTipo = '") +
-               modFunzioni::ApiciSQL(TipoStrumento) + QStringLiteral("' Order by StruId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, stru_->TipoOper);
+    const QString sql = QStringLiteral("Select * from ") + stru_->NomeTabella() + QStringLiteral(" Where StruTipo = '") +
+                        modFunzioni::ApiciSQL(TipoStrumento) + QStringLiteral("' Order by StruId ");
+    ModClassi::CaricaGriglia(Grid, sql, stru_->TipoOper);
 }
 
 void frmStrumentiMisura::PulisciCampi()

@@ -97,8 +97,8 @@ void frmTipoVibra::OnOffControlliForm()
 
 void frmTipoVibra::Aggiorna_Griglia()
 {
-    TestoSQL = QStringLiteral("Select * from ") + tipo_->NomeTabella() + QStringLiteral(" Order by TiviId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, tipo_->TipoOper);
+    const QString sql = QStringLiteral("Select * from ") + tipo_->NomeTabella() + QStringLiteral(" Order by TiviId ");
+    ModClassi::CaricaGriglia(Grid, sql, tipo_->TipoOper);
 }
 
 void frmTipoVibra::PulisciCampi()

@@ -215,15 +215,15 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
 
 void frmValRumori::SettaGrigliaSola()
 {
-    TestoSQL = QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, ") +
-               QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
-               QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
-                              "SorgentiRumore.SoruId ") +
-               QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
-               QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
-               QStringLiteral(" Order by SolaId ");
+    const QString sql = QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, ") +
+                        QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
+                        QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
+                                       "SorgentiRumore.SoruId ") +
+                        QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
+                        QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
+                        QStringLiteral(" Order by SolaId ");
     try {
-        ModClassi::CaricaGrigliaStatica(GridSola, TestoSQL);
+        ModClassi::CaricaGrigliaStatica(GridSola, sql);
     } catch (const platform::Errore& e) {
         GridSola->setEnabled(false);
         ModClassi::AvvisoErrore(e);
@@ -270,12 +270,12 @@ void frmValRumori::GridSola_AfterColUpdate(int ColIndex)
     const qint32 valore = modFunzioni::Intero<qint32>(ValoreMinuti(testoCella_));
     if (valore == valoreCella_) return;
     const QString solaId = GridSola->model()->index(riga, 0).data().toString();
-    TestoSQL = QStringLiteral("UPDATE ") + collegamento_->NomeTabella() + QStringLiteral(" SET ") +
-               QStringLiteral("SolaTempo%1").arg(ColIndex - PrimaColonnaGiorno + 1) + QStringLiteral(" = ") +
-               QString::number(valore) + QStringLiteral(" Where SolaId = ") +
-               QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(solaId)));
+    const QString sql = QStringLiteral("UPDATE ") + collegamento_->NomeTabella() + QStringLiteral(" SET ") +
+                        QStringLiteral("SolaTempo%1").arg(ColIndex - PrimaColonnaGiorno + 1) + QStringLiteral(" = ") +
+                        QString::number(valore) + QStringLiteral(" Where SolaId = ") +
+                        QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(solaId)));
     // A failure is shown; the grid keeps the stored value.
-    if (!ConnessioneDati || ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoSQL) != ModClassi::statoOk) return;
+    if (!ConnessioneDati || ModClassi::EseguiSQLRecord(*ConnessioneDati, sql) != ModClassi::statoOk) return;
     const int verticale = GridSola->verticalScrollBar()->value();
     const int orizzontale = GridSola->horizontalScrollBar()->value();
     const QModelIndex corrente = GridSola->currentIndex();
@@ -338,11 +338,11 @@ void frmValRumori::AggiungiSorgente()
 {
     try {
         if (!sorgente_->Leggi(txtSoruId->text(), 0)) return;
-        TestoSQL = QStringLiteral("Select SolaId from ") + collegamento_->NomeTabella() +
-                   QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
-                   QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
-                   QStringLiteral(" And SolaSoruId = ") + QString::number(sorgente_->SoruId);
-        if (ModClassi::HaRighe(TestoSQL)) return;
+        const QString sql = QStringLiteral("Select SolaId from ") + collegamento_->NomeTabella() +
+                            QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
+                            QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
+                            QStringLiteral(" And SolaSoruId = ") + QString::number(sorgente_->SoruId);
+        if (ModClassi::HaRighe(sql)) return;
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return;
@@ -407,8 +407,8 @@ void frmValRumori::cmdEliminaSoru_Click()
         istruzioni << QStringLiteral("Delete * From ") + collegamento_->NomeTabella() +
                           QStringLiteral(" Where SolaId = ") +
                           QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(i.data())));
-    TestoSQL = istruzioni.join(QStringLiteral("[]"));
-    if (!ConnessioneDati || ModClassi::EseguiSQL(*ConnessioneDati, TestoSQL) != ModClassi::statoOk) return;
+    const QString sql = istruzioni.join(QStringLiteral("[]"));
+    if (!ConnessioneDati || ModClassi::EseguiSQL(*ConnessioneDati, sql) != ModClassi::statoOk) return;
     SettaGrigliaSola();
     Ricalcola();
 }

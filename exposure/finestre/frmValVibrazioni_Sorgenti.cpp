@@ -246,20 +246,20 @@ QWidget* frmValVibrazioni::CreaSorgenti()
 void frmValVibrazioni::SettaGrigliaLavi(const QString& ValAw)
 {
     const qint32 lavoro = lavoratore_ ? lavoratore_->LavoId : 0;
-    TestoSQL = QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, ") +
-               QStringLiteral("IIf([SoviTipoAwMb]='C','Costruttore',IIf([SoviTipoAwMb]='M','Misurazioni','Altro')) AS "
-                              "DesTipoMb, ") +
-               QStringLiteral("IIf([SoviTipoAwCi]='C','Costruttore',IIf([SoviTipoAwCi]='M','Misurazioni','Altro')) AS "
-                              "DesTipoCi ") +
-               QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN (SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ") +
-               QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
-               QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
-               QStringLiteral(" Where LaviDittaCod = ") + QString::number(DittaCod) + QStringLiteral(" And LaviLavoId = ") +
-               QString::number(lavoro) +
-               (ValAw == QLatin1String("M") ? QStringLiteral(" And LaviRifAw = 'M' ") : QStringLiteral(" And LaviRifAw = 'C' ")) +
-               QStringLiteral(" Order by LaviId ");
+    const QString sql = QStringLiteral("SELECT *, SoviDes, SoviAwMb, SoviAwCi, SoviTipoAwMb, SoviTipoAwCi, TiviDes, ") +
+                        QStringLiteral("IIf([SoviTipoAwMb]='C','Costruttore',IIf([SoviTipoAwMb]='M','Misurazioni','Altro')) AS "
+                                       "DesTipoMb, ") +
+                        QStringLiteral("IIf([SoviTipoAwCi]='C','Costruttore',IIf([SoviTipoAwCi]='M','Misurazioni','Altro')) AS "
+                                       "DesTipoCi ") +
+                        QStringLiteral("FROM Lavoratori_Vibrazioni INNER JOIN (SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ") +
+                        QStringLiteral("ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId) ") +
+                        QStringLiteral("ON Lavoratori_Vibrazioni.LaviSoviId = SorgentiVibrazioni.SoviId ") +
+                        QStringLiteral(" Where LaviDittaCod = ") + QString::number(DittaCod) + QStringLiteral(" And LaviLavoId = ") +
+                        QString::number(lavoro) +
+                        (ValAw == QLatin1String("M") ? QStringLiteral(" And LaviRifAw = 'M' ") : QStringLiteral(" And LaviRifAw = 'C' ")) +
+                        QStringLiteral(" Order by LaviId ");
     try {
-        ModClassi::CaricaGrigliaStatica(GridLavi, TestoSQL);
+        ModClassi::CaricaGrigliaStatica(GridLavi, sql);
     } catch (const platform::Errore&) {
         GridLavi->setEnabled(false);
     }
@@ -374,11 +374,11 @@ void frmValVibrazioni::AggiungiSorgente()
 {
     if (!sorgente_->Leggi(txtSoviId->text(), 0)) return;
     const QString sistema = TipoAw == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("C");
-    TestoSQL = QStringLiteral("Select LaviId from ") + link_->NomeTabella() + QStringLiteral(" Where LaviDittaCod = ") +
-               QString::number(DittaCod) + QStringLiteral(" And LaviLavoId = ") + QString::number(lavoratore_->LavoId) +
-               QStringLiteral(" And LaviSoviId = ") + QString::number(sorgente_->SoviId) + QStringLiteral(" And LaviRifAw = '") +
-               sistema + u'\'';
-    if (ModClassi::HaRighe(TestoSQL)) return;
+    const QString sql = QStringLiteral("Select LaviId from ") + link_->NomeTabella() + QStringLiteral(" Where LaviDittaCod = ") +
+                        QString::number(DittaCod) + QStringLiteral(" And LaviLavoId = ") + QString::number(lavoratore_->LavoId) +
+                        QStringLiteral(" And LaviSoviId = ") + QString::number(sorgente_->SoviId) + QStringLiteral(" And LaviRifAw = '") +
+                        sistema + u'\'';
+    if (ModClassi::HaRighe(sql)) return;
     link_->Pulisci();
     link_->LaviDittaCod = qint32(DittaCod);
     link_->LaviLavoId = lavoratore_->LavoId;
