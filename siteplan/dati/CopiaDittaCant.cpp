@@ -34,7 +34,6 @@ platform::db::Connection& Cn() { return ModClassi::Connessione(); }
 // The first column of every row of a statement, in the order returned.
 QList<qint32> Codici(const QString& sql)
 {
-    TestoSQL = sql;
     QList<qint32> v;
     for (platform::db::Recordset rs = Cn().Execute(sql); !rs.Eof(); rs.MoveNext()) v << rs.Fields(0).toInt();
     return v;
@@ -192,9 +191,9 @@ void Verifica(qint32 nuovoCodice)
 void RimappaInterferenze(qint32 cantiere, const QHash<qint32, qint32>& codici)
 {
     if (codici.isEmpty()) return;
-    TestoSQL = QStringLiteral("Select InteId, InteAtti From Interferenze Where InteCantCod = ") + N(cantiere);
+    const QString sql = QStringLiteral("Select InteId, InteAtti From Interferenze Where InteCantCod = ") + N(cantiere);
     QList<std::pair<qint32, QString>> nuovi;
-    for (platform::db::Recordset rs = Cn().Execute(TestoSQL); !rs.Eof(); rs.MoveNext()) {
+    for (platform::db::Recordset rs = Cn().Execute(sql); !rs.Eof(); rs.MoveNext()) {
         // A list the program cannot read stays as stored: detection will
         // see it as changed, as it would on the origin.
         const std::optional<QList<qint32>> atti = ModInterferenze::LeggiAtti(rs.Fields(1).toString());

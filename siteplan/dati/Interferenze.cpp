@@ -155,9 +155,9 @@ bool Interferenze::RilevaInterferenze()
         // Every activity of the site and principal, whether or not its company
         // is still registered: the same set gives the events and covers the
         // periods, so a period always starts where one of its activities does.
-        TestoSQL = QStringLiteral("SELECT AttiCod, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere "
-                                  "WHERE AttiCantCod = ? AND AttiImprPrinc = ?");
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL, {CantCod, PrincCod});
+        const QString sql = QStringLiteral("SELECT AttiCod, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere "
+                                           "WHERE AttiCantCod = ? AND AttiImprPrinc = ?");
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, {CantCod, PrincCod});
         for (; !rs.Eof(); rs.MoveNext())
             attivita.push_back({rs.Fields(0).toInt(), rs.Fields(1).toDate(), rs.Fields(2).toDate()});
     } catch (const platform::Errore&) {

@@ -170,10 +170,10 @@ void FinestraCatalogo::LeggiRigaGriglia()
     const QList<fw::ColonnaGriglia> colonne = fw::ColonneGriglia(Grid);
     if (colonne.isEmpty()) return;
     const QVariant codice = Grid->model()->index(Grid->currentIndex().row(), 0).data(Qt::EditRole);
-    TestoSQL = QStringLiteral("Select * From ") + Tabella + QStringLiteral(" Where ") + colonne.first().DataField +
-               QStringLiteral(" = ") + fw::NumeroSQL(modFunzioni::ValoreVal(codice));
+    const QString sql = QStringLiteral("Select * From ") + Tabella + QStringLiteral(" Where ") + colonne.first().DataField +
+                        QStringLiteral(" = ") + fw::NumeroSQL(modFunzioni::ValoreVal(codice));
     try {
-        fw::LeggiRiga(this, TestoSQL);
+        fw::LeggiRiga(this, sql);
         txtChiave->LetText(fw::RigaScelta.value(PosizioneChiave()));
         fw::LeggiRecordForm(this);
     } catch (const platform::Errore& e) {

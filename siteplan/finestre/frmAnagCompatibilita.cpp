@@ -35,8 +35,8 @@ frmAnagCompatibilita::frmAnagCompatibilita(QWidget* parent)
 
 void frmAnagCompatibilita::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CompId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CompId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
 }
 
 bool frmAnagCompatibilita::ControlloRegistra()

@@ -61,8 +61,8 @@ void frmAnagCostiSicurezza::SetCampi()
 
 void frmAnagCostiSicurezza::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CosiId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by CosiId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
     // Loading sets the columns afresh: the description gets the room, each
     // heading is shown whole.
     Grid->setColumnWidth(0, modFunzioni::Px(750));

@@ -111,8 +111,8 @@ void frmAnagMisurePrev::Form_Load()
 
 void frmAnagMisurePrev::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by MiprId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by MiprId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
 }
 
 void frmAnagMisurePrev::ControlliTestata(bool attivo)
@@ -167,10 +167,10 @@ void frmAnagMisurePrev::Grid_DblClick()
 {
     if (!Grid->isEnabled() || !Grid->currentIndex().isValid()) return;
     const QVariant codice = Grid->model()->index(Grid->currentIndex().row(), 0).data();
-    TestoSQL = QStringLiteral("Select * From ") + Tabella + QStringLiteral(" Where MiprId = ") +
-               fw::NumeroSQL(modFunzioni::ValoreVal(codice));
+    const QString sql = QStringLiteral("Select * From ") + Tabella + QStringLiteral(" Where MiprId = ") +
+                        fw::NumeroSQL(modFunzioni::ValoreVal(codice));
     try {
-        fw::LeggiRiga(this, TestoSQL);
+        fw::LeggiRiga(this, sql);
         txtMiprId->LetText(fw::RigaScelta.value(0));
         fw::LeggiRecordForm(this);
     } catch (const platform::Errore& e) {

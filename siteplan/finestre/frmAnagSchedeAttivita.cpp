@@ -88,12 +88,13 @@ void frmAnagSchedeAttivita::SetCampi()
 void frmAnagSchedeAttivita::DefaultCampiKey()
 {
     const double attivita = modFunzioni::ValoreVal(txtAnatId->text());
+    QString sql;
     if (attivita != 0)
-        TestoSQL = QStringLiteral("Select * from qSchedeAttivita Where AnatId = ") + fw::NumeroSQL(attivita) +
-                   QStringLiteral(" Order by AnatId, SkriId ");
+        sql = QStringLiteral("Select * from qSchedeAttivita Where AnatId = ") + fw::NumeroSQL(attivita) +
+              QStringLiteral(" Order by AnatId, SkriId ");
     else
-        TestoSQL = QStringLiteral("Select * from qSchedeAttivita Order by AnatId, SkriId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+        sql = QStringLiteral("Select * from qSchedeAttivita Order by AnatId, SkriId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
     // Loading sets the columns afresh: each heading is shown whole, the
     // document takes the rest.
     const int larghezze[] = {750, 2700, 3300};

@@ -56,8 +56,8 @@ void frmAnagSchedeGrafici::SetCampi()
 
 void frmAnagSchedeGrafici::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by SkgrId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by SkgrId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
     // Loading sets the columns afresh: each heading is shown whole, the
     // document takes the rest.
     Grid->setColumnWidth(0, modFunzioni::Px(750));

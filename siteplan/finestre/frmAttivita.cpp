@@ -25,8 +25,8 @@ void frmAttivita::SetCampi() { FinestraComune::Imposta(*txtDes, 100, 0); }
 
 void frmAttivita::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by AnatId");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Order by AnatId");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
 }
 
 void frmAttivita::ControlliPropri(bool attivo)

@@ -159,13 +159,13 @@ void frmFattoriInterferenze::Aggiorna_Griglia()
 {
     // The catalogue is every row of site 0; an interference's factors are
     // those of its site, principal and number.
-    TestoSQL = QStringLiteral("Select * from ") + fattore_->NomeTabella() + QStringLiteral(" Where FainCantCod = ") +
-               QString::number(CantCod);
+    QString sql = QStringLiteral("Select * from ") + fattore_->NomeTabella() + QStringLiteral(" Where FainCantCod = ") +
+                  QString::number(CantCod);
     if (!ModoCatalogo())
-        TestoSQL += QStringLiteral(" And FainImprPrinc = ") + QString::number(PrincCod) +
-                    QStringLiteral(" And FainInteId = ") + QString::number(InteId);
-    TestoSQL += QStringLiteral(" Order by FainId ");
-    ModClassi::CaricaGriglia(Grid, TestoSQL, fattore_->TipoOper);
+        sql += QStringLiteral(" And FainImprPrinc = ") + QString::number(PrincCod) +
+               QStringLiteral(" And FainInteId = ") + QString::number(InteId);
+    sql += QStringLiteral(" Order by FainId ");
+    ModClassi::CaricaGriglia(Grid, sql, fattore_->TipoOper);
 }
 
 void frmFattoriInterferenze::PulisciCampi()

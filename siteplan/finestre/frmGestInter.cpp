@@ -60,13 +60,13 @@ void frmGestInter::Form_Load()
 
 void frmGestInter::AggiornaElenco()
 {
-    TestoSQL = QStringLiteral("Select InteId, InteNumero, InteDataIni, InteDataFine, InteStato, "
-                              "IIf(InteStato = 0, 'Valutata', IIf(InteStato = 1, 'Forzata', 'Non Valutata')) As DesStato "
-                              "From Interferenze Where InteCantCod = ") +
-               QString::number(CantCod) + QStringLiteral(" And InteImprPrinc = ") + QString::number(PrincCod) +
-               QStringLiteral(" Order by InteNumero");
+    const QString sql = QStringLiteral("Select InteId, InteNumero, InteDataIni, InteDataFine, InteStato, "
+                                       "IIf(InteStato = 0, 'Valutata', IIf(InteStato = 1, 'Forzata', 'Non Valutata')) As DesStato "
+                                       "From Interferenze Where InteCantCod = ") +
+                        QString::number(CantCod) + QStringLiteral(" And InteImprPrinc = ") + QString::number(PrincCod) +
+                        QStringLiteral(" Order by InteNumero");
     try {
-        fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+        fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
         // Loading sets the columns afresh: each heading is shown whole, the
         // state takes the rest.
         const int larghezze[] = {750, 600, 2700, 2550};

@@ -147,11 +147,11 @@ void frmSchedeRischio::CaricaImprese()
 {
     cmbImpr->clear();
     try {
-        TestoSQL = QStringLiteral("Select DittaCod, DittaRaso From Rel_Cantieri_Impr_Sub Inner Join Aziende On "
-                                  "CaisImprSub = DittaCod Where CaisCantCod = ") +
-                   QString::number(CantCod) + QStringLiteral(" And CaisImprPrinc = ") +
-                   QString::number(ModuloCorrente == 2 ? PrincCod : 0) + QStringLiteral(" Order by DittaRaso");
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString sql = QStringLiteral("Select DittaCod, DittaRaso From Rel_Cantieri_Impr_Sub Inner Join Aziende On "
+                                           "CaisImprSub = DittaCod Where CaisCantCod = ") +
+                            QString::number(CantCod) + QStringLiteral(" And CaisImprPrinc = ") +
+                            QString::number(ModuloCorrente == 2 ? PrincCod : 0) + QStringLiteral(" Order by DittaRaso");
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         for (; !rs.Eof(); rs.MoveNext())
             cmbImpr->addItem(modFunzioni::NullAStringa(rs.Fields(1)), qint32(modFunzioni::ValoreVal(rs.Fields(0))));
     } catch (const platform::Errore& e) {

@@ -79,10 +79,10 @@ QList<frmSchedeRischio_Rischi::Scheda> frmSchedeRischio_Rischi::LeggiSchede(cons
 {
     QList<Scheda> schede;
     try {
-        TestoSQL = QStringLiteral("Select SkriId, SkriDes, SkriDoc, AnatId, AnatDes, anatcheck From Anag_Attivita "
-                                  "Inner Join Anag_Schede_Rischio On AnatId = SkriAnatId") +
-                   filtro + QStringLiteral(" Order by AnatId, SkriId");
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString sql = QStringLiteral("Select SkriId, SkriDes, SkriDoc, AnatId, AnatDes, anatcheck From Anag_Attivita "
+                                           "Inner Join Anag_Schede_Rischio On AnatId = SkriAnatId") +
+                            filtro + QStringLiteral(" Order by AnatId, SkriId");
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         for (; !rs.Eof(); rs.MoveNext()) {
             Scheda s;
             s.id = qint32(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("SkriId"))));

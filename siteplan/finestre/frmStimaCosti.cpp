@@ -139,9 +139,9 @@ void frmStimaCosti::SetCampi()
 
 void frmStimaCosti::DefaultCampiKey()
 {
-    TestoSQL = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Where CocaCantCod = ") +
-               fw::NumeroSQL(double(CantCod)) + QStringLiteral(" Order by CocaId ");
-    fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("Grid"));
+    const QString sql = QStringLiteral("Select * from ") + Tabella + QStringLiteral(" Where CocaCantCod = ") +
+                        fw::NumeroSQL(double(CantCod)) + QStringLiteral(" Order by CocaId ");
+    fw::AssociaGriglia(this, QString(), sql, true, QStringLiteral("Grid"));
     // Loading sets the columns afresh: the description gets the room, each
     // heading is shown whole.
     const int larghezze[] = {750, 4500, 1500, 1100};

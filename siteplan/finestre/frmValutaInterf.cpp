@@ -185,9 +185,9 @@ void frmValutaInterf::CaricaInterferenza()
     Fattori->PrincCod = PrincCod;
     Fattori->Numero = numero_;
     try {
-        TestoSQL = QStringLiteral("Select * from Interferenze Where InteCantCod = ? And InteImprPrinc = ? "
-                                  "And InteNumero = ?");
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL, {CantCod, PrincCod, numero_});
+        const QString sql = QStringLiteral("Select * from Interferenze Where InteCantCod = ? And InteImprPrinc = ? "
+                                           "And InteNumero = ?");
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, {CantCod, PrincCod, numero_});
         if (rs.Eof()) return;
         inteId_ = qint32(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("InteId"))));
         const QVariant ini = rs.Fields(QStringLiteral("InteDataIni"));
@@ -199,11 +199,11 @@ void frmValutaInterf::CaricaInterferenza()
         // The activity codes are read as numbers, never spliced as stored.
         const auto atti = ModInterferenze::LeggiAtti(modFunzioni::NullAStringa(rs.Fields(QStringLiteral("InteAtti"))));
         if (atti && !atti->isEmpty()) {
-            TestoSQL = QStringLiteral("Select AttiCod, AttiDes, DittaRaso from Attivita_di_cantiere Left Join Aziende "
-                                      "On AttiImprCod = DittaCod Where AttiCantCod = ") +
-                       QString::number(CantCod) + QStringLiteral(" And AttiCod In (") +
-                       ModInterferenze::ElencoSQL(*atti) + QStringLiteral(") Order by AttiCod");
-            fw::AssociaGriglia(this, QString(), TestoSQL, true, QStringLiteral("GridAtti"));
+            const QString sqlAtti = QStringLiteral("Select AttiCod, AttiDes, DittaRaso from Attivita_di_cantiere Left Join Aziende "
+                                                   "On AttiImprCod = DittaCod Where AttiCantCod = ") +
+                                    QString::number(CantCod) + QStringLiteral(" And AttiCod In (") +
+                                    ModInterferenze::ElencoSQL(*atti) + QStringLiteral(") Order by AttiCod");
+            fw::AssociaGriglia(this, QString(), sqlAtti, true, QStringLiteral("GridAtti"));
             // Loading sets the columns afresh.
             LarghezzeAttivita(GridAtti);
         }
@@ -241,10 +241,10 @@ bool frmValutaInterf::Conferma()
             valori << stato;
             for (int i = 4; i < 7; ++i) valori << chkInterf[size_t(i)]->isChecked();
             valori << inteId_;
-            TestoSQL = QStringLiteral("UPDATE Interferenze SET InteComp = ?, InteMipr = ?, InteChk_1 = ?, InteChk_2 = ?, "
-                                      "InteChk_3 = ?, InteChk_4 = ?, InteStato = ?, InteChk_5 = ?, InteChk_6 = ?, "
-                                      "InteChk_7 = ? WHERE InteId = ?");
-            ModClassi::Connessione().Execute(TestoSQL, valori, &righe);
+            const QString sql = QStringLiteral("UPDATE Interferenze SET InteComp = ?, InteMipr = ?, InteChk_1 = ?, InteChk_2 = ?, "
+                                               "InteChk_3 = ?, InteChk_4 = ?, InteStato = ?, InteChk_5 = ?, InteChk_6 = ?, "
+                                               "InteChk_7 = ? WHERE InteId = ?");
+            ModClassi::Connessione().Execute(sql, valori, &righe);
         } catch (const platform::Errore& e) {
             ui::MsgBox(e.Description() + u'\n' + QStringLiteral("Operazione non effettuata!"), ui::vbOKOnly, titolo);
             return false;

@@ -107,12 +107,12 @@ void frmValutaInterf_Fattori::GrigliaFain()
     const QString filtro = QStringLiteral(" Where FainCantCod = ") + QString::number(CantCod) +
                            QStringLiteral(" And FainImprPrinc = ") + QString::number(PrincCod) +
                            QStringLiteral(" And FainInteId = ") + QString::number(Numero);
-    TestoSQL = QStringLiteral("Select * from Fattori_Interferenze") + filtro + QStringLiteral(" Order by FainId");
-    ModClassi::CaricaGriglia(GridFain, TestoSQL, ModClassi::tipoNessuna);
+    const QString sql = QStringLiteral("Select * from Fattori_Interferenze") + filtro + QStringLiteral(" Order by FainId");
+    ModClassi::CaricaGriglia(GridFain, sql, ModClassi::tipoNessuna);
     totale_ = 0;
     try {
-        TestoSQL = QStringLiteral("Select Sum(FainCosto) As Totale from Fattori_Interferenze") + filtro;
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        const QString somma = QStringLiteral("Select Sum(FainCosto) As Totale from Fattori_Interferenze") + filtro;
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(somma);
         if (!rs.Eof()) totale_ = modFunzioni::ValoreDouble(rs.Fields(0));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
