@@ -258,6 +258,13 @@ void cRecord::CopiaStato()
     statoOper_ = ModClassi::StatoOperCorrente;
 }
 
+void cRecord::ConcludiOperazione(int tipo, int stato)
+{
+    ModClassi::TipoOperCorrente = tipo;
+    ModClassi::StatoOperCorrente = stato;
+    CopiaStato();
+}
+
 QString cRecord::TestoInsert() const
 {
     QStringList nomi, valori;

@@ -169,6 +169,9 @@ protected:
     // Classes with columns that need another reader override it.
     virtual void CaricaCampi(platform::db::Recordset& rs);
     void CopiaStato();
+    // An operation a class concludes its own way: its kind and outcome become
+    // the program's last operation (ModClassi) and this record's.
+    void ConcludiOperazione(int tipo, int stato);
     void AzzeraCampi();
     // The outcome of an operation that a class runs its own way.
     void ImpostaStato(int stato) { statoOper_ = stato; }

@@ -144,7 +144,7 @@ void RevisioniDocumento::CreaPrimaRevisione()
     // the next save stores it.
     Emissione();
     const QString sql = SqlInserisciRiga(RigheRevisioni(), 0);
-    ModClassi::InTransazione([&] { return ModClassi::EseguiSQL(*ConnessioneDati, sql) == ModClassi::statoOk; });
+    ModClassi::InTransazione([&] { return ModClassi::EseguiSQL(ModClassi::Connessione(), sql) == ModClassi::statoOk; });
 }
 
 QString RevisioniDocumento::SqlEliminaRevisioni() const

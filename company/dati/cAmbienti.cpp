@@ -1,6 +1,6 @@
 #include "company/dati/cAmbienti.h"
 
-#include "core/Globali.h"
+#include "core/ModClassi.h"
 
 namespace {
 constexpr int Si = 255; // any non-zero number is kept as yes
@@ -42,8 +42,8 @@ QString cAmbienti::CopiaImpossibile(qint32 sorgente) const
 {
     const QString motivo = cRecord::CopiaImpossibile(sorgente);
     if (!motivo.isEmpty()) return motivo;
-    if (ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
-                                 QString::number(AmbiDittaCod))
+    if (ModClassi::Connessione().Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
+                                         QString::number(AmbiDittaCod))
             .Fields(0)
             .toLongLong() == 0)
         return QStringLiteral("L'azienda del ambiente non esiste più: la copia non è stata fatta");

@@ -1,7 +1,6 @@
 #include "company/dati/cAziende.h"
 
 #include "company/dati/Revisioni.h"
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
@@ -100,8 +99,7 @@ qint32 cAziende::NuovoCodice()
 {
     const QString sql = QStringLiteral("Select TOP 1 DittaCod From ") + NomeTabella() + QStringLiteral(" Order by DittaCod Desc ");
     try {
-        if (!ConnessioneDati) return 0;
-        platform::db::Recordset rs = ConnessioneDati->Execute(sql);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         if (rs.Eof()) return 1;
         const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
         return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);

@@ -1,6 +1,6 @@
 #include "company/dati/cLavoratori.h"
 
-#include "core/Globali.h"
+#include "core/ModClassi.h"
 
 namespace {
 // Yes is written as 255: the database keeps any non-zero number as yes.
@@ -81,8 +81,8 @@ QString cLavoratori::CopiaImpossibile(qint32 sorgente) const
 {
     const QString motivo = cRecord::CopiaImpossibile(sorgente);
     if (!motivo.isEmpty()) return motivo;
-    if (ConnessioneDati->Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
-                                 QString::number(LavoDittaCod))
+    if (ModClassi::Connessione().Execute(QStringLiteral("SELECT Count(*) FROM Aziende WHERE DittaCod = ") +
+                                         QString::number(LavoDittaCod))
             .Fields(0)
             .toLongLong() == 0)
         return QStringLiteral("L'azienda del lavoratore non esiste più: la copia non è stata fatta");

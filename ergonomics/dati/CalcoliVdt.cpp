@@ -1,6 +1,5 @@
 #include "ergonomics/dati/CalcoliVdt.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
@@ -11,9 +10,9 @@ std::optional<int> OreSettimanali(qint32 lavoId)
 {
     if (!ModClassi::ConnessioneAperta()) return std::nullopt;
     try {
-        auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT Sum(LapvTempo) AS TotaleTempo From ") +
-                                           QStringLiteral("Lavoratori_Postazioni_VDT") +
-                                           QStringLiteral(" Where LapvLavoId = ") + QString::number(lavoId));
+        auto rs = ModClassi::Connessione().Execute(QStringLiteral("SELECT Sum(LapvTempo) AS TotaleTempo From ") +
+                                                   QStringLiteral("Lavoratori_Postazioni_VDT") +
+                                                   QStringLiteral(" Where LapvLavoId = ") + QString::number(lavoId));
         if (rs.Eof()) return 0;
         return modFunzioni::Intero<int>(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotaleTempo"))));
     } catch (const platform::Errore&) {

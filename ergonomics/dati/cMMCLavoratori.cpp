@@ -88,9 +88,7 @@ void cMMCLavoratori::Aggiorna(const QString& chiave, const QString& utente)
 void cMMCLavoratori::EliminaRecord(const QString& chiave, const QString& utente, int conferma)
 {
     if (conferma != 1 && !RecordTrovato(chiave)) {
-        ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
-        ModClassi::StatoOperCorrente = ModClassi::statoOk;
-        CopiaStato();
+        ConcludiOperazione(ModClassi::tipoCancellato, ModClassi::statoOk);
         return;
     }
     cRecord::EliminaRecord(chiave, utente, conferma);

@@ -55,7 +55,7 @@ std::vector<Collegamento> LeggiCollegamenti(long lavoId)
         // The key is bound, so the statement is prepared once per connection;
         // the rows are taken as they are read.
         righe.reserve(16);
-        ConnessioneDati->Scorri(testo, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+        ModClassi::Connessione().Scorri(testo, {qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
             Collegamento c;
             c.leq = Numero(r, 0);
             c.ea1 = Numero(r, 1);
@@ -232,7 +232,7 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
 {
     const bool rumore = int(cosa) & int(Ricalcolo::Rumore);
     if (!ModClassi::ConnessioneAperta()) return false;
-    platform::db::Connection& cn = *ConnessioneDati;
+    platform::db::Connection& cn = ModClassi::Connessione();
     QVariantList valori;
     valori.reserve(32);
     try {

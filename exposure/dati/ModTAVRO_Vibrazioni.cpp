@@ -1,7 +1,6 @@
 // A worker's daily vibration exposure A(8) per body system.
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
@@ -70,7 +69,7 @@ EsposizioneVibrazioni CalcolaVibrazioni(long dittaCod, long lavoId, const QStrin
     platform::db::Recordset rs;
     try {
         // Company and worker are bound, so each system's statement is prepared once.
-        rs = ConnessioneDati->Execute(sql, {qint64(dittaCod), qint64(lavoId)});
+        rs = ModClassi::Connessione().Execute(sql, {qint64(dittaCod), qint64(lavoId)});
     } catch (const platform::Errore&) {
         return r; // nothing to compute from: every value stays 0
     }
@@ -99,7 +98,7 @@ VibrazioniLavoratore CalcolaVibrazioniSistemi(long dittaCod, long lavoId)
     Somma mb, ci;
     try {
         // The rows are summed as they are read.
-        ConnessioneDati->Scorri(testo, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
+        ModClassi::Connessione().Scorri(testo, {qint64(dittaCod), qint64(lavoId)}, [&](const platform::db::RigaLetta& r) {
             const auto numero = [&r](int i) { return modFunzioni::ValoreDouble(r, i); };
             const int sistema = int(numero(0));
             if (sistema == 1) mb.Aggiungi(numero(3), numero(2), numero(4), numero(1));
@@ -121,7 +120,7 @@ void CalcolaEsposizioneVibrazioni(long dittaCod, long lavoId, const QString& sis
                             : QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8CI = ?, LavoAbpCI = ? WHERE LavoId = ?");
     if (!ModClassi::ConnessioneAperta()) return;
     try {
-        ConnessioneDati->Execute(sql, {e.a8, e.abp, qint64(lavoId)});
+        ModClassi::Connessione().Execute(sql, {e.a8, e.abp, qint64(lavoId)});
     } catch (const platform::Errore&) {
         // Skipped without a message, as every failing step of the computation.
     }
@@ -136,7 +135,7 @@ void RegistraVibrazioniLavoratore(long lavoId, const QString& sistema, const Esp
                                              "WHERE LavoId = ?");
     if (!ModClassi::ConnessioneAperta()) return;
     try {
-        ConnessioneDati->Execute(sql, {qint64(e.minuti), e.a8, e.abp, qint64(lavoId)});
+        ModClassi::Connessione().Execute(sql, {qint64(e.minuti), e.a8, e.abp, qint64(lavoId)});
     } catch (const platform::Errore&) {
         // Skipped without a message, as every failing step of the computation.
     }
