@@ -3,7 +3,6 @@
 #include "forms/ModSicurCantHelp.h"
 
 #include "core/FinestraPrincipale.h"
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant_interno.h"

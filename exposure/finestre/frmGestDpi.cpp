@@ -1,6 +1,5 @@
 #include "exposure/finestre/frmGestDpi.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"

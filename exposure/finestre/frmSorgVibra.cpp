@@ -1,7 +1,6 @@
 #include "exposure/finestre/frmSorgVibra.h"
 
 #include "exposure/dati/ModTAVRO_Esposizione.h"
-#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"

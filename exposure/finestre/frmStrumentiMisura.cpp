@@ -1,6 +1,5 @@
 #include "exposure/finestre/frmStrumentiMisura.h"
 
-#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"

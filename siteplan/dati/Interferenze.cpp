@@ -1,6 +1,5 @@
 #include "siteplan/dati/Interferenze.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "platform/ui/dialoghi.h"

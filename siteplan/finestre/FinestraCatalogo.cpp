@@ -1,7 +1,6 @@
 #include "siteplan/finestre/FinestraCatalogo.h"
 
 #include "core/FinestraPrincipale.h"
-#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"

@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmAnagCompatibilita.h"
 
-#include "core/Globali.h"
 #include "forms/ModSicurCant.h"
 #include "forms/frmComuni.h"
 #include "platform/ui/dialoghi.h"

@@ -1,7 +1,6 @@
 #include "siteplan/finestre/frmAnagMisurePrev.h"
 
 #include "core/FinestraPrincipale.h"
-#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "forms/FinestraArchivio.h"
 #include "forms/FinestraComune.h"

@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmAnagSchedeAttivita.h"
 
-#include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"

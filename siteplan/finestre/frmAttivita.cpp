@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmAttivita.h"
 
-#include "core/Globali.h"
 #include "forms/FinestraComune.h"
 #include "forms/ModSicurCant.h"
 #include "forms/usrText.h"

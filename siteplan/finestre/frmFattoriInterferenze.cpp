@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 
-#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"

@@ -1,7 +1,6 @@
 #include "siteplan/finestre/frmGestInter.h"
 
 #include "core/FinestraPrincipale.h"
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraArchivio.h"

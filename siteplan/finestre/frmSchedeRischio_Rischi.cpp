@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmSchedeRischio_Rischi.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"

@@ -1,6 +1,5 @@
 #include "siteplan/finestre/frmStimaCosti.h"
 
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
