@@ -15,7 +15,7 @@ qint32 ContaQuestionari(qint32 grupId, qint32 dittaCod, const QString& filtro)
     const QString sql = QStringLiteral("Select count(QuestId) as Totale FROM ") + QStringLiteral("Questionari") +
                         QStringLiteral(" Where QuestDittaCod = ") + QString::number(dittaCod) +
                         QStringLiteral(" And QuestGrupId = ") + QString::number(grupId) + filtro;
-    platform::db::Recordset rs = ConnessioneDati->Execute(sql);
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
     if (rs.Eof()) return 0;
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("Totale"))));
 }
