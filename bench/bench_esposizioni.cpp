@@ -96,8 +96,7 @@ void RicalcoloRecord(benchmark::State& state)
             cLavoratori lavoratore;
             lavoratore.Leggi(QString::number(l), 0);
             double u = 0.7;
-            bool mostra = false;
-            ModTAVRO::CalcolaEsposizioneRumore(lavoratore, u, false, mostra);
+            ModTAVRO::CalcolaEsposizioneRumore(lavoratore, u, false);
             ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("M"));
             ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("C"));
         }

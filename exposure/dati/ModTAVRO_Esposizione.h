@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <functional>
 
 class cLavoratori;
 
@@ -62,9 +61,9 @@ struct EsposizioneRumore {
 };
 
 // Computes and stores the worker's noise exposure (daily: day 1 only,
-// otherwise the week) and the protector's effect; with mostra set, hands the
-// results to the noise evaluation window.
-void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera, bool mostra);
+// otherwise the week) and the protector's effect; returns the levels
+// computed, for the caller to show.
+EsposizioneRumore CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera);
 // Computes and stores LavoDpiLex and LavoDpiLpeak of the worker.
 void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double u);
 // What a recomputation of stored results covers.
@@ -84,11 +83,6 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa);
 // The level computation on levels reduced by the protector; stores nothing.
 void CalcolaLexLavoratore(long lavoId, bool giornaliera, double snr, double u, double& lex, double& elex,
                           double& ecamp, double& lexw, double& elexw);
-
-// The noise evaluation window's display of a computed exposure, installed
-// by that window (Visua_Valori_Dpi, MostraEsposizioneRumore); unset, nothing
-// is shown.
-inline std::function<void(bool giornaliera, const EsposizioneRumore& e)> MostraRumore;
 
 // --------------------------------------------------------------- vibration
 

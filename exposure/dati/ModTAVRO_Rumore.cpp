@@ -208,7 +208,7 @@ void CalcolaEsposizioneDpi(cLavoratori& lavoratore, bool giornaliera, double u)
     lavoratore.Aggiorna(QString::number(lavoratore.LavoId), NomeUtente);
 }
 
-void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera, bool mostra)
+EsposizioneRumore CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornaliera)
 {
     // The links are read once and serve both the exposure and the protector.
     const std::vector<Collegamento> righe = LeggiCollegamenti(lavoratore.LavoId);
@@ -225,7 +225,7 @@ void CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bool giornalier
     // One update stores the exposure and the protector's effect together.
     Protettore(lavoratore, giornaliera, u, &righe);
     lavoratore.Aggiorna(QString::number(lavoratore.LavoId), NomeUtente);
-    if (mostra && MostraRumore) MostraRumore(giornaliera, e);
+    return e;
 }
 
 bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)

@@ -117,7 +117,7 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
     SSTab_Click();
 }
 
-frmValRumori::~frmValRumori() { RimuoviVisualizzazione(); }
+frmValRumori::~frmValRumori() = default;
 
 void frmValRumori::CostruisciTab1(QWidget* pagina)
 {
@@ -174,7 +174,6 @@ void frmValRumori::Form_Load()
     FinestraComune::Apri(this);
     SSTab->setCurrentIndex(0);
     ImpostaCampi();
-    InstallaVisualizzazione();
     SettaValori();
 }
 
@@ -252,26 +251,12 @@ bool frmValRumori::Giornaliera() const { return OptValRumore[0]->isChecked(); }
 
 void frmValRumori::Ricalcola()
 {
-    bool mostra = true;
-    ModTAVRO::CalcolaEsposizioneRumore(*lavoratore_, ES, Giornaliera(), mostra);
-}
-
-void frmValRumori::InstallaVisualizzazione()
-{
-    mostraPrecedente_ = ModTAVRO::MostraRumore;
-    visualizzazione_ = true;
-    ModTAVRO::MostraRumore = [this](bool giornaliera, const ModTAVRO::EsposizioneRumore& e) {
-        Visua_Valori_Dpi();
-        ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
-    };
-}
-
-void frmValRumori::RimuoviVisualizzazione()
-{
-    if (!visualizzazione_) return;
-    visualizzazione_ = false;
-    ModTAVRO::MostraRumore = mostraPrecedente_;
-    mostraPrecedente_ = nullptr;
+    const bool giornaliera = Giornaliera();
+    const ModTAVRO::EsposizioneRumore e = ModTAVRO::CalcolaEsposizioneRumore(*lavoratore_, ES, giornaliera);
+    // Shown only while the window is loaded.
+    if (!caricata_ || scaricata_) return;
+    Visua_Valori_Dpi();
+    ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
 }
 
 // ------------------------------------------------------ daily or weekly
@@ -392,7 +377,6 @@ void frmValRumori::Form_Unload()
     if (scaricata_) return;
     scaricata_ = true;
     FinestraComune::SalvaPosizione(this);
-    RimuoviVisualizzazione();
 }
 
 void frmValRumori::closeEvent(QCloseEvent* e)

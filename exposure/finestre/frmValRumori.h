@@ -194,8 +194,6 @@ private:
     bool ApriDialogo(const QString& nome, const std::function<void(QWidget*)>& prepara);
     void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
-    void InstallaVisualizzazione();
-    void RimuoviVisualizzazione();
 
     std::unique_ptr<cLavoratori> lavoratore_;
     std::unique_ptr<cOpzioni> opzioni_;
@@ -214,9 +212,6 @@ private:
     std::array<long, 7> minuti_{};
     bool caricata_ = false;
     bool scaricata_ = false;
-    // The engine's display hook, installed while the window is loaded.
-    decltype(ModTAVRO::MostraRumore) mostraPrecedente_;
-    bool visualizzazione_ = false;
 };
 
 // Registers the noise evaluation window and the hearing-protector archive

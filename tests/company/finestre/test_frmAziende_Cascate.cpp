@@ -171,8 +171,7 @@ protected:
         cLavoratori w;
         w.Leggi(QString::number(l), 0);
         double u = 0;
-        bool mostra = false;
-        ModTAVRO::CalcolaEsposizioneRumore(w, u, w.LavoValRumore == QLatin1String("G"), mostra);
+        ModTAVRO::CalcolaEsposizioneRumore(w, u, w.LavoValRumore == QLatin1String("G"));
         return Riepilogo(l);
     }
 };

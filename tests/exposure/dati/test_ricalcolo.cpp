@@ -45,8 +45,7 @@ protected:
     {
         cLavoratori l;
         ASSERT_TRUE(l.Leggi(QString::number(id), 0));
-        bool mostra = false;
-        ModTAVRO::CalcolaEsposizioneRumore(l, u, l.LavoValRumore == QLatin1String("G"), mostra);
+        ModTAVRO::CalcolaEsposizioneRumore(l, u, l.LavoValRumore == QLatin1String("G"));
         ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, id, QStringLiteral("M"));
         ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, id, QStringLiteral("C"));
     }

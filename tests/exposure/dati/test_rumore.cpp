@@ -12,8 +12,7 @@ protected:
     std::unique_ptr<cLavoratori> Calcola(qint32 id, bool giornaliera, double u = 0.7)
     {
         auto l = Leggi(id);
-        bool mostra = false;
-        ModTAVRO::CalcolaEsposizioneRumore(*l, u, giornaliera, mostra);
+        ModTAVRO::CalcolaEsposizioneRumore(*l, u, giornaliera);
         return Leggi(id);
     }
 };

@@ -164,8 +164,7 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     cLavoratori motore;
     ASSERT_TRUE(motore.Leggi(QString::number(lavoratore), 0));
     double u = 0.7;
-    bool mostra = false;
-    ModTAVRO::CalcolaEsposizioneRumore(motore, u, true, mostra);
+    ModTAVRO::CalcolaEsposizioneRumore(motore, u, true);
     EXPECT_EQ(motore.LavoLexD(1), lex.toDouble());
     EXPECT_EQ(motore.LavoELexD(1), elex.toDouble());
     EXPECT_EQ(qint16(motore.LavoLpeakMax), Campo(QStringLiteral("LavoLpeakMax")).toInt());
@@ -192,7 +191,13 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     EXPECT_EQ(Testo(f->lblLimitiFasce), 16711680);
     f->close(); // day 1 empty: no question
     EXPECT_TRUE(Chiusa());
-    EXPECT_FALSE(ModTAVRO::MostraRumore); // the engine no longer shows into it
+    // The engine no longer shows into it: a computation after the close only
+    // hands its levels back to the caller.
+    cLavoratori dopo;
+    ASSERT_TRUE(dopo.Leggi(QString::number(lavoratore), 0));
+    const ModTAVRO::EsposizioneRumore e = ModTAVRO::CalcolaEsposizioneRumore(dopo, u, true);
+    EXPECT_EQ(e.minuti[0], dopo.LavoMinTot(1));
+    EXPECT_EQ(e.lex[0], dopo.LavoLexD(1));
 }
 
 TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
