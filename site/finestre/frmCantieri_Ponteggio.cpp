@@ -14,6 +14,7 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "site/finestre/frmCantieri.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/dati/cDemolizioni.h"
 #include "siteplan/dati/cPonteggi.h"
 
@@ -56,8 +57,9 @@ QTextEdit* Testo(const char* nome, QWidget* padre, int left, int top, int width,
 
 } // namespace
 
-CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidget* tab8)
-    : QObject(tab7), cDemo(std::make_unique<cDemolizioni>()), cPont(std::make_unique<cPonteggi>())
+CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(frmCantieri& finestra, QWidget* tab7, QWidget* tab8)
+    : QObject(tab7), PaginaCantiere(finestra), cDemo(std::make_unique<cDemolizioni>()),
+      cPont(std::make_unique<cPonteggi>()), tab7_(tab7), tab8_(tab8)
 {
     using FinestraComune::Imposta;
     setObjectName(QStringLiteral("CantieriPonteggioDemolizione"));
@@ -164,9 +166,11 @@ CantieriPonteggioDemolizione::CantieriPonteggioDemolizione(QWidget* tab7, QWidge
 
 CantieriPonteggioDemolizione::~CantieriPonteggioDemolizione() = default;
 
-void CantieriPonteggioDemolizione::Collega(frmCantieri* finestra)
+void CantieriPonteggioDemolizione::Collega()
 {
-    f_ = finestra;
+    for (int i = 0; i < 4; ++i)
+        connect(cmdDesPont[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdDesPont_Click(i); });
+    connect(cmdTirante, &QPushButton::clicked, this, [this] { cmdTirante_Click(); });
     connect(cmdSalvaDemoPont, &QPushButton::clicked, this, [this] { cmdSalvaDemoPont_Click(); });
     connect(cmdAnnullaDemoPont, &QPushButton::clicked, this, [this] { cmdAnnullaDemoPont_Click(); });
     connect(cmdEliminaDemoPont, &QPushButton::clicked, this, [this] { cmdEliminaDemoPont_Click(); });
@@ -176,15 +180,76 @@ void CantieriPonteggioDemolizione::Collega(frmCantieri* finestra)
     connect(cboMontPont, &QComboBox::currentIndexChanged, this, [this] { cboMontPont_Click(); });
     connect(chkAttSel, &QCheckBox::clicked, this, [this] { CaricaAttivitaDemolizione(); });
     for (QTreeWidget* l : {lvDemo, lvPont})
-        connect(l, &QTreeWidget::itemChanged, f_, [this](QTreeWidgetItem*, int colonna) {
-            if (colonna == 0) f_->VariazioneCampo();
+        connect(l, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
+            if (colonna == 0) f_.VariazioneCampo();
         });
     for (usrText* t : {txtPontDur, txtPrepostoPont, txtProgPont, txtMarcaPont, txtModPont, txtNamPont, txtDemoDur})
-        connect(t, &usrText::Cambia, f_, &frmCantieri::VariazioneCampo);
-    for (QTextEdit* t : {txtDemoDes, txtAreaCirc}) connect(t, &QTextEdit::textChanged, f_, &frmCantieri::VariazioneCampo);
+        connect(t, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
+    for (QTextEdit* t : {txtDemoDes, txtAreaCirc})
+        connect(t, &QTextEdit::textChanged, &f_, &frmCantieri::VariazioneCampo);
 }
 
-QString CantieriPonteggioDemolizione::Chiave() const { return QString::number(f_->CodiceCantiere()); }
+bool CantieriPonteggioDemolizione::SuPonteggio() const { return f_.SSTab->currentWidget() == tab7_; }
+
+bool CantieriPonteggioDemolizione::Entra()
+{
+    const bool ponteggio = SuPonteggio();
+    QWidget* scheda = ponteggio ? tab7_ : tab8_;
+    frmCantieri::Colloca(fraTastiDemoPont, scheda, ponteggio ? 6840 : 9060, ponteggio ? 4890 : 3390);
+    frmCantieri::Colloca(chkAttSel, scheda, ponteggio ? 6840 : 9060, ponteggio ? 4500 : 3000);
+    if (!CaricaImprese(ponteggio ? cboPontImpr : cboDemoImpr)) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(133), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+        return false;
+    }
+    if (ponteggio) CaricaPonteggio();
+    else CaricaDemolizione();
+    (ponteggio ? cboPontImpr : cboDemoImpr)->setFocus();
+    return true;
+}
+
+void CantieriPonteggioDemolizione::Scelta(bool corrente)
+{
+    fraTastiDemoPont->setVisible(corrente);
+    chkAttSel->setVisible(!fraTastiDemoPont->isHidden());
+}
+
+void CantieriPonteggioDemolizione::CampoVariato()
+{
+    cmdSalvaDemoPont->setEnabled(true);
+    cmdAnnullaDemoPont->setEnabled(true);
+}
+
+bool CantieriPonteggioDemolizione::ModificheInSospeso() const { return cmdSalvaDemoPont->isEnabled(); }
+
+void CantieriPonteggioDemolizione::CaricaImprese()
+{
+    CaricaImprese(cboPontImpr);
+    CaricaImprese(cboDemoImpr);
+}
+
+void CantieriPonteggioDemolizione::CaricaScheda()
+{
+    if (ModuloCorrente == 13) CaricaPonteggio();
+    if (ModuloCorrente == 14) CaricaDemolizione();
+}
+
+void CantieriPonteggioDemolizione::cmdDesPont_Click(int Index)
+{
+    const qint32 cantiere = f_.CodiceCantiere();
+    FinestraComune::ApriPerNome<IDescrizionePonteggio>(
+        &f_, QStringLiteral("frmPimusDes"),
+        [cantiere, Index](IDescrizionePonteggio& f) { f.ImpostaPonteggio(cantiere, Index); },
+        QStringLiteral("La descrizione del ponteggio non è ancora disponibile."));
+}
+
+void CantieriPonteggioDemolizione::cmdTirante_Click()
+{
+    // The tie-rod window reads the site's code and name from the site window.
+    FinestraComune::ApriPerNome(&f_, QStringLiteral("frmTirante"), {},
+                                QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
+}
+
+QString CantieriPonteggioDemolizione::Chiave() const { return QString::number(f_.CodiceCantiere()); }
 
 qint32 CantieriPonteggioDemolizione::CodiceDemoImpr() const
 {
@@ -193,7 +258,7 @@ qint32 CantieriPonteggioDemolizione::CodiceDemoImpr() const
 
 void CantieriPonteggioDemolizione::Avviso(const QString& testo) const
 {
-    ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, f_->windowTitle());
+    ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
 }
 
 // ---- contractors ----
@@ -203,11 +268,11 @@ bool CantieriPonteggioDemolizione::CaricaImprese(QComboBox* combo)
     // Filling the list is no choice of the user: its Click does not run.
     const QSignalBlocker blocco(combo);
     combo->clear();
-    TestoSQL = QStringLiteral("Select DittaCod, DittaRaso FROM Aziende INNER JOIN Rel_Cantieri_Impr_Sub ON "
-                              "Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where CaisCantCod = ? "
-                              "And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaRaso");
+    const QString sql = QStringLiteral("Select DittaCod, DittaRaso FROM Aziende INNER JOIN Rel_Cantieri_Impr_Sub ON "
+                                       "Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where CaisCantCod = ? "
+                                       "And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaRaso");
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL, {f_->CodiceCantiere()});
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, {f_.CodiceCantiere()});
         for (; !rs.Eof(); rs.MoveNext())
             combo->addItem(modFunzioni::NullAStringa(rs.Fields(1)), qint32(modFunzioni::ValoreVal(rs.Fields(0))));
     } catch (const platform::Errore& e) {
@@ -232,7 +297,7 @@ void CantieriPonteggioDemolizione::SelezionaImpresa(QComboBox* combo, qint32 cod
 
 void CantieriPonteggioDemolizione::CaricaDemolizione()
 {
-    f_->CampiVariati = true;
+    f_.CampiVariati = true;
     cDemolizioni& d = *cDemo;
     d.Leggi(Chiave(), ModClassi::SenzaMessaggio);
     txtDemoImpr->LetText(QString::number(d.DemoImprCod));
@@ -250,13 +315,13 @@ void CantieriPonteggioDemolizione::CaricaDemolizione()
         cboDemoImpr->setCurrentIndex(-1);
     }
     CaricaAttivitaDemolizione();
-    f_->CampiVariati = false;
-    f_->AbilitaSchede(true);
+    f_.CampiVariati = false;
+    f_.AbilitaSchede(true);
 }
 
 void CantieriPonteggioDemolizione::CaricaPonteggio()
 {
-    f_->CampiVariati = true;
+    f_.CampiVariati = true;
     AbilitaDescrizioniPonteggio(false);
     cPonteggi& p = *cPont;
     if (p.Leggi(Chiave(), ModClassi::SenzaMessaggio)) AbilitaDescrizioniPonteggio(true);
@@ -281,8 +346,8 @@ void CantieriPonteggioDemolizione::CaricaPonteggio()
         cboPontImpr->setCurrentIndex(-1);
     }
     CaricaAttivitaPonteggio();
-    f_->CampiVariati = false;
-    f_->AbilitaSchede(true);
+    f_.CampiVariati = false;
+    f_.AbilitaSchede(true);
 }
 
 void CantieriPonteggioDemolizione::AbilitaDescrizioniPonteggio(bool flag)
@@ -298,8 +363,7 @@ void CantieriPonteggioDemolizione::RiempiLista(QTreeWidget* lista, const QString
 {
     const QSignalBlocker blocco(lista);
     lista->clear();
-    TestoSQL = sql;
-    platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL, parametri);
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, parametri);
     if (rs.Eof()) return;
     modFunzioni::RiempiListView(lista, rs, 0);
     lista->setHeaderLabels({intestazione, QString(), QString()});
@@ -316,8 +380,7 @@ void CantieriPonteggioDemolizione::RiempiLista(QTreeWidget* lista, const QString
 void CantieriPonteggioDemolizione::Spunta(QTreeWidget* lista, const QString& sql, const QVariantList& parametri)
 {
     const QSignalBlocker blocco(lista);
-    TestoSQL = sql;
-    platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL, parametri);
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, parametri);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString valore = QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(0))));
         for (int i = 0; i < lista->topLevelItemCount(); ++i) {
@@ -332,7 +395,7 @@ void CantieriPonteggioDemolizione::Spunta(QTreeWidget* lista, const QString& sql
 
 void CantieriPonteggioDemolizione::CaricaAttivitaDemolizione()
 {
-    const QVariantList chiavi = {f_->CodiceCantiere(), CodiceDemoImpr()};
+    const QVariantList chiavi = {f_.CodiceCantiere(), CodiceDemoImpr()};
     try {
         if (chkAttSel->isChecked())
             RiempiLista(lvDemo,
@@ -355,7 +418,7 @@ void CantieriPonteggioDemolizione::CaricaAttivitaDemolizione()
 
 void CantieriPonteggioDemolizione::CaricaAttivitaPonteggio()
 {
-    const QVariantList cantiere = {f_->CodiceCantiere()};
+    const QVariantList cantiere = {f_.CodiceCantiere()};
     try {
         RiempiLista(lvPont,
                     QStringLiteral("Select AttiDes, AttiCod, AttiPonteggio From Attivita_di_cantiere "
@@ -375,7 +438,7 @@ void CantieriPonteggioDemolizione::CaricaAttivitaPonteggio()
 void CantieriPonteggioDemolizione::Aggiorna_Attivita_Demolizione()
 {
     platform::db::Connection& cn = ModClassi::Connessione();
-    const qint32 cantiere = f_->CodiceCantiere();
+    const qint32 cantiere = f_.CodiceCantiere();
     const qint32 impresa = CodiceDemoImpr();
     cn.Execute(QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
                {cantiere, impresa});
@@ -395,13 +458,13 @@ bool CantieriPonteggioDemolizione::Aggiorna_Attivita_Ponteggio()
             platform::db::Connection& cn = ModClassi::Connessione();
             for (int i = 0; i < lvPont->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem* voce = lvPont->topLevelItem(i);
-                TestoSQL = QStringLiteral("Update Attivita_di_cantiere Set AttiPonteggio = ") +
-                           (voce->checkState(0) == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False")) +
-                           QStringLiteral(" Where AttiCantCod = ") + QString::number(f_->CodiceCantiere()) +
-                           QStringLiteral(" And AttiCod = ") +
-                           QString::number(qint64(modFunzioni::ValoreVal(voce->text(1))));
-                cn.Execute(TestoSQL);
-                modFunzioni::ScriviTraccia(QStringLiteral("[ Aggiorna_Attivita_Ponteggio ] \n\t\t") + TestoSQL);
+                const QString sql =
+                    QStringLiteral("Update Attivita_di_cantiere Set AttiPonteggio = ") +
+                    (voce->checkState(0) == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False")) +
+                    QStringLiteral(" Where AttiCantCod = ") + QString::number(f_.CodiceCantiere()) +
+                    QStringLiteral(" And AttiCod = ") + QString::number(qint64(modFunzioni::ValoreVal(voce->text(1))));
+                cn.Execute(sql);
+                modFunzioni::ScriviTraccia(QStringLiteral("[ Aggiorna_Attivita_Ponteggio ] \n\t\t") + sql);
             }
             return true;
         },
@@ -413,7 +476,7 @@ bool CantieriPonteggioDemolizione::Aggiorna_Attivita_Ponteggio()
 void CantieriPonteggioDemolizione::ScriviDatiDemolizione()
 {
     cDemolizioni& d = *cDemo;
-    d.DemoCantCod = f_->CodiceCantiere();
+    d.DemoCantCod = f_.CodiceCantiere();
     d.DemoImprCod = cboDemoImpr->currentData().toInt();
     d.DemoGioPrev = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoDur->text()));
     d.DemoDes = txtDemoDes->toPlainText();
@@ -423,7 +486,7 @@ void CantieriPonteggioDemolizione::ScriviDatiDemolizione()
 void CantieriPonteggioDemolizione::ScriviDatiPonteggio()
 {
     cPonteggi& p = *cPont;
-    p.PontCantCod = f_->CodiceCantiere();
+    p.PontCantCod = f_.CodiceCantiere();
     p.PontImprCod = cboPontImpr->currentData().toInt();
     p.PontGioPrev = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtPontDur->text()));
     p.PontPreposto = txtPrepostoPont->text();
@@ -437,9 +500,8 @@ void CantieriPonteggioDemolizione::ScriviDatiPonteggio()
 
 void CantieriPonteggioDemolizione::cmdSalvaDemoPont_Click()
 {
-    const int tab = f_->SSTab->currentIndex();
-    if (tab == 8) SalvaDemolizione();
-    else if (tab == 7) SalvaPonteggio();
+    if (SuPonteggio()) SalvaPonteggio();
+    else if (f_.SSTab->currentWidget() == tab8_) SalvaDemolizione();
 }
 
 void CantieriPonteggioDemolizione::SalvaDemolizione()
@@ -466,7 +528,7 @@ void CantieriPonteggioDemolizione::SalvaDemolizione()
         d.TipoOper = tipo;
         return;
     }
-    f_->CampiVariati = false;
+    f_.CampiVariati = false;
     CaricaDemolizione();
 }
 
@@ -485,28 +547,26 @@ void CantieriPonteggioDemolizione::SalvaPonteggio()
     else p.Inserisci();
     modFunzioni::ScriviTraccia(QStringLiteral("[ cmdSalvaDemoPont_Click ] "));
     Aggiorna_Attivita_Ponteggio();
-    f_->CampiVariati = false;
+    f_.CampiVariati = false;
     CaricaPonteggio();
 }
 
 void CantieriPonteggioDemolizione::cmdAnnullaDemoPont_Click()
 {
-    const int tab = f_->SSTab->currentIndex();
-    if (!f_->CampiVariati) return;
+    if (!f_.CampiVariati) return;
     if (ui::MsgBox(ModSicurCant::TestoMessaggio(107), ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
-                   f_->windowTitle()) == ui::vbNo)
+                   f_.windowTitle()) == ui::vbNo)
         return;
-    if (tab == 8) CaricaDemolizione();
-    else if (tab == 7) CaricaPonteggio();
-    f_->CampiVariati = false;
+    if (SuPonteggio()) CaricaPonteggio();
+    else if (f_.SSTab->currentWidget() == tab8_) CaricaDemolizione();
+    f_.CampiVariati = false;
 }
 
 void CantieriPonteggioDemolizione::cmdEliminaDemoPont_Click()
 {
-    const int tab = f_->SSTab->currentIndex();
-    if (tab == 8) {
+    if (f_.SSTab->currentWidget() == tab8_) {
         EliminaDemolizione();
-    } else if (tab == 7) {
+    } else if (SuPonteggio()) {
         // The activities' scaffolding ticks stay as they are.
         cPont->EliminaRecord(Chiave(), NomeUtente, ModClassi::ConMessaggio);
         if (cPont->StatoOper() == ModClassi::statoOk) CaricaPonteggio();
@@ -525,7 +585,7 @@ void CantieriPonteggioDemolizione::EliminaDemolizione()
             if (cDemo->StatoOper() != ModClassi::statoOk) return false;
             ModClassi::Connessione().Execute(
                 QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
-                {f_->CodiceCantiere(), CodiceDemoImpr()});
+                {f_.CodiceCantiere(), CodiceDemoImpr()});
             return true;
         },
         [this](const platform::Errore& e) { Avviso(e.Description()); });
@@ -539,26 +599,26 @@ void CantieriPonteggioDemolizione::cboDemoImpr_Click()
     if (cboDemoImpr->currentIndex() < 0 || cboDemoImpr->currentText() == tagDemoImpr_) return;
     txtDemoImpr->LetText(QString::number(cboDemoImpr->currentData().toInt()));
     tagDemoImpr_ = cboDemoImpr->currentText();
-    f_->VariazioneCampo();
+    f_.VariazioneCampo();
 }
 
 void CantieriPonteggioDemolizione::cboMontPont_Click()
 {
     if (cboMontPont->currentIndex() < 0 || cboMontPont->currentText() == tagMontPont_) return;
     tagMontPont_ = cboMontPont->currentText();
-    f_->VariazioneCampo();
+    f_.VariazioneCampo();
 }
 
 void CantieriPonteggioDemolizione::cboPontImpr_Click()
 {
     if (cboPontImpr->currentText() == tagPontImpr_) return;
     tagPontImpr_ = cboPontImpr->currentText();
-    f_->VariazioneCampo();
+    f_.VariazioneCampo();
 }
 
 void CantieriPonteggioDemolizione::cboTipoPont_Click()
 {
     if (cboTipoPont->currentText() == tagTipoPont_) return;
     tagTipoPont_ = cboTipoPont->currentText();
-    f_->VariazioneCampo();
+    f_.VariazioneCampo();
 }

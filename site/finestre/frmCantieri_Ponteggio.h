@@ -1,6 +1,8 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
+#include "site/finestre/frmCantieri_Pagina.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -13,7 +15,6 @@ class QPushButton;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-class frmCantieri;
 class usrText;
 class cDemolizioni;
 class cPonteggi;
@@ -21,14 +22,26 @@ class cPonteggi;
 // Tabs 7 and 8: the scaffolding sheet (module 13) and the demolition sheet
 // (module 14) of the site, each with its activity list, the three buttons
 // they share, and the buttons of the scaffolding description and of the
-// tie-rod check.
-class CantieriPonteggioDemolizione : public QObject {
+// tie-rod check. One page for both tabs: a module shows one of them.
+class CantieriPonteggioDemolizione : public QObject, public PaginaCantiere {
 public:
-    CantieriPonteggioDemolizione(QWidget* tab7, QWidget* tab8);
+    CantieriPonteggioDemolizione(frmCantieri& finestra, QWidget* tab7, QWidget* tab8);
     ~CantieriPonteggioDemolizione() override;
 
     // Connects the page to its window (once, after the window's controls).
-    void Collega(frmCantieri* finestra);
+    void Collega();
+
+    // The sheet's contractor offered, its sheet loaded, the focus on it;
+    // false for a site without contractors (the user told).
+    bool Entra() override;
+    void Scelta(bool corrente) override;
+    // A change typed: the sheet's save and cancel serve.
+    void CampoVariato() override;
+    bool ModificheInSospeso() const override;
+    // The lists of contractors of both sheets, and the module's sheet, as
+    // a site read shows them.
+    void CaricaImprese();
+    void CaricaScheda();
 
     // The contractors a site may give the sheet: its contractors without a
     // principal, outside the client companies. False when there is none.
@@ -78,8 +91,12 @@ public:
     void cboPontImpr_Click();
     void cboTipoPont_Click();
     void cboMontPont_Click();
+    void cmdDesPont_Click(int Index);
+    void cmdTirante_Click();
 
 private:
+    // The scaffolding's tab is the one shown (else the demolition's).
+    bool SuPonteggio() const;
     bool CaricaImprese(QComboBox* combo);
     // Selects the combo's item of that contractor; warns when it is missing.
     void SelezionaImpresa(QComboBox* combo, qint32 codice, const QString& avviso);
@@ -99,7 +116,8 @@ private:
     QString Chiave() const;
     void Avviso(const QString& testo) const;
 
-    frmCantieri* f_ = nullptr;
+    QWidget* tab7_;
+    QWidget* tab8_;
     std::unique_ptr<cDemolizioni> cDemo;
     std::unique_ptr<cPonteggi> cPont;
     QString tagDemoImpr_, tagPontImpr_, tagTipoPont_, tagMontPont_;
