@@ -20,6 +20,7 @@
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Attrezzature.h"
+#include "site/finestre/frmCantieri_Demolizione.h"
 #include "site/finestre/frmCantieri_Descrittivi.h"
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Imprese.h"
@@ -111,10 +112,10 @@ void frmCantieri::CreaControlli()
     Attrezzature = new CantieriAttrezzature(*this);
     Attivita = new CantieriAttivita(*this);
     Revisioni = new CantieriRevisioni(*this);
-    auto* ponteggio = new QWidget;
-    auto* demolizione = new QWidget;
+    Ponteggio = new CantieriPonteggio(*this);
+    Demolizione = new CantieriDemolizione(*this);
     const std::array<QWidget*, NumeroSchede> schede = {Generali, Descrittivi, Principali, Imprese, Lavoratori,
-                                                       Attrezzature, Attivita, ponteggio, demolizione, Revisioni};
+                                                       Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
     const char* const didascalie[] = {"Dati generali", "Dati descrittivi", "Princ", "Imprese", "Lavoratori",
                                       "Macchine ed attrezzature", "Attività di cantiere", "Ponteggio",
                                       "Demolizione", "Revisioni"};
@@ -129,9 +130,11 @@ void frmCantieri::CreaControlli()
     CreaTastiDettaglio(Imprese);
     Lavoratori->Crea();
     Attrezzature->Crea();
-    PonteggioDemolizione = new CantieriPonteggioDemolizione(*this, ponteggio, demolizione);
+    Ponteggio->Crea();
+    Demolizione->Crea();
+    CreaTastiScheda(Ponteggio);
     pagine_ = {Generali, Descrittivi, Principali, Imprese, Lavoratori,
-               Attrezzature, Attivita, PonteggioDemolizione, PonteggioDemolizione, Revisioni};
+               Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7150, 1150);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7150, 1150);
@@ -167,6 +170,25 @@ void frmCantieri::CreaTastiDettaglio(QWidget* scheda)
     cmdAssocia = tasto("cmdAssocia", "Associa", "Associa lavoratori-macchinari", 1290, QStyle::SP_FileDialogListView);
 }
 
+void frmCantieri::CreaTastiScheda(QWidget* scheda)
+{
+    fraTastiDemoPont = new QFrame(scheda);
+    fraTastiDemoPont->setObjectName(QStringLiteral("fraTastiDemoPont"));
+    Geo(fraTastiDemoPont, 6840, 4890, 2900, 400);
+    cmdSalvaDemoPont = Bottone("cmdSalvaDemoPont", QStringLiteral("Registra"), fraTastiDemoPont, 0, 0, 900);
+    cmdAnnullaDemoPont = Bottone("cmdAnnullaDemoPont", QStringLiteral("Annulla"), fraTastiDemoPont, 950, 0, 900);
+    cmdEliminaDemoPont = Bottone("cmdEliminaDemoPont", QStringLiteral("Elimina"), fraTastiDemoPont, 1900, 0, 900);
+    cmdSalvaDemoPont->setToolTip(QStringLiteral("Registra"));
+    cmdAnnullaDemoPont->setToolTip(QStringLiteral("Annulla"));
+    cmdEliminaDemoPont->setToolTip(QStringLiteral("Elimina"));
+    cmdSalvaDemoPont->setEnabled(false);
+    cmdAnnullaDemoPont->setEnabled(false);
+    cmdEliminaDemoPont->setEnabled(false);
+    chkAttSel = new QCheckBox(QString::fromUtf8("Tutte le attività selezionate"), scheda);
+    chkAttSel->setObjectName(QStringLiteral("chkAttSel"));
+    Geo(chkAttSel, 6840, 4500, 3500, 300);
+}
+
 void frmCantieri::CollegaEventi()
 {
     connect(SSTab, &QTabWidget::currentChanged, this, &frmCantieri::SchedaCambiata);
@@ -184,7 +206,10 @@ void frmCantieri::CollegaEventi()
         connect(Generali->cmdCalcEnt[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCalcEnt_Click(i); });
         connect(cmdCrono[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCrono_Click(i); });
     }
-    PonteggioDemolizione->Collega();
+    connect(cmdSalvaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdSalvaDemoPont_Click);
+    connect(cmdAnnullaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdAnnullaDemoPont_Click);
+    connect(cmdEliminaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdEliminaDemoPont_Click);
+    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &CantieriDemolizione::CaricaAttivitaDemolizione);
     // Typed keys in the site's fields mark it changed; code filling them
     // does not.
     for (usrText* t : CampiCantiere()) connect(t, &usrText::Cambia, this, [this, t] { CampoCantiere_Cambia(t); });
@@ -380,6 +405,8 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     fraTastiDett->resize(Px(585), Px(1605));
     fraTastiDett->setVisible(pagina->TastiDettaglio());
     cmdEliminaDett->setEnabled(false);
+    fraTastiDemoPont->setVisible(pagina->TastiScheda());
+    chkAttSel->setVisible(!fraTastiDemoPont->isHidden());
     for (PaginaCantiere* p : Pagine()) p->Scelta(p == pagina);
     FlagDuvri = pagina == Principali;
     // Modules 10 to 12 keep the revisions from the contractors' tab.
@@ -409,6 +436,20 @@ void frmCantieri::ModoTuttiLavoratori()
     fraTastiDett->setEnabled(una);
     cmdNuovoDett->setEnabled(una);
 }
+
+void frmCantieri::cmdSalvaDemoPont_Click() { Pagina()->Registra(); }
+
+void frmCantieri::cmdAnnullaDemoPont_Click()
+{
+    if (!CampiVariati) return;
+    if (ui::MsgBox(ModSicurCant::TestoMessaggio(107), ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
+                   windowTitle()) == ui::vbNo)
+        return;
+    Pagina()->Carica();
+    CampiVariati = false;
+}
+
+void frmCantieri::cmdEliminaDemoPont_Click() { Pagina()->Elimina(); }
 
 void frmCantieri::GrigliaImpr() { Imprese->CaricaGriglia(Pagina() == Principali); }
 
@@ -463,16 +504,16 @@ void frmCantieri::cmdGeneraDoc_Click()
         impresa = Imprese->CodiceImpresa();
     }
     if (m == 13) {
-        if (PonteggioDemolizione->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
+        if (Ponteggio->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
             return mancanti();
-        impresa = PonteggioDemolizione->cboPontImpr->currentData().toInt();
+        impresa = Ponteggio->cboPontImpr->currentData().toInt();
     }
     if (m == 14) {
         auto* des = findChild<QWidget*>(QStringLiteral("txtDemoDes"));
         const bool senzaDes = des && des->property("plainText").toString().isEmpty() &&
                               des->property("text").toString().isEmpty();
-        if (PonteggioDemolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
-        impresa = PonteggioDemolizione->cboDemoImpr->currentData().toInt();
+        if (Demolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
+        impresa = Demolizione->cboDemoImpr->currentData().toInt();
     }
     if (m == 2 || m == 10 || m == 12 || m == 13 || m == 14)
         FinestraComune::ApriPerNome(this, QStringLiteral("frmGeneraDoc"),

@@ -31,7 +31,9 @@ class CantieriImprese;
 class CantieriLavoratori;
 class CantieriAttrezzature;
 class CantieriAttivita;
-class CantieriPonteggioDemolizione;
+class CantieriPonteggio;
+class CantieriDemolizione;
+class QCheckBox;
 class CantieriRevisioni;
 
 class frmCantieri : public QWidget, public ICantiereAperto {
@@ -101,6 +103,13 @@ public:
     QPushButton* cmdSalvaDett;
     QPushButton* cmdEliminaDett;
     QPushButton* cmdAssocia;
+    // The buttons of the scaffolding and demolition sheets, and the filter
+    // of the demolition's activities, placed on the sheet shown.
+    QFrame* fraTastiDemoPont;
+    QPushButton* cmdSalvaDemoPont;
+    QPushButton* cmdAnnullaDemoPont;
+    QPushButton* cmdEliminaDemoPont;
+    QCheckBox* chkAttSel;
 
     // ---- the pages ----
     CantieriGenerali* Generali;
@@ -110,7 +119,8 @@ public:
     CantieriLavoratori* Lavoratori;
     CantieriAttrezzature* Attrezzature;
     CantieriAttivita* Attivita;
-    CantieriPonteggioDemolizione* PonteggioDemolizione;
+    CantieriPonteggio* Ponteggio;
+    CantieriDemolizione* Demolizione;
     CantieriRevisioni* Revisioni;
 
     // ---- what the pages use of the window ----
@@ -163,6 +173,10 @@ public slots:
     void cmdSalvaDett_Click();
     void cmdAnnullaDett_Click();
     void cmdEliminaDett_Click();
+    // The sheet buttons, served by the current tab's sheet.
+    void cmdSalvaDemoPont_Click();
+    void cmdAnnullaDemoPont_Click();
+    void cmdEliminaDemoPont_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -172,6 +186,7 @@ private:
 
     void CreaControlli();
     void CreaTastiDettaglio(QWidget* scheda);
+    void CreaTastiScheda(QWidget* scheda);
     void CollegaEventi();
     void ImpostaSchede();
     void ReimpostaFinestra();

@@ -13,6 +13,7 @@
 #include "site/dati/EliminaCantiere.h"
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri_Attrezzature.h"
+#include "site/finestre/frmCantieri_Demolizione.h"
 #include "site/finestre/frmCantieri_Descrittivi.h"
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Imprese.h"
@@ -68,7 +69,8 @@ void frmCantieri::ApriCantiere()
 
 void frmCantieri::VisualizzaCantiere()
 {
-    PonteggioDemolizione->CaricaImprese();
+    Ponteggio->CaricaImprese();
+    Demolizione->CaricaImprese();
     const cCantieri& c = *cantiere_;
     if (c.TipoOper == ModClassi::tipoNessuna) return;
     inVisualizzazione_ = true;
@@ -79,7 +81,9 @@ void frmCantieri::VisualizzaCantiere()
         VisualizzaImpresaPrincipale();
     }
     inVisualizzazione_ = false;
-    PonteggioDemolizione->CaricaScheda();
+    // The module's sheet, if it has one.
+    if (ModuloCorrente == 13) Ponteggio->Carica();
+    if (ModuloCorrente == 14) Demolizione->Carica();
     valoriMostrati_.Memorizza(CampiCantiere());
     CampiVariati = false;
 }
@@ -221,13 +225,16 @@ void frmCantieri::VariazioneCampo()
     if (cantiere_->TipoOper != ModClassi::tipoTrovato || CampiVariati) return;
     CampiVariati = true;
     AbilitaSchede(false);
-    if (PaginaCantiere* p = Pagina()) p->CampoVariato();
+    if (const PaginaCantiere* p = Pagina(); p && p->TastiScheda()) {
+        cmdSalvaDemoPont->setEnabled(true);
+        cmdAnnullaDemoPont->setEnabled(true);
+    }
 }
 
 bool frmCantieri::ModificheNonRegistrate() const
 {
     if (!cantiere_ || scaricata_) return false;
-    if (CampiVariati) return true;
+    if (CampiVariati || cmdSalvaDemoPont->isEnabled()) return true;
     for (const PaginaCantiere* p : pagine_)
         if (p->ModificheInSospeso()) return true;
     if (statoDettaglio_ != 0 && ValoriDettaglio() != dettaglioMostrato_) return true;

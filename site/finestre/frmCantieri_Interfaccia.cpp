@@ -29,7 +29,7 @@ void frmCantieri::MostraPeriodo(const Periodo& periodo)
 
 ICantiereAperto::Ponteggio frmCantieri::PonteggioMostrato() const
 {
-    const CantieriPonteggioDemolizione& p = *PonteggioDemolizione;
+    const CantieriPonteggio& p = *Ponteggio;
     return {p.txtMarcaPont->text(), p.txtModPont->text(), p.txtNamPont->text()};
 }
 

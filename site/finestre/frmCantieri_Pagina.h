@@ -30,6 +30,8 @@ public:
     // The detail buttons serve here; the lookup button among them.
     virtual bool TastiDettaglio() const { return false; }
     virtual bool Elenco() const { return false; }
+    // The window's sheet buttons (save, cancel, delete) serve here.
+    virtual bool TastiScheda() const { return false; }
 
     // ---- the detail of a row (the detail buttons) ----
     // The field that holds the key of the row in the detail (none: nullptr).
@@ -73,8 +75,6 @@ public:
     virtual void RiportaCantiere(cCantieri&) const {}
     // The site opened: the focus on the page's first field.
     virtual void Fuoco() {}
-    // A change typed in the site's fields while this page is current.
-    virtual void CampoVariato() {}
     // The page edits the site's own data: the window's Save, Cancel and
     // Delete serve here on a stored site.
     virtual bool DatiDelCantiere() const { return false; }

@@ -521,7 +521,7 @@ TEST_F(FinestraCantieri, ChiusuraConModificheNonRegistrateChiede)
          [&] {
              Leggi(1);
              scheda(7);
-             f->PonteggioDemolizione->cboPontImpr->setCurrentIndex(0);
+             f->Ponteggio->cboPontImpr->setCurrentIndex(0);
          },
          true},
         {"the interference report", 2,
