@@ -3,7 +3,7 @@
 // (2, 10-14). The module decides its title, its tabs and several controls;
 // the window holds the site being worked on (its state is the window's
 // state), the controls every tab shares and the commands; its pages are one
-// class a tab or topic (frmCantieri_<page>.h), reached through their
+// class a tab (frmCantieri_<page>.h), reached through their
 // interface (PaginaCantiere).
 #include "forms/ValoriMostrati.h"
 #include "site/dati/ICantiereAperto.h"

@@ -1,8 +1,8 @@
 #pragma once
-// A page of the site window: one tab, or one topic over the tabs of the
-// modules that show it. The window's shared commands (the detail buttons,
-// the tab change, the site record's load and save) reach the current tab's
-// page through this interface instead of switching on the tab number.
+// A page of the site window: one tab. The window's shared commands (the
+// detail and sheet buttons, the tab change, the site record's load and
+// save) reach the current tab's page through this interface instead of
+// switching on the tab number.
 #include <QList>
 
 class QWidget;
@@ -22,7 +22,7 @@ public:
     // False when it has nothing to show (the user told): the window goes
     // back to the tab before.
     virtual bool Entra() { return true; }
-    // Its grid loaded again.
+    // Its grid (a sheet: the sheet itself) loaded again.
     virtual void Carica() {}
     // The tab changed: the page's controls that show only while it is
     // current (`corrente`) shown or hidden.
@@ -51,19 +51,22 @@ public:
     virtual void Abilita(bool modifica);
     // The record and every field of the detail emptied.
     virtual void Pulisci();
-    // The detail stored; false when nothing was (the failure shown): the
-    // entry stays open.
+    // The detail (a sheet: the sheet) stored; false when nothing was (the
+    // failure shown): the entry stays open.
     virtual bool Registra() { return true; }
     // The detail's state shown (0 closed, 1 new, 2 a row open).
     virtual void StatoDettaglio(int) {}
     // A New of its own in place of the new-row state: true when done.
     virtual bool Nuovo() { return false; }
-    // The row deleted (asked, shown); true when the detail closes after.
+    // The row (a sheet: the sheet) deleted, asked and shown; true when the
+    // detail closes after.
     virtual bool Elimina() { return false; }
     // The lookup button: a row picked from the archive added.
     virtual void Chiama() {}
 
     // ---- the company grid of the contractors' page, where it is shown ----
+    // A row of it made current / double-clicked (then its code is in the
+    // contractors' key field already).
     virtual void ImpresaScelta() {}
     virtual void ImpresaAperta() {}
     // The grid and the detail buttons serve one company at a time.
