@@ -2,9 +2,9 @@
 
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/modFunzioni.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
-#include "core/modFunzioni.h"
 #include "site/dati/cCantieri.h"
 
 namespace ui = platform::ui;
@@ -53,15 +53,13 @@ QString N(qint64 v) { return QString::number(v); }
 
 void Esegui(const QString& sql)
 {
-    TestoSQL = sql;
-    ModClassi::Connessione().Execute(TestoSQL);
+    ModClassi::Connessione().Execute(sql);
 }
 
 QList<qint32> Codici(const QString& sql)
 {
     QList<qint32> out;
-    TestoSQL = sql;
-    platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
     for (; !rs.Eof(); rs.MoveNext()) out << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
     return out;
 }
@@ -125,10 +123,7 @@ bool EliminaCantiere(cCantieri& cantiere, const QString& titolo)
             cantiere.EliminaRecord(QString::number(codice), NomeUtente, 0);
             // The site row must go with its children, or nothing goes.
             if (cantiere.StatoOper() != ModClassi::statoOk) return false;
-            for (const QString& sql : IstruzioniEliminaCantiere(codice)) {
-                TestoSQL = sql;
-                ModClassi::Connessione().Execute(TestoSQL);
-            }
+            for (const QString& sql : IstruzioniEliminaCantiere(codice)) ModClassi::Connessione().Execute(sql);
             return true;
         },
         [&](const platform::Errore& e) { ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo); });

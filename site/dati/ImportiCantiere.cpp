@@ -20,11 +20,12 @@ UominiGiorno EntitaUominiGiorno(double importo, double percentuale, double costo
 
 std::optional<double> OneriContratto(qint32 cantiere, qint32 principale)
 {
-    TestoSQL = QStringLiteral(" Select Sum(FainCosto) as TotCosto ") + QStringLiteral(" From Fattori_Interferenze ") +
-               QStringLiteral(" WHERE Fattori_Interferenze.FainCantCod = ") + QString::number(cantiere) +
-               QStringLiteral(" AND Fattori_Interferenze.FainImprPrinc = ") + QString::number(principale);
+    const QString sql = QStringLiteral(" Select Sum(FainCosto) as TotCosto ") +
+                        QStringLiteral(" From Fattori_Interferenze ") +
+                        QStringLiteral(" WHERE Fattori_Interferenze.FainCantCod = ") + QString::number(cantiere) +
+                        QStringLiteral(" AND Fattori_Interferenze.FainImprPrinc = ") + QString::number(principale);
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         if (rs.Eof()) return 0.0;
         return modFunzioni::ValoreDouble(rs.Fields(0));
     } catch (const platform::Errore& e) {
@@ -35,11 +36,12 @@ std::optional<double> OneriContratto(qint32 cantiere, qint32 principale)
 
 std::optional<qint64> ContaAttivita(qint32 cantiere, qint32 principale)
 {
-    TestoSQL = QStringLiteral("Select Count(AttiCod) as TotaleAttivita FROM ") + QStringLiteral("Attivita_di_cantiere") +
-               QStringLiteral(" Where AttiCantCod = ") + QString::number(cantiere) +
-               QStringLiteral(" And AttiImprPrinc = ") + QString::number(principale);
+    const QString sql = QStringLiteral("Select Count(AttiCod) as TotaleAttivita FROM ") +
+                        QStringLiteral("Attivita_di_cantiere") +
+                        QStringLiteral(" Where AttiCantCod = ") + QString::number(cantiere) +
+                        QStringLiteral(" And AttiImprPrinc = ") + QString::number(principale);
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         if (rs.Eof()) return 0;
         return qint64(modFunzioni::ValoreVal(rs.Fields(0)));
     } catch (const platform::Errore& e) {

@@ -15,22 +15,23 @@ namespace {
 void Associa(qint32 cantiere, qint32 principale, qint32 impresa, qint32 id, int operazione, bool lavoratore)
 {
     const QString n = QString::number(id);
+    QString sql;
     if (operazione == AssociaAggiungi) {
-        TestoSQL = QStringLiteral("INSERT INTO Rel_Lavo_Attr(RelaCodCant, RelaImprPrinc, RelaImprSub, "
-                                  "RelaLavoId, RelaAttrId )  VALUES (") +
-                   QString::number(cantiere) + u',' + QString::number(principale) + u',' + QString::number(impresa) +
-                   (lavoratore ? u',' + n + QStringLiteral(",0) ") : QStringLiteral(",0,") + n + QStringLiteral(") "));
+        sql = QStringLiteral("INSERT INTO Rel_Lavo_Attr(RelaCodCant, RelaImprPrinc, RelaImprSub, "
+                             "RelaLavoId, RelaAttrId )  VALUES (") +
+              QString::number(cantiere) + u',' + QString::number(principale) + u',' + QString::number(impresa) +
+              (lavoratore ? u',' + n + QStringLiteral(",0) ") : QStringLiteral(",0,") + n + QStringLiteral(") "));
     } else if (operazione == AssociaElimina) {
-        TestoSQL = QStringLiteral("DELETE * FROM Rel_Lavo_Attr Where RelaCodCant = ") + QString::number(cantiere) +
-                   QStringLiteral(" And RelaImprPrinc = ") + QString::number(principale) +
-                   QStringLiteral(" And RelaImprSub = ") + QString::number(impresa);
+        sql = QStringLiteral("DELETE * FROM Rel_Lavo_Attr Where RelaCodCant = ") + QString::number(cantiere) +
+              QStringLiteral(" And RelaImprPrinc = ") + QString::number(principale) +
+              QStringLiteral(" And RelaImprSub = ") + QString::number(impresa);
         if (id != 0)
-            TestoSQL += lavoratore ? QStringLiteral(" And RelaLavoId = ") + n + QStringLiteral(" And RelaAttrId = 0 ")
-                                   : QStringLiteral(" And RelaAttrId  = ") + n + QStringLiteral(" And RelaLavoId = 0 ");
+            sql += lavoratore ? QStringLiteral(" And RelaLavoId = ") + n + QStringLiteral(" And RelaAttrId = 0 ")
+                              : QStringLiteral(" And RelaAttrId  = ") + n + QStringLiteral(" And RelaLavoId = 0 ");
     } else {
         return;
     }
-    ModClassi::Connessione().Execute(TestoSQL);
+    ModClassi::Connessione().Execute(sql);
 }
 
 // The first non-empty value of a one-column query, as regional text.
@@ -68,14 +69,15 @@ DateCantiere AggiornaDateCantiere(ICantiereAperto* finestra, qint32 cantiere, qi
     if (ini && fine) d.giorni = qint32(ini->date().daysTo(fine->date()) + 1);
 
     const bool contratto = ModuloCorrente == 2;
-    TestoSQL = QStringLiteral("UPDATE Cantieri SET ") +
-               (contratto ? QStringLiteral("CantDataIniLavDuvri = ") : QStringLiteral("CantDataIniLav = ")) +
-               modFunzioni::DataSQL(d.inizio) +
-               (contratto ? QStringLiteral(", CantDatafineLavDuvri = ") : QStringLiteral(", CantDatafineLav = ")) +
-               modFunzioni::DataSQL(d.fine) +
-               (contratto ? QStringLiteral(", CantGiorniCantiereDuvri = ") : QStringLiteral(", CantGiorniCantiere = ")) +
-               QString::number(d.giorni) + QStringLiteral(" WHERE CantCod = ") + QString::number(cantiere);
-    ModClassi::Connessione().Execute(TestoSQL);
+    const QString sql =
+        QStringLiteral("UPDATE Cantieri SET ") +
+        (contratto ? QStringLiteral("CantDataIniLavDuvri = ") : QStringLiteral("CantDataIniLav = ")) +
+        modFunzioni::DataSQL(d.inizio) +
+        (contratto ? QStringLiteral(", CantDatafineLavDuvri = ") : QStringLiteral(", CantDatafineLav = ")) +
+        modFunzioni::DataSQL(d.fine) +
+        (contratto ? QStringLiteral(", CantGiorniCantiereDuvri = ") : QStringLiteral(", CantGiorniCantiere = ")) +
+        QString::number(d.giorni) + QStringLiteral(" WHERE CantCod = ") + QString::number(cantiere);
+    ModClassi::Connessione().Execute(sql);
 
     if (finestra) finestra->MostraPeriodo({d.inizio, d.fine, QString::number(d.giorni)});
     return d;

@@ -88,10 +88,11 @@ bool cCantieri::ControllaDati() { return ControllaDatiDocumento(CantRaso, Motivo
 
 qint32 cCantieri::NuovoCodice()
 {
-    TestoSQL = QStringLiteral("Select TOP 1 CantCod From ") + NomeTabella() + QStringLiteral(" Order by CantCod Desc ");
+    const QString sql =
+        QStringLiteral("Select TOP 1 CantCod From ") + NomeTabella() + QStringLiteral(" Order by CantCod Desc ");
     try {
         if (!ConnessioneDati) return 0;
-        platform::db::Recordset rs = ConnessioneDati->Execute(TestoSQL);
+        platform::db::Recordset rs = ConnessioneDati->Execute(sql);
         if (rs.Eof()) return 1;
         const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
         return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);

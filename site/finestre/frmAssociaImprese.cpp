@@ -124,13 +124,14 @@ void frmAssociaImprese::CaricaElenco()
 {
     caricato_[size_t(TipoAssociazione)] = true;
     QTreeWidget* l = LvElenco[size_t(TipoAssociazione)];
-    TestoSQL = TipoAssociazione == assLavoratori
-                   ? QStringLiteral("Select LavoRaso, LavoId From Lavoratori_Tavro Where LavoDittaCod = ") + N(ImprSub) +
-                         QStringLiteral(" Order by LavoId ")
-                   : QStringLiteral("Select AttrDes, AttrId From Attrezzature_Macchinari Where AttrDittaCod = ") +
-                         N(ImprSub) + QStringLiteral(" Order by AttrId ");
+    const QString sql =
+        TipoAssociazione == assLavoratori
+            ? QStringLiteral("Select LavoRaso, LavoId From Lavoratori_Tavro Where LavoDittaCod = ") + N(ImprSub) +
+                  QStringLiteral(" Order by LavoId ")
+            : QStringLiteral("Select AttrDes, AttrId From Attrezzature_Macchinari Where AttrDittaCod = ") + N(ImprSub) +
+                  QStringLiteral(" Order by AttrId ");
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         if (rs.Eof()) return;
         spuntaInCorso_ = true;
         modFunzioni::RiempiListView(l, rs, 0);
@@ -151,16 +152,17 @@ void frmAssociaImprese::SpuntaAssociati()
     const bool lavoratori = TipoAssociazione == assLavoratori;
     const QString filtro = QStringLiteral(" Where RelaCodCant = ") + N(CantCod) + QStringLiteral(" And RelaImprPrinc = ") +
                            N(ImprPrinc) + QStringLiteral(" And RelaImprSub = ") + N(ImprSub);
-    TestoSQL = lavoratori ? QStringLiteral("Select RelaLavoId FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
-                                           "(Rel_Lavo_Attr.RelaLavoId = Lavoratori_Tavro.LavoId) AND "
-                                           "(Rel_Lavo_Attr.RelaImprSub = Lavoratori_Tavro.LavoDittaCod) ") +
-                                filtro + QStringLiteral(" And RelaLavoId <> 0 Order by RelaLavoId ")
-                          : QStringLiteral("Select RelaAttrId FROM Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
-                                           "(Rel_Lavo_Attr.RelaAttrId = Attrezzature_Macchinari.AttrId) AND "
-                                           "(Rel_Lavo_Attr.RelaImprSub = Attrezzature_Macchinari.AttrDittaCod) ") +
-                                filtro + QStringLiteral(" And RelaAttrId <> 0 Order by RelaAttrId ");
+    const QString sql =
+        lavoratori ? QStringLiteral("Select RelaLavoId FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
+                                    "(Rel_Lavo_Attr.RelaLavoId = Lavoratori_Tavro.LavoId) AND "
+                                    "(Rel_Lavo_Attr.RelaImprSub = Lavoratori_Tavro.LavoDittaCod) ") +
+                         filtro + QStringLiteral(" And RelaLavoId <> 0 Order by RelaLavoId ")
+                   : QStringLiteral("Select RelaAttrId FROM Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
+                                    "(Rel_Lavo_Attr.RelaAttrId = Attrezzature_Macchinari.AttrId) AND "
+                                    "(Rel_Lavo_Attr.RelaImprSub = Attrezzature_Macchinari.AttrDittaCod) ") +
+                         filtro + QStringLiteral(" And RelaAttrId <> 0 Order by RelaAttrId ");
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(TestoSQL);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         spuntaInCorso_ = true;
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString id = modFunzioni::NullAStringa(rs.Fields(0));
@@ -205,12 +207,12 @@ void frmAssociaImprese::Registra(int tipo)
         const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(voce->text(1)));
         int operazione = ModTAVRO::AssociaElimina;
         if (voce->checkState(0) == Qt::Checked) {
-            TestoSQL = QStringLiteral("Select RelaId FROM Rel_Lavo_Attr Where RelaCodCant = ") + N(CantCod) +
-                       QStringLiteral(" And RelaImprPrinc = ") + N(ImprPrinc) + QStringLiteral(" And RelaImprSub = ") +
-                       N(ImprSub) +
-                       (lavoratori ? QStringLiteral(" And RelaLavoId = ") + N(id) + QStringLiteral(" And RelaAttrId = 0")
-                                   : QStringLiteral(" And RelaAttrId = ") + N(id) + QStringLiteral(" And RelaLavoId = 0"));
-            if (!ModClassi::Connessione().Execute(TestoSQL).Eof()) continue;
+            const QString sql =
+                QStringLiteral("Select RelaId FROM Rel_Lavo_Attr Where RelaCodCant = ") + N(CantCod) +
+                QStringLiteral(" And RelaImprPrinc = ") + N(ImprPrinc) + QStringLiteral(" And RelaImprSub = ") + N(ImprSub) +
+                (lavoratori ? QStringLiteral(" And RelaLavoId = ") + N(id) + QStringLiteral(" And RelaAttrId = 0")
+                            : QStringLiteral(" And RelaAttrId = ") + N(id) + QStringLiteral(" And RelaLavoId = 0"));
+            if (!ModClassi::Connessione().Execute(sql).Eof()) continue;
             operazione = ModTAVRO::AssociaAggiungi;
         }
         if (lavoratori)

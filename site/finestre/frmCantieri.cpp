@@ -1,11 +1,8 @@
 // The site window: opening and closing, its controls, the look of each
-// module, the states of the site record, the moves between tabs and the
-// registration of the window.
+// module, the states of the site record and of the detail buttons, and the
+// moves between tabs.
 #include "site/finestre/frmCantieri.h"
 
-#include "company/dati/cAziende.h"
-#include "company/dati/cLavoratori.h"
-#include "company/dati/cMacchinari.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/Immagini.h"
@@ -15,7 +12,6 @@
 #include "forms/ControlliScheda.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
-#include "forms/cComuni.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -23,11 +19,14 @@
 #include "platform/ui/dialoghi.h"
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Attrezzature.h"
+#include "site/finestre/frmCantieri_Demolizione.h"
 #include "site/finestre/frmCantieri_Descrittivi.h"
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Principali.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
 
 #include <QCheckBox>
@@ -101,32 +100,41 @@ void frmCantieri::CreaControlli()
     // The principal's code, kept out of sight: the company tabs set it.
     txtPrincCod = Campo(QStringLiteral("txtPrincCod"), this, 0, 0, 10);
     txtPrincCod->hide();
-    txtAttiCod = Campo(QStringLiteral("txtAttiCod"), this, 0, 0, 10);
-    txtAttiCod->hide();
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
     Geo(SSTab, 90, 750, 12300, 6300);
-    std::array<QWidget*, NumeroSchede> pagine{};
-    Generali = new CantieriGenerali(nullptr);
-    Descrittivi = new CantieriDescrittivi(nullptr);
-    pagine[0] = Generali;
-    pagine[1] = Descrittivi;
-    for (int i : {2, 3, 4, 5, 7, 8}) pagine[size_t(i)] = new QWidget;
-    Attivita = new CantieriAttivita(nullptr);
-    pagine[6] = Attivita;
-    Revisioni = new CantieriRevisioni(nullptr);
-    pagine[9] = Revisioni;
+    Generali = new CantieriGenerali(*this);
+    Descrittivi = new CantieriDescrittivi(*this);
+    Principali = new CantieriPrincipali(*this);
+    Imprese = new CantieriImprese(*this);
+    Lavoratori = new CantieriLavoratori(*this);
+    Attrezzature = new CantieriAttrezzature(*this);
+    Attivita = new CantieriAttivita(*this);
+    Revisioni = new CantieriRevisioni(*this);
+    Ponteggio = new CantieriPonteggio(*this);
+    Demolizione = new CantieriDemolizione(*this);
+    const std::array<QWidget*, NumeroSchede> schede = {Generali, Descrittivi, Principali, Imprese, Lavoratori,
+                                                       Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
     const char* const didascalie[] = {"Dati generali", "Dati descrittivi", "Princ", "Imprese", "Lavoratori",
                                       "Macchine ed attrezzature", "Attività di cantiere", "Ponteggio",
                                       "Demolizione", "Revisioni"};
     for (int i = 0; i < NumeroSchede; ++i) {
-        pagine[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
-        SSTab->addTab(pagine[size_t(i)], QString::fromUtf8(didascalie[i]));
+        schede[size_t(i)]->setObjectName(QStringLiteral("Scheda%1").arg(i));
+        SSTab->addTab(schede[size_t(i)], QString::fromUtf8(didascalie[i]));
     }
-    Imprese = new CantieriImprese(pagine[2], pagine[3]);
-    Lavoratori = new CantieriLavoratori(pagine[4], pagine[5]);
-    PonteggioDemolizione = new CantieriPonteggioDemolizione(pagine[7], pagine[8]);
+    // The company, worker and sheet pages build their controls once in the
+    // window, in this order: it is the tab order.
+    Principali->Crea();
+    Imprese->Crea();
+    CreaTastiDettaglio(Imprese);
+    Lavoratori->Crea();
+    Attrezzature->Crea();
+    Ponteggio->Crea();
+    Demolizione->Crea();
+    CreaTastiScheda(Ponteggio);
+    pagine_ = {Generali, Descrittivi, Principali, Imprese, Lavoratori,
+               Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7150, 1150);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7150, 1150);
@@ -141,6 +149,46 @@ void frmCantieri::CreaControlli()
     setFixedSize(Px(12500), Px(7700));
 }
 
+void frmCantieri::CreaTastiDettaglio(QWidget* scheda)
+{
+    fraTastiDett = new QFrame(scheda);
+    fraTastiDett->setObjectName(QStringLiteral("fraTastiDett"));
+    Geo(fraTastiDett, 6600, 3900, 585, 1605);
+    auto tasto = [&](const char* nome, const char* testo, const char* suggerimento, int top, QStyle::StandardPixmap p) {
+        QPushButton* b = Bottone(nome, QString(), fraTastiDett, 0, top, 585, 300);
+        b->setIcon(Immagini::IconaStandard(scheda, p));
+        b->setToolTip(QString::fromUtf8(suggerimento));
+        b->setAccessibleName(QString::fromUtf8(testo));
+        return b;
+    };
+    cmdCall = tasto("cmdCall", "Elenco", "Mostra elenco", 30, QStyle::SP_FileDialogDetailedView);
+    cmdNuovoDett = tasto("cmdNuovoDett", "Nuovo", "Nuovo", 345, QStyle::SP_FileIcon);
+    cmdAnnullaDett = tasto("cmdAnnullaDett", "Annulla", "Annulla operazione", 345, QStyle::SP_DialogCancelButton);
+    cmdAnnullaDett->hide();
+    cmdSalvaDett = tasto("cmdSalvaDett", "Registra", "Registra", 660, QStyle::SP_DialogSaveButton);
+    cmdEliminaDett = tasto("cmdEliminaDett", "Elimina", "Elimina", 975, QStyle::SP_TrashIcon);
+    cmdAssocia = tasto("cmdAssocia", "Associa", "Associa lavoratori-macchinari", 1290, QStyle::SP_FileDialogListView);
+}
+
+void frmCantieri::CreaTastiScheda(QWidget* scheda)
+{
+    fraTastiDemoPont = new QFrame(scheda);
+    fraTastiDemoPont->setObjectName(QStringLiteral("fraTastiDemoPont"));
+    Geo(fraTastiDemoPont, 6840, 4890, 2900, 400);
+    cmdSalvaDemoPont = Bottone("cmdSalvaDemoPont", QStringLiteral("Registra"), fraTastiDemoPont, 0, 0, 900);
+    cmdAnnullaDemoPont = Bottone("cmdAnnullaDemoPont", QStringLiteral("Annulla"), fraTastiDemoPont, 950, 0, 900);
+    cmdEliminaDemoPont = Bottone("cmdEliminaDemoPont", QStringLiteral("Elimina"), fraTastiDemoPont, 1900, 0, 900);
+    cmdSalvaDemoPont->setToolTip(QStringLiteral("Registra"));
+    cmdAnnullaDemoPont->setToolTip(QStringLiteral("Annulla"));
+    cmdEliminaDemoPont->setToolTip(QStringLiteral("Elimina"));
+    cmdSalvaDemoPont->setEnabled(false);
+    cmdAnnullaDemoPont->setEnabled(false);
+    cmdEliminaDemoPont->setEnabled(false);
+    chkAttSel = new QCheckBox(QString::fromUtf8("Tutte le attività selezionate"), scheda);
+    chkAttSel->setObjectName(QStringLiteral("chkAttSel"));
+    Geo(chkAttSel, 6840, 4500, 3500, 300);
+}
+
 void frmCantieri::CollegaEventi()
 {
     connect(SSTab, &QTabWidget::currentChanged, this, &frmCantieri::SchedaCambiata);
@@ -152,17 +200,16 @@ void frmCantieri::CollegaEventi()
     connect(cmdLook0, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(0); });
     connect(Generali->cmdLook1, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(1); });
     connect(txtCantCod, &usrText::RiValidate, this, &frmCantieri::txtCantCod_RiValidate, Qt::DirectConnection);
-    connect(Generali->txtComuCod, &usrText::RiValidate, this, &frmCantieri::txtComuCod_RiValidate,
+    connect(Generali->txtComuCod, &usrText::RiValidate, Generali, &CantieriGenerali::txtComuCod_RiValidate,
             Qt::DirectConnection);
     for (int i = 0; i < 2; ++i) {
         connect(Generali->cmdCalcEnt[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCalcEnt_Click(i); });
         connect(cmdCrono[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCrono_Click(i); });
     }
-    for (int i = 0; i < 4; ++i)
-        connect(PonteggioDemolizione->cmdDesPont[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { cmdDesPont_Click(i); });
-    connect(PonteggioDemolizione->cmdTirante, &QPushButton::clicked, this, &frmCantieri::cmdTirante_Click);
-    PonteggioDemolizione->Collega(this);
+    connect(cmdSalvaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdSalvaDemoPont_Click);
+    connect(cmdAnnullaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdAnnullaDemoPont_Click);
+    connect(cmdEliminaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdEliminaDemoPont_Click);
+    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &CantieriDemolizione::CaricaAttivitaDemolizione);
     // Typed keys in the site's fields mark it changed; code filling them
     // does not.
     for (usrText* t : CampiCantiere()) connect(t, &usrText::Cambia, this, [this, t] { CampoCantiere_Cambia(t); });
@@ -170,18 +217,20 @@ void frmCantieri::CollegaEventi()
         if (Generali->txtRaso->text() != cantiere_->CantRaso) VariazioneCampo();
         lblRaso->setText(Generali->txtRaso->text());
     });
-    QList<QTextEdit*> testi = {Generali->txtDesAttivita, Imprese->txtDesLavAppalto};
+    QList<QTextEdit*> testi = {Generali->txtDesAttivita, Principali->txtDesLavAppalto};
     for (QTextEdit* t : Descrittivi->txtDes) testi << t;
     for (QTextEdit* t : testi) connect(t, &QTextEdit::textChanged, this, &frmCantieri::TestoCantiere_Cambia);
-    connect(Attivita->txtDesRelaInte, &QTextEdit::textChanged, this, [this] {
-        if (!cantiere_ || inVisualizzazione_) return;
-        if (Attivita->txtDesRelaInte->toPlainText() != cantiere_->CantDesRelaInte && !CampiVariati) {
-            Attivita->cmdSalvaRelazione->setEnabled(true);
-            Attivita->cmdAnnullaRelazione->setEnabled(true);
-            VariazioneCampo();
-        }
-    });
-    CollegaDettaglio();
+    connect(cmdCall, &QPushButton::clicked, this, &frmCantieri::cmdCall_Click);
+    connect(cmdAssocia, &QPushButton::clicked, this, &frmCantieri::cmdAssocia_Click);
+    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmCantieri::cmdNuovoDett_Click);
+    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmCantieri::cmdSalvaDett_Click);
+    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmCantieri::cmdAnnullaDett_Click);
+    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmCantieri::cmdEliminaDett_Click);
+    QTableView* g = Imprese->GridImpr;
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmCantieri::GridImpr_RowColChange);
+    connect(g, &QTableView::doubleClicked, this, &frmCantieri::GridImpr_DblClick);
+    // A click on the row already current shows it too.
+    connect(g, &QTableView::clicked, this, &frmCantieri::GridImpr_RowColChange);
 }
 
 void frmCantieri::Form_Load()
@@ -190,10 +239,6 @@ void frmCantieri::Form_Load()
     caricata_ = true;
     FinestraComune::Apri(this);
     cantiere_ = std::make_unique<cCantieri>();
-    azienda_ = std::make_unique<cAziende>();
-    comune_ = std::make_unique<cComuni>();
-    lavoratore_ = std::make_unique<cLavoratori>();
-    macchinario_ = std::make_unique<cMacchinari>();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     SetCampi();
     modFunzioni::Cornice(this)->show();
@@ -205,41 +250,15 @@ void frmCantieri::Form_Load()
 
 void frmCantieri::SetCampi()
 {
-    using FinestraComune::Imposta;
-    enum : int { Testo = 0,
-                 Codice = 1,
-                 Intero = 2,
-                 Data = 11,
-                 Importo = 14 };
     // Site codes are 32-bit: ten digits reach every code the program gives.
-    Imposta(*txtCantCod, 10, Intero);
-    CantieriGenerali& g = *Generali;
-    for (usrText* t : {g.txtRaso, g.txtInd, g.txtCitta}) Imposta(*t, 100, Testo);
-    Imposta(*g.txtComuCod, 4, Codice);
-    // No display format: a postal code keeps its leading zeros.
-    Imposta(*g.txtCap, 5, Codice, 15);
-    Imposta(*g.txtProv, 2, Codice);
-    for (usrText* t : {g.txtCommitt, g.txtRespLav, g.txtCoordProg, g.txtCoordEsec}) Imposta(*t, 50, Testo);
-    Imposta(*g.txtMaxLavPresunti, 5, Intero);
-    Imposta(*g.txtEntUomoGiorni, 5, Intero);
-    // Currency: two decimals shown and kept (format 13, zero blank).
-    constexpr int FormatoValuta = 13;
-    Imposta(*g.txtImpLavori, 14, Importo, FormatoValuta, 2);
-    Imposta(*g.txtImpLavoriSic, 14, Importo, FormatoValuta, 2);
-    CantieriImprese& im = *Imprese;
-    for (usrText* t : {im.txtImprRaso, im.txtImprInd, im.txtImprCitta}) Imposta(*t, 100, Testo);
-    Imposta(*im.txtImprProv, 2, Codice);
-    for (usrText* t : {im.txtRapprLegale, im.txtMedico, im.txtRespServPrev, im.txtRespLavSic, im.txtTelFax,
-                       im.txtDirTecnico, im.txtCapocantiere})
-        Imposta(*t, 50, Testo);
-    Imposta(*Lavoratori->txtNomi, 100, Testo);
-    Imposta(*Lavoratori->txtMans, 100, Testo);
-    Imposta(*Lavoratori->txtAttrDes, 100, Testo);
-    Imposta(*txtPrincCod, 9, Intero);
-    for (size_t i = 0; i < 6; ++i) {
-        Imposta(*Revisioni->txtDataRev[i], 0, Data);
-        Imposta(*Revisioni->txtDesRev[i], 100, Testo);
-    }
+    constexpr int Intero = 2;
+    FinestraComune::Imposta(*txtCantCod, 10, Intero);
+    Generali->ImpostaCampi();
+    Imprese->ImpostaCampi();
+    Lavoratori->ImpostaCampi();
+    Attrezzature->ImpostaCampi();
+    FinestraComune::Imposta(*txtPrincCod, 9, Intero);
+    Revisioni->ImpostaCampi();
 }
 
 void frmCantieri::ImpostaSchede()
@@ -277,6 +296,20 @@ qint32 frmCantieri::CodiceCantiere() const
 qint32 frmCantieri::CodicePrincipale() const
 {
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtPrincCod->text()));
+}
+
+PaginaCantiere* frmCantieri::Pagina() const
+{
+    const int tab = SSTab->currentIndex();
+    return tab >= 0 && tab < NumeroSchede ? pagine_[size_t(tab)] : nullptr;
+}
+
+QList<PaginaCantiere*> frmCantieri::Pagine() const
+{
+    QList<PaginaCantiere*> pagine;
+    for (PaginaCantiere* p : pagine_)
+        if (!pagine.contains(p)) pagine << p;
+    return pagine;
 }
 
 void frmCantieri::ReimpostaFinestra()
@@ -326,15 +359,11 @@ void frmCantieri::OnOffControlliForm()
 
 void frmCantieri::PosizionaFocus()
 {
-    const int tab = SSTab->currentIndex();
+    PaginaCantiere* p = Pagina();
     if (cantiere_->TipoOper != ModClassi::tipoNessuna) {
-        if (tab == 0 && Generali->txtRaso->isEnabled()) {
-            Generali->txtRaso->SetFocus();
-        } else if (tab == 1) {
-            QTextEdit* t = Descrittivi->txtDes[ModuloCorrente == 12 ? 2 : 0];
-            if (t->isEnabled() && t->isVisibleTo(Descrittivi)) t->setFocus();
-        }
-    } else if (tab == 0 && txtCantCod->isEnabled()) {
+        if (p) p->Fuoco();
+    } else if (p == Generali && txtCantCod->isEnabled()) {
+        // No site yet: its code first, from the first tab.
         txtCantCod->SetFocus();
     }
     CampiVariati = false;
@@ -347,11 +376,11 @@ void frmCantieri::SchedaCambiata(int nuova)
     SSTab_Click(prima);
 }
 
-void frmCantieri::Colloca(QWidget* w, int tab, int left, int top, int width, int height)
+void frmCantieri::Colloca(QWidget* w, QWidget* scheda, int left, int top, int width, int height)
 {
-    if (w->parentWidget() != SSTab->widget(tab)) {
+    if (w->parentWidget() != scheda) {
         const bool visibile = !w->isHidden();
-        w->setParent(SSTab->widget(tab));
+        w->setParent(scheda);
         w->setVisible(visibile);
     }
     w->setGeometry(Px(left), Px(top), width < 0 ? w->width() : Px(width), height < 0 ? w->height() : Px(height));
@@ -359,202 +388,85 @@ void frmCantieri::Colloca(QWidget* w, int tab, int left, int top, int width, int
 
 void frmCantieri::SSTab_Click(int PreviousTab)
 {
-    const int tab = SSTab->currentIndex();
+    PaginaCantiere* pagina = Pagina();
+    if (!pagina) return;
     const int m = ModuloCorrente;
     const int t = cantiere_ ? cantiere_->TipoOper : ModClassi::tipoNessuna;
-    lblRaso->setVisible(tab > 0);
-    fraVisPrinc->setVisible(m == 2 && (tab == 3 || tab == 4 || tab == 5 || tab == 6 || tab == 9));
-    if (t == ModClassi::tipoTrovato) {
-        const bool principali = tab == 0 || tab == 1 || tab == 9;
-        for (QPushButton* b : {cmdSalva, cmdAnnulla, cmdElimina}) b->setEnabled(principali);
-    }
-    CantieriImprese& im = *Imprese;
-    im.cmdCall->setVisible(tab >= 2 && tab <= 5);
-    im.cmdAssocia->setVisible(tab == 3);
-    im.cmdSalvaDett->move(im.cmdSalvaDett->x(), Px(660));
-    im.cmdSalvaDett->show();
-    im.cmdEliminaDett->move(im.cmdEliminaDett->x(), Px(975));
-    im.fraTastiDett->resize(Px(585), Px(1605));
-    im.fraTastiDett->setVisible(tab >= 2 && tab <= 6);
-    im.cmdEliminaDett->setEnabled(false);
-    im.fraDesImprPrinc->setVisible(tab == 2);
-    Attivita->fraTastiRelazione->setVisible(tab == 6 && m == 2);
-    FlagDuvri = tab == 2;
-    CantieriPonteggioDemolizione& pd = *PonteggioDemolizione;
-    pd.fraTastiDemoPont->setVisible(tab == 7 || tab == 8);
-    pd.chkAttSel->setVisible(!pd.fraTastiDemoPont->isHidden());
-    SSTab->tabBar()->setTabEnabled(9, !(tab == 3 && (m == 10 || m == 11 || m == 12)) &&
-                                          (t == ModClassi::tipoTrovato || SSTab->tabBar()->isTabEnabled(9)));
+    // The site's name shows above the tabs where it is not typed.
+    lblRaso->setVisible(pagina != Generali);
+    fraVisPrinc->setVisible(m == 2 && pagina->MostraCommittente());
+    if (t == ModClassi::tipoTrovato)
+        for (QPushButton* b : {cmdSalva, cmdAnnulla, cmdElimina}) b->setEnabled(pagina->DatiDelCantiere());
+    cmdCall->setVisible(pagina->Elenco());
+    cmdAssocia->setVisible(pagina == Imprese);
+    cmdSalvaDett->move(cmdSalvaDett->x(), Px(660));
+    cmdSalvaDett->show();
+    cmdEliminaDett->move(cmdEliminaDett->x(), Px(975));
+    fraTastiDett->resize(Px(585), Px(1605));
+    fraTastiDett->setVisible(pagina->TastiDettaglio());
+    cmdEliminaDett->setEnabled(false);
+    fraTastiDemoPont->setVisible(pagina->TastiScheda());
+    chkAttSel->setVisible(!fraTastiDemoPont->isHidden());
+    for (PaginaCantiere* p : Pagine()) p->Scelta(p == pagina);
+    FlagDuvri = pagina == Principali;
+    // Modules 10 to 12 keep the revisions from the contractors' tab.
+    const int revisioni = SSTab->indexOf(Revisioni);
+    QTabBar* barra = SSTab->tabBar();
+    barra->setTabEnabled(revisioni, !(pagina == Imprese && (m == 10 || m == 11 || m == 12)) &&
+                                        (t == ModClassi::tipoTrovato || barra->isTabEnabled(revisioni)));
     if (!cantiere_) return;
 
-    auto indietro = [&] { SSTab->setCurrentIndex(PreviousTab); };
-    const bool impreseLavoratori = tab == 4 || tab == 5;
-    im.lblImpr->setVisible(impreseLavoratori);
-    im.lblDesImpr->setVisible(impreseLavoratori);
-    switch (tab) {
-    case 2:
-        im.GridImpr->setColumnHidden(2, false);
-        im.GridImpr->setColumnWidth(1, Px(4200));
-        Colloca(im.GridImpr, 2, 90, 930, 7020, 2775);
-        Colloca(im.fraTastiDett, 2, 6600, 3900);
-        break;
-    case 3:
-        im.GridImpr->setColumnHidden(2, false);
-        im.GridImpr->setColumnWidth(1, Px(4200));
-        Colloca(im.GridImpr, 3, 90, 450, 7020, 3255);
-        Colloca(im.FraImpr, 3, 90, 3795);
-        Colloca(im.fraImpr1, 3, 7170, 360);
-        im.cmdEliminaDett->move(0, Px(975));
-        Colloca(im.fraTastiDett, 3, 6600, 3900);
-        if (VerificaImpreseCantiere()) return indietro();
-        if (m == 2) {
-            azienda_->Pulisci();
-            CaricaDatiImpresa();
-        }
-        break;
-    case 4:
-    case 5:
-        Colloca(im.lblImpr, tab, 4170, 525);
-        Colloca(im.lblDesImpr, tab, 5055, 480);
-        Colloca(im.GridImpr, tab, 90, 900, 3810, tab == 4 ? 2900 : 3075);
-        im.GridImpr->setColumnHidden(2, true);
-        // The narrow grid shows the name whole, heading included.
-        im.GridImpr->setColumnWidth(1, Px(2750));
-        if (VerificaImpreseCantiere()) return indietro();
-        Colloca(im.fraTastiDett, tab, 10650, tab == 4 ? 4080 : 4110, -1, 1305);
-        break;
-    case 6:
-        Colloca(im.fraTastiDett, 6, 10680, 1020);
-        im.cmdCall->hide();
-        im.cmdSalvaDett->hide();
-        im.cmdEliminaDett->move(0, Px(660));
-        if (VerificaImpreseCantiere()) return indietro();
-        GrigliaAtti();
-        break;
-    case 7:
-    case 8:
-        Colloca(pd.fraTastiDemoPont, tab, tab == 7 ? 6840 : 9060, tab == 7 ? 4890 : 3390);
-        Colloca(pd.chkAttSel, tab, tab == 7 ? 6840 : 9060, tab == 7 ? 4500 : 3000);
-        if (!CaricaImprese(tab)) {
-            ui::MsgBox(ModSicurCant::TestoMessaggio(133), ui::vbOKOnly | ui::vbInformation, windowTitle());
-            return indietro();
-        }
-        if (tab == 7) pd.CaricaPonteggio();
-        else pd.CaricaDemolizione();
-        (tab == 7 ? pd.cboPontImpr : pd.cboDemoImpr)->setFocus();
-        break;
-    case 9: CaricaRevisioni(); break;
-    default: break;
+    Imprese->lblImpr->hide();
+    Imprese->lblDesImpr->hide();
+    if (!pagina->Entra()) {
+        SSTab->setCurrentIndex(PreviousTab);
+        return;
     }
     ModoTuttiLavoratori();
-    // The detail closed loads the grid of tabs 2 to 5 (once: not above too).
-    AbilitaDettaglio(tab, false);
+    // The detail closed loads the page's grid (once: not on entering too).
+    pagina->Abilita(false);
 }
 
-bool frmCantieri::CaricaImprese(int tab)
+void frmCantieri::ModoTuttiLavoratori()
 {
-    return tab == 7 ? PonteggioDemolizione->CaricaImpresePonteggio() : PonteggioDemolizione->CaricaImpreseDemolizione();
+    // Off the workers' tab the company grid and the buttons serve as usual.
+    const bool una = Pagina()->UnaImpresa();
+    QTableView* g = Imprese->GridImpr;
+    g->setEnabled(una && g->model() && g->model()->rowCount() > 0);
+    fraTastiDett->setEnabled(una);
+    cmdNuovoDett->setEnabled(una);
 }
 
-void frmCantieri::GrigliaImpr()
+void frmCantieri::cmdSalvaDemoPont_Click() { Pagina()->Registra(); }
+
+void frmCantieri::cmdAnnullaDemoPont_Click()
 {
-    const int tab = SSTab->currentIndex();
-    QString sql = QStringLiteral("Select DittaCod, DittaRaso, DittaCitta ") + QStringLiteral(" FROM ") +
-                  QStringLiteral("Rel_Cantieri_Impr_Sub");
-    const QString cantiere = QString::number(CodiceCantiere());
-    const QString principale = QString::number(CodicePrincipale());
-    if (tab == 2) {
-        sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprPrinc = Aziende.DittaCod") +
-               QStringLiteral(" Where CaisCantCod = ") + cantiere +
-               QStringLiteral(" And CaisImprPrinc <> 0 And CaisImprSub = [CaisImprPrinc] ");
-    } else {
-        // Tabs 4 to 6 list the contractors, as tab 3.
-        sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod") +
-               QStringLiteral(" Where CaisCantCod = ") + cantiere + QStringLiteral(" And CaisImprPrinc = ") + principale;
-        if (ModuloCorrente == 2)
-            sql += QStringLiteral(" And  ( CaisImprPrinc <> [DITTACOD]) ");
-        else
-            sql += QStringLiteral(" And CaisDuvri = ") + QString::number(FlagDuvri ? -1 : 0);
-    }
-    sql += QStringLiteral(" Order by DittaCod ");
-    TestoSQL = sql;
-    ModClassi::CaricaGriglia(Imprese->GridImpr, TestoSQL, 0);
+    if (!CampiVariati) return;
+    if (ui::MsgBox(ModSicurCant::TestoMessaggio(107), ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2,
+                   windowTitle()) == ui::vbNo)
+        return;
+    Pagina()->Carica();
+    CampiVariati = false;
 }
 
-bool frmCantieri::VerificaImpreseCantiere()
-{
-    const int tab = SSTab->currentIndex();
-    const auto rifiuta = [this](int messaggio) {
-        ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, windowTitle());
-        return true;
-    };
-    try {
-        if (ModuloCorrente == 2 && CodicePrincipale() == 0) return rifiuta(134);
-        if (tab == 3) return false;
-        GrigliaImpr();
-        QTableView* g = Imprese->GridImpr;
-        if (!g->model() || g->model()->rowCount() == 0) return rifiuta(133);
-        g->setCurrentIndex(g->model()->index(0, 0));
-        Imprese->txtImprCod->LetText(QString::number(CodiceRiga(g)));
-        Imprese->lblDesImpr->setText(TestoRiga(g, 1));
-        return false;
-    } catch (const std::exception&) {
-        return rifiuta(133);
-    }
-}
+void frmCantieri::cmdEliminaDemoPont_Click() { Pagina()->Elimina(); }
 
-void frmCantieri::CaricaRevisioni()
-{
-    for (int i = 0; i <= 5; ++i) {
-        Revisioni->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
-        Revisioni->txtDesRev[size_t(i)]->LetText(cantiere_->ReviDes(i));
-        Revisioni->txtDataRev[size_t(i)]->LetText(cantiere_->ReviData(i));
-    }
-}
+void frmCantieri::GrigliaImpr() { Imprese->CaricaGriglia(Pagina() == Principali); }
 
-void frmCantieri::AbilitaDettaglio(int tab, bool modifica)
-{
-    switch (tab) {
-    case 2:
-    case 3:
-        Imprese->FraImpr->setEnabled(modifica);
-        Imprese->fraImpr1->setEnabled(modifica);
-        if (modifica) {
-            Imprese->GridImpr->setEnabled(false);
-            Imprese->txtImprRaso->SetFocus();
-        } else {
-            GrigliaImpr();
-        }
-        break;
-    case 4:
-        Lavoratori->fraLavo->setEnabled(modifica);
-        if (modifica) {
-            Lavoratori->GridLavo->setEnabled(false);
-            Lavoratori->txtNomi->SetFocus();
-        } else {
-            GrigliaLavo();
-        }
-        break;
-    case 5:
-        Lavoratori->FraAttr->setEnabled(modifica);
-        if (modifica) {
-            Lavoratori->GridAttr->setEnabled(false);
-            Lavoratori->txtAttrDes->SetFocus();
-        } else {
-            GrigliaAttr();
-        }
-        break;
-    default: break;
-    }
-}
+void frmCantieri::GrigliaLavo() { Lavoratori->Carica(); }
+
+void frmCantieri::GrigliaAtti() { Attivita->Carica(); }
+
+void frmCantieri::CaricaRevisioni() { Revisioni->MostraCantiere(*cantiere_); }
+
+void frmCantieri::cmdCalcEnt_Click(int Index) { Generali->cmdCalcEnt_Click(Index); }
 
 void frmCantieri::cmdLook_Click(int Index)
 {
     if (Index == 0) {
         if (ModClassi::CercaConLookUp(QStringLiteral("Cantieri"), txtCantCod, QString(), 0, 0, nullptr)) ApriCantiere();
     } else if (Index == 1) {
-        if (ModClassi::CercaConLookUp(comune_->NomeTabella(), Generali->txtComuCod, QString(), 0, 0, nullptr))
-            LeggiComune();
+        Generali->CercaComune();
     }
 }
 
@@ -582,25 +494,26 @@ void frmCantieri::cmdGeneraDoc_Click()
         return;
     }
     if (m == 12) {
-        if (SSTab->currentIndex() != 3 || Imprese->txtImprRaso->text().isEmpty()) {
+        // An operational plan is of a contractor: the one open on its tab.
+        if (Pagina() != Imprese || Imprese->txtImprRaso->text().isEmpty()) {
             ui::MsgBox(QStringLiteral("Selezionare l'impresa per la quale si desidera generare il documento."),
                        ui::vbOKOnly | ui::vbExclamation, ui::TitoloApplicazione);
-            if (SSTab->currentIndex() != 3) SSTab->setCurrentIndex(3);
+            if (Pagina() != Imprese) SSTab->setCurrentWidget(Imprese);
             return;
         }
-        impresa = CodiceImpresa();
+        impresa = Imprese->CodiceImpresa();
     }
     if (m == 13) {
-        if (PonteggioDemolizione->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
+        if (Ponteggio->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
             return mancanti();
-        impresa = PonteggioDemolizione->cboPontImpr->currentData().toInt();
+        impresa = Ponteggio->cboPontImpr->currentData().toInt();
     }
     if (m == 14) {
         auto* des = findChild<QWidget*>(QStringLiteral("txtDemoDes"));
         const bool senzaDes = des && des->property("plainText").toString().isEmpty() &&
                               des->property("text").toString().isEmpty();
-        if (PonteggioDemolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
-        impresa = PonteggioDemolizione->cboDemoImpr->currentData().toInt();
+        if (Demolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
+        impresa = Demolizione->cboDemoImpr->currentData().toInt();
     }
     if (m == 2 || m == 10 || m == 12 || m == 13 || m == 14)
         FinestraComune::ApriPerNome(this, QStringLiteral("frmGeneraDoc"),

@@ -2,37 +2,38 @@
 // The site window: one child window of the main window for the site modules
 // (2, 10-14). The module decides its title, its tabs and several controls;
 // the window holds the site being worked on (its state is the window's
-// state); its pages are one class a tab or topic (frmCantieri_<page>.h).
+// state), the controls every tab shares and the commands; its pages are one
+// class a tab (frmCantieri_<page>.h), reached through their
+// interface (PaginaCantiere).
 #include "forms/ValoriMostrati.h"
 #include "site/dati/ICantiereAperto.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <utility>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTextEdit;
 class PulsanteElenco;
-class cAziende;
+class PaginaCantiere;
 class cCantieri;
-class cLavoratori;
-class cMacchinari;
-class cComuni;
 class usrText;
 class CantieriGenerali;
 class CantieriDescrittivi;
+class CantieriPrincipali;
 class CantieriImprese;
 class CantieriLavoratori;
+class CantieriAttrezzature;
 class CantieriAttivita;
-class CantieriPonteggioDemolizione;
+class CantieriPonteggio;
+class CantieriDemolizione;
+class QCheckBox;
 class CantieriRevisioni;
 
 class frmCantieri : public QWidget, public ICantiereAperto {
@@ -59,7 +60,7 @@ public:
     // Changed-record state: true from the first change of a site read until
     // it is saved or discarded.
     bool CampiVariati = false;
-    // True while tab 2 (principal companies) is current.
+    // True while the principal companies' tab is current.
     bool FlagDuvri = false;
     bool SchedaVisibile(int i) const;
     bool SchedaSelezionabile(int i) const;
@@ -93,16 +94,66 @@ public:
     QPushButton* cmdSalva;
     QPushButton* cmdGeneraDoc;
     std::array<QPushButton*, 2> cmdCrono{};
-    usrText* txtAttiCod;
+    // The detail buttons of the company, worker, equipment and activity
+    // tabs: placed on the tab shown, served by its page.
+    QFrame* fraTastiDett;
+    QPushButton* cmdCall;
+    QPushButton* cmdNuovoDett;
+    QPushButton* cmdAnnullaDett;
+    QPushButton* cmdSalvaDett;
+    QPushButton* cmdEliminaDett;
+    QPushButton* cmdAssocia;
+    // The buttons of the scaffolding and demolition sheets, and the filter
+    // of the demolition's activities, placed on the sheet shown.
+    QFrame* fraTastiDemoPont;
+    QPushButton* cmdSalvaDemoPont;
+    QPushButton* cmdAnnullaDemoPont;
+    QPushButton* cmdEliminaDemoPont;
+    QCheckBox* chkAttSel;
 
     // ---- the pages ----
     CantieriGenerali* Generali;
     CantieriDescrittivi* Descrittivi;
+    CantieriPrincipali* Principali;
     CantieriImprese* Imprese;
     CantieriLavoratori* Lavoratori;
+    CantieriAttrezzature* Attrezzature;
     CantieriAttivita* Attivita;
-    CantieriPonteggioDemolizione* PonteggioDemolizione;
+    CantieriPonteggio* Ponteggio;
+    CantieriDemolizione* Demolizione;
     CantieriRevisioni* Revisioni;
+
+    // ---- what the pages use of the window ----
+    // The page of the current tab; every page once, in tab order.
+    PaginaCantiere* Pagina() const;
+    QList<PaginaCantiere*> Pagine() const;
+    void AbilitaSchede(bool flag);
+    // The detail buttons' state: 0 closed, 1 a new row, 2 a row open.
+    void StatoDettaglio(int modo);
+    // The detail closed and emptied, the tabs free again.
+    void ChiudiDettaglio();
+    // A shared control placed on page `scheda` at twips.
+    static void Colloca(QWidget* w, QWidget* scheda, int left, int top, int width = -1, int height = -1);
+    // The company of the contractors' detail made the principal, if the
+    // user agrees.
+    void ImpostaImpresaPrincipale();
+    // Stores the principal in the site row and refreshes; false when the
+    // site row could not be read or written (shown).
+    bool AggiornaImpresaPrincipale();
+    void VisualizzaImpresaPrincipale();
+    // The site record's revisions shown again.
+    void CaricaRevisioni();
+    // Code is filling the fields: their changes are no user's.
+    bool InVisualizzazione() const { return inVisualizzazione_; }
+    void Visualizzazione(bool in) { inVisualizzazione_ = in; }
+    // A typed key in a site field: a change when its text differs from the
+    // one shown.
+    void CampoCantiere_Cambia(const usrText* campo);
+    // The company grid and the detail buttons as the current page wants
+    // them (the all-workers view disables them).
+    void ModoTuttiLavoratori();
+    // The window is loaded (its site record exists).
+    bool Caricata() const { return cantiere_ != nullptr; }
 
 public slots:
     void cmdNuovo_Click();
@@ -110,34 +161,32 @@ public slots:
     void cmdAnnulla_Click();
     void cmdElimina_Click();
     void cmdLook_Click(int Index);
-    void cmdCalcEnt_Click(int Index);
     void cmdCrono_Click(int Index);
-    void cmdDesPont_Click(int Index);
-    void cmdTirante_Click();
+    // The computing buttons of the general data (reached from outside too).
+    void cmdCalcEnt_Click(int Index);
     void cmdGeneraDoc_Click();
     void txtCantCod_RiValidate(bool& Cancel);
-    // Companies, workers, equipment and activities of the site.
+    // The detail buttons, served by the current tab's page.
     void cmdCall_Click();
     void cmdAssocia_Click();
     void cmdNuovoDett_Click();
     void cmdSalvaDett_Click();
     void cmdAnnullaDett_Click();
     void cmdEliminaDett_Click();
-    void cmdNuovoAmbi_Click();
-    void chkTuttiLavo_Click();
-    void cmdSalvaRelazione_Click();
-    void cmdAnnullaRelazione_Click();
-    void txtComuCod_RiValidate(bool& Cancel);
+    // The sheet buttons, served by the current tab's sheet.
+    void cmdSalvaDemoPont_Click();
+    void cmdAnnullaDemoPont_Click();
+    void cmdEliminaDemoPont_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     friend class frmCantieriTest;
-    // The scaffolding and demolition page loads its tabs as the window does.
-    friend class CantieriPonteggioDemolizione;
 
     void CreaControlli();
+    void CreaTastiDettaglio(QWidget* scheda);
+    void CreaTastiScheda(QWidget* scheda);
     void CollegaEventi();
     void ImpostaSchede();
     void ReimpostaFinestra();
@@ -145,66 +194,15 @@ private:
     void PosizionaFocus();
     void SSTab_Click(int PreviousTab);
     void SchedaCambiata(int nuova);
-    bool VerificaImpreseCantiere();
-    void CaricaRevisioni();
-    void AbilitaDettaglio(int tab, bool modifica);
     void Form_Unload();
     // A change not stored: of the site (a stored one changed, a new one
     // with fields typed), of an open detail entry, or of a pane whose save
     // is on (scaffolding, demolition, the interference report).
     bool ModificheNonRegistrate() const;
-    // Shared controls placed on tab `tab` at twips.
-    void Colloca(QWidget* w, int tab, int left, int top, int width = -1, int height = -1);
-    bool CaricaImprese(int tab);
-
-    // Companies of the site (frmCantieri_Aziende.cpp).
-    void AggiungiImpresa();
-    bool InserisciImpresaCantiere();
-    void ApriAssociaImprese();
-    void ImpostaImpresaPrincipale();
-    // Stores the principal in the site row and refreshes; false when the
-    // site row could not be read or written (shown).
-    bool AggiornaImpresaPrincipale();
-    void CaricaDatiImpresa();
-    void VisualizzaDatiImpresa();
-    void GridImpr_DblClick();
-    void GridImpr_RowColChange();
-    qint32 CodiceImpresa() const;
-
-    // Workers and equipment on the site (frmCantieri_Associazioni.cpp).
-    void GrigliaAttr();
-    void CaricaCampiLavoratore();
-    void CaricaCampiAttrezzatura();
-    void GridLavo_RowColChange();
-    void GridLavo_DblClick();
-    void GridAttr_RowColChange();
-    void GridAttr_DblClick();
-    // The all-workers view of tab 4 disables the company grid and the detail
-    // buttons; every other view enables them.
-    void ModoTuttiLavoratori();
-
-    // Activities (frmCantieri_ElencoAttivita.cpp).
-    void ApriSchedaAttivita();
-    void CaricaSchedeAttivita();
-    void GridAtti_RowColChange();
-    void GridAtti_DblClick();
-
-    // Detail panes and deletions (frmCantieri_Dettaglio.cpp).
-    void StatoDettaglio(int modo);
     void AttivaDettaglio(bool attiva);
-    void PulisciDettaglio(int scheda);
-    bool ControllaDettaglio();
-    void SpostaFuocoDettaglio();
-    // False when nothing was stored (the failure has been shown): the entry
-    // stays open.
-    bool RegistraDettaglio();
-    void ScriviImpresa();
-    void ScriviLavoratore();
-    void ScriviMacchinario();
-    void CaricaAmbienti();
-    void EliminaAttivita();
-    void EliminaImpresaCantiere();
-    void CollegaDettaglio();
+    // The company grid's row chosen / opened, for the current page.
+    void GridImpr_RowColChange();
+    void GridImpr_DblClick();
     // What the detail entries show, read to tell a typed change.
     QStringList ValoriDettaglio() const;
 
@@ -212,27 +210,16 @@ private:
     void LeggiCantiere();
     void ApriCantiere();
     void VisualizzaCantiere();
-    void VisualizzaImpresaPrincipale();
     void ScriviCantiere();
     bool Elimina_Cantiere();
-    void AbilitaSchede(bool flag);
-    void LeggiComune();
     QList<usrText*> CampiCantiere() const;
-    // An amount shown with two decimals; what is stored is the number.
-    void MostraImporto(usrText* campo, double valore);
-    double Importo(const usrText* campo) const;
-    void CampoCantiere_Cambia(const usrText* campo);
     void TestoCantiere_Cambia();
 
     std::unique_ptr<cCantieri> cantiere_;
-    std::unique_ptr<cAziende> azienda_;
-    std::unique_ptr<cComuni> comune_;
-    std::unique_ptr<cLavoratori> lavoratore_;
-    std::unique_ptr<cMacchinari> macchinario_;
+    std::array<PaginaCantiere*, NumeroSchede> pagine_{};
     int statoDettaglio_ = 0;
     QStringList dettaglioMostrato_;
     ValoriMostrati valoriMostrati_;
-    QHash<const usrText*, std::pair<QString, double>> importi_;
     int schedaPrecedente_ = 0;
     bool caricata_ = false;
     bool scaricata_ = false;

@@ -1,24 +1,45 @@
-// Tab 6 of the site window: activities, their sheets and, for a contract,
-// the report on the interferences.
+// Tab 6 of the site window: the site's activities, the risk sheets of the
+// current one, the activity window, and the report on the interferences of a
+// contract.
 #include "site/finestre/frmCantieri_Attivita.h"
 
+#include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/dati/EliminaCantiere.h"
+#include "site/dati/ModTAVRO_Cantieri.h"
+#include "site/dati/cCantieri.h"
+#include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace ControlliScheda;
+namespace ui = platform::ui;
 
-CantieriAttivita::CantieriAttivita(QWidget* parent) : QWidget(parent)
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+} // namespace
+
+CantieriAttivita::CantieriAttivita(frmCantieri& finestra) : PaginaCantiere(finestra)
 {
     setObjectName(QStringLiteral("CantieriAttivita"));
-    GridAtti = Griglia("GridAtti", this, 90, 150, 10400, 2800);
+    GridAtti = ControlliScheda::Griglia("GridAtti", this, 90, 150, 10400, 2800);
     GridAtti->setModel(new ModelloRecordset(GridAtti));
     ImpostaColonne(GridAtti, {{"AttiCod", "Codice", 750},
                               {"AttiDes", "Descrizione dell'attività", 4100},
@@ -48,6 +69,15 @@ CantieriAttivita::CantieriAttivita(QWidget* parent) : QWidget(parent)
     cmdSalvaRelazione->setEnabled(false);
     cmdAnnullaRelazione->setEnabled(false);
     fraTastiRelazione->hide();
+    txtAttiCod = Campo(QStringLiteral("txtAttiCod"), this, 0, 0, 10);
+    txtAttiCod->hide();
+
+    connect(cmdSalvaRelazione, &QPushButton::clicked, this, &CantieriAttivita::cmdSalvaRelazione_Click);
+    connect(cmdAnnullaRelazione, &QPushButton::clicked, this, &CantieriAttivita::cmdAnnullaRelazione_Click);
+    connect(GridAtti->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CantieriAttivita::GridAtti_RowColChange);
+    connect(GridAtti, &QTableView::doubleClicked, this, &CantieriAttivita::GridAtti_DblClick);
+    connect(txtDesRelaInte, &QTextEdit::textChanged, this, &CantieriAttivita::txtDesRelaInte_Change);
 }
 
 void CantieriAttivita::ImpostaModulo(int modulo)
@@ -55,4 +85,166 @@ void CantieriAttivita::ImpostaModulo(int modulo)
     if (modulo != 2) return;
     fraNote->show();
     for (QWidget* w : std::initializer_list<QWidget*>{LView, Label2, lblDesAtti}) w->hide();
+}
+
+bool CantieriAttivita::Entra()
+{
+    frmCantieri::Colloca(f_.fraTastiDett, this, 10680, 1020);
+    f_.cmdCall->hide();
+    f_.cmdSalvaDett->hide();
+    f_.cmdEliminaDett->move(0, modFunzioni::Px(660));
+    // The grid is loaded as the window closes the detail after.
+    return !f_.Imprese->VerificaImprese(true);
+}
+
+void CantieriAttivita::Scelta(bool corrente) { fraTastiRelazione->setVisible(corrente && ModuloCorrente == 2); }
+
+void CantieriAttivita::Carica()
+{
+    // Carried out or not, in words; a Null counts as not.
+    const QString sql = QStringLiteral("Select AttiCod, AttiDes, AttiDataIni, AttiDataFine, "
+                                       "IIf(AttiEffettuata <> 0, 'Si', 'No') AS AttiEffettuata, DittaRaso ") +
+                        QStringLiteral(" FROM Attivita_di_cantiere INNER JOIN Aziende ON "
+                                       "Attivita_di_cantiere.AttiImprCod = Aziende.DittaCod ") +
+                        QStringLiteral(" Where AttiCantCod = ") + N(f_.CodiceCantiere()) +
+                        QStringLiteral(" And AttiImprPrinc = ") + N(f_.CodicePrincipale()) +
+                        QStringLiteral(" Order by AttiDataIni, AttiDataFine ");
+    ModClassi::CaricaGriglia(GridAtti, sql, 0);
+    txtAttiCod->LetText(QString());
+    lblDesAtti->setText(QStringLiteral(" "));
+    if (GridAtti->isEnabled()) {
+        txtAttiCod->LetText(N(CodiceRiga(GridAtti)));
+        lblDesAtti->setText(u' ' + TestoRiga(GridAtti, 1));
+    }
+    CaricaSchedeAttivita();
+    f_.cmdEliminaDett->setEnabled(GridAtti->isEnabled());
+}
+
+void CantieriAttivita::GridAtti_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    const qint64 codice = CodiceRiga(GridAtti);
+    if (codice == 0) return;
+    txtAttiCod->LetText(N(codice));
+    lblDesAtti->setText(u' ' + TestoRiga(GridAtti, 1));
+    CaricaSchedeAttivita();
+}
+
+void CantieriAttivita::GridAtti_DblClick()
+{
+    if (!GridAtti->currentIndex().isValid()) return;
+    txtAttiCod->LetText(TestoRiga(GridAtti, 0));
+    ApriSchedaAttivita();
+}
+
+bool CantieriAttivita::Nuovo()
+{
+    txtAttiCod->LetText(QString());
+    ApriSchedaAttivita();
+    return true;
+}
+
+void CantieriAttivita::ApriSchedaAttivita()
+{
+    const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
+    const qint32 cantiere = f_.CodiceCantiere(), principale = f_.CodicePrincipale();
+    FinestraComune::ApriPerNome<ISchedaAttivita>(
+        &f_, QStringLiteral("frmSchedeRischio"),
+        [cantiere, principale, atti](ISchedaAttivita& s) {
+            s.ImpostaCantiere(cantiere, principale);
+            s.ImpostaAttivita(atti);
+        },
+        QStringLiteral("La scheda delle attività di cantiere non è ancora disponibile."));
+    Carica();
+}
+
+void CantieriAttivita::CaricaSchedeAttivita()
+{
+    QTreeWidget* l = LView;
+    l->setColumnWidth(0, l->width() / 2);
+    l->setColumnWidth(1, l->width() / 2 - modFunzioni::Px(60));
+    l->clear();
+    const QString sql =
+        QStringLiteral("SELECT SkriDes, AnatDes From Schede_Rischio_Cantiere INNER JOIN qSchedeAttivita ON "
+                       "Schede_Rischio_Cantiere.SricSkriCod = qSchedeAttivita.SkriId ") +
+        QStringLiteral(" Where Schede_Rischio_Cantiere.SricCantCod = ") + N(f_.CodiceCantiere()) +
+        QStringLiteral(" And Schede_Rischio_Cantiere.SricAttiCod = ") +
+        N(qint64(modFunzioni::ValoreVal(txtAttiCod->text())));
+    try {
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
+        for (; !rs.Eof(); rs.MoveNext())
+            new QTreeWidgetItem(l, {modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+}
+
+bool CantieriAttivita::Elimina()
+{
+    const QString domanda =
+        QStringLiteral("L'eliminazione dell'attività selezionata cancellerà tutte le schede ad essa associate.") +
+        QStringLiteral("\n") + QStringLiteral("Si intende procedere con l'eliminazione dell'attività?");
+    if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Anagrafica impresa")) !=
+        ui::vbYes)
+        return false;
+    const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
+    const qint32 cantiere = f_.CodiceCantiere();
+    ModClassi::InTransazione(
+        [&] {
+            ModCantieri::EliminaAttivita(cantiere, atti);
+            ModTAVRO::AggiornaDateCantiere(&f_, cantiere, f_.CodicePrincipale());
+            return true;
+        },
+        [this](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        });
+    Carica();
+    return false;
+}
+
+void CantieriAttivita::MostraCantiere(const cCantieri& c)
+{
+    if (ModuloCorrente == 2) txtDesRelaInte->setPlainText(c.CantDesRelaInte);
+}
+
+void CantieriAttivita::RiportaCantiere(cCantieri& c) const
+{
+    if (ModuloCorrente == 2) c.CantDesRelaInte = txtDesRelaInte->toPlainText();
+}
+
+bool CantieriAttivita::ModificheInSospeso() const { return cmdSalvaRelazione->isEnabled(); }
+
+void CantieriAttivita::txtDesRelaInte_Change()
+{
+    if (!f_.Caricata() || f_.InVisualizzazione()) return;
+    if (txtDesRelaInte->toPlainText() != f_.Cantiere().CantDesRelaInte && !f_.CampiVariati) {
+        cmdSalvaRelazione->setEnabled(true);
+        cmdAnnullaRelazione->setEnabled(true);
+        f_.VariazioneCampo();
+    }
+}
+
+void CantieriAttivita::cmdSalvaRelazione_Click()
+{
+    cCantieri& c = f_.Cantiere();
+    const QString prima = c.CantDesRelaInte;
+    c.CantDesRelaInte = txtDesRelaInte->toPlainText();
+    c.Aggiorna(QString::number(f_.CodiceCantiere()), NomeUtente);
+    if (c.StatoOper() != ModClassi::statoOk) {
+        // Not stored: the text stays changed, and so does the window.
+        c.CantDesRelaInte = prima;
+        return;
+    }
+    cmdAnnullaRelazione_Click();
+}
+
+void CantieriAttivita::cmdAnnullaRelazione_Click()
+{
+    f_.Visualizzazione(true);
+    txtDesRelaInte->setPlainText(f_.Cantiere().CantDesRelaInte);
+    f_.Visualizzazione(false);
+    cmdSalvaRelazione->setEnabled(false);
+    cmdAnnullaRelazione->setEnabled(false);
+    f_.CampiVariati = false;
+    f_.AbilitaSchede(true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
+#include "site/finestre/frmCantieri_Pagina.h"
+
 #include <QWidget>
 #include <array>
 
@@ -11,13 +13,35 @@ class QTreeWidget;
 class QPushButton;
 class QTableView;
 class QTextEdit;
+class usrText;
 
 // Tab 6: the site's activities, their risk sheets, and in module 2 the
 // report on the interferences.
-class CantieriAttivita : public QWidget {
+class CantieriAttivita : public QWidget, public PaginaCantiere {
 public:
-    explicit CantieriAttivita(QWidget* parent);
+    explicit CantieriAttivita(frmCantieri& finestra);
     void ImpostaModulo(int modulo);
+
+    bool Entra() override;
+    // The activities of the site's principal, the first one's sheets.
+    void Carica() override;
+    void Scelta(bool corrente) override;
+    bool TastiDettaglio() const override { return true; }
+    usrText* CampoChiave() const override { return txtAttiCod; }
+    // New opens the activity window on an empty activity.
+    bool Nuovo() override;
+    // The activity with its risk sheets; the grid stays.
+    bool Elimina() override;
+    bool MostraCommittente() const override { return true; }
+    void MostraCantiere(const cCantieri& c) override;
+    void RiportaCantiere(cCantieri& c) const override;
+    // The interference report typed and not stored.
+    bool ModificheInSospeso() const override;
+
+    void GridAtti_RowColChange();
+    void GridAtti_DblClick();
+    void cmdSalvaRelazione_Click();
+    void cmdAnnullaRelazione_Click();
 
     QLabel* Label2;
     QLabel* lblDesAtti;
@@ -28,4 +52,12 @@ public:
     QFrame* fraTastiRelazione;
     QPushButton* cmdSalvaRelazione;
     QPushButton* cmdAnnullaRelazione;
+    // The activity's code (not shown).
+    usrText* txtAttiCod;
+
+private:
+    // The activity window on the activity of the key field.
+    void ApriSchedaAttivita();
+    void CaricaSchedeAttivita();
+    void txtDesRelaInte_Change();
 };

@@ -1,7 +1,9 @@
 // Tab 1 of the site window: the four descriptions of the site.
 #include "site/finestre/frmCantieri_Descrittivi.h"
 
+#include "core/Globali.h"
 #include "forms/ControlliScheda.h"
+#include "site/dati/cCantieri.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +11,7 @@
 
 using namespace ControlliScheda;
 
-CantieriDescrittivi::CantieriDescrittivi(QWidget* parent) : QWidget(parent)
+CantieriDescrittivi::CantieriDescrittivi(frmCantieri& finestra) : PaginaCantiere(finestra)
 {
     setObjectName(QStringLiteral("CantieriDescrittivi"));
     QGroupBox* f = Riquadro("fraDescrittivi", QString(), this, 90, 60, 11500, 5700);
@@ -50,4 +52,27 @@ void CantieriDescrittivi::ImpostaModulo(int modulo)
     for (int i : {0, 1, 3}) txtDes[size_t(i)]->hide();
     Didascalia(11)->move(Didascalia(11)->x(), alto8.y());
     txtDes[2]->move(txtDes[2]->x(), alto0.y());
+}
+
+void CantieriDescrittivi::MostraCantiere(const cCantieri& c)
+{
+    txtDes[0]->setPlainText(c.CantDesColl);
+    txtDes[1]->setPlainText(c.CantDesArea);
+    txtDes[2]->setPlainText(c.CantDesOpere);
+    txtDes[3]->setPlainText(c.CantDesRischi);
+}
+
+void CantieriDescrittivi::RiportaCantiere(cCantieri& c) const
+{
+    c.CantDesColl = txtDes[0]->toPlainText();
+    c.CantDesArea = txtDes[1]->toPlainText();
+    c.CantDesOpere = txtDes[2]->toPlainText();
+    c.CantDesRischi = txtDes[3]->toPlainText();
+}
+
+void CantieriDescrittivi::Fuoco()
+{
+    // An operational plan shows the description of the site area alone.
+    QTextEdit* t = txtDes[ModuloCorrente == 12 ? 2 : 0];
+    if (t->isEnabled() && t->isVisibleTo(this)) t->setFocus();
 }

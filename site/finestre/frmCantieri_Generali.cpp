@@ -1,11 +1,24 @@
-// Tab 0 of the site window: the site's own data and its amounts.
+// Tab 0 of the site window: the site's own data, its municipality, its
+// amounts and their computing buttons.
 #include "site/finestre/frmCantieri_Generali.h"
 
+#include "core/Globali.h"
 #include "core/Immagini.h"
+#include "core/ModClassi.h"
+#include "core/cOpzioni.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
+#include "forms/ModSicurCant.h"
+#include "forms/cComuni.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/dati/ImportiCantiere.h"
+#include "site/dati/cCantieri.h"
+#include "site/finestre/frmCantieri.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +27,13 @@
 #include <QTextEdit>
 
 using namespace ControlliScheda;
+namespace ui = platform::ui;
 
 namespace {
+
+qint32 Numero(const QString& testo) { return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(testo)); }
+
+QString Giorni(qint32 n) { return n == 0 ? QStringLiteral("---") : QString::number(n); }
 
 QLabel* Numerata(int n, const QString& testo, QWidget* padre, int left, int top, int width)
 {
@@ -34,7 +52,8 @@ QPushButton* Calcolo(int i, const QString& suggerimento, QWidget* padre, int lef
 
 } // namespace
 
-CantieriGenerali::CantieriGenerali(QWidget* parent) : QWidget(parent)
+CantieriGenerali::CantieriGenerali(frmCantieri& finestra)
+    : PaginaCantiere(finestra), comune_(std::make_unique<cComuni>())
 {
     setObjectName(QStringLiteral("CantieriGenerali"));
     fraDett1 = Riquadro("fraDett1", QString(), this, 90, 60, 11500, 1000);
@@ -94,6 +113,8 @@ CantieriGenerali::CantieriGenerali(QWidget* parent) : QWidget(parent)
     lblGiorniCantiere = Valore("lblGiorniCantiere", fraDatiGen1, 9000, 970, 1400);
 }
 
+CantieriGenerali::~CantieriGenerali() = default;
+
 QLabel* CantieriGenerali::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
 
 void CantieriGenerali::ImpostaModulo(int modulo)
@@ -121,4 +142,166 @@ void CantieriGenerali::ImpostaModulo(int modulo)
     su(Didascalia(36), 450);
     su(Didascalia(37), 450);
     cmdCalcEnt[1]->move(cmdCalcEnt[1]->x(), txtImpLavoriSic->y());
+}
+
+void CantieriGenerali::ImpostaCampi()
+{
+    using FinestraComune::Imposta;
+    enum : int { Testo = 0,
+                 Codice = 1,
+                 Intero = 2,
+                 Importo = 14 };
+    for (usrText* t : {txtRaso, txtInd, txtCitta}) Imposta(*t, 100, Testo);
+    Imposta(*txtComuCod, 4, Codice);
+    // No display format: a postal code keeps its leading zeros.
+    Imposta(*txtCap, 5, Codice, 15);
+    Imposta(*txtProv, 2, Codice);
+    for (usrText* t : {txtCommitt, txtRespLav, txtCoordProg, txtCoordEsec}) Imposta(*t, 50, Testo);
+    Imposta(*txtMaxLavPresunti, 5, Intero);
+    Imposta(*txtEntUomoGiorni, 5, Intero);
+    // Currency: two decimals shown and kept (format 13, zero blank).
+    constexpr int FormatoValuta = 13;
+    Imposta(*txtImpLavori, 14, Importo, FormatoValuta, 2);
+    Imposta(*txtImpLavoriSic, 14, Importo, FormatoValuta, 2);
+}
+
+QList<usrText*> CantieriGenerali::CampiCantiere() const
+{
+    return {txtCap, txtCitta, txtCommitt, txtComuCod, txtCoordEsec, txtCoordProg, txtDirLavori,
+            txtEntUomoGiorni, txtImpLavori, txtImpLavoriSic, txtInd, txtMaxLavPresunti, txtProv, txtRespLav};
+}
+
+void CantieriGenerali::Fuoco()
+{
+    if (txtRaso->isEnabled()) txtRaso->SetFocus();
+}
+
+void CantieriGenerali::MostraCantiere(const cCantieri& c)
+{
+    txtRaso->LetText(c.CantRaso);
+    txtInd->LetText(c.CantInd);
+    txtComuCod->LetText(c.CantComuCod);
+    txtComuCod->setProperty("Tag", c.CantComuCod);
+    txtCap->LetText(c.CantCap);
+    txtCitta->LetText(c.CantCitta);
+    txtProv->LetText(c.CantProv);
+    txtCommitt->LetText(c.CantCommitt);
+    txtDirLavori->LetText(c.CantDirLavori);
+    txtDesAttivita->setPlainText(c.CantDesAttivita);
+    txtRespLav->LetText(c.CantRespLav);
+    txtCoordProg->LetText(c.CantCoordProg);
+    txtCoordEsec->LetText(c.CantCoordEsec);
+    txtMaxLavPresunti->LetText(c.CantMaxLavPresunti == 0 ? QString() : QString::number(c.CantMaxLavPresunti));
+    MostraImporto(txtImpLavori, c.CantImpLavori);
+    MostraImporto(txtImpLavoriSic, c.CantImpLavoriSic);
+    txtEntUomoGiorni->LetText(c.CantEntUomoGiorni == 0 ? QString() : QString::number(c.CantEntUomoGiorni));
+    const bool contratto = ModuloCorrente == 2;
+    lblDataIniLav->setText(contratto ? c.CantDataIniLavDuvri : c.CantDataIniLav);
+    lblDataFineLav->setText(contratto ? c.CantDataFineLavDuvri : c.CantDataFineLav);
+    lblGiorniCantiere->setText(Giorni(contratto ? c.CantGiorniCantiereDuvri : c.CantGiorniCantiere));
+}
+
+void CantieriGenerali::RiportaCantiere(cCantieri& c) const
+{
+    c.CantRaso = txtRaso->text();
+    c.CantInd = txtInd->text();
+    c.CantComuCod = txtComuCod->text();
+    c.CantCap = txtCap->text();
+    c.CantCitta = txtCitta->text();
+    c.CantProv = txtProv->text();
+    c.CantCommitt = txtCommitt->text();
+    c.CantDirLavori = txtDirLavori->text();
+    c.CantDesAttivita = txtDesAttivita->toPlainText();
+    c.CantRespLav = txtRespLav->text();
+    c.CantCoordProg = txtCoordProg->text();
+    c.CantCoordEsec = txtCoordEsec->text();
+    c.CantMaxLavPresunti = Numero(txtMaxLavPresunti->text());
+    c.CantImpLavori = Importo(txtImpLavori);
+    c.CantImpLavoriSic = Importo(txtImpLavoriSic);
+    c.CantEntUomoGiorni = Numero(txtEntUomoGiorni->text());
+    const bool contratto = ModuloCorrente == 2;
+    (contratto ? c.CantDataIniLavDuvri : c.CantDataIniLav) = lblDataIniLav->text();
+    (contratto ? c.CantDataFineLavDuvri : c.CantDataFineLav) = lblDataFineLav->text();
+    (contratto ? c.CantGiorniCantiereDuvri : c.CantGiorniCantiere) = Numero(lblGiorniCantiere->text());
+}
+
+void CantieriGenerali::MostraImporto(usrText* campo, double valore)
+{
+    const double arrotondato = modFunzioni::Arrotonda(valore, 2, modFunzioni::Meta::LontanoDaZero);
+    campo->LetText(valore == 0 ? QString() : QString::number(arrotondato, 'f', 2).replace(u'.', u','));
+    importi_.insert(campo, {campo->text(), valore});
+}
+
+double CantieriGenerali::Importo(const usrText* campo) const
+{
+    // The number itself while the field shows what was put there, the typed
+    // amount otherwise.
+    const auto it = importi_.constFind(campo);
+    if (it != importi_.constEnd() && it->first == campo->text()) return it->second;
+    QString testo = campo->text();
+    try {
+        return modFunzioni::Arrotonda(ModSicurCant::ValoreNumerico(testo), 2, modFunzioni::Meta::LontanoDaZero);
+    } catch (const platform::Errore&) {
+        return 0;
+    }
+}
+
+void CantieriGenerali::cmdCalcEnt_Click(int Index)
+{
+    if (ModuloCorrente == 2) {
+        txtImpLavoriSic->LetText(QString());
+        if (const auto oneri = ModCantieri::OneriContratto(f_.CodiceCantiere(), f_.CodicePrincipale()))
+            MostraImporto(txtImpLavoriSic, *oneri);
+        return;
+    }
+    cOpzioni opzioni;
+    opzioni.LeggiNuovo(QStringLiteral("1"), NomeUtente, 1, 1);
+    if (Index == 0) {
+        using ModCantieri::UominiGiorno;
+        const UominiGiorno u =
+            ModCantieri::EntitaUominiGiorno(Importo(txtImpLavori), opzioni.PersPercMaestranza, opzioni.PersCostoUomo,
+                                            modFunzioni::ValoreVal(txtMaxLavPresunti->text()));
+        switch (u.esito) {
+        case UominiGiorno::SenzaOpzioni:
+            ui::MsgBox(QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno uomo e "
+                                      "la percentuale maestranze."),
+                       ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+            return;
+        case UominiGiorno::Eccessivi:
+            ui::MsgBox(QStringLiteral("Il numero di uomini-giorno calcolato supera %1.")
+                           .arg(ModCantieri::MassimoUominiGiorno),
+                       ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+            return;
+        case UominiGiorno::Nessuno: txtEntUomoGiorni->LetText(QString()); break;
+        case UominiGiorno::Calcolati: txtEntUomoGiorni->LetText(QString::number(u.giorni)); break;
+        }
+        // Computed, not typed: a change of the site all the same.
+        f_.CampoCantiere_Cambia(txtEntUomoGiorni);
+    } else {
+        FinestraComune::ApriPerNome<IFinestraCantiere>(
+            &f_, QStringLiteral("frmStimaCosti"),
+            [this](IFinestraCantiere& f) { f.ImpostaCantiere(f_.CodiceCantiere(), 0); },
+            QStringLiteral("La stima dei costi della sicurezza non è ancora disponibile."));
+    }
+}
+
+void CantieriGenerali::CercaComune()
+{
+    if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod, QString(), 0, 0, nullptr)) LeggiComune();
+}
+
+void CantieriGenerali::txtComuCod_RiValidate(bool&)
+{
+    // A code missing from the municipalities is accepted as typed.
+    if (txtComuCod->text() != txtComuCod->property("Tag").toString()) LeggiComune();
+}
+
+void CantieriGenerali::LeggiComune()
+{
+    comune_->Leggi(txtComuCod->text(), 0);
+    txtComuCod->LetText(comune_->ComuCod);
+    txtComuCod->setProperty("Tag", txtComuCod->text());
+    txtCap->LetText(comune_->ComuCap);
+    txtCitta->LetText(comune_->ComuDes);
+    txtProv->LetText(comune_->ComuProv);
 }

@@ -1,22 +1,47 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
+#include "site/finestre/frmCantieri_Pagina.h"
+
+#include <QHash>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <utility>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
 class PulsanteElenco;
+class cComuni;
 class usrText;
 
 // Tab 0 "Dati generali": the site's name and place, the people in charge,
 // the amounts with their computing buttons and the period of the works.
-class CantieriGenerali : public QWidget {
+class CantieriGenerali : public QWidget, public PaginaCantiere {
 public:
-    explicit CantieriGenerali(QWidget* parent);
+    explicit CantieriGenerali(frmCantieri& finestra);
+    ~CantieriGenerali() override;
     void ImpostaModulo(int modulo);
+    // Lengths and formats of the fields.
+    void ImpostaCampi();
+
+    void MostraCantiere(const cCantieri& c) override;
+    void RiportaCantiere(cCantieri& c) const override;
+    void Fuoco() override;
+    bool DatiDelCantiere() const override { return true; }
+
+    // The site's fields that count a typed change.
+    QList<usrText*> CampiCantiere() const;
+    // An amount shown with two decimals; what is stored is the number.
+    void MostraImporto(usrText* campo, double valore);
+    double Importo(const usrText* campo) const;
+    // The man-days (0) and the safety charges (1) computed.
+    void cmdCalcEnt_Click(int Index);
+    // The municipality picked from its list, or typed.
+    void CercaComune();
+    void txtComuCod_RiValidate(bool& Cancel);
 
     QGroupBox* fraDett1;
     usrText* txtRaso;
@@ -44,4 +69,10 @@ public:
     QLabel* lblGiorniCantiere;
     // Captions by their design number (lblFieldLabel(n)).
     QLabel* Didascalia(int n) const;
+
+private:
+    void LeggiComune();
+
+    std::unique_ptr<cComuni> comune_;
+    QHash<const usrText*, std::pair<QString, double>> importi_;
 };

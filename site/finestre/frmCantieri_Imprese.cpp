@@ -1,63 +1,53 @@
-// Tabs 2 and 3 of the site window: principal companies and contractors,
-// and the company grid and detail buttons shared by tabs 2 to 6.
+// Tab 3 of the site window: the contractors, the entry of a company, its
+// storing, its removal from the site with all its data, and the company grid
+// the other company tabs share.
 #include "site/finestre/frmCantieri_Imprese.h"
 
-#include "core/Immagini.h"
+#include "company/dati/cAziende.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
+#include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/dati/EliminaCantiere.h"
+#include "site/dati/ModTAVRO_Cantieri.h"
+#include "site/dati/cCantieri.h"
+#include "site/finestre/frmAssociaImprese.h"
+#include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Principali.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
-#include <QTextEdit>
 
+namespace ui = platform::ui;
 using namespace ControlliScheda;
+using modFunzioni::Px;
 
-CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), Principali(tab2), Appaltatrici(tab3)
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+} // namespace
+
+CantieriImprese::CantieriImprese(frmCantieri& finestra)
+    : PaginaCantiere(finestra), azienda_(std::make_unique<cAziende>())
 {
-    setObjectName(QStringLiteral("CantieriImprese"));
-    fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), tab2, 7200, 60, 4400, 700);
-    lblDesImprPrinc = Valore("lblDesImprPrinc", fraDesImprPrinc, 120, 280, 4150);
-    QLabel* l65 = Etichetta(QStringLiteral("Descrizione dei lavori affidati in appalto"), tab2, 90, 3800, 5000);
-    l65->setObjectName(Indice("lblFieldLabel", 65));
-    txtDesLavAppalto = new QTextEdit(tab2);
-    txtDesLavAppalto->setObjectName(QStringLiteral("txtDesLavAppalto"));
-    txtDesLavAppalto->setAcceptRichText(false);
-    Geo(txtDesLavAppalto, 90, 4100, 6450, 1600);
+}
 
-    // The principal company, as labels (tab 2).
-    fralblImprPrinc = Riquadro("fralblImprPrinc", QStringLiteral("Dati dell'impresa"), tab2, 7200, 800, 4400, 1300);
-    auto riga = [](QWidget* padre, const QString& didascalia, const char* nome, int top, int larghezza, int altezza) {
-        QLabel* l = Etichetta(didascalia, padre, 120, top, larghezza, altezza);
-        l->setWordWrap(true);
-        return Valore(nome, padre, 150 + larghezza, top, 4250 - 150 - larghezza);
-    };
-    lblImprRaso = riga(fralblImprPrinc, QStringLiteral("Ragione sociale"), "lblImprRaso", 280, 1500, 270);
-    lblImprInd = riga(fralblImprPrinc, QStringLiteral("Indirizzo"), "lblImprInd", 610, 1500, 270);
-    Etichetta(QStringLiteral("Cap-Città-Prov."), fralblImprPrinc, 120, 940, 1500);
-    lblImprCap = Valore("lblImprCap", fralblImprPrinc, 1650, 940, 650);
-    lblImprCitta = Valore("lblImprCitta", fralblImprPrinc, 2330, 940, 1450);
-    lblImprProv = Valore("lblImprProv", fralblImprPrinc, 3810, 940, 450);
-    fralblImprPrinc1 = Riquadro("fralblImprPrinc1", QString(), tab2, 7200, 2150, 4400, 3550);
-    constexpr int Didascalia = 2500, Passo = 480, Alta = 440;
-    lblRapprLegale = riga(fralblImprPrinc1, QStringLiteral("Datore di lavoro:"), "lblRapprLegale", 120, Didascalia, Alta);
-    lblMedico = riga(fralblImprPrinc1, QStringLiteral("Medico competente:"), "lblMedico", 120 + Passo, Didascalia, Alta);
-    lblRespServPrev = riga(fralblImprPrinc1, QStringLiteral("Resp. del  servizio di  prevenzione e protezione:"),
-                           "lblRespServPrev", 120 + 2 * Passo, Didascalia, Alta);
-    lblRespLavSic = riga(fralblImprPrinc1, QStringLiteral("Rappresentante dei lavoratori per la sicurezza:"),
-                         "lblRespLavSic", 120 + 3 * Passo, Didascalia, Alta);
-    lblTelFax = riga(fralblImprPrinc1, QStringLiteral("Telefono e fax:"), "lblTelFax", 120 + 4 * Passo, Didascalia, Alta);
-    lblDirTecnico1 = riga(fralblImprPrinc1, QStringLiteral("Direttore tecnico di cantiere:"), "lblDirTecnico",
-                          120 + 5 * Passo, Didascalia, Alta);
-    lblCapocantiere1 = riga(fralblImprPrinc1, QStringLiteral("Capocantiere:"), "lblCapocantiere", 120 + 6 * Passo,
-                            Didascalia, Alta);
+CantieriImprese::~CantieriImprese() = default;
 
-    // The company being entered or shown (tab 3).
-    FraImpr = Riquadro("FraImpr", QString(), tab3, 90, 3795, 6450, 1850);
+void CantieriImprese::Crea()
+{
+    // The company being entered or shown.
+    FraImpr = Riquadro("FraImpr", QString(), this, 90, 3795, 6450, 1850);
     Etichetta(QStringLiteral("Codice"), FraImpr, 120, 280, 1450);
     txtImprCod = Campo(QStringLiteral("txtImprCod"), FraImpr, 1600, 280, 900);
     txtImprCod->setEnabled(false);
@@ -70,7 +60,7 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     txtImprCap->setToolTip(QStringLiteral("Codice avviamento postale (CAP)"));
     txtImprCitta = Campo(QStringLiteral("txtImprCitta"), FraImpr, 2450, 1480, 3250);
     txtImprProv = Campo(QStringLiteral("txtImprProv"), FraImpr, 5750, 1480, 550);
-    fraImpr1 = Riquadro("fraImpr1", QString(), tab3, 7170, 360, 4700, 5300);
+    fraImpr1 = Riquadro("fraImpr1", QString(), this, 7170, 360, 4700, 5300);
     auto campo = [this](const QString& didascalia, const char* nome, int top, QLabel** etichetta = nullptr) {
         QLabel* l = Etichetta(didascalia, fraImpr1, 120, top, 4450);
         if (etichetta) *etichetta = l;
@@ -90,33 +80,15 @@ CantieriImprese::CantieriImprese(QWidget* tab2, QWidget* tab3) : QObject(tab3), 
     // On tab 2 they cover the principal's labels while a new one is entered.
     for (QGroupBox* g : {FraImpr, fraImpr1}) g->setAutoFillBackground(true);
 
-    GridImpr = Griglia("GridImpr", tab3, 90, 450, 7020, 3255);
+    GridImpr = ControlliScheda::Griglia("GridImpr", this, 90, 450, 7020, 3255);
     auto* modello = new ModelloRecordset(GridImpr);
     GridImpr->setModel(modello);
     ImpostaColonne(GridImpr, {{"DittaCod", "Codice", 800}, {"DittaRaso", "Ragione sociale", 4200}, {"DittaCitta", "Città", 1800}});
-    lblImpr = Etichetta(QStringLiteral("Impresa"), tab3, 4170, 525, 800);
+    lblImpr = Etichetta(QStringLiteral("Impresa"), this, 4170, 525, 800);
     lblImpr->setObjectName(QStringLiteral("lblImpr"));
-    lblDesImpr = Valore("lblDesImpr", tab3, 5055, 480, 5000);
+    lblDesImpr = Valore("lblDesImpr", this, 5055, 480, 5000);
     lblImpr->hide();
     lblDesImpr->hide();
-
-    fraTastiDett = new QFrame(tab3);
-    fraTastiDett->setObjectName(QStringLiteral("fraTastiDett"));
-    Geo(fraTastiDett, 6600, 3900, 585, 1605);
-    auto tasto = [&](const char* nome, const char* testo, const char* suggerimento, int top, QStyle::StandardPixmap p) {
-        QPushButton* b = Bottone(nome, QString(), fraTastiDett, 0, top, 585, 300);
-        b->setIcon(Immagini::IconaStandard(tab3, p));
-        b->setToolTip(QString::fromUtf8(suggerimento));
-        b->setAccessibleName(QString::fromUtf8(testo));
-        return b;
-    };
-    cmdCall = tasto("cmdCall", "Elenco", "Mostra elenco", 30, QStyle::SP_FileDialogDetailedView);
-    cmdNuovoDett = tasto("cmdNuovoDett", "Nuovo", "Nuovo", 345, QStyle::SP_FileIcon);
-    cmdAnnullaDett = tasto("cmdAnnullaDett", "Annulla", "Annulla operazione", 345, QStyle::SP_DialogCancelButton);
-    cmdAnnullaDett->hide();
-    cmdSalvaDett = tasto("cmdSalvaDett", "Registra", "Registra", 660, QStyle::SP_DialogSaveButton);
-    cmdEliminaDett = tasto("cmdEliminaDett", "Elimina", "Elimina", 975, QStyle::SP_TrashIcon);
-    cmdAssocia = tasto("cmdAssocia", "Associa", "Associa lavoratori-macchinari", 1290, QStyle::SP_FileDialogListView);
 }
 
 void CantieriImprese::ImpostaModulo(int modulo)
@@ -124,4 +96,333 @@ void CantieriImprese::ImpostaModulo(int modulo)
     if (modulo != 2) return;
     for (QWidget* w : std::initializer_list<QWidget*>{lblDirTecnico, lblCapocantiere, txtDirTecnico, txtCapocantiere})
         w->hide();
+}
+
+void CantieriImprese::ImpostaCampi()
+{
+    using FinestraComune::Imposta;
+    constexpr int Testo = 0, Codice = 1;
+    for (usrText* t : {txtImprRaso, txtImprInd, txtImprCitta}) Imposta(*t, 100, Testo);
+    Imposta(*txtImprProv, 2, Codice);
+    for (usrText* t :
+         {txtRapprLegale, txtMedico, txtRespServPrev, txtRespLavSic, txtTelFax, txtDirTecnico, txtCapocantiere})
+        Imposta(*t, 50, Testo);
+}
+
+qint32 CantieriImprese::CodiceImpresa() const
+{
+    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtImprCod->text()));
+}
+
+cRecord* CantieriImprese::Record() const { return azienda_.get(); }
+
+QWidget* CantieriImprese::Griglia() const { return GridImpr; }
+
+QList<QWidget*> CantieriImprese::Dettaglio() const { return {FraImpr, fraImpr1}; }
+
+bool CantieriImprese::Controlla() const { return !txtImprRaso->text().trimmed().isEmpty(); }
+
+void CantieriImprese::Pulisci()
+{
+    azienda_->Pulisci();
+    PulisciCampi();
+}
+
+void CantieriImprese::CaricaGriglia(bool principali)
+{
+    QString sql = QStringLiteral("Select DittaCod, DittaRaso, DittaCitta ") + QStringLiteral(" FROM ") +
+                  QStringLiteral("Rel_Cantieri_Impr_Sub");
+    const QString cantiere = N(f_.CodiceCantiere());
+    if (principali) {
+        sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprPrinc = Aziende.DittaCod") +
+               QStringLiteral(" Where CaisCantCod = ") + cantiere +
+               QStringLiteral(" And CaisImprPrinc <> 0 And CaisImprSub = [CaisImprPrinc] ");
+    } else {
+        sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod") +
+               QStringLiteral(" Where CaisCantCod = ") + cantiere + QStringLiteral(" And CaisImprPrinc = ") +
+               N(f_.CodicePrincipale());
+        if (ModuloCorrente == 2)
+            sql += QStringLiteral(" And  ( CaisImprPrinc <> [DITTACOD]) ");
+        else
+            sql += QStringLiteral(" And CaisDuvri = 0");
+    }
+    sql += QStringLiteral(" Order by DittaCod ");
+    ModClassi::CaricaGriglia(GridImpr, sql, 0);
+}
+
+bool CantieriImprese::VerificaImprese(bool griglia)
+{
+    const auto rifiuta = [this](int messaggio) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+        return true;
+    };
+    try {
+        if (ModuloCorrente == 2 && f_.CodicePrincipale() == 0) return rifiuta(134);
+        if (!griglia) return false;
+        CaricaGriglia(false);
+        QTableView* g = GridImpr;
+        if (!g->model() || g->model()->rowCount() == 0) return rifiuta(133);
+        g->setCurrentIndex(g->model()->index(0, 0));
+        txtImprCod->LetText(N(CodiceRiga(g)));
+        lblDesImpr->setText(TestoRiga(g, 1));
+        return false;
+    } catch (const std::exception&) {
+        return rifiuta(133);
+    }
+}
+
+void CantieriImprese::PosaSu(QWidget* scheda, int altezza)
+{
+    lblImpr->show();
+    lblDesImpr->show();
+    frmCantieri::Colloca(lblImpr, scheda, 4170, 525);
+    frmCantieri::Colloca(lblDesImpr, scheda, 5055, 480);
+    frmCantieri::Colloca(GridImpr, scheda, 90, 900, 3810, altezza);
+    GridImpr->setColumnHidden(2, true);
+    // The narrow grid shows the name whole, heading included.
+    GridImpr->setColumnWidth(1, Px(2750));
+}
+
+void CantieriImprese::MostraScelta()
+{
+    txtImprCod->LetText(N(CodiceRiga(GridImpr)));
+    lblDesImpr->setText(TestoRiga(GridImpr, 1));
+}
+
+void CantieriImprese::RiquadriSu(QWidget* scheda, const QString& titolo, bool grassetto)
+{
+    frmCantieri::Colloca(FraImpr, scheda, 90, 3795);
+    frmCantieri::Colloca(fraImpr1, scheda, 7170, 360);
+    FraImpr->setTitle(titolo);
+    QFont carattere = FraImpr->font();
+    carattere.setBold(grassetto);
+    FraImpr->setFont(carattere);
+}
+
+bool CantieriImprese::Entra()
+{
+    GridImpr->setColumnHidden(2, false);
+    GridImpr->setColumnWidth(1, Px(4200));
+    frmCantieri::Colloca(GridImpr, this, 90, 450, 7020, 3255);
+    frmCantieri::Colloca(FraImpr, this, 90, 3795);
+    frmCantieri::Colloca(fraImpr1, this, 7170, 360);
+    f_.cmdEliminaDett->move(0, Px(975));
+    frmCantieri::Colloca(f_.fraTastiDett, this, 6600, 3900);
+    if (VerificaImprese(false)) return false;
+    if (ModuloCorrente == 2) {
+        azienda_->Pulisci();
+        MostraImpresa();
+    }
+    return true;
+}
+
+void CantieriImprese::MostraImpresa()
+{
+    const cAziende& a = *azienda_;
+    txtImprCod->LetText(a.DittaCod == 0 ? QString() : N(a.DittaCod));
+    txtImprRaso->LetText(a.DittaRaso);
+    txtImprInd->LetText(a.DittaInd);
+    txtImprCap->LetText(a.DittaCap);
+    txtImprCitta->LetText(a.DittaCitta);
+    txtImprProv->LetText(a.DittaProv);
+    txtRapprLegale->LetText(a.DittaRapprLegale);
+    txtMedico->LetText(a.DittaMedico);
+    txtRespServPrev->LetText(a.DittaRespServPrev);
+    txtRespLavSic->LetText(a.DittaRespLavSic);
+    txtTelFax->LetText(a.DittaTelFax);
+    txtDirTecnico->LetText(a.DittaDirTecnico);
+    txtCapocantiere->LetText(a.DittaCapocantiere);
+    f_.Principali->MostraEtichette(a);
+}
+
+void CantieriImprese::ImpresaScelta()
+{
+    azienda_->Leggi(N(CodiceRiga(GridImpr)), 0);
+    MostraImpresa();
+    f_.cmdEliminaDett->setEnabled(false);
+}
+
+void CantieriImprese::ImpresaAperta()
+{
+    if (azienda_->LeggiNuovo(txtImprCod->text(), NomeUtente, 0, 1) && azienda_->TipoOper == ModClassi::tipoTrovato) {
+        MostraImpresa();
+        Abilita(true);
+        f_.AbilitaSchede(false);
+    }
+    f_.StatoDettaglio(2);
+}
+
+void CantieriImprese::Chiama(bool principale)
+{
+    if (!ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtImprCod, QString(), 0, 0, nullptr)) return;
+    AggiungiImpresa(principale);
+    CaricaGriglia(principale);
+}
+
+void CantieriImprese::AggiungiImpresa(bool principale)
+{
+    const qint32 impresa = CodiceImpresa();
+    const auto presente = [this] {
+        ui::MsgBox(QStringLiteral("Impresa già presente"), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+    };
+    if (ModuloCorrente == 2 && !principale && impresa == f_.CodicePrincipale()) return presente();
+    const qint32 capo = principale ? impresa : f_.CodicePrincipale();
+    const QString sql = QStringLiteral("Select CaisImprSub from Rel_Cantieri_Impr_Sub Where CaisCantCod = ") +
+                        N(f_.CodiceCantiere()) + QStringLiteral(" And CaisImprPrinc = ") + N(capo) +
+                        QStringLiteral(" And CaisImprsub = ") + N(impresa) + QStringLiteral(" And CaisDuvri = ") +
+                        N(principale ? -1 : 0);
+    if (ModClassi::HaRighe(sql)) return presente();
+    // A company not linked has nothing to associate.
+    if (InserisciImpresaCantiere(principale)) ApriAssociaImprese(capo);
+}
+
+bool CantieriImprese::InserisciImpresaCantiere(bool principale)
+{
+    const qint32 impresa = CodiceImpresa();
+    const qint32 capo = principale ? impresa : f_.CodicePrincipale();
+    const QString sql =
+        QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub (CaisCantCod, CaisImprPrinc, CaisImprSub, CaisDuvri) "
+                       "VALUES (") +
+        N(f_.CodiceCantiere()) + u',' + N(capo) + u',' + N(impresa) + u',' + N(principale ? -1 : 0) + u')';
+    try {
+        long righe = 0;
+        ModClassi::Connessione().Execute(sql, QVariantList(), &righe);
+        return righe != 0;
+    } catch (const platform::Errore& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        return false;
+    }
+}
+
+void CantieriImprese::ApriAssociaImprese(qint32 principale)
+{
+    frmAssociaImprese dialogo(&f_);
+    dialogo.TipoAssociazione = frmAssociaImprese::assLavoratori;
+    dialogo.CantCod = f_.CodiceCantiere();
+    dialogo.ImprPrinc = principale;
+    dialogo.ImprSub = CodiceImpresa();
+    dialogo.Form_Load();
+    dialogo.exec();
+    if (FraImpr->isEnabled() && txtImprRaso->isVisibleTo(&f_) && txtImprRaso->isEnabled()) txtImprRaso->SetFocus();
+}
+
+void CantieriImprese::ScriviImpresa()
+{
+    cAziende& a = *azienda_;
+    a.DittaCod = CodiceImpresa();
+    a.DittaRaso = txtImprRaso->text();
+    a.DittaInd = txtImprInd->text();
+    a.DittaCap = txtImprCap->text();
+    a.DittaCitta = txtImprCitta->text();
+    a.DittaProv = txtImprProv->text();
+    a.DittaRapprLegale = txtRapprLegale->text();
+    a.DittaMedico = txtMedico->text();
+    a.DittaRespServPrev = txtRespServPrev->text();
+    a.DittaRespLavSic = txtRespLavSic->text();
+    a.DittaTelFax = txtTelFax->text();
+    a.DittaDirTecnico = txtDirTecnico->text();
+    a.DittaCapocantiere = txtCapocantiere->text();
+}
+
+bool CantieriImprese::RegistraImpresa(bool principale)
+{
+    cAziende& a = *azienda_;
+    ScriviImpresa();
+    if (a.TipoOper == ModClassi::tipoTrovato) {
+        a.Aggiorna(txtImprCod->text(), NomeUtente);
+        return a.StatoOper() == ModClassi::statoOk;
+    }
+    const qint32 codice = a.NuovoCodice();
+    if (codice == 0) {
+        ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."), ui::vbOKOnly | ui::vbExclamation,
+                   f_.windowTitle());
+        return false;
+    }
+    txtImprCod->LetText(N(codice));
+    a.DittaCod = codice;
+    // The company and its link on the site are stored together or not at all.
+    const bool fatto = ModClassi::InTransazione(
+        [&] {
+            a.Inserisci();
+            return a.StatoOper() == ModClassi::statoOk && InserisciImpresaCantiere(principale);
+        },
+        [this](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        });
+    if (!fatto) {
+        // The next try takes a new code again.
+        txtImprCod->LetText(QString());
+        return false;
+    }
+    if (principale) f_.ImpostaImpresaPrincipale();
+    return true;
+}
+
+bool CantieriImprese::Elimina()
+{
+    EliminaImpresaCantiere(false);
+    return true;
+}
+
+void CantieriImprese::EliminaImpresaCantiere(bool principale)
+{
+    const qint32 impresa = CodiceImpresa();
+    const qint32 cantiere = f_.CodiceCantiere();
+    const QString titolo = f_.windowTitle();
+    const auto rifiuta = [&titolo](const QString& testo) {
+        ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, titolo);
+    };
+    // The company of the site's scaffolding or demolition sheet stays.
+    const auto impresaScheda = [cantiere](const char* sql) {
+        try {
+            platform::db::Recordset rs = ModClassi::Connessione().Execute(QString::fromLatin1(sql) + N(cantiere));
+            return rs.Eof() ? qint32(0) : qint32(modFunzioni::ValoreVal(rs.Fields(0)));
+        } catch (const platform::Errore&) {
+            return qint32(0);
+        }
+    };
+    if (ModuloCorrente == 14 && impresa == impresaScheda("Select DemoImprCod From Demolizioni Where DemoCantCod = "))
+        return rifiuta(QStringLiteral("Impresa interessata per la Demolizione. Operazione non possibile!"));
+    if (ModuloCorrente == 13 && impresa == impresaScheda("Select PontImprCod From Ponteggi Where PontCantCod = "))
+        return rifiuta(QStringLiteral("Impresa interessata per il Ponteggio. Operazione non possibile!"));
+
+    const QString domanda =
+        principale ? QStringLiteral("Confermi l'eliminazione dell'impresa committente dal cantiere in gestione e tutte "
+                                    "le informazioni ") +
+                         QStringLiteral("\n") +
+                         QStringLiteral(" ad essa collegate, utili per la generazione del documento D.U.V.R.I.?")
+                   : QStringLiteral("Confermi l'eliminazione dell'impresa dal cantiere in gestione e tutte le informazioni ") +
+                         QStringLiteral("\n") + QStringLiteral(" ad essa collegate?");
+    if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, titolo) != ui::vbYes) return;
+
+    const QString principaleDigitato = f_.txtPrincCod->text();
+    const bool fatto = ModClassi::InTransazione(
+        [&] {
+            if (!principale) {
+                ModCantieri::EliminaDatiImpresa(cantiere, f_.CodicePrincipale(), impresa, false, ModuloCorrente);
+                ModTAVRO::AggiornaDateCantiere(&f_, cantiere, f_.CodicePrincipale());
+                return true;
+            }
+            // The site is left without a principal, and its row must say so
+            // or nothing goes. First: reading the site stores a first
+            // revision for the principal read when it has none, and the
+            // principal's revisions go with its data.
+            f_.txtPrincCod->LetText(QString());
+            if (!f_.AggiornaImpresaPrincipale()) return false;
+            for (qint32 sub : ModCantieri::ImpreseDelPrincipale(cantiere, impresa))
+                ModCantieri::EliminaDatiImpresa(cantiere, impresa, sub, true, ModuloCorrente);
+            ModCantieri::EliminaDatiImpresa(cantiere, impresa, impresa, true, ModuloCorrente);
+            ModTAVRO::AggiornaDateCantiere(&f_, cantiere, 0);
+            return true;
+        },
+        [&titolo](const platform::Errore& e) { ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo); });
+    if (!fatto && principale) {
+        // Back to the site as stored.
+        f_.txtPrincCod->LetText(principaleDigitato);
+        cCantieri& c = f_.Cantiere();
+        c.ReviModulo = qint16(ModuloCorrente);
+        if (c.Leggi(QString::number(cantiere), 0)) f_.CaricaRevisioni();
+        f_.VisualizzaImpresaPrincipale();
+    }
+    CaricaGriglia(principale);
 }

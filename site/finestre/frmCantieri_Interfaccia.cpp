@@ -1,5 +1,8 @@
+// What the planning windows and the site routines read from the open site
+// window and show in it (ICantiereAperto).
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 
@@ -26,7 +29,7 @@ void frmCantieri::MostraPeriodo(const Periodo& periodo)
 
 ICantiereAperto::Ponteggio frmCantieri::PonteggioMostrato() const
 {
-    const CantieriPonteggioDemolizione& p = *PonteggioDemolizione;
+    const CantieriPonteggio& p = *Ponteggio;
     return {p.txtMarcaPont->text(), p.txtModPont->text(), p.txtNamPont->text()};
 }
 
@@ -34,6 +37,6 @@ void frmCantieri::MostraCostiSicurezza(const QString& importo) { Generali->txtIm
 
 void frmCantieri::MostraAttivita()
 {
-    SSTab->setCurrentIndex(6);
+    SSTab->setCurrentWidget(Attivita);
     GrigliaAtti();
 }

@@ -1,10 +1,22 @@
-// Tabs 4 and 5 of the site window: workers and equipment on the site.
+// Tab 4 of the site window: the workers of the contractors on the site,
+// their grid and count, and the worker in the detail, new ones stored with
+// their link on the site.
 #include "site/finestre/frmCantieri_Lavoratori.h"
 
-#include "company/dati/cMacchinari.h"
+#include "company/dati/IAmbienti.h"
+#include "company/dati/cLavoratori.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
+#include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/dati/ModTAVRO_Cantieri.h"
+#include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +25,12 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace ui = platform::ui;
 using namespace ControlliScheda;
 
 namespace {
+
+QString N(qint64 v) { return QString::number(v); }
 
 QCheckBox* Casella(const char* nome, const char* testo, QWidget* padre, int left, int top)
 {
@@ -25,31 +40,27 @@ QCheckBox* Casella(const char* nome, const char* testo, QWidget* padre, int left
     return c;
 }
 
-QComboBox* Tendina(const char* nome, QWidget* padre, int left, int top, int width, const QStringList& voci)
-{
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(voci);
-    c->setCurrentIndex(-1);
-    Geo(c, left, top, width, AltezzaCampo);
-    return c;
-}
-
 } // namespace
 
-CantieriLavoratori::CantieriLavoratori(QWidget* tab4, QWidget* tab5) : QObject(tab4)
+CantieriLavoratori::CantieriLavoratori(frmCantieri& finestra)
+    : PaginaCantiere(finestra), lavoratore_(std::make_unique<cLavoratori>())
 {
-    setObjectName(QStringLiteral("CantieriLavoratori"));
-    chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), tab4);
+}
+
+CantieriLavoratori::~CantieriLavoratori() = default;
+
+void CantieriLavoratori::Crea()
+{
+    chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), this);
     chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
     Geo(chkTuttiLavo, 90, 120, 3800, 300);
-    GridLavo = Griglia("GridLavo", tab4, 4170, 900, 7400, 2900);
+    GridLavo = ControlliScheda::Griglia("GridLavo", this, 4170, 900, 7400, 2900);
     GridLavo->setModel(new ModelloRecordset(GridLavo));
     ImpostaColonne(GridLavo, {{"LavoId", "Codice", 800}, {"LavoRaso", "Nominativo", 3500}, {"LavoMans", "Mansione", 2800}});
-    QLabel* l27 = Etichetta(QStringLiteral("Totale lavoratori"), tab4, 4170, 3850, 1600);
+    QLabel* l27 = Etichetta(QStringLiteral("Totale lavoratori"), this, 4170, 3850, 1600);
     l27->setObjectName(Indice("lblFieldLabel", 27));
-    lblTotaleLav = Valore("lblTotaleLav", tab4, 5800, 3850, 800);
-    fraLavo = Riquadro("fraLavo", QStringLiteral("Lavoratore"), tab4, 90, 4250, 10400, 1450);
+    lblTotaleLav = Valore("lblTotaleLav", this, 5800, 3850, 800);
+    fraLavo = Riquadro("fraLavo", QStringLiteral("Lavoratore"), this, 90, 4250, 10400, 1450);
     txtLavoId = Campo(QStringLiteral("txtLavoId"), fraLavo, 0, 0, 10);
     txtLavoId->hide();
     Etichetta(QStringLiteral("Nominativo"), fraLavo, 120, 280, 1200);
@@ -58,7 +69,7 @@ CantieriLavoratori::CantieriLavoratori(QWidget* tab4, QWidget* tab5) : QObject(t
     txtMans = Campo(QStringLiteral("txtMans"), fraLavo, 1400, 680, 4500);
     lblAmbiente = Etichetta(QStringLiteral("Ambiente"), fraLavo, 120, 1080, 1200);
     lblAmbiente->setObjectName(QStringLiteral("lblAmbiente"));
-    cboAmbienti = Tendina("cboAmbienti", fraLavo, 1400, 1050, 3950, {});
+    cboAmbienti = Lista("cboAmbienti", fraLavo, 1400, 1050, 3950, {});
     cmdNuovoAmbi = Bottone("cmdNuovoAmbi", QStringLiteral("..."), fraLavo, 5400, 1050, 500, AltezzaCampo);
     cmdNuovoAmbi->setToolTip(QStringLiteral("Nuovo ambiente"));
     for (QWidget* w : std::initializer_list<QWidget*>{lblAmbiente, cboAmbienti, cmdNuovoAmbi}) w->hide();
@@ -68,26 +79,11 @@ CantieriLavoratori::CantieriLavoratori(QWidget* tab4, QWidget* tab5) : QObject(t
     chkDemolizione = Casella("chkDemolizione", "Addetto alle opere di demolizione", fraLavo, 6100, 1100);
     fraLavo->setEnabled(false);
 
-    GridAttr = Griglia("GridAttr", tab5, 4170, 900, 7700, 3075);
-    GridAttr->setModel(new ModelloRecordset(GridAttr));
-    ImpostaColonne(GridAttr, {{"AttrId", "Codice", 800},
-                              {"AttrDes", "Descrizione del macchinario", 3100},
-                              {"DesCe", "Marchio CE", 1400},
-                              {"DesVer", "Verifiche periodiche", 2100}});
-    FraAttr = Riquadro("FraAttr", QStringLiteral("Macchina / attrezzatura"), tab5, 90, 4250, 10400, 1450);
-    txtAttrId = Campo(QStringLiteral("txtAttrId"), FraAttr, 0, 0, 10);
-    txtAttrId->hide();
-    Etichetta(QStringLiteral("Descrizione"), FraAttr, 120, 280, 1200);
-    txtAttrDes = Campo(QStringLiteral("txtAttrDes"), FraAttr, 1400, 280, 8800);
-    Etichetta(QStringLiteral("Marcatura CE"), FraAttr, 120, 720, 1250);
-    cboMarchioCE = Tendina("cboMarchioCE", FraAttr, 1400, 690, 2500,
-                           TestiCodiciAttrezzatura(CodiciAttrezzatura::MarchioCE));
-    Etichetta(QStringLiteral("Verifiche periodiche"), FraAttr, 4300, 720, 1800);
-    // This list's last item has always ended with a blank.
-    QStringList verifiche = TestiCodiciAttrezzatura(CodiciAttrezzatura::VerifichePer);
-    verifiche.last() += u' ';
-    cboVerifichePer = Tendina("cboVerifichePer", FraAttr, 6150, 690, 2500, verifiche);
-    FraAttr->setEnabled(false);
+    connect(cmdNuovoAmbi, &QPushButton::clicked, this, &CantieriLavoratori::cmdNuovoAmbi_Click);
+    connect(chkTuttiLavo, &QCheckBox::clicked, this, &CantieriLavoratori::chkTuttiLavo_Click);
+    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CantieriLavoratori::GridLavo_RowColChange);
+    connect(GridLavo, &QTableView::doubleClicked, this, &CantieriLavoratori::GridLavo_DblClick);
 }
 
 void CantieriLavoratori::ImpostaModulo(int modulo)
@@ -95,4 +91,206 @@ void CantieriLavoratori::ImpostaModulo(int modulo)
     // Visible everywhere; each flag only where its plan uses it.
     chkPonteggio->setEnabled(modulo == 13);
     chkDemolizione->setEnabled(modulo == 14);
+}
+
+void CantieriLavoratori::ImpostaCampi()
+{
+    FinestraComune::Imposta(*txtNomi, 100, 0);
+    FinestraComune::Imposta(*txtMans, 100, 0);
+}
+
+cRecord* CantieriLavoratori::Record() const { return lavoratore_.get(); }
+
+QList<QWidget*> CantieriLavoratori::Dettaglio() const { return {fraLavo}; }
+
+QWidget* CantieriLavoratori::Griglia() const { return GridLavo; }
+
+bool CantieriLavoratori::UnaImpresa() const { return !chkTuttiLavo->isChecked(); }
+
+bool CantieriLavoratori::Entra()
+{
+    CantieriImprese& im = *f_.Imprese;
+    im.PosaSu(this, 2900);
+    if (im.VerificaImprese(true)) return false;
+    frmCantieri::Colloca(f_.fraTastiDett, this, 10650, 4080, -1, 1305);
+    return true;
+}
+
+void CantieriLavoratori::Carica()
+{
+    const QString impresa = chkTuttiLavo->isChecked()
+                                ? QString()
+                                : QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(f_.Imprese->GridImpr));
+    const QString da = QStringLiteral(" FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
+                                      "(Rel_Lavo_Attr.RelaLavoId = Lavoratori_Tavro.LavoId) AND "
+                                      " (Rel_Lavo_Attr.RelaImprSub = Lavoratori_Tavro.LavoDittaCod) ") +
+                       QStringLiteral(" Where RelaCodCant = ") + N(f_.CodiceCantiere()) +
+                       QStringLiteral(" And RelaImprPrinc = ") + N(f_.CodicePrincipale()) + impresa +
+                       QStringLiteral(" And RelaLavoId <> 0 ");
+    ModClassi::CaricaGriglia(GridLavo,
+                             QStringLiteral("Select LavoId, LavoRaso, LavoMans") + da +
+                                 QStringLiteral(" Order by RelaImprSub, RelaLavoId "),
+                             0);
+    lblTotaleLav->clear();
+    try {
+        platform::db::Recordset rs =
+            ModClassi::Connessione().Execute(QStringLiteral("Select Count(LavoId) as TotLavoratori ") + da);
+        lblTotaleLav->setText(rs.Eof() ? QStringLiteral("0") : N(qint64(modFunzioni::ValoreVal(rs.Fields(0)))));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+}
+
+bool CantieriLavoratori::Controlla() const
+{
+    // The list offers only the company's environments: one of them must be
+    // chosen for a new worker.
+    return !txtNomi->text().trimmed().isEmpty() && (cboAmbienti->isHidden() || cboAmbienti->currentIndex() >= 0);
+}
+
+void CantieriLavoratori::MostraLavoratore()
+{
+    const cLavoratori& l = *lavoratore_;
+    txtLavoId->LetText(N(l.LavoId));
+    txtNomi->LetText(l.LavoRaso);
+    txtMans->LetText(l.LavoMans);
+    chkPrimoSoccorso->setChecked(l.LavoPrimoSoccorso);
+    chkPrevIncendi->setChecked(l.LavoPrevIncendi);
+    chkPonteggio->setChecked(l.LavoPonteggio);
+    chkDemolizione->setChecked(l.LavoDemolizione);
+}
+
+void CantieriLavoratori::ScriviLavoratore()
+{
+    cLavoratori& l = *lavoratore_;
+    l.LavoDittaCod = f_.Imprese->CodiceImpresa();
+    l.LavoRaso = txtNomi->text();
+    l.LavoMans = txtMans->text();
+    l.LavoPrimoSoccorso = chkPrimoSoccorso->isChecked();
+    l.LavoPrevIncendi = chkPrevIncendi->isChecked();
+    l.LavoPonteggio = chkPonteggio->isChecked();
+    l.LavoDemolizione = chkDemolizione->isChecked();
+}
+
+bool CantieriLavoratori::Registra()
+{
+    cLavoratori& l = *lavoratore_;
+    ScriviLavoratore();
+    if (l.TipoOper == ModClassi::tipoTrovato) {
+        l.Aggiorna(txtLavoId->text(), NomeUtente);
+        return l.StatoOper() == ModClassi::statoOk;
+    }
+    l.LavoAmbiId = cboAmbienti->currentData().toInt();
+    // A new worker and his link on the site are stored together or not at all.
+    return ModClassi::InTransazione(
+        [&] {
+            l.Inserisci();
+            if (l.StatoOper() != ModClassi::statoOk) return false;
+            ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(),
+                                               l.LavoId, ModTAVRO::AssociaAggiungi);
+            txtLavoId->LetText(N(l.LavoId));
+            return true;
+        },
+        [this](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        });
+}
+
+void CantieriLavoratori::StatoDettaglio(int modo)
+{
+    if (modo == 1) CaricaAmbienti();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAmbiente, cboAmbienti, cmdNuovoAmbi}) w->setVisible(modo == 1);
+}
+
+void CantieriLavoratori::CaricaAmbienti()
+{
+    QComboBox* c = cboAmbienti;
+    c->clear();
+    const QString sql = QStringLiteral("Select AmbiId, AmbiDes FROM Ambienti Where AmbiDittaCod = ") +
+                        N(f_.Imprese->CodiceImpresa()) + QStringLiteral(" Order by AmbiId ");
+    try {
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
+        for (; !rs.Eof(); rs.MoveNext())
+            c->addItem(modFunzioni::NullAStringa(rs.Fields(1)), qint32(modFunzioni::ValoreVal(rs.Fields(0))));
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+    }
+    c->setCurrentIndex(-1);
+}
+
+void CantieriLavoratori::cmdNuovoAmbi_Click()
+{
+    int nuovo = 0;
+    const qint32 impresa = f_.Imprese->CodiceImpresa();
+    FinestraComune::ApriPerNome<IAmbienti>(
+        &f_, QStringLiteral("frmAmbienti"), [impresa](IAmbienti& a) { a.ImpostaDitta(impresa); },
+        QStringLiteral("L'anagrafica degli ambienti non è disponibile."), [&nuovo](QWidget* w) {
+            if (auto* a = dynamic_cast<IAmbienti*>(w)) nuovo = a->AmbienteRegistrato(); });
+    if (nuovo != 0) {
+        CaricaAmbienti();
+        cboAmbienti->setCurrentIndex(cboAmbienti->count() - 1);
+    } else {
+        txtNomi->SetFocus();
+    }
+}
+
+bool CantieriLavoratori::Elimina()
+{
+    try {
+        ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(),
+                                           lavoratore_->LavoId, ModTAVRO::AssociaElimina);
+    } catch (const platform::Errore& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+    }
+    return true;
+}
+
+void CantieriLavoratori::Chiama()
+{
+    const qint32 impresa = f_.Imprese->CodiceImpresa();
+    const QString chiavi = N(f_.CodiceCantiere()) + u';' + N(f_.CodicePrincipale()) + u';' + N(impresa);
+    if (!ModClassi::CercaConLookUp(QStringLiteral("Lavoratori_Tavro"), txtLavoId, chiavi, 0, 0, nullptr)) return;
+    const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtLavoId->text()));
+    try {
+        ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), impresa, id,
+                                           ModTAVRO::AssociaAggiungi);
+    } catch (const platform::Errore& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+    }
+    Carica();
+}
+
+void CantieriLavoratori::ImpresaScelta()
+{
+    f_.Imprese->MostraScelta();
+    Carica();
+}
+
+void CantieriLavoratori::ImpresaAperta() { f_.Imprese->lblDesImpr->setText(TestoRiga(f_.Imprese->GridImpr, 1)); }
+
+void CantieriLavoratori::chkTuttiLavo_Click()
+{
+    Carica();
+    f_.ModoTuttiLavoratori();
+}
+
+void CantieriLavoratori::GridLavo_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia || !GridLavo->currentIndex().isValid()) return;
+    lavoratore_->Leggi(N(CodiceRiga(GridLavo)), 0);
+    MostraLavoratore();
+}
+
+void CantieriLavoratori::GridLavo_DblClick()
+{
+    // Every contractor's workers at once are for looking, not editing.
+    if (chkTuttiLavo->isChecked() || !GridLavo->currentIndex().isValid()) return;
+    txtLavoId->LetText(N(CodiceRiga(GridLavo)));
+    if (lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1) &&
+        lavoratore_->TipoOper == ModClassi::tipoTrovato) {
+        MostraLavoratore();
+        Abilita(true);
+        f_.AbilitaSchede(false);
+    }
+    f_.StatoDettaglio(2);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
-#include <QObject>
-#include <array>
+#include "site/finestre/frmCantieri_Pagina.h"
+
+#include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -10,13 +12,45 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class cLavoratori;
 class usrText;
 
-// Tabs 4 and 5: the workers and the equipment the contractors bring.
-class CantieriLavoratori : public QObject {
+// Tab 4: the workers the contractor chosen brings to the site, or every
+// contractor's, and the worker in the detail.
+class CantieriLavoratori : public QWidget, public PaginaCantiere {
 public:
-    CantieriLavoratori(QWidget* tab4, QWidget* tab5);
+    explicit CantieriLavoratori(frmCantieri& finestra);
+    ~CantieriLavoratori() override;
+    // The controls, built once the tabs are in the window (their order is
+    // the tab order).
+    void Crea();
     void ImpostaModulo(int modulo);
+    void ImpostaCampi();
+
+    bool Entra() override;
+    // The workers of the contractor chosen (all, with the switch on) and
+    // their count.
+    void Carica() override;
+    bool TastiDettaglio() const override { return true; }
+    bool Elenco() const override { return true; }
+    usrText* CampoChiave() const override { return txtLavoId; }
+    usrText* PrimoCampo() const override { return txtNomi; }
+    cRecord* Record() const override;
+    QList<QWidget*> Dettaglio() const override;
+    bool Controlla() const override;
+    bool Registra() override;
+    void StatoDettaglio(int modo) override;
+    bool Elimina() override;
+    void Chiama() override;
+    void ImpresaScelta() override;
+    void ImpresaAperta() override;
+    bool UnaImpresa() const override;
+    bool MostraCommittente() const override { return true; }
+
+    void chkTuttiLavo_Click();
+    void cmdNuovoAmbi_Click();
+    void GridLavo_RowColChange();
+    void GridLavo_DblClick();
 
     QCheckBox* chkTuttiLavo;
     QTableView* GridLavo;
@@ -32,10 +66,15 @@ public:
     QLabel* lblAmbiente;
     QComboBox* cboAmbienti;
     QPushButton* cmdNuovoAmbi;
-    QTableView* GridAttr;
-    QGroupBox* FraAttr;
-    usrText* txtAttrId;
-    usrText* txtAttrDes;
-    QComboBox* cboMarchioCE;
-    QComboBox* cboVerifichePer;
+
+protected:
+    QWidget* Griglia() const override;
+
+private:
+    // The company's environments, offered for a new worker.
+    void CaricaAmbienti();
+    void MostraLavoratore();
+    void ScriviLavoratore();
+
+    std::unique_ptr<cLavoratori> lavoratore_;
 };

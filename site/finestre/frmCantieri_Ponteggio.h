@@ -1,49 +1,38 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
-#include <QObject>
-#include <QString>
+#include "site/finestre/frmCantieri_Scheda.h"
+
 #include <array>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
-class QFrame;
 class QPushButton;
-class QTextEdit;
 class QTreeWidget;
-class QTreeWidgetItem;
-class frmCantieri;
-class usrText;
-class cDemolizioni;
 class cPonteggi;
+class usrText;
 
-// Tabs 7 and 8: the scaffolding sheet (module 13) and the demolition sheet
-// (module 14) of the site, each with its activity list, the three buttons
-// they share, and the buttons of the scaffolding description and of the
-// tie-rod check.
-class CantieriPonteggioDemolizione : public QObject {
+// Tab 7 (module 13): the scaffolding sheet of the site, the activities that
+// use the scaffolding, and the buttons of the scaffolding description and
+// of the tie-rod check.
+class CantieriPonteggio : public SchedaCantiere {
 public:
-    CantieriPonteggioDemolizione(QWidget* tab7, QWidget* tab8);
-    ~CantieriPonteggioDemolizione() override;
+    explicit CantieriPonteggio(frmCantieri& finestra);
+    ~CantieriPonteggio() override;
+    // The controls, built once the tabs are in the window (their order is
+    // the tab order).
+    void Crea();
 
-    // Connects the page to its window (once, after the window's controls).
-    void Collega(frmCantieri* finestra);
+    // The sheet read and shown, nothing changed.
+    void Carica() override;
+    // The sheet and its activities' ticks stored (the required choices
+    // checked first).
+    bool Registra() override;
+    // The sheet deleted (asked); the activities' ticks stay.
+    bool Elimina() override;
 
-    // The contractors a site may give the sheet: its contractors without a
-    // principal, outside the client companies. False when there is none.
-    bool CaricaImpreseDemolizione();
-    bool CaricaImpresePonteggio();
-    void CaricaDemolizione();
-    void CaricaPonteggio();
-    void CaricaAttivitaDemolizione();
-    void CaricaAttivitaPonteggio();
-    void AbilitaDescrizioniPonteggio(bool flag);
-
-    cDemolizioni& Demolizione() { return *cDemo; }
     cPonteggi& Ponteggio() { return *cPont; }
 
-    // ---- tab 7 ----
     QComboBox* cboPontImpr;
     usrText* txtPontImpr; // the stored contractor's code
     usrText* txtPontDur;
@@ -57,50 +46,24 @@ public:
     QTreeWidget* lvPont;
     std::array<QPushButton*, 4> cmdDesPont{};
     QPushButton* cmdTirante;
-    // ---- tab 8 ----
-    QComboBox* cboDemoImpr;
-    usrText* txtDemoImpr; // the contractor's code, following the list
-    usrText* txtDemoDur;
-    QTextEdit* txtDemoDes;
-    QTextEdit* txtAreaCirc;
-    QTreeWidget* lvDemo;
-    QCheckBox* chkAttSel;
-    // ---- shared by both tabs ----
-    QFrame* fraTastiDemoPont;
-    QPushButton* cmdSalvaDemoPont;
-    QPushButton* cmdAnnullaDemoPont;
-    QPushButton* cmdEliminaDemoPont;
 
-    void cmdSalvaDemoPont_Click();
-    void cmdAnnullaDemoPont_Click();
-    void cmdEliminaDemoPont_Click();
-    void cboDemoImpr_Click();
     void cboPontImpr_Click();
     void cboTipoPont_Click();
     void cboMontPont_Click();
+    void cmdDesPont_Click(int Index);
+    void cmdTirante_Click();
+
+protected:
+    QComboBox* ListaImprese() const override { return cboPontImpr; }
+    int SinistraTasti() const override { return 6840; }
+    int AltoTasti() const override { return 4890; }
 
 private:
-    bool CaricaImprese(QComboBox* combo);
-    // Selects the combo's item of that contractor; warns when it is missing.
-    void SelezionaImpresa(QComboBox* combo, qint32 codice, const QString& avviso);
-    // Fills a checked list from a statement; the ticked rows are those whose
-    // second column is among `spuntati`.
-    void RiempiLista(QTreeWidget* lista, const QString& sql, const QVariantList& parametri,
-                     const QString& intestazione);
-    void Spunta(QTreeWidget* lista, const QString& sql, const QVariantList& parametri);
-    void Aggiorna_Attivita_Demolizione();
+    void AbilitaDescrizioniPonteggio(bool flag);
+    void CaricaAttivitaPonteggio();
     bool Aggiorna_Attivita_Ponteggio();
-    void ScriviDatiDemolizione();
     void ScriviDatiPonteggio();
-    void SalvaDemolizione();
-    void SalvaPonteggio();
-    void EliminaDemolizione();
-    qint32 CodiceDemoImpr() const;
-    QString Chiave() const;
-    void Avviso(const QString& testo) const;
 
-    frmCantieri* f_ = nullptr;
-    std::unique_ptr<cDemolizioni> cDemo;
     std::unique_ptr<cPonteggi> cPont;
-    QString tagDemoImpr_, tagPontImpr_, tagTipoPont_, tagMontPont_;
+    QString tagPontImpr_, tagTipoPont_, tagMontPont_;
 };

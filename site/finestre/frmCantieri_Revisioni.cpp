@@ -2,9 +2,47 @@
 #include "site/finestre/frmCantieri_Revisioni.h"
 
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
+#include "forms/usrText.h"
+#include "site/dati/cCantieri.h"
+#include "site/finestre/frmCantieri.h"
 
-CantieriRevisioni::CantieriRevisioni(QWidget* parent) : QWidget(parent)
+#include <QLabel>
+
+CantieriRevisioni::CantieriRevisioni(frmCantieri& finestra) : PaginaCantiere(finestra)
 {
     setObjectName(QStringLiteral("CantieriRevisioni"));
     ControlliScheda::RigheRevisioni(this, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
+}
+
+void CantieriRevisioni::ImpostaCampi()
+{
+    constexpr int Testo = 0, Data = 11;
+    for (size_t i = 0; i < 6; ++i) {
+        FinestraComune::Imposta(*txtDataRev[i], 0, Data);
+        FinestraComune::Imposta(*txtDesRev[i], 100, Testo);
+    }
+}
+
+bool CantieriRevisioni::Entra()
+{
+    MostraCantiere(f_.Cantiere());
+    return true;
+}
+
+void CantieriRevisioni::MostraCantiere(const cCantieri& c)
+{
+    for (int i = 0; i <= 5; ++i) {
+        lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        txtDesRev[size_t(i)]->LetText(c.ReviDes(i));
+        txtDataRev[size_t(i)]->LetText(c.ReviData(i));
+    }
+}
+
+void CantieriRevisioni::RiportaCantiere(cCantieri& c) const
+{
+    for (int i = 0; i <= 5; ++i) {
+        c.ReviDes(i) = txtDesRev[size_t(i)]->text();
+        c.ReviData(i) = txtDataRev[size_t(i)]->text();
+    }
 }

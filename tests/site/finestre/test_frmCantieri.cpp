@@ -179,7 +179,7 @@ TEST_F(FinestraCantieri, SchedeRifiutateSenzaImpreseOSenzaPrincipale)
     EXPECT_FALSE(f->SchedaSelezionabile(9));
     // Off the site's own tabs the detail buttons serve, not the main ones.
     EXPECT_FALSE(f->cmdSalva->isEnabled() || f->cmdAnnulla->isEnabled() || f->cmdElimina->isEnabled());
-    EXPECT_TRUE(Mostrato(f->Imprese->fraTastiDett));
+    EXPECT_TRUE(Mostrato(f->fraTastiDett));
     f->SSTab->setCurrentIndex(1);
     EXPECT_TRUE(f->SchedaSelezionabile(9));
     EXPECT_TRUE(f->cmdSalva->isEnabled() && f->cmdAnnulla->isEnabled() && f->cmdElimina->isEnabled());
@@ -386,10 +386,10 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     CantieriGenerali& g = *f->Generali;
     g.txtImpLavori->LetText(QStringLiteral("500"));
     g.txtMaxLavPresunti->LetText(QStringLiteral("4"));
-    f->cmdCalcEnt_Click(0);
+    f->Generali->cmdCalcEnt_Click(0);
     EXPECT_EQ(g.txtEntUomoGiorni->text().trimmed(), QStringLiteral("100"));
     g.txtMaxLavPresunti->LetText(QString());
-    f->cmdCalcEnt_Click(0);
+    f->Generali->cmdCalcEnt_Click(0);
     EXPECT_EQ(g.txtEntUomoGiorni->text(), QString());
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 
@@ -406,14 +406,14 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     Apri(2);
     Leggi(2);
     EXPECT_EQ(f->lblPrincDes->text(), QStringLiteral("Committente Spa"));
-    f->cmdCalcEnt_Click(1);
+    f->Generali->cmdCalcEnt_Click(1);
     EXPECT_EQ(f->Generali->txtImpLavoriSic->text(), QStringLiteral("15,63"));
     f->cmdSalva->click();
     auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT CantImpLavoriSic FROM Cantieri WHERE CantCod = 2"));
     EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 15.625);
     // No factors: 0.
     Sql(QStringLiteral("DELETE FROM Fattori_Interferenze"));
-    f->cmdCalcEnt_Click(1);
+    f->Generali->cmdCalcEnt_Click(1);
     EXPECT_EQ(modFunzioni::ValoreVal(f->Generali->txtImpLavoriSic->text()), 0);
 }
 
@@ -513,7 +513,7 @@ TEST_F(FinestraCantieri, ChiusuraConModificheNonRegistrateChiede)
          [&] {
              Leggi(1);
              scheda(3);
-             f->Imprese->cmdNuovoDett->click();
+             f->cmdNuovoDett->click();
              battute(f->Imprese->txtImprRaso, "Beta");
          },
          true},
@@ -521,7 +521,7 @@ TEST_F(FinestraCantieri, ChiusuraConModificheNonRegistrateChiede)
          [&] {
              Leggi(1);
              scheda(7);
-             f->PonteggioDemolizione->cboPontImpr->setCurrentIndex(0);
+             f->Ponteggio->cboPontImpr->setCurrentIndex(0);
          },
          true},
         {"the interference report", 2,
@@ -687,7 +687,7 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
     // An unknown code is kept and empties the three.
     f->Generali->txtComuCod->LetText(QStringLiteral("Z999"));
     bool cancel = false;
-    f->txtComuCod_RiValidate(cancel);
+    f->Generali->txtComuCod_RiValidate(cancel);
     EXPECT_EQ(f->Generali->txtComuCod->text(), QStringLiteral("Z999"));
     EXPECT_TRUE(f->Generali->txtCap->text().isEmpty());
     EXPECT_TRUE(f->Generali->txtCitta->text().isEmpty());

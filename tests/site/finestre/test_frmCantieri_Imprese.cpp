@@ -12,6 +12,8 @@
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Generali.h"
+#include "site/finestre/frmCantieri_Attivita.h"
+#include "site/finestre/frmCantieri_Attrezzature.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
@@ -277,7 +279,7 @@ TEST_F(ImpreseCantiere, OgniSchedaLeggeLeSueGriglieUnaVolta)
         EXPECT_EQ(letture.Quante("TotLavoratori"), c.conteggi) << c.scheda;
         EXPECT_EQ(letture.Quante("Select AttrId"), c.attrezzature) << c.scheda;
     }
-    EXPECT_EQ(Colonna(f->Lavoratori->GridAttr, 1), QStringList{QStringLiteral("Betoniera")});
+    EXPECT_EQ(Colonna(f->Attrezzature->GridAttr, 1), QStringList{QStringLiteral("Betoniera")});
     f->SSTab->setCurrentIndex(4);
     EXPECT_EQ(Colonna(f->Lavoratori->GridLavo, 1), QStringList{QStringLiteral("Bianchi")});
     EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
@@ -416,6 +418,7 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     f->SSTab->setCurrentIndex(4);
     ASSERT_EQ(f->SSTab->currentIndex(), 4);
     CantieriLavoratori& l = *f->Lavoratori;
+    CantieriAttrezzature& a = *f->Attrezzature;
     EXPECT_EQ(Colonna(l.GridLavo, 0), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     EXPECT_EQ(l.lblTotaleLav->text(), QStringLiteral("2"));
     // Every contractor's workers: by contractor, then worker; looking only.
@@ -423,7 +426,7 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     EXPECT_EQ(Colonna(l.GridLavo, 0), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(l.lblTotaleLav->text(), QStringLiteral("3"));
     EXPECT_FALSE(f->Imprese->GridImpr->isEnabled());
-    EXPECT_FALSE(f->Imprese->cmdNuovoDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
     frmCantieriTest::DoppioClicLavoratori(*f);
     EXPECT_EQ(frmCantieriTest::StatoDettaglio(*f), 0);
     l.chkTuttiLavo->click();
@@ -444,14 +447,14 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     // Equipment: the letters in words, and in the combos by position.
     f->SSTab->setCurrentIndex(5);
     ASSERT_EQ(f->SSTab->currentIndex(), 5);
-    EXPECT_EQ(Colonna(l.GridAttr, 2),
+    EXPECT_EQ(Colonna(a.GridAttr, 2),
               (QStringList{QStringLiteral("Si"), QStringLiteral("Conforme R.E.S."), QString()}));
-    EXPECT_EQ(Colonna(l.GridAttr, 3), (QStringList(3, QStringLiteral("Omologazione"))));
-    Riga(l.GridAttr, 1);
-    EXPECT_EQ(l.cboMarchioCE->currentIndex(), 2);
-    EXPECT_EQ(l.cboVerifichePer->currentIndex(), 2);
-    Riga(l.GridAttr, 2);
-    EXPECT_EQ(l.cboMarchioCE->currentIndex(), -1);
+    EXPECT_EQ(Colonna(a.GridAttr, 3), (QStringList(3, QStringLiteral("Omologazione"))));
+    Riga(a.GridAttr, 1);
+    EXPECT_EQ(a.cboMarchioCE->currentIndex(), 2);
+    EXPECT_EQ(a.cboVerifichePer->currentIndex(), 2);
+    Riga(a.GridAttr, 2);
+    EXPECT_EQ(a.cboMarchioCE->currentIndex(), -1);
 }
 
 // A site with two contractors under no principal (module 10), each with
@@ -607,7 +610,7 @@ protected:
         Riga(f->Imprese->GridImpr, 1);
         Riga(f->Imprese->GridImpr, 0);
         ASSERT_EQ(f->Imprese->txtImprCod->text(), QStringLiteral("5"));
-        EXPECT_TRUE(f->Imprese->cmdEliminaDett->isEnabled());
+        EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
     }
 };
 
@@ -677,9 +680,9 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     EXPECT_EQ(Colonna(g, 2), (QStringList{QStringLiteral("01/03/2009"), QStringLiteral("01/03/2009"),
                                           QStringLiteral("03/03/2009")}));
     EXPECT_EQ(Colonna(g, 5), (QStringList{QStringLiteral("No"), QStringLiteral("Si"), QStringLiteral("No")}));
-    EXPECT_EQ(f->txtAttiCod->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Attivita->txtAttiCod->text(), QStringLiteral("3"));
     EXPECT_EQ(f->Attivita->lblDesAtti->text(), QStringLiteral(" Muri"));
-    EXPECT_TRUE(f->Imprese->cmdEliminaDett->isEnabled());
+    EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
 
     // Opened by name with the site, the activity and the principal, and the
     // grid reloaded afterwards.
@@ -710,7 +713,7 @@ TEST_F(ImpreseCantiere, AttivitaElencateApertePerNomeEdEliminate)
     // Deleting activity 2: No keeps it, Yes takes its sheets too and the
     // site's period is computed again.
     Riga(g, 1);
-    EXPECT_EQ(f->txtAttiCod->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Attivita->txtAttiCod->text(), QStringLiteral("2"));
     dialoghi.Rispondi(ui::vbNo);
     f->cmdEliminaDett_Click();
     EXPECT_EQ(dialoghi.Mostrati().back().titolo, QStringLiteral("Anagrafica impresa"));
@@ -736,9 +739,10 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
     f->SSTab->setCurrentIndex(4);
     ASSERT_EQ(f->SSTab->currentIndex(), 4);
     CantieriLavoratori& l = *f->Lavoratori;
+    CantieriAttrezzature& a = *f->Attrezzature;
     f->cmdNuovoDett_Click();
     EXPECT_EQ(frmCantieriTest::StatoDettaglio(*f), 1);
-    EXPECT_TRUE(l.cboAmbienti->isVisibleTo(f) && f->Imprese->cmdAnnullaDett->isVisibleTo(f));
+    EXPECT_TRUE(l.cboAmbienti->isVisibleTo(f) && f->cmdAnnullaDett->isVisibleTo(f));
     EXPECT_FALSE(f->SchedaSelezionabile(3));
     // A name but no environment: refused, the entry stays.
     l.txtNomi->LetText(QStringLiteral("Rifiutato"));
@@ -756,7 +760,7 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
                                          .arg(w->property("DittaCod").toInt() * 10));
             w->setProperty("AmbiId", 70);
         });
-    f->cmdNuovoAmbi_Click();
+    f->Lavoratori->cmdNuovoAmbi_Click();
     EXPECT_EQ(l.cboAmbienti->currentText(), QStringLiteral("Cantiere nord"));
     // A failed insert writes no link and keeps the entry open.
     dialoghi.Rispondi(ui::vbOK);
@@ -779,15 +783,15 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
     // Equipment: the first letters of the combos are stored.
     f->SSTab->setCurrentIndex(5);
     f->cmdNuovoDett_Click();
-    l.txtAttrDes->LetText(QStringLiteral("Sega circolare"));
-    l.cboMarchioCE->setCurrentIndex(2);
-    l.cboVerifichePer->setCurrentIndex(2);
+    a.txtAttrDes->LetText(QStringLiteral("Sega circolare"));
+    a.cboMarchioCE->setCurrentIndex(2);
+    a.cboVerifichePer->setCurrentIndex(2);
     f->cmdSalvaDett_Click();
     EXPECT_EQ(Righe(QStringLiteral("Rel_Lavo_Attr WHERE RelaAttrId <> 0")).size(), 1);
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari WHERE AttrMarchioCE = 'C' AND AttrVerifichePer = 'O' "
                                    "AND AttrDittaCod = 7")),
               1);
-    EXPECT_EQ(Colonna(l.GridAttr, 2), QStringList{QStringLiteral("Conforme R.E.S.")});
+    EXPECT_EQ(Colonna(a.GridAttr, 2), QStringList{QStringLiteral("Conforme R.E.S.")});
 }
 
 TEST_F(ImpreseCantiere, NuovaImpresaSenzaNomeRifiutataEConNomeLegata)

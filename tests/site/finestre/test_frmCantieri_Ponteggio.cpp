@@ -7,6 +7,7 @@
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Demolizione.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "siteplan/finestre/RepTirante.h"
 #include "siteplan/finestre/frmPimusDes.h"
@@ -58,7 +59,7 @@ protected:
         ModuloCorrente = 0;
         DatabaseProgramma::TearDown();
     }
-    CantieriPonteggioDemolizione& Apri(int modulo)
+    void Apri(int modulo)
     {
         delete f.data();
         ModuloCorrente = modulo;
@@ -70,7 +71,16 @@ protected:
         EXPECT_FALSE(cancel);
         f->SSTab->setCurrentIndex(modulo == 13 ? 7 : 8);
         EXPECT_EQ(f->SSTab->currentIndex(), modulo == 13 ? 7 : 8);
-        return *f->PonteggioDemolizione;
+    }
+    CantieriPonteggio& ApriPonteggio()
+    {
+        Apri(13);
+        return *f->Ponteggio;
+    }
+    CantieriDemolizione& ApriDemolizione()
+    {
+        Apri(14);
+        return *f->Demolizione;
     }
     QString Valore(const QString& sql) { return ConnessioneDati->Execute(sql).Fields(0).toString(); }
     static QStringList Spuntate(const QTreeWidget* l)
@@ -85,33 +95,33 @@ protected:
 
 TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
 {
-    CantieriPonteggioDemolizione& p = Apri(13);
+    CantieriPonteggio& p = ApriPonteggio();
     // Only the contractors without a principal; no sheet yet.
     EXPECT_EQ(p.cboPontImpr->count(), 2);
     EXPECT_EQ(p.cboPontImpr->currentIndex(), -1);
     EXPECT_FALSE(p.cmdDesPont[0]->isEnabled());
     EXPECT_FALSE(p.cmdTirante->isEnabled());
-    EXPECT_FALSE(p.cmdEliminaDemoPont->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaDemoPont->isEnabled());
     EXPECT_EQ(p.txtPontDur->text(), QStringLiteral("0"));
     EXPECT_EQ(p.lvPont->topLevelItemCount(), 2); // every principal's activities
     EXPECT_FALSE(f->CampiVariati);
 
     p.cboPontImpr->setCurrentIndex(p.cboPontImpr->findText(QStringLiteral("Edil Rossi")));
     EXPECT_TRUE(f->CampiVariati);
-    EXPECT_TRUE(p.cmdSalvaDemoPont->isEnabled());
+    EXPECT_TRUE(f->cmdSalvaDemoPont->isEnabled());
     EXPECT_FALSE(f->SchedaSelezionabile(0));
     p.txtPrepostoPont->LetText(QStringLiteral("Bianchi"));
     p.txtMarcaPont->LetText(QStringLiteral("Ponteggi Nord"));
     p.txtPontDur->LetText(QStringLiteral("30"));
     // Without a type and an assembly the save refuses.
     dialoghi.Rispondi(ui::vbOK);
-    p.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, ModSicurCant::TestoMessaggio(100));
     EXPECT_EQ(Conta(QStringLiteral("Ponteggi")), 0);
     p.cboTipoPont->setCurrentIndex(2);
     p.cboMontPont->setCurrentIndex(0);
     p.lvPont->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    p.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(Conta(QStringLiteral("Ponteggi WHERE PontCantCod = 1 AND PontImprCod = 7 AND PontGioPrev = 30 AND "
                                    "PontPreposto = 'Bianchi' AND PontTipo = 3 AND PontMontaggio = 1")),
               1);
@@ -121,10 +131,10 @@ TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
     EXPECT_FALSE(f->CampiVariati);
     EXPECT_TRUE(p.cmdDesPont[3]->isEnabled());
     EXPECT_TRUE(p.cmdTirante->isEnabled());
-    EXPECT_TRUE(p.cmdEliminaDemoPont->isEnabled());
-    EXPECT_FALSE(p.cmdSalvaDemoPont->isEnabled());
+    EXPECT_TRUE(f->cmdEliminaDemoPont->isEnabled());
+    EXPECT_FALSE(f->cmdSalvaDemoPont->isEnabled());
 
-    CantieriPonteggioDemolizione& q = Apri(13);
+    CantieriPonteggio& q = ApriPonteggio();
     EXPECT_EQ(q.cboPontImpr->currentText(), QStringLiteral("Edil Rossi"));
     EXPECT_EQ(q.txtPontImpr->text(), QStringLiteral("7"));
     EXPECT_EQ(q.txtMarcaPont->text(), QStringLiteral("Ponteggi Nord"));
@@ -144,18 +154,18 @@ TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
     }
 
     // Cancel without a change asks nothing; after one, Yes reloads.
-    q.cmdAnnullaDemoPont->click();
+    f->cmdAnnullaDemoPont->click();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     q.lvPont->topLevelItem(0)->setCheckState(0, Qt::Checked);
     EXPECT_TRUE(f->CampiVariati);
     dialoghi.Rispondi(ui::vbYes);
-    q.cmdAnnullaDemoPont->click();
+    f->cmdAnnullaDemoPont->click();
     EXPECT_FALSE(f->CampiVariati);
     EXPECT_EQ(Spuntate(q.lvPont), QStringList{QStringLiteral("Tinteggiatura")});
 
     // Delete: the sheet goes, the activities' ticks stay.
     dialoghi.Rispondi(ui::vbYes);
-    q.cmdEliminaDemoPont->click();
+    f->cmdEliminaDemoPont->click();
     EXPECT_EQ(Conta(QStringLiteral("Ponteggi")), 0);
     EXPECT_EQ(Conta(QStringLiteral("Attivita_di_cantiere WHERE AttiPonteggio = True")), 1);
     EXPECT_FALSE(q.cmdDesPont[0]->isEnabled());
@@ -165,7 +175,7 @@ TEST_F(SchedePonteggio, DescrizioniRestanoDopoIlSalvataggioDellaScheda)
 {
     ConnessioneDati->Execute(QStringLiteral(
         "INSERT INTO Ponteggi (PontCantCod, PontImprCod, PontTipo, PontMontaggio) VALUES (1, 7, 1, 1)"));
-    CantieriPonteggioDemolizione& p = Apri(13);
+    CantieriPonteggio& p = ApriPonteggio();
     ASSERT_TRUE(p.cmdDesPont[0]->isEnabled());
     // Described in the editor while the tab stays loaded ...
     {
@@ -181,7 +191,7 @@ TEST_F(SchedePonteggio, DescrizioniRestanoDopoIlSalvataggioDellaScheda)
     // ... then the tab saved: the texts stay.
     p.txtProgPont->LetText(QStringLiteral("Ing. Verdi"));
     f->VariazioneCampo();
-    p.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(Valore(QStringLiteral("SELECT PontProgettista FROM Ponteggi")), QStringLiteral("Ing. Verdi"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT PontCarSito FROM Ponteggi")), QStringLiteral("Centro storico"));
     Apri(13);
@@ -191,7 +201,7 @@ TEST_F(SchedePonteggio, DescrizioniRestanoDopoIlSalvataggioDellaScheda)
 
 TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
 {
-    CantieriPonteggioDemolizione& d = Apri(14);
+    CantieriDemolizione& d = ApriDemolizione();
     EXPECT_EQ(d.txtDemoImpr->text(), QStringLiteral("0"));
     // The whole catalogue, by its order.
     ASSERT_EQ(d.lvDemo->topLevelItemCount(), 2);
@@ -200,7 +210,7 @@ TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
     EXPECT_EQ(d.txtDemoImpr->text(), QStringLiteral("8"));
     // The description is required.
     dialoghi.Rispondi(ui::vbOK);
-    d.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, ModSicurCant::TestoMessaggio(100));
     d.txtDemoDes->setPlainText(QStringLiteral("Capannone dell'ex fornace"));
     d.txtDemoDur->LetText(QStringLiteral("45"));
@@ -209,14 +219,14 @@ TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
     // A failing activity write undoes the sheet too.
     ConnessioneDati->Execute(QStringLiteral("ALTER TABLE Demolizioni_Attivita RENAME TO Altrove"));
     dialoghi.Rispondi(ui::vbOK);
-    d.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(dialoghi.Mostrati().back().titolo, f->windowTitle());
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni")), 0);
     EXPECT_TRUE(f->CampiVariati);
     EXPECT_EQ(d.txtDemoDes->toPlainText(), QStringLiteral("Capannone dell'ex fornace"));
     ConnessioneDati->Execute(QStringLiteral("ALTER TABLE Altrove RENAME TO Demolizioni_Attivita"));
 
-    d.cmdSalvaDemoPont->click();
+    f->cmdSalvaDemoPont->click();
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni WHERE DemoCantCod = 1 AND DemoImprCod = 8 AND DemoGioPrev = 45")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni_Attivita WHERE DeatCantCod = 1 AND DeatImprCod = 8 AND "
                                    "DeatAdemId = 1")),
@@ -224,26 +234,26 @@ TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni_Attivita")), 1);
     EXPECT_FALSE(f->CampiVariati);
 
-    CantieriPonteggioDemolizione& e = Apri(14);
+    CantieriDemolizione& e = ApriDemolizione();
     EXPECT_EQ(e.cboDemoImpr->currentText(), QStringLiteral("Beta Demolizioni"));
     EXPECT_EQ(e.txtDemoDes->toPlainText(), QStringLiteral("Capannone dell'ex fornace"));
     EXPECT_EQ(Spuntate(e.lvDemo), QStringList{QStringLiteral("Smontaggio coperture")});
     // Only the stored ones, all ticked.
-    e.chkAttSel->click();
+    f->chkAttSel->click();
     ASSERT_EQ(e.lvDemo->topLevelItemCount(), 1);
     EXPECT_EQ(Spuntate(e.lvDemo), QStringList{QStringLiteral("Smontaggio coperture")});
     EXPECT_FALSE(f->CampiVariati);
 
     // Delete answered No leaves all; Yes removes the sheet and its activities.
     dialoghi.Rispondi(ui::vbNo);
-    e.cmdEliminaDemoPont->click();
+    f->cmdEliminaDemoPont->click();
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni")), 1);
     dialoghi.Rispondi(ui::vbYes);
-    e.cmdEliminaDemoPont->click();
+    f->cmdEliminaDemoPont->click();
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni")), 0);
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni_Attivita")), 0);
     EXPECT_EQ(e.txtDemoImpr->text(), QStringLiteral("0"));
-    EXPECT_FALSE(e.cmdEliminaDemoPont->isEnabled());
+    EXPECT_FALSE(f->cmdEliminaDemoPont->isEnabled());
 }
 
 TEST_F(SchedePonteggio, SenzaImpreseAmmesseLaDemolizioneRifiuta)

@@ -1,0 +1,214 @@
+// Tab 8 of the site window: the demolition sheet of the site and its
+// activities, stored and deleted together.
+#include "site/finestre/frmCantieri_Demolizione.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
+#include "forms/TestoMessaggio.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/finestre/frmCantieri.h"
+#include "siteplan/dati/cDemolizioni.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace ControlliScheda;
+namespace ui = platform::ui;
+
+namespace {
+
+QTextEdit* Testo(const char* nome, QWidget* padre, int left, int top, int width, int height)
+{
+    auto* t = new QTextEdit(padre);
+    t->setObjectName(QString::fromLatin1(nome));
+    t->setAcceptRichText(false);
+    t->setTabChangesFocus(true);
+    Geo(t, left, top, width, height);
+    return t;
+}
+
+} // namespace
+
+CantieriDemolizione::CantieriDemolizione(frmCantieri& finestra)
+    : SchedaCantiere(finestra), cDemo(std::make_unique<cDemolizioni>())
+{
+}
+
+CantieriDemolizione::~CantieriDemolizione() = default;
+
+void CantieriDemolizione::Crea()
+{
+    using FinestraComune::Imposta;
+    const int sinistra = 90, campi = 2250, largo = 4250, etichette = 2130;
+    Etichetta(QStringLiteral("Impresa interessata"), this, sinistra, 180, etichette);
+    cboDemoImpr = new QComboBox(this);
+    cboDemoImpr->setObjectName(QStringLiteral("cboDemoImpr"));
+    Geo(cboDemoImpr, campi, 150, largo, 330);
+    cboDemoImpr->setCurrentIndex(-1);
+    txtDemoImpr = Campo(QStringLiteral("txtDemoImpr"), this, 0, 0, 10);
+    txtDemoImpr->hide();
+    Imposta(*txtDemoImpr, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
+    Etichetta(QStringLiteral("Durata complessiva presunta"), this, sinistra, 600, etichette, 480);
+    txtDemoDur = Campo(QStringLiteral("txtDemoDur"), this, campi, 600, 900);
+    Imposta(*txtDemoDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);
+    Etichetta(QStringLiteral("Descrizione dell'opera da demolire"), this, sinistra, 1150, 5000);
+    txtDemoDes = Testo("txtDemoDes", this, sinistra, 1450, 6200, 1500);
+    Etichetta(QStringLiteral("Descrizione dell'area circostante\nla zona interessata dalla demolizione"), this,
+              sinistra, 3050, 5000, 480);
+    txtAreaCirc = Testo("txtAreaCirc", this, sinistra, 3550, 6200, 1500);
+    lvDemo = ListaAttivita("lvDemo", this, 6600, 150, 5450, 2750,
+                           {QString::fromUtf8("Schede di rischio per attività"), QStringLiteral("Documento")});
+    // Until it is filled the list shows both headings: the first one whole.
+    lvDemo->setColumnWidth(0, modFunzioni::Px(3700));
+
+    connect(cboDemoImpr, &QComboBox::currentIndexChanged, this, [this] { cboDemoImpr_Click(); });
+    connect(lvDemo, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
+        if (colonna == 0) f_.VariazioneCampo();
+    });
+    connect(txtDemoDur, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
+    for (QTextEdit* t : {txtDemoDes, txtAreaCirc})
+        connect(t, &QTextEdit::textChanged, &f_, &frmCantieri::VariazioneCampo);
+}
+
+qint32 CantieriDemolizione::CodiceDemoImpr() const
+{
+    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoImpr->text()));
+}
+
+void CantieriDemolizione::Carica()
+{
+    f_.CampiVariati = true;
+    cDemolizioni& d = *cDemo;
+    d.Leggi(Chiave(), ModClassi::SenzaMessaggio);
+    txtDemoImpr->LetText(QString::number(d.DemoImprCod));
+    txtDemoDur->LetText(QString::number(d.DemoGioPrev));
+    txtDemoDes->setPlainText(d.DemoDes);
+    txtAreaCirc->setPlainText(d.DemoAreaCirc);
+    SchedaCaricata(d.DemoImprCod != 0);
+    if (d.DemoImprCod != 0) {
+        SelezionaImpresa(cboDemoImpr, d.DemoImprCod,
+                         QString::fromUtf8("L'impresa associata alla scheda demolizione non è presente in archivio"));
+    } else {
+        d.Pulisci();
+        cboDemoImpr->setCurrentIndex(-1);
+    }
+    CaricaAttivitaDemolizione();
+    f_.CampiVariati = false;
+    f_.AbilitaSchede(true);
+}
+
+void CantieriDemolizione::CaricaAttivitaDemolizione()
+{
+    const QVariantList chiavi = {f_.CodiceCantiere(), CodiceDemoImpr()};
+    try {
+        if (f_.chkAttSel->isChecked())
+            RiempiLista(lvDemo,
+                        QStringLiteral("Select AdemDes, AdemId, AdemDoc From Demolizioni_Attivita INNER JOIN "
+                                       "Anag_Attivita_Demolizione ON Demolizioni_Attivita.DeatAdemId = "
+                                       "Anag_Attivita_Demolizione.AdemId Where DeatCantCod = ? And DeatImprCod = ?"),
+                        chiavi, QString::fromUtf8("Schede di rischio per attività"));
+        else
+            RiempiLista(lvDemo,
+                        QStringLiteral("Select AdemDes, AdemId, AdemDoc From Anag_Attivita_Demolizione "
+                                       "Order by AdemPrg"),
+                        {}, QString::fromUtf8("Schede di rischio per attività"));
+        Spunta(lvDemo,
+               QStringLiteral("Select DeatAdemId From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
+               chiavi);
+    } catch (const platform::Errore&) {
+        ui::MsgBox(QString::fromUtf8("Errore leggendo le attività di demolizione del cantiere"), ui::vbOKOnly);
+    }
+}
+
+// Raises the database error to the caller's transaction.
+void CantieriDemolizione::Aggiorna_Attivita_Demolizione()
+{
+    platform::db::Connection& cn = ModClassi::Connessione();
+    const qint32 cantiere = f_.CodiceCantiere();
+    const qint32 impresa = CodiceDemoImpr();
+    cn.Execute(QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
+               {cantiere, impresa});
+    for (int i = 0; i < lvDemo->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* voce = lvDemo->topLevelItem(i);
+        if (voce->checkState(0) != Qt::Checked) continue;
+        cn.Execute(QStringLiteral("Insert Into Demolizioni_Attivita (DeatCantCod, DeatImprCod, DeatAdemId) "
+                                  "Values (?, ?, ?)"),
+                   {cantiere, impresa, qint32(modFunzioni::ValoreVal(voce->text(1)))});
+    }
+}
+
+void CantieriDemolizione::ScriviDatiDemolizione()
+{
+    cDemolizioni& d = *cDemo;
+    d.DemoCantCod = f_.CodiceCantiere();
+    d.DemoImprCod = cboDemoImpr->currentData().toInt();
+    d.DemoGioPrev = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoDur->text()));
+    d.DemoDes = txtDemoDes->toPlainText();
+    d.DemoAreaCirc = txtAreaCirc->toPlainText();
+}
+
+bool CantieriDemolizione::Registra()
+{
+    if (txtDemoDes->toPlainText().trimmed().isEmpty() || cboDemoImpr->currentText().isEmpty()) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
+        return false;
+    }
+    ScriviDatiDemolizione();
+    cDemolizioni& d = *cDemo;
+    const int tipo = d.TipoOper;
+    // The sheet and its activities together, or nothing of them.
+    const bool salvato = ModClassi::InTransazione(
+        [&] {
+            if (tipo == ModClassi::tipoTrovato) d.Aggiorna(Chiave(), NomeUtente);
+            else d.Inserisci();
+            if (d.StatoOper() != ModClassi::statoOk) return false;
+            Aggiorna_Attivita_Demolizione();
+            return true;
+        },
+        [this](const platform::Errore& e) { Avviso(e.Description()); });
+    if (!salvato) {
+        // What was typed stays, still to be saved.
+        d.TipoOper = tipo;
+        return false;
+    }
+    f_.CampiVariati = false;
+    Carica();
+    return true;
+}
+
+bool CantieriDemolizione::Elimina()
+{
+    // Asked before the transaction, which holds the database meanwhile.
+    if (ModClassi::MessaggioOperazione(ModClassi::OpCancellazione, ModClassi::ConMessaggio,
+                                       cDemolizioni::TestoCancellazione) != ui::vbYes)
+        return false;
+    const bool eliminata = ModClassi::InTransazione(
+        [this] {
+            cDemo->EliminaRecord(Chiave(), NomeUtente, ModClassi::SenzaMessaggio);
+            if (cDemo->StatoOper() != ModClassi::statoOk) return false;
+            ModClassi::Connessione().Execute(
+                QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
+                {f_.CodiceCantiere(), CodiceDemoImpr()});
+            return true;
+        },
+        [this](const platform::Errore& e) { Avviso(e.Description()); });
+    if (eliminata) Carica();
+    return false;
+}
+
+void CantieriDemolizione::cboDemoImpr_Click()
+{
+    if (cboDemoImpr->currentIndex() < 0 || cboDemoImpr->currentText() == tagDemoImpr_) return;
+    txtDemoImpr->LetText(QString::number(cboDemoImpr->currentData().toInt()));
+    tagDemoImpr_ = cboDemoImpr->currentText();
+    f_.VariazioneCampo();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A page of the site window (frmCantieri): it builds its controls at their
+// design places (twips) and knows how the module changes it.
+#include "site/finestre/frmCantieri_Scheda.h"
+
+#include <memory>
+
+class QComboBox;
+class QTextEdit;
+class QTreeWidget;
+class cDemolizioni;
+class usrText;
+
+// Tab 8 (module 14): the demolition sheet of the site and its activities,
+// all of the catalogue or (the window's filter on) the sheet's own.
+class CantieriDemolizione : public SchedaCantiere {
+public:
+    explicit CantieriDemolizione(frmCantieri& finestra);
+    ~CantieriDemolizione() override;
+    // The controls, built once the tabs are in the window (their order is
+    // the tab order).
+    void Crea();
+
+    // The sheet read and shown, nothing changed.
+    void Carica() override;
+    // The sheet and its activities stored together (the description and
+    // the contractor checked first).
+    bool Registra() override;
+    // The sheet and its activities deleted together (asked).
+    bool Elimina() override;
+    // The activity list, as the filter asks.
+    void CaricaAttivitaDemolizione();
+
+    cDemolizioni& Demolizione() { return *cDemo; }
+
+    QComboBox* cboDemoImpr;
+    usrText* txtDemoImpr; // the contractor's code, following the list
+    usrText* txtDemoDur;
+    QTextEdit* txtDemoDes;
+    QTextEdit* txtAreaCirc;
+    QTreeWidget* lvDemo;
+
+    void cboDemoImpr_Click();
+
+protected:
+    QComboBox* ListaImprese() const override { return cboDemoImpr; }
+    int SinistraTasti() const override { return 9060; }
+    int AltoTasti() const override { return 3390; }
+
+private:
+    void Aggiorna_Attivita_Demolizione();
+    void ScriviDatiDemolizione();
+    qint32 CodiceDemoImpr() const;
+
+    std::unique_ptr<cDemolizioni> cDemo;
+    QString tagDemoImpr_;
+};
