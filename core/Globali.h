@@ -20,5 +20,3 @@ inline QString NomeUtente; // the user argument of every record operation
 inline long ColoreInput = 0;
 // Current module, written only by the module pane (picked index + 1).
 inline int ModuloCorrente = 0;
-// Shared buffer in which windows compose a statement.
-inline QString TestoSQL;
