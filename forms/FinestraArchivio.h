@@ -4,6 +4,7 @@
 // button row, the life of the record on screen (new, read from the grid,
 // saved, deleted, released), how they are shown ("M" from the main menu, a
 // window of its own; "G" a modal picker) and closed.
+#include "core/IChiamata.h"
 #include "forms/FinestraComune.h"
 
 #include <QString>
@@ -70,9 +71,10 @@ void MostraFiglia(QWidget* w)
 // main window's area) or QDialog (a window of its own, modal as a picker).
 // The window builds its own fields and fills in the hooks below.
 template <class Finestra>
-class FinestraArchivio : public Finestra {
+class FinestraArchivio : public Finestra, public IChiamata {
 public:
     QString TipoChiamata;
+    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
     QTableView* Grid = nullptr;
     QPushButton* cmdNuovo = nullptr;
     QPushButton* cmdElimina = nullptr;

@@ -1,6 +1,7 @@
 #include "forms/FinestraComune.h"
 
 #include "core/FinestraPrincipale.h"
+#include "core/IChiamata.h"
 #include "core/Immagini.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
@@ -160,6 +161,12 @@ bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void
     if (w && dopo) dopo(w);
     if (w) w->deleteLater();
     return true;
+}
+
+bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile)
+{
+    return ApriPerNome<IChiamata>(
+        sopra, nome, [&TipoChiamata](IChiamata& c) { c.ImpostaChiamata(TipoChiamata); }, nonDisponibile);
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

@@ -62,6 +62,8 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
         },
         nonDisponibile, dopo);
 }
+// The same, the window handed only its call mode (IChiamata).
+bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile);
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.
 QStringList ValoriCampi(const QWidget* finestra);

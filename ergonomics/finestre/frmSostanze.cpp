@@ -364,4 +364,9 @@ void frmSostanze::CaricaSostanza()
 
 void frmSostanze::cmdAnnulla_Click() { reject(); }
 
+void frmSostanze::AlRischioCalcolato(Rischio rischio)
+{
+    connect(this, &frmSostanze::RischioCalcolato, this, std::move(rischio));
+}
+
 QWidget* CreaFrmSostanze() { return new frmSostanze; }

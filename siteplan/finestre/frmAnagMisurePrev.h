@@ -5,6 +5,7 @@
 // shows, writes and deletes the row for it. From the archive menu
 // (TipoChiamata "M") a window of its own that slides the module pane open
 // again when it closes; from the evaluation window ("G") modal.
+#include "core/IChiamata.h"
 #include "forms/FinestraDati.h"
 
 #include <array>
@@ -17,13 +18,14 @@ class QTableView;
 class PulsanteElenco;
 class usrText;
 
-class frmAnagMisurePrev : public FinestraDati {
+class frmAnagMisurePrev : public FinestraDati, public IChiamata {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
 public:
     explicit frmAnagMisurePrev(QWidget* parent = nullptr);
 
     QString TipoChiamata;
+    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
 
     // Opening: icon, table, position, tab order, the empty window, the grid.
     void Form_Load();
