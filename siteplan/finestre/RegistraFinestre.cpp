@@ -35,7 +35,7 @@ void RegistraFinestre()
                                Archivio::MostraModale<frmGestInter>);
     RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
                                MostraFrmFattoriInterferenze);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmStimaCosti"), CreaFrmStimaCosti, MostraFinestraModale);
     RegistroFinestre::Registra(QStringLiteral("frmAttivita"), CreaFrmAttivita, MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeAttivita"), CreaFrmAnagSchedeAttivita,
