@@ -76,7 +76,7 @@ public:
                 if (ModClassi::FinestraLookUp) ModClassi::FinestraLookUp(QString::fromLatin1(tabella), QString());
             };
         passi_ << [this] {
-            QWidget* u = CreaFrmUtenti();
+            QWidget* u = new frmUtenti;
             u->setParent(m_, u->windowFlags() | Qt::Window);
             u->show();
         };

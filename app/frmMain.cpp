@@ -3,8 +3,8 @@
 #include "app/frmInformazioni.h"
 #include "app/frmMain_BarraStato.h"
 #include "app/modAvvio_Programma.h"
-#include "core/Globali.h"
 #include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
@@ -13,6 +13,7 @@
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "platform/errore.h"
 #include "platform/settings/settings.h"
 #include "platform/shell/shell.h"
@@ -24,7 +25,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -706,12 +706,7 @@ void frmMain::MostraModale(QWidget* w)
         d->exec();
         return;
     }
-    QPointer<QWidget> p(w);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop ciclo;
-    connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    w->show();
-    if (p) ciclo.exec();
+    FinestraComune::MostraEAttendi(w);
 }
 
 void frmMain::ApriFinestra()

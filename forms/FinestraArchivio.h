@@ -56,6 +56,15 @@ void MostraModale(QWidget* w)
     f->Form_Load();
     f->exec();
 }
+// CaricaEMostra: loaded the same way and shown modally, its parent as it is.
+template <class W>
+void CaricaEMostra(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    f->Form_Load();
+    f->exec();
+}
 // MostraFiglia: loaded as a child window of the main window's area.
 template <class W>
 void MostraFiglia(QWidget* w)
@@ -64,6 +73,15 @@ void MostraFiglia(QWidget* w)
     if (!f) return;
     NellAreaFigli(f);
     f->Form_Load();
+}
+// MostraInArea: the same, then shown there with its frame.
+template <class W>
+void MostraInArea(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    MostraFiglia<W>(f);
+    MostraNellArea(f);
 }
 
 // One archive window: a table of one record class, a grid of its rows and

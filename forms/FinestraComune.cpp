@@ -13,9 +13,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -131,6 +132,16 @@ void GrigliaModificabile(QTableView* griglia)
     griglia->setSelectionMode(QAbstractItemView::ExtendedSelection);
     griglia->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+void MostraEAttendi(QWidget* finestra)
+{
+    QPointer<QWidget> p(finestra);
+    finestra->setWindowModality(Qt::ApplicationModal);
+    QEventLoop ciclo;
+    QObject::connect(finestra, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    finestra->show();
+    if (p) ciclo.exec();
 }
 
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,

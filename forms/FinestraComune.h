@@ -24,6 +24,10 @@ void SalvaPosizione(QWidget* finestra);
 // Opening: the main window's icon and the stored position.
 void Apri(QWidget* finestra);
 
+// Shows a window that is no dialog modally and returns once it has been
+// destroyed (a window deleted on closing).
+void MostraEAttendi(QWidget* finestra);
+
 // A key press of Enter, on the main keyboard or the keypad.
 bool Invio(const QEvent* evento);
 

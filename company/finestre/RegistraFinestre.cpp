@@ -16,8 +16,9 @@ void RegistraFinestre()
     RegistraFinestreAziende();
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
                                Archivio::MostraModale<frmAnagMisurePrevProt>);
-    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
-    RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
+    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), Archivio::Crea<frmFattoriRischio>,
+                               MostraFrmFattoriRischio);
+    RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), Archivio::Crea<frmMisurePrevenzione>,
                                MostraFrmMisurePrevenzione);
     RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,
                                Archivio::MostraModale<frmAmbienti>);

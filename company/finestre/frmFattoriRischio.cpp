@@ -255,19 +255,12 @@ void frmFattoriRischio::done(int r)
     QDialog::done(r);
 }
 
-QWidget* CreaFrmFattoriRischio() { return new frmFattoriRischio; }
-
 void MostraFrmFattoriRischio(QWidget* w)
 {
     auto* f = qobject_cast<frmFattoriRischio*>(w);
     if (!f) return;
-    if (f->ModoLibreria()) {
-        Archivio::NellAreaFigli(f);
-        f->Form_Load();
-        Archivio::MostraNellArea(f);
-        return;
-    }
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
+    if (f->ModoLibreria())
+        Archivio::MostraInArea<frmFattoriRischio>(f);
+    else
+        Archivio::MostraModale<frmFattoriRischio>(f);
 }

@@ -84,7 +84,6 @@ private:
     std::unique_ptr<cFattoriRischio> fattore_;
 };
 
-QWidget* CreaFrmFattoriRischio();
 // The show step: modal unless TipoChiamata is "M"; then a child window of
 // the main window.
 void MostraFrmFattoriRischio(QWidget* w);

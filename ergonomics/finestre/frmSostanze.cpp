@@ -368,5 +368,3 @@ void frmSostanze::AlRischioCalcolato(Rischio rischio)
 {
     connect(this, &frmSostanze::RischioCalcolato, this, std::move(rischio));
 }
-
-QWidget* CreaFrmSostanze() { return new frmSostanze; }

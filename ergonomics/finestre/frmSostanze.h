@@ -129,6 +129,3 @@ private:
     // themselves.
     bool spuntaDaCaricamento_ = false;
 };
-
-// The factory the company window opens "frmSostanze" with.
-QWidget* CreaFrmSostanze();

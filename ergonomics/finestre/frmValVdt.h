@@ -99,6 +99,3 @@ private:
     std::unique_ptr<cPostazioniVdt_Lavoratori> collegamento_;
     bool caricata_ = false;
 };
-
-// The factory the company window opens "frmValVdt" with.
-QWidget* CreaFrmValVdt();

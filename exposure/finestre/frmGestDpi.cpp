@@ -10,13 +10,11 @@
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -176,8 +174,6 @@ bool frmGestDpi::PuoEliminare()
     return true;
 }
 
-QWidget* CreaFrmGestDpi() { return new frmGestDpi; }
-
 void MostraFrmGestDpi(QWidget* w)
 {
     auto* f = qobject_cast<frmGestDpi*>(w);
@@ -187,9 +183,7 @@ void MostraFrmGestDpi(QWidget* w)
         MostraModale(f, f->parentWidget());
         return;
     }
-    NellAreaFigli(f);
-    f->Form_Load();
-    MostraNellArea(f);
+    Archivio::MostraInArea<frmGestDpi>(f);
 }
 
 void MostraModale(QWidget* w, QWidget* sopra)
@@ -197,10 +191,5 @@ void MostraModale(QWidget* w, QWidget* sopra)
     if (!w) return;
     if (sopra && w->parentWidget() != sopra) w->setParent(sopra, w->windowFlags() | Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> p(w);
-    QEventLoop ciclo;
-    QObject::connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    w->show();
-    if (p) ciclo.exec();
+    FinestraComune::MostraEAttendi(w);
 }

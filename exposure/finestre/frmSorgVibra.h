@@ -90,7 +90,3 @@ private:
     std::unique_ptr<cTipoSorgVibra> tipo_;
     bool attivata_ = false;
 };
-
-QWidget* CreaFrmSorgVibra();
-// "M": a window of its own above the main window; "G": modal.
-void MostraFrmSorgVibra(QWidget* w);

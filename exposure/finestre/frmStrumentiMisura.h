@@ -73,7 +73,3 @@ private:
 
     std::unique_ptr<cStrumentiMisura> stru_;
 };
-
-QWidget* CreaFrmStrumentiMisura();
-// "M": a window of its own above the main window; "G": modal.
-void MostraFrmStrumentiMisura(QWidget* w);

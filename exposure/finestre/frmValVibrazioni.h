@@ -117,7 +117,3 @@ private:
     int schedaPrecedente_ = 0;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmValVibrazioni();
-// Loads the window and shows it modally.
-void MostraFrmValVibrazioni(QWidget* w);

@@ -63,5 +63,3 @@ bool frmAnagMisurePrev::ControlloRegistra()
     ui::MsgBox(fw::TestoMessaggio(100), ui::vbExclamation, fw::TestoMessaggio(101));
     return false;
 }
-
-QWidget* CreaFrmAnagMisurePrev() { return new frmAnagMisurePrev; }

@@ -32,5 +32,3 @@ public slots:
 protected:
     bool ControlloRegistra() override;
 };
-
-QWidget* CreaFrmAnagMisurePrev();

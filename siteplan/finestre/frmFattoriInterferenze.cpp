@@ -267,8 +267,6 @@ void frmFattoriInterferenze::done(int r)
     QDialog::done(r);
 }
 
-QWidget* CreaFrmFattoriInterferenze() { return new frmFattoriInterferenze; }
-
 void MostraFrmFattoriInterferenze(QWidget* w)
 {
     auto* f = qobject_cast<frmFattoriInterferenze*>(w);
@@ -278,7 +276,5 @@ void MostraFrmFattoriInterferenze(QWidget* w)
         Archivio::Mostra(f, f->TipoChiamata);
         return;
     }
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
+    Archivio::MostraModale<frmFattoriInterferenze>(f);
 }

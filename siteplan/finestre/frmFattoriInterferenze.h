@@ -84,6 +84,5 @@ private:
     QString costoMostrato_;
 };
 
-QWidget* CreaFrmFattoriInterferenze();
 // Loads the window: "M" a window of its own, "I" and "G" modal.
 void MostraFrmFattoriInterferenze(QWidget* w);
