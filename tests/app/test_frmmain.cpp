@@ -594,7 +594,7 @@ TEST_F(FinestraPrincipale, MenuHelpConLeVociAbilitate)
     }
 }
 
-// A window opened by name from a chart gets its properties before it shows,
+// A window opened by name from a chart gets its values before it shows,
 // modally; one not built yet is the placeholder.
 TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
 {
@@ -609,7 +609,10 @@ TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
         w->close();
     });
     main->ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
-                     {{QStringLiteral("CantCod"), 7}, {QStringLiteral("PrincCod"), 3}});
+                     frmMain::Prepara([](QWidget* w) {
+                         w->setProperty("CantCod", 7);
+                         w->setProperty("PrincCod", 3);
+                     }));
     ASSERT_EQ(aperte.size(), 1);
     EXPECT_TRUE(aperte.first().isNull()); // unloaded on close
 }
