@@ -21,6 +21,7 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/caratteri.h"
 #include "platform/ui/dialoghi.h"
+#include "site/dati/ICopiaDittaCant.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QApplication>
@@ -791,7 +792,7 @@ void frmMain::mnuStrumenti_Click(int index)
     case 2:
     case 4: {
         QWidget* w = CreaFinestra(QStringLiteral("frmCopiaDittaCant"), mnuStrumenti[index]->text(), false);
-        w->setProperty("TipoCopia", index == 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        if (auto* c = dynamic_cast<ICopiaDittaCant*>(w)) c->ImpostaTipoCopia(index == 2 ? QStringLiteral("D") : QStringLiteral("C"));
         MostraModale(w);
         break;
     }

@@ -2,12 +2,13 @@
 #include "app/frmInformazioni.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "core/Immagini.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
 #include "platform/settings/settings.h"
+#include "site/dati/ICopiaDittaCant.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 #include "tests/app/supporto_avvio.h"
 
@@ -358,8 +359,11 @@ TEST_F(FinestraPrincipale, CopieEOpzioniSonoModali)
     }
     // The copy window learns its kind before it is shown.
     QString tipo;
+    struct CopiaFinta : QDialog, ICopiaDittaCant {
+        void ImpostaTipoCopia(const QString& t) override { setProperty("TipoCopia", t); }
+    };
     RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), [&tipo] {
-        auto* d = new QDialog;
+        auto* d = new CopiaFinta;
         QTimer::singleShot(0, d, [d, &tipo] {
             tipo = d->property("TipoCopia").toString();
             d->reject();
