@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QCloseEvent;
 class QDialog;
@@ -84,6 +85,12 @@ void MostraInArea(QWidget* w)
     MostraNellArea(f);
 }
 
+// The commands of an archive window's button row.
+enum class Comando { Nuovo,
+                     Registra,
+                     Annulla,
+                     Elimina };
+
 // One archive window: a table of one record class, a grid of its rows and
 // the detail of the row on screen. `Finestra` is QWidget (a child of the
 // main window's area) or QDialog (a window of its own, modal as a picker).
@@ -141,6 +148,10 @@ protected:
     // Nuovo, Elimina, Annulla, Registra, then Importa (hidden until "G")
     // when it has a tooltip.
     QHBoxLayout* CreaPulsanti(const QString& suggerimentoImporta = QString());
+    // The row of a window that names its Registra "cmdRegistra" and handles
+    // the commands itself: the commands in `ordine` (each with its caption
+    // as tooltip when `suggerimenti`), then a stretch. Not connected.
+    QHBoxLayout* CreaPulsantiPropri(std::initializer_list<Comando> ordine, bool suggerimenti = false);
     // The button row and the grid by the row on screen: Nuovo and the grid
     // while there is none, Registra and Annulla while there is one, Elimina
     // for a stored one. True when there is none.
@@ -163,6 +174,9 @@ protected:
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The button of one command (cmdNuovo, cmdSalva, ...), its Registra named
+    // `nomeRegistra`.
+    QPushButton* CreaComando(Comando c, const char* nomeRegistra, bool suggerimento);
     // Escape in a dialog window unloads it as the close box does (this
     // overrides QDialog::reject; a QWidget window has none to override).
     void reject();
