@@ -190,6 +190,19 @@ protected:
     QStringList fotografia_;
 };
 
+// The show step of a window the main menu opens one way ("M": DalMenu) and
+// other windows another (DaFinestra).
+template <class F, void (*DalMenu)(QWidget*), void (*DaFinestra)(QWidget*)>
+void MostraPerChiamata(QWidget* w)
+{
+    auto* f = qobject_cast<F*>(w);
+    if (!f) return;
+    if (f->TipoChiamata == QLatin1String("M"))
+        DalMenu(f);
+    else
+        DaFinestra(f);
+}
+
 // The show step of a dialog archive window: loaded, then shown as its
 // TipoChiamata says.
 template <class F>

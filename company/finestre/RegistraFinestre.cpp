@@ -16,8 +16,11 @@ void RegistraFinestre()
     RegistraFinestreAziende();
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
                                Archivio::MostraModale<frmAnagMisurePrevProt>);
+    // From the main menu the library, a child window of the main window;
+    // otherwise modal.
     RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), Archivio::Crea<frmFattoriRischio>,
-                               MostraFrmFattoriRischio);
+                               Archivio::MostraPerChiamata<frmFattoriRischio, Archivio::MostraInArea<frmFattoriRischio>,
+                                                           Archivio::MostraModale<frmFattoriRischio>>);
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), Archivio::Crea<frmMisurePrevenzione>,
                                MostraFrmMisurePrevenzione);
     RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,

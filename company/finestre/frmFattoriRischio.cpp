@@ -254,13 +254,3 @@ void frmFattoriRischio::done(int r)
     Form_Unload();
     QDialog::done(r);
 }
-
-void MostraFrmFattoriRischio(QWidget* w)
-{
-    auto* f = qobject_cast<frmFattoriRischio*>(w);
-    if (!f) return;
-    if (f->ModoLibreria())
-        Archivio::MostraInArea<frmFattoriRischio>(f);
-    else
-        Archivio::MostraModale<frmFattoriRischio>(f);
-}

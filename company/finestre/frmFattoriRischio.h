@@ -83,7 +83,3 @@ private:
 
     std::unique_ptr<cFattoriRischio> fattore_;
 };
-
-// The show step: modal unless TipoChiamata is "M"; then a child window of
-// the main window.
-void MostraFrmFattoriRischio(QWidget* w);

@@ -33,8 +33,11 @@ void RegistraFinestre()
                                Archivio::MostraModale<frmValutaInterf>);
     RegistroFinestre::Registra(QStringLiteral("frmGestInter"), Archivio::Crea<frmGestInter>,
                                Archivio::MostraModale<frmGestInter>);
-    RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), Archivio::Crea<frmFattoriInterferenze>,
-                               MostraFrmFattoriInterferenze);
+    // "M" a window of its own, "I" and "G" modal.
+    RegistroFinestre::Registra(
+        QStringLiteral("frmFattoriInterferenze"), Archivio::Crea<frmFattoriInterferenze>,
+        Archivio::MostraPerChiamata<frmFattoriInterferenze, Archivio::MostraDialogo<frmFattoriInterferenze>,
+                                    Archivio::MostraModale<frmFattoriInterferenze>>);
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), Archivio::Crea<frmAnagMisurePrev>, MostraFinestraCatalogo);
     RegistroFinestre::Registra(QStringLiteral("frmStimaCosti"), Archivio::Crea<frmStimaCosti>, MostraFinestraModale);
     RegistroFinestre::Registra(QStringLiteral("frmAttivita"), Archivio::Crea<frmAttivita>, MostraFinestraCatalogo);

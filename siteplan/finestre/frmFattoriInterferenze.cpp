@@ -258,15 +258,3 @@ void frmFattoriInterferenze::done(int r)
     Form_Unload();
     QDialog::done(r);
 }
-
-void MostraFrmFattoriInterferenze(QWidget* w)
-{
-    auto* f = qobject_cast<frmFattoriInterferenze*>(w);
-    if (!f) return;
-    if (f->TipoChiamata == QLatin1String("M")) {
-        f->Form_Load();
-        Archivio::Mostra(f, f->TipoChiamata);
-        return;
-    }
-    Archivio::MostraModale<frmFattoriInterferenze>(f);
-}
