@@ -189,5 +189,3 @@ void FrmOpzioni::done(int r)
     }
     QDialog::done(r);
 }
-
-QWidget* CreaFrmOpzioni() { return new FrmOpzioni; }

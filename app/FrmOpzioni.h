@@ -52,6 +52,3 @@ private:
     QString chiave_;
     bool posizioneSalvata_ = false;
 };
-
-// Creates the options window (opened modally from "Strumenti" > "Opzioni").
-QWidget* CreaFrmOpzioni();

@@ -10,6 +10,7 @@
 #include "forms/TestiTagliati.h"
 #include "forms/usrText.h"
 #include "platform/db/db.h"
+#include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,7 +77,7 @@ public:
                 if (ModClassi::FinestraLookUp) ModClassi::FinestraLookUp(QString::fromLatin1(tabella), QString());
             };
         passi_ << [this] {
-            QWidget* u = CreaFrmUtenti();
+            QWidget* u = new frmUtenti;
             u->setParent(m_, u->windowFlags() | Qt::Window);
             u->show();
         };
@@ -104,8 +105,7 @@ private:
         QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
         if (!w) return;
         ModuloCorrente = 10;
-        w->setProperty("CantCod", 1);
-        w->setProperty("PrincCod", 0);
+        if (auto* f = dynamic_cast<IFinestraCantiere*>(w)) f->ImpostaCantiere(1, 0);
         if (!RegistroFinestre::MostraComeRegistrata(nome, w))
             w->show();
     }

@@ -6,6 +6,7 @@
 #include "core/RegistroFinestre.h"
 #include "ergonomics/finestre/RegistraFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
+#include "forms/FinestraArchivio.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
 #include "site/finestre/RegistraFinestre.h"
@@ -24,7 +25,7 @@ void RegistraFinestre()
     site::RegistraFinestre();
     siteplan::RegistraFinestre();
     sitedocs::RegistraFinestre();
-    RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), [] { return CreaFrmOpzioni(); });
+    RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), Archivio::Crea<FrmOpzioni>);
 }
 
 void InstallaServizi() { ModSicurCant::InstallaServiziLookUp(); }

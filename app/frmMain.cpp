@@ -3,8 +3,9 @@
 #include "app/frmInformazioni.h"
 #include "app/frmMain_BarraStato.h"
 #include "app/modAvvio_Programma.h"
-#include "core/Globali.h"
 #include "core/FinestraPrincipale.h"
+#include "core/Globali.h"
+#include "core/IChiamata.h"
 #include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
@@ -13,18 +14,20 @@
 #include "core/modAvvio.h"
 #include "core/modConnessione.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/IArchiviEsposizione.h"
+#include "forms/FinestraComune.h"
 #include "platform/errore.h"
 #include "platform/settings/settings.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/caratteri.h"
 #include "platform/ui/dialoghi.h"
+#include "site/dati/ICopiaDittaCant.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,8 +172,8 @@ QString FinestraModulo(int modulo)
 // Stands in for a window whose own code is not there yet: a window with its
 // name and title that tells the user so and, when it unloads, reopens the
 // module pane as the real window will (always, or only when opened from the
-// main menu).
-class FinestraProvvisoria final : public QWidget {
+// main menu). What the menu hands the real window it keeps as properties.
+class FinestraProvvisoria final : public QWidget, public IChiamata, public IStrumentiMisura {
 public:
     FinestraProvvisoria(const QString& nome, const QString& titolo, bool sempre)
         : sempre_(sempre)
@@ -197,6 +200,9 @@ public:
         resize(sizeHint());
     }
     QSize sizeHint() const override { return QSize(480, 260); }
+    void ImpostaChiamata(const QString& TipoChiamata) override { setProperty("TipoChiamata", TipoChiamata); }
+    void ImpostaTipoStrumento(const QString& TipoStrumento) override { setProperty("TipoStrumento", TipoStrumento); }
+    qint64 StrumentoScelto() const override { return 0; }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -639,14 +645,6 @@ bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepa
     return true;
 }
 
-void frmMain::ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta)
-{
-    ApriModale(nome, titolo, Prepara([&proprieta](QWidget* w) {
-                   for (auto it = proprieta.begin(); it != proprieta.end(); ++it)
-                       w->setProperty(it.key().toUtf8().constData(), it.value());
-               }));
-}
-
 void frmMain::Timer1_Timer()
 {
     PassiAnimazione += 1;
@@ -706,12 +704,7 @@ void frmMain::MostraModale(QWidget* w)
         d->exec();
         return;
     }
-    QPointer<QWidget> p(w);
-    w->setWindowModality(Qt::ApplicationModal);
-    QEventLoop ciclo;
-    connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    w->show();
-    if (p) ciclo.exec();
+    FinestraComune::MostraEAttendi(w);
 }
 
 void frmMain::ApriFinestra()
@@ -730,8 +723,8 @@ void frmMain::ApriFinestra()
             if (v.indice != IndiceArchivio) continue;
             const QString nome = Testo(v.finestra);
             QWidget* w = CreaFinestra(nome, mnuArchivi.value(v.indice)->text(), v.figlia);
-            if (v.chiamataM) w->setProperty("TipoChiamata", QStringLiteral("M"));
-            if (v.strumento) w->setProperty("TipoStrumento", Testo(v.strumento));
+            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(QStringLiteral("M"));
+            if (auto* s = dynamic_cast<IStrumentiMisura*>(w); s && v.strumento) s->ImpostaTipoStrumento(Testo(v.strumento));
             if (const auto mostra = RegistroFinestre::ModoMostra(nome))
                 mostra(w);
             else if (v.figlia)
@@ -799,7 +792,7 @@ void frmMain::mnuStrumenti_Click(int index)
     case 2:
     case 4: {
         QWidget* w = CreaFinestra(QStringLiteral("frmCopiaDittaCant"), mnuStrumenti[index]->text(), false);
-        w->setProperty("TipoCopia", index == 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        if (auto* c = dynamic_cast<ICopiaDittaCant*>(w)) c->ImpostaTipoCopia(index == 2 ? QStringLiteral("D") : QStringLiteral("C"));
         MostraModale(w);
         break;
     }

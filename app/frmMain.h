@@ -64,8 +64,6 @@ public:
     // A window opened by name, modal, handed its values by `prepara`; the
     // placeholder when the name is not registered.
     bool ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara) override;
-    // The same, with the properties a placeholder shows.
-    void ApriModale(const QString& nome, const QString& titolo, const QVariantMap& proprieta);
     QMdiArea* AreaFigli() const override { return mdiArea; }
 
     // Width of the module pane in twips, and twips as pixels on this screen.

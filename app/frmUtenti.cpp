@@ -356,5 +356,3 @@ void frmUtenti::closeEvent(QCloseEvent* e)
     modFunzioni::SalvaPosizioneForm(this, chiave);
     QWidget::closeEvent(e);
 }
-
-QWidget* CreaFrmUtenti() { return new frmUtenti; }

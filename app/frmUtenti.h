@@ -74,5 +74,3 @@ private:
 
     std::unique_ptr<cUtenti> utente_;
 };
-
-QWidget* CreaFrmUtenti();

@@ -70,13 +70,9 @@ ModelloRecordset* FinestraArchivio<Finestra>::CreaGriglia()
 template <class Finestra>
 QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggerimentoImporta)
 {
-    using FinestraComune::Pulsante;
-    cmdNuovo = Pulsante(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
-    cmdElimina = Pulsante(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
-    cmdAnnulla = Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
-    cmdSalva = Pulsante(this, "cmdSalva", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* b : {cmdNuovo, cmdElimina, cmdAnnulla, cmdSalva}) pulsanti->addWidget(b);
+    for (Comando c : {Comando::Nuovo, Comando::Elimina, Comando::Annulla, Comando::Registra})
+        pulsanti->addWidget(CreaComando(c, "cmdSalva", false));
     pulsanti->addStretch();
     QObject::connect(cmdNuovo, &QPushButton::clicked, this, [this] { cmdNuovo_Click(); });
     QObject::connect(cmdSalva, &QPushButton::clicked, this, [this] { cmdSalva_Click(); });
@@ -84,13 +80,40 @@ QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsanti(const QString& suggeriment
     cmdAnnulla->setProperty("CausesValidation", false);
     QObject::connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnulla_Click(); });
     if (!suggerimentoImporta.isEmpty()) {
-        cmdImporta = Pulsante(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
+        cmdImporta = FinestraComune::Pulsante(this, "cmdImporta", QString(), QStyle::SP_ArrowLeft);
         cmdImporta->setToolTip(suggerimentoImporta);
         cmdImporta->setVisible(false);
         pulsanti->addWidget(cmdImporta);
         QObject::connect(cmdImporta, &QPushButton::clicked, this, [this] { cmdImporta_Click(); });
     }
     return pulsanti;
+}
+
+template <class Finestra>
+QHBoxLayout* FinestraArchivio<Finestra>::CreaPulsantiPropri(std::initializer_list<Comando> ordine, bool suggerimenti)
+{
+    auto* pulsanti = new QHBoxLayout;
+    for (Comando c : ordine) pulsanti->addWidget(CreaComando(c, "cmdRegistra", suggerimenti));
+    pulsanti->addStretch();
+    return pulsanti;
+}
+
+template <class Finestra>
+QPushButton* FinestraArchivio<Finestra>::CreaComando(Comando c, const char* nomeRegistra, bool suggerimento)
+{
+    struct Voce {
+        QPushButton*& pulsante;
+        const char* nome;
+        const char* testo;
+        QStyle::StandardPixmap icona;
+    };
+    const Voce v = c == Comando::Nuovo      ? Voce{cmdNuovo, "cmdNuovo", "&Nuovo", QStyle::SP_FileIcon}
+                   : c == Comando::Registra ? Voce{cmdSalva, nomeRegistra, "&Registra", QStyle::SP_DialogSaveButton}
+                   : c == Comando::Annulla  ? Voce{cmdAnnulla, "cmdAnnulla", "&Annulla", QStyle::SP_DialogCancelButton}
+                                            : Voce{cmdElimina, "cmdElimina", "&Elimina", QStyle::SP_TrashIcon};
+    v.pulsante = FinestraComune::Pulsante(this, v.nome, QString::fromUtf8(v.testo), v.icona);
+    if (suggerimento) v.pulsante->setToolTip(QString::fromUtf8(v.testo).remove(u'&'));
+    return v.pulsante;
 }
 
 template <class Finestra>

@@ -4,10 +4,12 @@
 // button row, the life of the record on screen (new, read from the grid,
 // saved, deleted, released), how they are shown ("M" from the main menu, a
 // window of its own; "G" a modal picker) and closed.
+#include "core/IChiamata.h"
 #include "forms/FinestraComune.h"
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QCloseEvent;
 class QDialog;
@@ -55,6 +57,15 @@ void MostraModale(QWidget* w)
     f->Form_Load();
     f->exec();
 }
+// CaricaEMostra: loaded the same way and shown modally, its parent as it is.
+template <class W>
+void CaricaEMostra(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    f->Form_Load();
+    f->exec();
+}
 // MostraFiglia: loaded as a child window of the main window's area.
 template <class W>
 void MostraFiglia(QWidget* w)
@@ -64,15 +75,31 @@ void MostraFiglia(QWidget* w)
     NellAreaFigli(f);
     f->Form_Load();
 }
+// MostraInArea: the same, then shown there with its frame.
+template <class W>
+void MostraInArea(QWidget* w)
+{
+    auto* f = qobject_cast<W*>(w);
+    if (!f) return;
+    MostraFiglia<W>(f);
+    MostraNellArea(f);
+}
+
+// The commands of an archive window's button row.
+enum class Comando { Nuovo,
+                     Registra,
+                     Annulla,
+                     Elimina };
 
 // One archive window: a table of one record class, a grid of its rows and
 // the detail of the row on screen. `Finestra` is QWidget (a child of the
 // main window's area) or QDialog (a window of its own, modal as a picker).
 // The window builds its own fields and fills in the hooks below.
 template <class Finestra>
-class FinestraArchivio : public Finestra {
+class FinestraArchivio : public Finestra, public IChiamata {
 public:
     QString TipoChiamata;
+    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
     QTableView* Grid = nullptr;
     QPushButton* cmdNuovo = nullptr;
     QPushButton* cmdElimina = nullptr;
@@ -121,6 +148,10 @@ protected:
     // Nuovo, Elimina, Annulla, Registra, then Importa (hidden until "G")
     // when it has a tooltip.
     QHBoxLayout* CreaPulsanti(const QString& suggerimentoImporta = QString());
+    // The row of a window that names its Registra "cmdRegistra" and handles
+    // the commands itself: the commands in `ordine` (each with its caption
+    // as tooltip when `suggerimenti`), then a stretch. Not connected.
+    QHBoxLayout* CreaPulsantiPropri(std::initializer_list<Comando> ordine, bool suggerimenti = false);
     // The button row and the grid by the row on screen: Nuovo and the grid
     // while there is none, Registra and Annulla while there is one, Elimina
     // for a stored one. True when there is none.
@@ -143,6 +174,9 @@ protected:
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The button of one command (cmdNuovo, cmdSalva, ...), its Registra named
+    // `nomeRegistra`.
+    QPushButton* CreaComando(Comando c, const char* nomeRegistra, bool suggerimento);
     // Escape in a dialog window unloads it as the close box does (this
     // overrides QDialog::reject; a QWidget window has none to override).
     void reject();
@@ -155,6 +189,19 @@ protected:
     bool importato_ = false;
     QStringList fotografia_;
 };
+
+// The show step of a window the main menu opens one way ("M": DalMenu) and
+// other windows another (DaFinestra).
+template <class F, void (*DalMenu)(QWidget*), void (*DaFinestra)(QWidget*)>
+void MostraPerChiamata(QWidget* w)
+{
+    auto* f = qobject_cast<F*>(w);
+    if (!f) return;
+    if (f->TipoChiamata == QLatin1String("M"))
+        DalMenu(f);
+    else
+        DaFinestra(f);
+}
 
 // The show step of a dialog archive window: loaded, then shown as its
 // TipoChiamata says.

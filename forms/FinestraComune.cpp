@@ -1,6 +1,7 @@
 #include "forms/FinestraComune.h"
 
 #include "core/FinestraPrincipale.h"
+#include "core/IChiamata.h"
 #include "core/Immagini.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
@@ -12,9 +13,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,6 +134,16 @@ void GrigliaModificabile(QTableView* griglia)
                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
 }
 
+void MostraEAttendi(QWidget* finestra)
+{
+    QPointer<QWidget> p(finestra);
+    finestra->setWindowModality(Qt::ApplicationModal);
+    QEventLoop ciclo;
+    QObject::connect(finestra, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    finestra->show();
+    if (p) ciclo.exec();
+}
+
 bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
                  const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {
@@ -160,6 +172,12 @@ bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void
     if (w && dopo) dopo(w);
     if (w) w->deleteLater();
     return true;
+}
+
+bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile)
+{
+    return ApriPerNome<IChiamata>(
+        sopra, nome, [&TipoChiamata](IChiamata& c) { c.ImpostaChiamata(TipoChiamata); }, nonDisponibile);
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

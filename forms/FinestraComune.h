@@ -24,6 +24,10 @@ void SalvaPosizione(QWidget* finestra);
 // Opening: the main window's icon and the stored position.
 void Apri(QWidget* finestra);
 
+// Shows a window that is no dialog modally and returns once it has been
+// destroyed (a window deleted on closing).
+void MostraEAttendi(QWidget* finestra);
+
 // A key press of Enter, on the main keyboard or the keypad.
 bool Invio(const QEvent* evento);
 
@@ -62,6 +66,8 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
         },
         nonDisponibile, dopo);
 }
+// The same, the window handed only its call mode (IChiamata).
+bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile);
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.
 QStringList ValoriCampi(const QWidget* finestra);

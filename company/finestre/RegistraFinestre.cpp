@@ -16,8 +16,12 @@ void RegistraFinestre()
     RegistraFinestreAziende();
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
                                Archivio::MostraModale<frmAnagMisurePrevProt>);
-    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), CreaFrmFattoriRischio, MostraFrmFattoriRischio);
-    RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), CreaFrmMisurePrevenzione,
+    // From the main menu the library, a child window of the main window;
+    // otherwise modal.
+    RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), Archivio::Crea<frmFattoriRischio>,
+                               Archivio::MostraPerChiamata<frmFattoriRischio, Archivio::MostraInArea<frmFattoriRischio>,
+                                                           Archivio::MostraModale<frmFattoriRischio>>);
+    RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), Archivio::Crea<frmMisurePrevenzione>,
                                MostraFrmMisurePrevenzione);
     RegistroFinestre::Registra(QStringLiteral("frmAmbienti"), Archivio::Crea<frmAmbienti>,
                                Archivio::MostraModale<frmAmbienti>);

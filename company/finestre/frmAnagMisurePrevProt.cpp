@@ -63,14 +63,10 @@ frmAnagMisurePrevProt::frmAnagMisurePrevProt(QWidget* parent) : FinestraArchivio
     dett->addWidget(lblFieldLabel);
     dett->addWidget(txtDes, 1);
 
-    using FinestraComune::Pulsante;
-    cmdNuovo = Pulsante(this, "cmdNuovo", QStringLiteral("&Nuovo"), QStyle::SP_FileIcon);
-    cmdSalva = cmdRegistra = Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
-    cmdAnnulla = Pulsante(this, "cmdAnnulla", QStringLiteral("&Annulla"), QStyle::SP_DialogCancelButton);
-    cmdElimina = Pulsante(this, "cmdElimina", QStringLiteral("&Elimina"), QStyle::SP_TrashIcon);
-    auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* b : {cmdNuovo, cmdRegistra, cmdAnnulla, cmdElimina}) pulsanti->addWidget(b);
-    pulsanti->addStretch();
+    QHBoxLayout* pulsanti =
+        CreaPulsantiPropri({Archivio::Comando::Nuovo, Archivio::Comando::Registra, Archivio::Comando::Annulla,
+                            Archivio::Comando::Elimina});
+    cmdRegistra = cmdSalva;
     // The search stands by the grid: it works while no text is in hand, when
     // the detail frame is disabled.
     pulsanti->addWidget(cmdLook[0]);

@@ -8,6 +8,7 @@
 // and the measures page are served here.
 #include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAziende_Pagina.h"
+#include "core/IChiamata.h"
 #include "forms/ValoriMostrati.h"
 
 #include <QList>
@@ -270,12 +271,23 @@ private:
     void TrasferisciAmbiente();
     void TrasferisciMacchinario();
     void TrasferisciLavoratore();
-    // Opens a window of another subsystem by name, modal, with its public
-    // variables set first; false (and why, to the user) when it is missing.
-    // `dopo` reads the window's public variables once it has closed.
-    bool ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
-                      const std::function<void(QWidget*)>& prima = {},
-                      const std::function<void(QWidget*)>& dopo = {});
+    // Opens a window of another subsystem by name, modal, handed its values
+    // by `prima` first; false (and why, to the user) when it is missing.
+    // `dopo` reads the window once it has closed.
+    using Prepara = std::function<void(QWidget*)>;
+    bool ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo = {});
+    // `imposta` run on the window as the interface I it publishes (a window
+    // without it is opened as it is); `chiamata`, when given, handed first
+    // through IChiamata.
+    template <class I, class F>
+    static Prepara Come(F imposta, const QString& chiamata = QString())
+    {
+        return [imposta, chiamata](QWidget* w) {
+            if (!chiamata.isEmpty())
+                if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(chiamata);
+            if (auto* i = dynamic_cast<I*>(w)) imposta(*i);
+        };
+    }
     // Saves the environment in the detail (insert or update) so that a
     // window keyed by it can open: false when it has no key afterwards.
     bool SalvaAmbientePrimaDi();

@@ -8,6 +8,7 @@
 #include "company/finestre/frmAziende_Macchinari.h"
 
 #include "company/dati/EliminaAzienda.h"
+#include "company/dati/IFattoriRischio.h"
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
@@ -333,11 +334,11 @@ bool frmAziende::SalvaAmbientePrimaDi()
 void frmAziende::cmdRischio_Click(int Index)
 {
     if (!SalvaAmbientePrimaDi()) return;
+    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
+    const qint32 ambiente = qint32(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()));
     ApriFinestra(QStringLiteral("frmFattoriRischio"),
-                 {{"TipoChiamata", QStringLiteral("G")},
-                  {"DittaCod", qint32(modFunzioni::ValoreVal(txtDittaCod->text()))},
-                  {"AmbiId", qint32(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()))},
-                  {"tipoRischio", qint16(Index)}});
+                 Come<IFattoriRischio>([&](IFattoriRischio& f) { f.ImpostaFattori(ditta, ambiente, qint16(Index)); },
+                                       QStringLiteral("G")));
 }
 
 // -------------------------------------------------- fire and emergency window

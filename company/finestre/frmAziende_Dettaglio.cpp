@@ -1,7 +1,7 @@
 // The detail commands of the company window's list tabs (New, Cancel, Save,
 // Delete, Duplicate), which reach the current tab's page; the check and the
 // save of the detail record, and the opening of the windows of other
-// subsystems by name.
+// subsystems.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Pagina.h"
 
@@ -32,8 +32,7 @@ bool Vuoto(const usrText* t) { return t->text().trimmed().isEmpty(); }
 
 // ------------------------------------------------------------ other windows
 
-bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*, QVariant>>& variabili,
-                              const std::function<void(QWidget*)>& prima, const std::function<void(QWidget*)>& dopo)
+bool frmAziende::ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo)
 {
     QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
     if (!w) {
@@ -42,7 +41,6 @@ bool frmAziende::ApriFinestra(const QString& nome, const QList<QPair<const char*
         return false;
     }
     QPointer<QWidget> finestra(w);
-    for (const auto& [variabile, valore] : variabili) w->setProperty(variabile, valore);
     if (prima) prima(w);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome)) {
         mostra(w);

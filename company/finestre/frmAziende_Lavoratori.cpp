@@ -12,6 +12,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/cMMCLavoratori.h"
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/ControlliScheda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/modTextEditBox_Formati.h"
@@ -315,24 +316,29 @@ void frmAziende::cmdValutaLav_Click()
     // The re-read takes the results the evaluation stored on the worker's
     // row, and makes the record's next save an update.
     auto rileggi = [&l] { l.Leggi(QString::number(l.LavoId), ModClassi::SenzaMessaggio); };
+    const auto valutazione =
+        Come<IValutazioneLavoratore>([&](IValutazioneLavoratore& v) { v.ImpostaLavoratore(ditta, l.LavoId); });
     bool aperta = false;
     if (m == 3) {
-        aperta = ApriFinestra(QStringLiteral("frmAssociaValori"),
-                              {{"TipoAssociazione", qint16(1)}, {"DittaCod", ditta}, {"LavoId", chiave}});
+        aperta = ApriFinestra(QStringLiteral("frmAssociaValori"), Come<IAssociaValori>([&](IAssociaValori& a) {
+                                  a.ImpostaAssociazione(1, ditta, chiave, QString());
+                              }));
         rileggi();
         if (aperta) GrigliaLavo();
     } else if (m == 4 || m == 5) {
-        QList<QPair<const char*, QVariant>> variabili{{"LavoId", l.LavoId}, {"DittaCod", ditta}};
         // The noise window takes the instrument error as a number (the label
         // only shows it), saved or not.
-        if (m == 4) variabili.append({"ErroreStrumentoRumore", ErroreStrumento()});
-        aperta = ApriFinestra(m == 4 ? QStringLiteral("frmValRumori") : QStringLiteral("frmValVibrazioni"), variabili);
+        aperta = m == 4 ? ApriFinestra(QStringLiteral("frmValRumori"), Come<IValutazioneRumore>([&](IValutazioneRumore& v) {
+                                           v.ImpostaLavoratore(ditta, l.LavoId);
+                                           v.ImpostaErroreStrumentoRumore(ErroreStrumento());
+                                       }))
+                        : ApriFinestra(QStringLiteral("frmValVibrazioni"), valutazione);
         // The window has reloaded the grid at each recomputation.
         if (aperta) Lavoratori->GridLavo->setEnabled(false);
         rileggi();
     } else if (m == 6 || m == 19 || m == 20 || m == 7) {
         aperta = ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
-                              {{"LavoId", l.LavoId}, {"DittaCod", ditta}});
+                              valutazione);
         rileggi();
         if (aperta) {
             GrigliaLavo();

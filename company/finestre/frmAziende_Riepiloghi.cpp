@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* Tag = "Tag";
-
 // Runs a summary query; false, after the warning, when it failed. The
 // summaries read each distinct set of values once: a large company has
 // many workers with the same results (text compared as stored).
@@ -72,7 +70,7 @@ void PaginaMisure::AzzeraVoci()
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     const QList<QLabel*> figure = FigureVoci();
     for (int i = 0; i < pulsanti.size(); ++i) {
-        pulsanti[i]->setProperty(Tag, QString());
+        pulsanti[i]->setProperty("Tag", QString());
         figure[i]->hide();
         pulsanti[i]->setEnabled(false);
     }
@@ -83,7 +81,7 @@ void PaginaMisure::SegnaVoce(int i)
     const QList<QPushButton*> pulsanti = PulsantiVoci();
     if (i < 0 || i >= pulsanti.size()) return;
     pulsanti[i]->setEnabled(true);
-    pulsanti[i]->setProperty(Tag, QStringLiteral("1"));
+    pulsanti[i]->setProperty("Tag", QStringLiteral("1"));
     FigureVoci()[i]->show();
 }
 
@@ -184,7 +182,7 @@ void PaginaMisure::RiepilogoMMC()
 void PaginaMisure::AbilitaPulsantiVoci(int indice)
 {
     const QList<QPushButton*> pulsanti = PulsantiVoci();
-    for (QPushButton* b : pulsanti) b->setEnabled(!b->property(Tag).toString().isEmpty());
+    for (QPushButton* b : pulsanti) b->setEnabled(!b->property("Tag").toString().isEmpty());
     if (indice >= 0 && indice < pulsanti.size()) pulsanti[indice]->setEnabled(false);
 }
 

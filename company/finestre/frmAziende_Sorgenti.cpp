@@ -12,6 +12,7 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/IArchiviEsposizione.h"
 #include "exposure/dati/cSorgRumori.h"
 #include "exposure/dati/cSorgVibra.h"
 #include "exposure/dati/cTipoSorgVibra.h"
@@ -173,10 +174,10 @@ void frmAziende::ImportaSorgenteVibrazioni()
 
 void frmAziende::ApriSorgenteVibrazioni()
 {
+    const qint64 sorgente = qint64(modFunzioni::ValoreVal(Vibrazioni->txtSoviId->text()));
     ApriFinestra(QStringLiteral("frmSorgVibra"),
-                 {{"TipoChiamata", QStringLiteral("G")},
-                  {"DittaCod", qlonglong(CodiceDitta())},
-                  {"SoviId", qlonglong(modFunzioni::ValoreVal(Vibrazioni->txtSoviId->text()))}});
+                 Come<ISorgentiVibrazione>([&](ISorgentiVibrazione& s) { s.ImpostaSorgente(CodiceDitta(), sorgente); },
+                                           QStringLiteral("G")));
     GrigliaSovi();
 }
 
@@ -217,8 +218,8 @@ void frmAziende::cmdTabellaSorgVibra_Click()
     Vibrazioni->Mostra();
     qint64 scelta = 0;
     ApriFinestra(QStringLiteral("frmSorgVibra"),
-                 {{"TipoChiamata", QStringLiteral("G")}, {"DittaCod", qlonglong(0)}, {"SoviId", qlonglong(0)}}, {},
-                 [&scelta](QWidget* w) { scelta = w->property("SoviId").toLongLong(); });
+                 Come<ISorgentiVibrazione>([](ISorgentiVibrazione& s) { s.ImpostaSorgente(0, 0); }, QStringLiteral("G")),
+                 Come<ISorgentiVibrazione>([&scelta](ISorgentiVibrazione& s) { scelta = s.SorgenteScelta(); }));
     // Closed without importing: nothing to add.
     if (scelta == 0) return;
     Vibrazioni->txtSoviId->LetText(QString::number(scelta));

@@ -8,6 +8,7 @@
 #include "core/ModClassi.h"
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
+#include "ergonomics/dati/IValutazioneSostanza.h"
 #include "ergonomics/dati/cSostanze.h"
 #include "forms/ControlliScheda.h"
 #include "forms/modTextEditBox.h"
@@ -152,17 +153,16 @@ void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QStrin
 
 void frmAziende::ValutaSostanza()
 {
+    const qint32 sostanza = qint32(modFunzioni::ValoreVal(Sostanze->txtSostId->text()));
     // The window hands out its figures for the panel at every computation.
-    const auto collega = [this](QWidget* w) {
-        const char* const segnale = "RischioCalcolato(QString,QString,QString,QString,QString)";
-        if (w->metaObject()->indexOfSignal(segnale) < 0) return;
-        connect(w, SIGNAL(RischioCalcolato(QString, QString, QString, QString, QString)), this,
-                SLOT(RischioSostanzaCalcolato(QString, QString, QString, QString, QString)));
-    };
-    ApriFinestra(QStringLiteral("frmSostanze"),
-                 {{"DittaCod", qlonglong(CodiceDitta())},
-                  {"SostId", qlonglong(modFunzioni::ValoreVal(Sostanze->txtSostId->text()))}},
-                 collega);
+    ApriFinestra(QStringLiteral("frmSostanze"), Come<IValutazioneSostanza>([&](IValutazioneSostanza& s) {
+                     s.ImpostaSostanza(CodiceDitta(), sostanza);
+                     s.AlRischioCalcolato([this](const QString& frequenza, const QString& livelloEsposizione,
+                                                 const QString& gravita, const QString& indiceRischio,
+                                                 const QString& classe) {
+                         RischioSostanzaCalcolato(frequenza, livelloEsposizione, gravita, indiceRischio, classe);
+                     });
+                 }));
     GrigliaSost();
 }
 

@@ -10,14 +10,15 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/IArchiviEsposizione.h"
 #include "exposure/dati/cStrumentiMisura.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
-#include "forms/FinestraComune.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -202,8 +203,9 @@ void frmAziende::cmdTabellaStrumento_Click()
 {
     qint64 importato = 0;
     if (!ApriFinestra(QStringLiteral("frmStrumentiMisura"),
-                      {{"TipoChiamata", QStringLiteral("G")}, {"TipoStrumento", TipoMisura}}, {},
-                      [&importato](QWidget* w) { importato = w->property("StrumentoId").toLongLong(); }))
+                      Come<IStrumentiMisura>([this](IStrumentiMisura& s) { s.ImpostaTipoStrumento(TipoMisura); },
+                                             QStringLiteral("G")),
+                      Come<IStrumentiMisura>([&importato](IStrumentiMisura& s) { importato = s.StrumentoScelto(); })))
         return;
     // Closed without importing: the association stays.
     if (importato != 0) {

@@ -254,20 +254,3 @@ void frmFattoriRischio::done(int r)
     Form_Unload();
     QDialog::done(r);
 }
-
-QWidget* CreaFrmFattoriRischio() { return new frmFattoriRischio; }
-
-void MostraFrmFattoriRischio(QWidget* w)
-{
-    auto* f = qobject_cast<frmFattoriRischio*>(w);
-    if (!f) return;
-    if (f->ModoLibreria()) {
-        Archivio::NellAreaFigli(f);
-        f->Form_Load();
-        Archivio::MostraNellArea(f);
-        return;
-    }
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
-}

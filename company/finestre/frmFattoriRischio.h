@@ -5,6 +5,7 @@
 // window that slides the module pane open again when it closes; from the
 // company window ("G") the factors of one environment and type, modal, with
 // the import of the defaults.
+#include "company/dati/IFattoriRischio.h"
 #include "forms/FinestraArchivio.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class cFattoriRischio;
 
-class frmFattoriRischio : public Archivio::FinestraArchivio<QDialog> {
+class frmFattoriRischio : public Archivio::FinestraArchivio<QDialog>, public IFattoriRischio {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(int DittaCod MEMBER DittaCod)
@@ -32,6 +33,12 @@ public:
     qint32 DittaCod = 0;
     qint32 AmbiId = 0;
     qint16 tipoRischio = 0;
+    void ImpostaFattori(qint32 ditta, qint32 ambiente, qint16 tipo) override
+    {
+        DittaCod = ditta;
+        AmbiId = ambiente;
+        tipoRischio = tipo;
+    }
 
     // Opening: position, record object, caption, mode, refresh.
     Q_INVOKABLE void Form_Load();
@@ -76,8 +83,3 @@ private:
 
     std::unique_ptr<cFattoriRischio> fattore_;
 };
-
-QWidget* CreaFrmFattoriRischio();
-// The show step: modal unless TipoChiamata is "M"; then a child window of
-// the main window.
-void MostraFrmFattoriRischio(QWidget* w);

@@ -402,8 +402,6 @@ void frmMisurePrevenzione::Form_Unload()
     if (misura_ && misura_->TipoOper == ModClassi::tipoTrovato) misura_->Sblocca(txtMiprId->text(), NomeUtente);
 }
 
-QWidget* CreaFrmMisurePrevenzione() { return new frmMisurePrevenzione; }
-
 void MostraFrmMisurePrevenzione(QWidget* w)
 {
     auto* f = qobject_cast<frmMisurePrevenzione*>(w);

@@ -102,7 +102,6 @@ private:
     bool scaricata_ = false;
 };
 
-QWidget* CreaFrmMisurePrevenzione();
 // Loads the window and shows it modally; a window refused by its loading is
 // not shown.
 void MostraFrmMisurePrevenzione(QWidget* w);

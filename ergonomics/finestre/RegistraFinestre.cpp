@@ -10,29 +10,16 @@
 
 namespace ergonomics {
 
-namespace {
-
-// A modal window: loaded with the members its caller set, then shown.
-template <typename F>
-void CaricaEMostra(QWidget* w)
-{
-    if (auto* f = qobject_cast<F*>(w)) {
-        f->Form_Load();
-        f->exec();
-    }
-}
-
-} // namespace
-
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), [] { return CreaFrmQuestionario(); });
-    RegistroFinestre::Registra(
-        QStringLiteral("frmValMMC"), [] { return new frmValMMC; }, CaricaEMostra<frmValMMC>);
-    RegistroFinestre::Registra(
-        QStringLiteral("frmSostanze"), [] { return CreaFrmSostanze(); }, CaricaEMostra<frmSostanze>);
-    RegistroFinestre::Registra(
-        QStringLiteral("frmValVdt"), [] { return CreaFrmValVdt(); }, CaricaEMostra<frmValVdt>);
+    RegistroFinestre::Registra(QStringLiteral("frmQuestionario"), Archivio::Crea<frmQuestionario>);
+    // Modal windows: loaded with the members their caller set, then shown.
+    RegistroFinestre::Registra(QStringLiteral("frmValMMC"), Archivio::Crea<frmValMMC>,
+                               Archivio::CaricaEMostra<frmValMMC>);
+    RegistroFinestre::Registra(QStringLiteral("frmSostanze"), Archivio::Crea<frmSostanze>,
+                               Archivio::CaricaEMostra<frmSostanze>);
+    RegistroFinestre::Registra(QStringLiteral("frmValVdt"), Archivio::Crea<frmValVdt>,
+                               Archivio::CaricaEMostra<frmValVdt>);
     RegistroFinestre::Registra(QStringLiteral("frmStress"), Archivio::Crea<frmStress>,
                                Archivio::MostraFiglia<frmStress>);
 }

@@ -234,5 +234,3 @@ void frmQuestionario::cmdRegistra_Click()
 }
 
 void frmQuestionario::cmdUscita_Click() { reject(); }
-
-QWidget* CreaFrmQuestionario() { return new frmQuestionario; }

@@ -74,6 +74,3 @@ private:
     std::unique_ptr<cQuestionari> questionario_;
     bool caricata_ = false;
 };
-
-// The factory the stress window opens "frmQuestionario" with.
-QWidget* CreaFrmQuestionario();

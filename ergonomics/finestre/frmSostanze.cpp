@@ -364,4 +364,7 @@ void frmSostanze::CaricaSostanza()
 
 void frmSostanze::cmdAnnulla_Click() { reject(); }
 
-QWidget* CreaFrmSostanze() { return new frmSostanze; }
+void frmSostanze::AlRischioCalcolato(Rischio rischio)
+{
+    connect(this, &frmSostanze::RischioCalcolato, this, std::move(rischio));
+}

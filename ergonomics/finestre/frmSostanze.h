@@ -6,6 +6,7 @@
 // RischioCalcolato. The save stores the substance and its ticked severity
 // parameters (Sostanze_IndGrav) together or not at all.
 #include "ergonomics/dati/CalcoliSostanze.h"
+#include "ergonomics/dati/IValutazioneSostanza.h"
 
 #include "forms/DialogoFinestra.h"
 
@@ -25,7 +26,7 @@ class QTreeWidgetItem;
 class cSostanze;
 class usrText;
 
-class frmSostanze : public DialogoFinestra {
+class frmSostanze : public DialogoFinestra, public IValutazioneSostanza {
     Q_OBJECT
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
     Q_PROPERTY(qint32 SostId MEMBER SostId)
@@ -37,6 +38,13 @@ public:
     qint32 DittaCod = 0;
     // 0 for a new substance; after its first save, the new substance's id.
     qint32 SostId = 0;
+    void ImpostaSostanza(qint32 ditta, qint32 sostanza) override
+    {
+        DittaCod = ditta;
+        SostId = sostanza;
+    }
+    // The figures go out through RischioCalcolato.
+    void AlRischioCalcolato(Rischio rischio) override;
 
     // Icon, position, record object, tab 0, fields, the severity list, then
     // the stored substance. Runs once, at the latest when first shown.
@@ -121,6 +129,3 @@ private:
     // themselves.
     bool spuntaDaCaricamento_ = false;
 };
-
-// The factory the company window opens "frmSostanze" with.
-QWidget* CreaFrmSostanze();

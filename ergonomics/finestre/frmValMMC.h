@@ -5,6 +5,7 @@
 // company window sets LavoId and DittaCod and shows it modally.
 #include "ergonomics/dati/CalcoliMMC.h"
 
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/DialogoFinestra.h"
 
 #include <QDialog>
@@ -24,7 +25,7 @@ class cLavoratori;
 class cMMCLavoratori;
 class usrText;
 
-class frmValMMC : public DialogoConModifiche {
+class frmValMMC : public DialogoConModifiche, public IValutazioneLavoratore {
     Q_OBJECT
     Q_PROPERTY(long LavoId MEMBER LavoId)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -35,6 +36,11 @@ public:
 
     long LavoId = 0;
     long DittaCod = 0; // set by the caller; the company comes from the worker
+    void ImpostaLavoratore(qint32 ditta, qint32 lavoratore) override
+    {
+        DittaCod = ditta;
+        LavoId = lavoratore;
+    }
 
     // Icon, position, records, fields, the tab of the module, the values.
     void Form_Load();

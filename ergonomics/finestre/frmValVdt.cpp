@@ -299,5 +299,3 @@ void frmValVdt::reject()
     if (!PuoChiudere()) return;
     QDialog::reject();
 }
-
-QWidget* CreaFrmValVdt() { return new frmValVdt; }

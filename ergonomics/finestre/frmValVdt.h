@@ -4,6 +4,7 @@
 // class it gives. The company window sets LavoId and DittaCod and shows it
 // modally. Link rows are stored at every change; the worker's total and
 // class only by "&Registra" (AggiornaLavoratore).
+#include "exposure/dati/IFinestreValori.h"
 #include "forms/DialogoFinestra.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class cPostazioniVDT;
 class cPostazioniVdt_Lavoratori;
 class usrText;
 
-class frmValVdt : public DialogoFinestra {
+class frmValVdt : public DialogoFinestra, public IValutazioneLavoratore {
     Q_OBJECT
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
@@ -33,6 +34,11 @@ public:
 
     qint32 LavoId = 0;
     qint32 DittaCod = 0;
+    void ImpostaLavoratore(qint32 ditta, qint32 lavoratore) override
+    {
+        DittaCod = ditta;
+        LavoId = lavoratore;
+    }
 
     // Icon, position, record objects, then SettaValori. Runs once, at the
     // latest when first shown.
@@ -93,6 +99,3 @@ private:
     std::unique_ptr<cPostazioniVdt_Lavoratori> collegamento_;
     bool caricata_ = false;
 };
-
-// The factory the company window opens "frmValVdt" with.
-QWidget* CreaFrmValVdt();

@@ -8,24 +8,25 @@
 #include "exposure/finestre/frmTipoVibra.h"
 #include "exposure/finestre/frmValRumori.h"
 #include "exposure/finestre/frmValVibrazioni.h"
+#include "forms/FinestraArchivio.h"
 
 namespace exposure {
 
 void RegistraFinestre()
 {
-    RegistroFinestre::Registra(
-        QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); }, MostraFrmTipoVibra);
+    RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), Archivio::Crea<frmTipoVibra>,
+                               Archivio::MostraFiglia<frmTipoVibra>);
     RegistraFinestreRumore();
-    RegistroFinestre::Registra(
-        QStringLiteral("frmSorgVibra"), [] { return CreaFrmSorgVibra(); }, MostraFrmSorgVibra);
-    RegistroFinestre::Registra(
-        QStringLiteral("frmStrumentiMisura"), [] { return CreaFrmStrumentiMisura(); },
-        MostraFrmStrumentiMisura);
-    RegistroFinestre::Registra(
-        QStringLiteral("frmValVibrazioni"), [] { return CreaFrmValVibrazioni(); },
-        MostraFrmValVibrazioni);
-    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), CreaFrmAssociaValori, MostraFrmAssociaValori);
-    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), CreaFrmDupRumoLav, MostraFrmDupRumoLav);
+    // "M": a window of its own above the main window; "G": modal.
+    RegistroFinestre::Registra(QStringLiteral("frmSorgVibra"), Archivio::Crea<frmSorgVibra>,
+                               Archivio::MostraDialogo<frmSorgVibra>);
+    RegistroFinestre::Registra(QStringLiteral("frmStrumentiMisura"), Archivio::Crea<frmStrumentiMisura>,
+                               Archivio::MostraDialogo<frmStrumentiMisura>);
+    RegistroFinestre::Registra(QStringLiteral("frmValVibrazioni"), Archivio::Crea<frmValVibrazioni>,
+                               Archivio::CaricaEMostra<frmValVibrazioni>);
+    RegistroFinestre::Registra(QStringLiteral("frmAssociaValori"), Archivio::Crea<frmAssociaValori>,
+                               Archivio::CaricaEMostra<frmAssociaValori>);
+    RegistroFinestre::Registra(QStringLiteral("frmDupRumoLav"), Archivio::Crea<frmDupRumoLav>, MostraFrmDupRumoLav);
 }
 
 } // namespace exposure

@@ -387,13 +387,3 @@ bool frmAssociaValori::RegistraPostazioni()
                         r.LapvVdtId = chiave;
                     });
 }
-
-QWidget* CreaFrmAssociaValori() { return new frmAssociaValori; }
-
-void MostraFrmAssociaValori(QWidget* w)
-{
-    if (auto* f = qobject_cast<frmAssociaValori*>(w)) {
-        f->Form_Load();
-        f->exec();
-    }
-}

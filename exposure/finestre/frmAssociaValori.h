@@ -102,6 +102,3 @@ private:
     bool caricata_ = false;
     bool spuntaInCorso_ = false;
 };
-
-QWidget* CreaFrmAssociaValori();
-void MostraFrmAssociaValori(QWidget* w);

@@ -276,8 +276,6 @@ void frmDupRumoLav::cmdOk_Click()
 
 void frmDupRumoLav::cmdAnnulla_Click() { reject(); }
 
-QWidget* CreaFrmDupRumoLav() { return new frmDupRumoLav; }
-
 void MostraFrmDupRumoLav(QWidget* w)
 {
     if (auto* f = qobject_cast<frmDupRumoLav*>(w)) {

@@ -82,5 +82,4 @@ private:
     bool aperta_ = false;
 };
 
-QWidget* CreaFrmDupRumoLav();
 void MostraFrmDupRumoLav(QWidget* w);

@@ -9,13 +9,11 @@
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -175,8 +173,6 @@ bool frmGestDpi::PuoEliminare()
     return true;
 }
 
-QWidget* CreaFrmGestDpi() { return new frmGestDpi; }
-
 void MostraFrmGestDpi(QWidget* w)
 {
     auto* f = qobject_cast<frmGestDpi*>(w);
@@ -186,9 +182,7 @@ void MostraFrmGestDpi(QWidget* w)
         MostraModale(f, f->parentWidget());
         return;
     }
-    NellAreaFigli(f);
-    f->Form_Load();
-    MostraNellArea(f);
+    Archivio::MostraInArea<frmGestDpi>(f);
 }
 
 void MostraModale(QWidget* w, QWidget* sopra)
@@ -196,10 +190,5 @@ void MostraModale(QWidget* w, QWidget* sopra)
     if (!w) return;
     if (sopra && w->parentWidget() != sopra) w->setParent(sopra, w->windowFlags() | Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> p(w);
-    QEventLoop ciclo;
-    QObject::connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    w->show();
-    if (p) ciclo.exec();
+    FinestraComune::MostraEAttendi(w);
 }

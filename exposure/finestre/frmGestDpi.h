@@ -49,7 +49,6 @@ private:
     std::unique_ptr<cDispositiviAttRumore> dpi_;
 };
 
-QWidget* CreaFrmGestDpi();
 // The show step: modal when TipoChiamata is "G", otherwise a child window of
 // the main window.
 void MostraFrmGestDpi(QWidget* w);

@@ -386,7 +386,3 @@ void frmSorgVibra::cmdLook_MouseDown(int Index)
         if (ModClassi::CercaConLookUp(tipo_->NomeTabella(), txtTiviId, QString(), 0, 0, nullptr)) MostraTipologia();
     }
 }
-
-QWidget* CreaFrmSorgVibra() { return new frmSorgVibra; }
-
-void MostraFrmSorgVibra(QWidget* w) { MostraDialogo<frmSorgVibra>(w); }

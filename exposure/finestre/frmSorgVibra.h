@@ -5,6 +5,7 @@
 // window ("G", modal): Importa saves the source on screen and hands its key
 // back in SoviId, 0 when the window closed any other way. The per-system
 // controls are indexed by system: 0 hand-arm, 1 whole body.
+#include "exposure/dati/IArchiviEsposizione.h"
 #include "exposure/dati/cSorgVibra.h"
 #include "exposure/dati/cTipoSorgVibra.h"
 
@@ -20,7 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 
-class frmSorgVibra : public Archivio::FinestraArchivio<QDialog> {
+class frmSorgVibra : public Archivio::FinestraArchivio<QDialog>, public ISorgentiVibrazione {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -32,6 +33,12 @@ public:
 
     long DittaCod = 0;
     long SoviId = 0;
+    void ImpostaSorgente(qint64 ditta, qint64 sorgente) override
+    {
+        DittaCod = long(ditta);
+        SoviId = long(sorgente);
+    }
+    qint64 SorgenteScelta() const override { return SoviId; }
 
     // Icon, position, record objects, owner, fields, idle state.
     void Form_Load();
@@ -83,7 +90,3 @@ private:
     std::unique_ptr<cTipoSorgVibra> tipo_;
     bool attivata_ = false;
 };
-
-QWidget* CreaFrmSorgVibra();
-// "M": a window of its own above the main window; "G": modal.
-void MostraFrmSorgVibra(QWidget* w);

@@ -237,7 +237,3 @@ void frmStrumentiMisura::cmdLook_MouseDown(int)
     txtStruId->LetText(scelta);
     Carica();
 }
-
-QWidget* CreaFrmStrumentiMisura() { return new frmStrumentiMisura; }
-
-void MostraFrmStrumentiMisura(QWidget* w) { MostraDialogo<frmStrumentiMisura>(w); }

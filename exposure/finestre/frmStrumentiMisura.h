@@ -4,6 +4,7 @@
 // the module pane open again) or by the company window as the picker of its
 // set ("G", modal): Importa saves the set on screen and hands its key back
 // in StrumentoId, 0 when the window closed any other way.
+#include "exposure/dati/IArchiviEsposizione.h"
 #include "exposure/dati/cStrumentiMisura.h"
 
 #include "forms/FinestraArchivio.h"
@@ -16,7 +17,7 @@ class PulsanteElenco;
 class QGroupBox;
 class QLabel;
 
-class frmStrumentiMisura : public Archivio::FinestraArchivio<QDialog> {
+class frmStrumentiMisura : public Archivio::FinestraArchivio<QDialog>, public IStrumentiMisura {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
     Q_PROPERTY(QString TipoStrumento MEMBER TipoStrumento)
@@ -28,6 +29,8 @@ public:
 
     QString TipoStrumento;
     long StrumentoId = 0;
+    void ImpostaTipoStrumento(const QString& tipo) override { TipoStrumento = tipo; }
+    qint64 StrumentoScelto() const override { return StrumentoId; }
 
     // Icon, position, record object, layout of the kind, fields, idle state.
     void Form_Load();
@@ -70,7 +73,3 @@ private:
 
     std::unique_ptr<cStrumentiMisura> stru_;
 };
-
-QWidget* CreaFrmStrumentiMisura();
-// "M": a window of its own above the main window; "G": modal.
-void MostraFrmStrumentiMisura(QWidget* w);

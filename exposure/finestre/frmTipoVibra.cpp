@@ -131,13 +131,3 @@ void frmTipoVibra::cmdLook_MouseDown(int)
 {
     if (ModClassi::CercaConLookUp(tipo_->NomeTabella(), txtTiviId, QString(), 0, 0, nullptr)) Carica();
 }
-
-QWidget* CreaFrmTipoVibra() { return new frmTipoVibra; }
-
-void MostraFrmTipoVibra(QWidget* w)
-{
-    auto* f = qobject_cast<frmTipoVibra*>(w);
-    if (!f) return;
-    NellAreaFigli(f);
-    f->Form_Load();
-}

@@ -46,7 +46,3 @@ protected:
 private:
     std::unique_ptr<cTipoSorgVibra> tipo_;
 };
-
-// The factory and show step the main window uses for "frmTipoVibra".
-QWidget* CreaFrmTipoVibra();
-void MostraFrmTipoVibra(QWidget* w);

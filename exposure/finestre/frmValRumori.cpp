@@ -397,25 +397,10 @@ void frmValRumori::closeEvent(QCloseEvent* e)
 
 // ----------------------------------------------------------- registration
 
-namespace {
-
-QWidget* CreaFrmValRumori() { return new frmValRumori; }
-
-// Shown modally for the worker whose DittaCod and LavoId the caller set.
-void MostraFrmValRumori(QWidget* w)
-{
-    auto* f = qobject_cast<frmValRumori*>(w);
-    if (!f) return;
-    f->Form_Load();
-    f->exec();
-}
-
-} // namespace
-
 void RegistraFinestreRumore()
 {
-    RegistroFinestre::Registra(
-        QStringLiteral("frmValRumori"), [] { return CreaFrmValRumori(); }, MostraFrmValRumori);
-    RegistroFinestre::Registra(
-        QStringLiteral("frmGestDpi"), [] { return CreaFrmGestDpi(); }, MostraFrmGestDpi);
+    // Shown modally for the worker its caller set.
+    RegistroFinestre::Registra(QStringLiteral("frmValRumori"), Archivio::Crea<frmValRumori>,
+                               Archivio::CaricaEMostra<frmValRumori>);
+    RegistroFinestre::Registra(QStringLiteral("frmGestDpi"), Archivio::Crea<frmGestDpi>, MostraFrmGestDpi);
 }

@@ -5,6 +5,7 @@
 // through ModTAVRO::CalcolaEsposizioneRumore, which shows it here. Tab 1 keeps
 // the interactions with other risk factors (stored by "&Registra"), tab 2 the
 // hearing protector with its effect.
+#include "exposure/dati/IFinestreValori.h"
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array
                              double lexw, double elexw);
 } // namespace ModTAVRO
 
-class frmValRumori : public QDialog {
+class frmValRumori : public QDialog, public IValutazioneRumore {
     Q_OBJECT
     Q_PROPERTY(qint32 DittaCod MEMBER DittaCod)
     Q_PROPERTY(qint32 LavoId MEMBER LavoId)
@@ -59,7 +60,12 @@ public:
     double ES = 0; // instrument uncertainty used by the exposure computation
 
     double ErroreStrumentoRumore() const { return erroreDitta_.value_or(0); }
-    void ImpostaErroreStrumentoRumore(double errore) { erroreDitta_ = errore; }
+    void ImpostaErroreStrumentoRumore(double errore) override { erroreDitta_ = errore; }
+    void ImpostaLavoratore(qint32 ditta, qint32 lavoratore) override
+    {
+        DittaCod = ditta;
+        LavoId = lavoratore;
+    }
 
     // Opening: icon, position, tab 0, record objects, SettaValori.
     Q_INVOKABLE void Form_Load();

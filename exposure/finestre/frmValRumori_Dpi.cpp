@@ -2,12 +2,13 @@
 // protector, its attenuation, the level and peak under it with their ratings.
 #include "exposure/finestre/frmValRumori.h"
 
-#include "core/Immagini.h"
-#include "exposure/dati/cDispositiviAttRumore.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
+#include "core/IChiamata.h"
+#include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/cDispositiviAttRumore.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -226,6 +227,7 @@ void frmValRumori::cmdCancDpi_Click()
 void frmValRumori::cmdGestioneDpi_Click()
 {
     // Nothing is read back: the worker keeps his protector.
-    // The call mode of the archive window (its framework's property).
-    ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) { w->setProperty("TipoChiamata", QStringLiteral("G")); });
+    ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) {
+        if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(QStringLiteral("G"));
+    });
 }

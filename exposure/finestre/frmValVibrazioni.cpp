@@ -229,13 +229,3 @@ bool frmValVibrazioni::PuoChiudere()
     return ui::MsgBox(QStringLiteral("Annullare le modifiche apportate alla scheda 'Interazione altri fattori?"),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, windowTitle()) == ui::vbYes;
 }
-
-QWidget* CreaFrmValVibrazioni() { return new frmValVibrazioni; }
-
-void MostraFrmValVibrazioni(QWidget* w)
-{
-    auto* f = qobject_cast<frmValVibrazioni*>(w);
-    if (!f) return;
-    f->Form_Load();
-    f->exec();
-}

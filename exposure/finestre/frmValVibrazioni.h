@@ -7,6 +7,7 @@
 // with three other factors that interact with vibration. Every change of the
 // sources recomputes and stores the results at once; the factors are stored
 // by "&Registra".
+#include "exposure/dati/IFinestreValori.h"
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 
 #include "forms/DialogoFinestra.h"
@@ -29,7 +30,7 @@ class cSorgVibra;
 class cVibrazioniLavoratori;
 class usrText;
 
-class frmValVibrazioni : public DialogoConModifiche {
+class frmValVibrazioni : public DialogoConModifiche, public IValutazioneLavoratore {
     Q_OBJECT
     Q_PROPERTY(long LavoId MEMBER LavoId)
     Q_PROPERTY(long DittaCod MEMBER DittaCod)
@@ -42,6 +43,11 @@ public:
     long LavoId = 0;
     long DittaCod = 0;
     QString TipoAw = QStringLiteral("M");
+    void ImpostaLavoratore(qint32 ditta, qint32 lavoratore) override
+    {
+        DittaCod = ditta;
+        LavoId = lavoratore;
+    }
 
     // Records, icon, position, tab 0, then SettaValori.
     void Form_Load();
@@ -111,7 +117,3 @@ private:
     int schedaPrecedente_ = 0;
     bool caricata_ = false;
 };
-
-QWidget* CreaFrmValVibrazioni();
-// Loads the window and shows it modally.
-void MostraFrmValVibrazioni(QWidget* w);

@@ -3,6 +3,7 @@
 // or site ("C") under the next free code. The main window sets TipoCopia
 // and shows it modally; it runs at most one copy and then closes.
 #include "forms/DialogoFinestra.h"
+#include "site/dati/ICopiaDittaCant.h"
 #include "siteplan/dati/CopiaDittaCant.h"
 
 #include <array>
@@ -15,7 +16,7 @@ class cAziende;
 class cCantieri;
 class usrText;
 
-class frmCopiaDittaCant : public DialogoFinestra {
+class frmCopiaDittaCant : public DialogoFinestra, public ICopiaDittaCant {
     Q_OBJECT
     Q_PROPERTY(QString TipoCopia READ TipoCopia WRITE ImpostaTipoCopia)
 
@@ -25,7 +26,7 @@ public:
 
     QString TipoCopia() const { return tipoCopia_; }
     // Caption, title and code field of the kind.
-    void ImpostaTipoCopia(const QString& tipo);
+    void ImpostaTipoCopia(const QString& tipo) override;
 
     void Form_Load() override;
     // Read the origin named by the code field and show its name.

@@ -14,14 +14,12 @@
 #include "siteplan/dati/DocumentiSchede.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -303,16 +301,6 @@ void FinestraCatalogo::closeEvent(QCloseEvent* e)
 }
 
 namespace {
-void Modale(FinestraCatalogo* f)
-{
-    QPointer<QWidget> p(f);
-    f->setWindowModality(Qt::ApplicationModal);
-    QEventLoop ciclo;
-    QObject::connect(f, &QObject::destroyed, &ciclo, &QEventLoop::quit);
-    f->show();
-    if (p) ciclo.exec();
-}
-
 FinestraCatalogo* Carica(QWidget* w)
 {
     auto* f = qobject_cast<FinestraCatalogo*>(w);
@@ -332,10 +320,10 @@ void MostraFinestraCatalogo(QWidget* w)
         fw::MostraForm(f);
         return;
     }
-    Modale(f);
+    FinestraComune::MostraEAttendi(f);
 }
 
 void MostraFinestraModale(QWidget* w)
 {
-    if (FinestraCatalogo* f = Carica(w)) Modale(f);
+    if (FinestraCatalogo* f = Carica(w)) FinestraComune::MostraEAttendi(f);
 }

@@ -5,6 +5,7 @@
 // 2 Elimina, 4 Nuovo), the lookup buttons, picking a row from the grid, the
 // header and entry states, and closing. Each window adds its fields, its own
 // checks before a save or a delete, and its members of the form protocol.
+#include "core/IChiamata.h"
 #include "forms/FinestraDati.h"
 
 #include <array>
@@ -17,11 +18,12 @@ class QPushButton;
 class QTableView;
 class usrText;
 
-class FinestraCatalogo : public FinestraDati {
+class FinestraCatalogo : public FinestraDati, public IChiamata {
     Q_OBJECT
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
 public:
     QString TipoChiamata;
+    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
 
     // Opening: icon, table, position, tab order, SetCampi, the empty window
     // and the grid.

@@ -26,24 +26,27 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(QStringLiteral("frmCronoProg"), Archivio::Crea<frmCronoProg>,
                                Archivio::MostraModale<frmCronoProg>);
-    RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), CreaFrmCronoInterf, MostraFrmCronoInterf);
+    RegistroFinestre::Registra(QStringLiteral("frmCronoInterf"), Archivio::Crea<frmCronoInterf>, MostraFrmCronoInterf);
     RegistroFinestre::Registra(QStringLiteral("frmSchedeRischio"), Archivio::Crea<frmSchedeRischio>,
                                Archivio::MostraModale<frmSchedeRischio>);
     RegistroFinestre::Registra(QStringLiteral("frmValutaInterf"), Archivio::Crea<frmValutaInterf>,
                                Archivio::MostraModale<frmValutaInterf>);
     RegistroFinestre::Registra(QStringLiteral("frmGestInter"), Archivio::Crea<frmGestInter>,
                                Archivio::MostraModale<frmGestInter>);
-    RegistroFinestre::Registra(QStringLiteral("frmFattoriInterferenze"), CreaFrmFattoriInterferenze,
-                               MostraFrmFattoriInterferenze);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), CreaFrmAnagMisurePrev, MostraFrmAnagMisurePrev);
-    RegistroFinestre::Registra(QStringLiteral("frmStimaCosti"), CreaFrmStimaCosti, MostraFinestraModale);
-    RegistroFinestre::Registra(QStringLiteral("frmAttivita"), CreaFrmAttivita, MostraFinestraCatalogo);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeAttivita"), CreaFrmAnagSchedeAttivita,
+    // "M" a window of its own, "I" and "G" modal.
+    RegistroFinestre::Registra(
+        QStringLiteral("frmFattoriInterferenze"), Archivio::Crea<frmFattoriInterferenze>,
+        Archivio::MostraPerChiamata<frmFattoriInterferenze, Archivio::MostraDialogo<frmFattoriInterferenze>,
+                                    Archivio::MostraModale<frmFattoriInterferenze>>);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrev"), Archivio::Crea<frmAnagMisurePrev>, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmStimaCosti"), Archivio::Crea<frmStimaCosti>, MostraFinestraModale);
+    RegistroFinestre::Registra(QStringLiteral("frmAttivita"), Archivio::Crea<frmAttivita>, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeAttivita"), Archivio::Crea<frmAnagSchedeAttivita>,
                                MostraFinestraCatalogo);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagCostiSicurezza"), CreaFrmAnagCostiSicurezza,
+    RegistroFinestre::Registra(QStringLiteral("frmAnagCostiSicurezza"), Archivio::Crea<frmAnagCostiSicurezza>,
                                MostraFinestraCatalogo);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeGrafici"), CreaFrmAnagSchedeGrafici, MostraFinestraCatalogo);
-    RegistroFinestre::Registra(QStringLiteral("frmAnagCompatibilita"), CreaFrmAnagCompatibilita, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagSchedeGrafici"), Archivio::Crea<frmAnagSchedeGrafici>, MostraFinestraCatalogo);
+    RegistroFinestre::Registra(QStringLiteral("frmAnagCompatibilita"), Archivio::Crea<frmAnagCompatibilita>, MostraFinestraCatalogo);
     // The site window's scaffolding tools.
     RegistroFinestre::Registra(QStringLiteral("frmTirante"), Archivio::Crea<frmTirante>,
                                Archivio::MostraModale<frmTirante>);

@@ -44,5 +44,3 @@ bool frmAnagCompatibilita::ControlloRegistra()
     ui::MsgBox(fw::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, fw::TestoMessaggio(101));
     return false;
 }
-
-QWidget* CreaFrmAnagCompatibilita() { return new frmAnagCompatibilita; }

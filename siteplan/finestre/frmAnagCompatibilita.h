@@ -22,5 +22,3 @@ public:
 protected:
     bool ControlloRegistra() override;
 };
-
-QWidget* CreaFrmAnagCompatibilita();

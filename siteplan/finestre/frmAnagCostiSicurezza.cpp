@@ -81,5 +81,3 @@ bool frmAnagCostiSicurezza::ControlloRegistra()
     ui::MsgBox(fw::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, fw::TestoMessaggio(101));
     return false;
 }
-
-QWidget* CreaFrmAnagCostiSicurezza() { return new frmAnagCostiSicurezza; }

@@ -24,5 +24,3 @@ public:
 protected:
     bool ControlloRegistra() override;
 };
-
-QWidget* CreaFrmAnagCostiSicurezza();

@@ -142,5 +142,3 @@ bool frmAnagSchedeAttivita::ControlloElimina()
                          fw::NumeroSQL(Chiave()),
                      QStringLiteral("Operazione non possibile. La scheda selezionata è utilizzata da uno o più cantieri."));
 }
-
-QWidget* CreaFrmAnagSchedeAttivita() { return new frmAnagSchedeAttivita; }

@@ -37,5 +37,3 @@ protected:
     bool ControlloRegistra() override;
     bool ControlloElimina() override;
 };
-
-QWidget* CreaFrmAnagSchedeAttivita();

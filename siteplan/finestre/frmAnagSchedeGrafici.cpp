@@ -73,5 +73,3 @@ bool frmAnagSchedeGrafici::ControlloElimina()
                          fw::NumeroSQL(Chiave()),
                      QStringLiteral("Operazione non possibile. La scheda selezionata è utilizzata da uno o più cantieri."));
 }
-
-QWidget* CreaFrmAnagSchedeGrafici() { return new frmAnagSchedeGrafici; }

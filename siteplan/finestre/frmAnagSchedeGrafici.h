@@ -28,5 +28,3 @@ protected:
     bool ControlloRegistra() override;
     bool ControlloElimina() override;
 };
-
-QWidget* CreaFrmAnagSchedeGrafici();

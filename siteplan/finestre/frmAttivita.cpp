@@ -47,5 +47,3 @@ void frmAttivita::resizeEvent(QResizeEvent* e)
     // The window keeps its designed size.
     if (caricata_) fw::DimensionaForm(this, 6800, 6000);
 }
-
-QWidget* CreaFrmAttivita() { return new frmAttivita; }

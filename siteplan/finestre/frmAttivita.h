@@ -23,5 +23,3 @@ protected:
     bool ControlloElimina() override;
     void resizeEvent(QResizeEvent* e) override;
 };
-
-QWidget* CreaFrmAttivita();

@@ -191,8 +191,6 @@ void frmCronoInterf::done(int r)
     FinestraCrono::done(r);
 }
 
-QWidget* CreaFrmCronoInterf() { return new frmCronoInterf; }
-
 void MostraFrmCronoInterf(QWidget* w)
 {
     auto* f = qobject_cast<frmCronoInterf*>(w);

@@ -68,7 +68,6 @@ private:
     bool registrate_ = false;
 };
 
-QWidget* CreaFrmCronoInterf();
 // Loads the window; with no interference it says so and closes it, else it
 // shows it modally.
 void MostraFrmCronoInterf(QWidget* w);

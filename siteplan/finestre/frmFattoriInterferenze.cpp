@@ -86,18 +86,10 @@ frmFattoriInterferenze::frmFattoriInterferenze(QWidget* parent) : FinestraArchiv
     dett->addLayout(rigaCosto, 3, 1);
     dett->setColumnStretch(1, 1);
 
-    auto bottone = [this](const char* nome, const char* testo, const char* suggerimento, QStyle::StandardPixmap icona) {
-        QPushButton* b = FinestraComune::Pulsante(this, nome, QString::fromUtf8(testo), icona);
-        b->setToolTip(QString::fromUtf8(suggerimento));
-        return b;
-    };
-    cmdNuovo = bottone("cmdNuovo", "&Nuovo", "Nuovo", QStyle::SP_FileIcon);
-    cmdSalva = cmdRegistra = bottone("cmdRegistra", "&Registra", "Registra", QStyle::SP_DialogSaveButton);
-    cmdElimina = bottone("cmdElimina", "&Elimina", "Elimina", QStyle::SP_TrashIcon);
-    cmdAnnulla = bottone("cmdAnnulla", "&Annulla", "Annulla", QStyle::SP_DialogCancelButton);
-    auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* b : {cmdNuovo, cmdRegistra, cmdElimina, cmdAnnulla}) pulsanti->addWidget(b);
-    pulsanti->addStretch();
+    QHBoxLayout* pulsanti = CreaPulsantiPropri({Archivio::Comando::Nuovo, Archivio::Comando::Registra,
+                                                Archivio::Comando::Elimina, Archivio::Comando::Annulla},
+                                               true);
+    cmdRegistra = cmdSalva;
     pulsanti->addWidget(cmdLook[0]);
 
     auto* principale = new QVBoxLayout(this);
@@ -264,20 +256,4 @@ void frmFattoriInterferenze::done(int r)
 {
     Form_Unload();
     QDialog::done(r);
-}
-
-QWidget* CreaFrmFattoriInterferenze() { return new frmFattoriInterferenze; }
-
-void MostraFrmFattoriInterferenze(QWidget* w)
-{
-    auto* f = qobject_cast<frmFattoriInterferenze*>(w);
-    if (!f) return;
-    if (f->TipoChiamata == QLatin1String("M")) {
-        f->Form_Load();
-        Archivio::Mostra(f, f->TipoChiamata);
-        return;
-    }
-    Archivio::DialogoDellaPrincipale(f);
-    f->Form_Load();
-    f->exec();
 }

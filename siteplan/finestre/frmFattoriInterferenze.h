@@ -83,7 +83,3 @@ private:
     double costoLetto_ = 0;
     QString costoMostrato_;
 };
-
-QWidget* CreaFrmFattoriInterferenze();
-// Loads the window: "M" a window of its own, "I" and "G" modal.
-void MostraFrmFattoriInterferenze(QWidget* w);

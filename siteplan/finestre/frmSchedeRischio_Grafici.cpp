@@ -95,8 +95,8 @@ QList<qint32> frmSchedeRischio_Grafici::Selezionate() const
 
 void frmSchedeRischio_Grafici::cmdNewSchedaAtt_Click()
 {
-    FinestraComune::ApriPerNome(window(), QStringLiteral("frmAnagSchedeGrafici"), {{"TipoChiamata", QStringLiteral("G")}},
-                                QString::fromUtf8("Questa funzione non è ancora disponibile."));
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeGrafici"), QStringLiteral("G"),
+                                 QString::fromUtf8("Questa funzione non è ancora disponibile."));
     AggiornaSchedeGrafici();
     VisualizzaSchedeGrafici();
 }

@@ -176,8 +176,7 @@ void frmSchedeRischio_Rischi::LView_ColumnClick()
 void frmSchedeRischio_Rischi::cmdNewAtt_Click()
 {
     const QVariant scelta = cmbAtti->currentData();
-    FinestraComune::ApriPerNome(window(), QStringLiteral("frmAttivita"), {{"TipoChiamata", QStringLiteral("G")}},
-                                NonDisponibile);
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAttivita"), QStringLiteral("G"), NonDisponibile);
     CaricaAttivita();
     const int i = scelta.isValid() ? cmbAtti->findData(scelta) : -1;
     if (i >= 0) cmbAtti->setCurrentIndex(i);
@@ -185,8 +184,8 @@ void frmSchedeRischio_Rischi::cmdNewAtt_Click()
 
 void frmSchedeRischio_Rischi::cmdNewSchedaAtt_Click()
 {
-    FinestraComune::ApriPerNome(window(), QStringLiteral("frmAnagSchedeAttivita"), {{"TipoChiamata", QStringLiteral("G")}},
-                                NonDisponibile);
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeAttivita"), QStringLiteral("G"),
+                                 NonDisponibile);
     AggiornaSchedeRischio();
     cmbAtti_Click();
 }

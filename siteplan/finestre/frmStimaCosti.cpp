@@ -252,5 +252,3 @@ void frmStimaCosti::resizeEvent(QResizeEvent* e)
     FinestraCatalogo::resizeEvent(e);
     if (caricata_) fw::DimensionaForm(this, 7500, 11500);
 }
-
-QWidget* CreaFrmStimaCosti() { return new frmStimaCosti; }

@@ -66,5 +66,3 @@ protected:
 private:
     double totale_ = 0;
 };
-
-QWidget* CreaFrmStimaCosti();

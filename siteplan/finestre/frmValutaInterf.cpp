@@ -283,6 +283,6 @@ void frmValutaInterf::cmdLook_MouseDown(int Index, Qt::MouseButton tasto)
 void frmValutaInterf::cmdNuovo_Click(int Index)
 {
     const QString nome = Index == 0 ? QStringLiteral("frmAnagCompatibilita") : QStringLiteral("frmAnagMisurePrev");
-    FinestraComune::ApriPerNome(this, nome, {{"TipoChiamata", QStringLiteral("G")}},
-                                QString::fromUtf8("Questa funzione non è ancora disponibile."));
+    FinestraComune::ApriChiamata(this, nome, QStringLiteral("G"),
+                                 QString::fromUtf8("Questa funzione non è ancora disponibile."));
 }

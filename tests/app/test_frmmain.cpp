@@ -2,12 +2,13 @@
 #include "app/frmInformazioni.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "core/Immagini.h"
 #include "core/Globali.h"
+#include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
 #include "core/RegistroFinestre.h"
 #include "platform/settings/settings.h"
+#include "site/dati/ICopiaDittaCant.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 #include "tests/app/supporto_avvio.h"
 
@@ -358,8 +359,11 @@ TEST_F(FinestraPrincipale, CopieEOpzioniSonoModali)
     }
     // The copy window learns its kind before it is shown.
     QString tipo;
+    struct CopiaFinta : QDialog, ICopiaDittaCant {
+        void ImpostaTipoCopia(const QString& t) override { setProperty("TipoCopia", t); }
+    };
     RegistroFinestre::Registra(QStringLiteral("frmCopiaDittaCant"), [&tipo] {
-        auto* d = new QDialog;
+        auto* d = new CopiaFinta;
         QTimer::singleShot(0, d, [d, &tipo] {
             tipo = d->property("TipoCopia").toString();
             d->reject();
@@ -594,7 +598,7 @@ TEST_F(FinestraPrincipale, MenuHelpConLeVociAbilitate)
     }
 }
 
-// A window opened by name from a chart gets its properties before it shows,
+// A window opened by name from a chart gets its values before it shows,
 // modally; one not built yet is the placeholder.
 TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
 {
@@ -609,7 +613,10 @@ TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
         w->close();
     });
     main->ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
-                     {{QStringLiteral("CantCod"), 7}, {QStringLiteral("PrincCod"), 3}});
+                     frmMain::Prepara([](QWidget* w) {
+                         w->setProperty("CantCod", 7);
+                         w->setProperty("PrincCod", 3);
+                     }));
     ASSERT_EQ(aperte.size(), 1);
     EXPECT_TRUE(aperte.first().isNull()); // unloaded on close
 }

@@ -8,6 +8,7 @@
 #include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
+#include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
 
@@ -79,7 +80,7 @@ protected:
     {
         registrate_ << nome;
         RegistroFinestre::Registra(
-            nome, [] { return new QDialog; },
+            nome, [] { return new FinestraFinta; },
             [chiusura](QWidget* w) {
                 chiusura(w);
                 delete w;

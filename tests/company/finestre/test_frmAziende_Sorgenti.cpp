@@ -2,7 +2,9 @@
 // workstations: live statistics, the workers recomputed when a source
 // changes, the vibration import and multi-row delete, the substance window.
 #include "core/RegistroFinestre.h"
+#include "ergonomics/dati/IValutazioneSostanza.h"
 #include "forms/ModTAVRO_Lookup.h"
+#include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
 
@@ -226,7 +228,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     long restituita = 1;
     QString chiamata;
     RegistroFinestre::Registra(
-        QStringLiteral("frmSorgVibra"), [] { return new QWidget; },
+        QStringLiteral("frmSorgVibra"), [] { return new FinestraFinta; },
         [&](QWidget* w) {
             chiamata = w->property("TipoChiamata").toString() + w->property("DittaCod").toString() + u'/' +
                        w->property("SoviId").toString();
@@ -349,22 +351,29 @@ TEST_F(SorgentiAzienda, EliminazioneFallitaLasciaSorgenteECollegamenti)
     EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
 }
 
-// The chemical-risk window as the company window sees it: by name, with its
-// members and its signal.
-class SostanzeFinta : public QWidget {
+// The chemical-risk window as the company window sees it: through its
+// interface, with the figures handed back.
+class SostanzeFinta : public QWidget, public IValutazioneSostanza {
     Q_OBJECT
-signals:
-    void RischioCalcolato(const QString& frequenza, const QString& livelloEsposizione, const QString& gravita,
-                          const QString& indiceRischio, const QString& classe);
 
 public:
+    void ImpostaSostanza(qint32 DittaCod, qint32 SostId) override
+    {
+        setProperty("DittaCod", DittaCod);
+        setProperty("SostId", SostId);
+    }
+    void AlRischioCalcolato(Rischio rischio) override { rischio_ = std::move(rischio); }
     void Valuta()
     {
         ConnessioneDati->Execute(QStringLiteral("UPDATE Sostanze SET SostClasseRischio = 'Cancerogeno' WHERE SostId = %1")
                                      .arg(property("SostId").toLongLong()));
-        emit RischioCalcolato(QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("3"), QStringLiteral("7,5"),
-                              QStringLiteral("Cancerogeno"));
+        if (rischio_)
+            rischio_(QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("3"), QStringLiteral("7,5"),
+                     QStringLiteral("Cancerogeno"));
     }
+
+private:
+    Rischio rischio_;
 };
 
 TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)

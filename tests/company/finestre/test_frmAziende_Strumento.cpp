@@ -2,6 +2,7 @@
 // stored only with the results computed from it, the company's measurement
 // data left alone by a load, the choice, Registra, Annulla and Elimina.
 #include "core/RegistroFinestre.h"
+#include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
 
@@ -269,7 +270,7 @@ TEST_F(StrumentoAzienda, ArchivioDegliStrumentiComeSelettore)
     long importato = 2;
     QString chiamata;
     RegistroFinestre::Registra(
-        QStringLiteral("frmStrumentiMisura"), [] { return new QWidget; },
+        QStringLiteral("frmStrumentiMisura"), [] { return new FinestraFinta; },
         [&](QWidget* w) {
             chiamata = w->property("TipoChiamata").toString() + w->property("TipoStrumento").toString();
             if (importato) w->setProperty("StrumentoId", qlonglong(importato));

@@ -31,7 +31,7 @@ protected:
     // Opened as the stress window does: its members set by name, then shown.
     std::unique_ptr<frmQuestionario> Apri(qint32 questId)
     {
-        auto f = std::unique_ptr<frmQuestionario>(static_cast<frmQuestionario*>(CreaFrmQuestionario()));
+        auto f = std::make_unique<frmQuestionario>();
         f->setProperty("DittaCod", 1);
         f->setProperty("GrupId", gruppo_);
         f->setProperty("QuestId", questId);

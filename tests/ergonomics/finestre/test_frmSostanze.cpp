@@ -44,7 +44,7 @@ protected:
     frmSostanze* Apri(qint32 sostId = 0)
     {
         delete f.data();
-        f = static_cast<frmSostanze*>(CreaFrmSostanze());
+        f = new frmSostanze;
         f->setProperty("DittaCod", Ditta);
         f->setProperty("SostId", sostId);
         QObject::connect(f.data(), &frmSostanze::RischioCalcolato, f.data(),

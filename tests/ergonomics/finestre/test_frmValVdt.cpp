@@ -62,7 +62,7 @@ protected:
     frmValVdt* Apri()
     {
         delete f.data();
-        f = static_cast<frmValVdt*>(CreaFrmValVdt());
+        f = new frmValVdt;
         f->setProperty("LavoId", Lavoratore);
         f->setProperty("DittaCod", Ditta);
         f->show();

@@ -24,9 +24,8 @@ protected:
     void SetUp() override
     {
         ArchivioDaMenu::SetUp();
-        RegistroFinestre::Registra(
-            QStringLiteral("frmTipoVibra"), [] { return CreaFrmTipoVibra(); },
-            MostraFrmTipoVibra);
+        RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), Archivio::Crea<frmTipoVibra>,
+                                   Archivio::MostraFiglia<frmTipoVibra>);
         // Entry "Tipologie sorgenti vibrazioni".
         Apri(QStringLiteral("frmTipoVibra"), {}, {QStringLiteral("frmTipoVibra")});
     }
