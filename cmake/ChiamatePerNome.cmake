@@ -5,7 +5,7 @@
 # interface it publishes (RegistroFinestre::Aperta<I>).
 # Run: cmake -DSORGENTI=<source dir> -P ChiamatePerNome.cmake
 set(errori 0)
-foreach(c platform lockcomp core app company exposure ergonomics companydocs site siteplan sitedocs tools)
+foreach(c platform lockcomp core app company exposure ergonomics documents companydocs site siteplan sitedocs tools)
   if(NOT IS_DIRECTORY "${SORGENTI}/${c}")
     continue()
   endif()

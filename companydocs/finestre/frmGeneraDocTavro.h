@@ -4,7 +4,7 @@
 // the log, the states and the save are those of every document window
 // (FinestraGenerazione).
 #include "companydocs/dati/DocumentoAzienda.h"
-#include "companydocs/dati/FinestraGenerazione.h"
+#include "documents/finestre/FinestraGenerazione.h"
 
 class cAziende;
 

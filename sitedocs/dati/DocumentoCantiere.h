@@ -7,7 +7,7 @@
 // build a warning lists the skipped steps (Passo). The build ends only when
 // the word processor cannot start or a template it cannot go without is
 // missing ("Elaborazione annullata. ..." message).
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <QDate>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // the first time), created when missing, and remembers the folder of the
 // file saved. A save ends with the message that the document is done; a
 // window closed with no file saved says that no document was made.
-#include "companydocs/dati/FinestraGenerazione.h"
+#include "documents/finestre/FinestraGenerazione.h"
 #include "sitedocs/dati/DocumentoCantiere.h"
 
 class frmGeneraDoc : public FinestraGenerazione {

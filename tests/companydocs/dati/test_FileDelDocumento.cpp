@@ -2,7 +2,7 @@
 // under a name with the process id, a build removes what killed builds left
 // there and nothing else; a save leaves nothing beside its target; a failed
 // save and a damaged template say what happened before the reason.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/modelli.h"

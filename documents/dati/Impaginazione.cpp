@@ -1,4 +1,4 @@
-#include "companydocs/dati/Impaginazione.h"
+#include "documents/dati/Impaginazione.h"
 
 #include "platform/errore.h"
 #include "platform/regional/regional.h"

@@ -10,7 +10,7 @@
 // during a build counts as "Annulla". The built document is kept (in a
 // temporary file) until the window closes, so a failed or cancelled save can
 // be tried again.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <QDialog>
 #include <memory>

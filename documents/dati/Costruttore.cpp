@@ -1,6 +1,6 @@
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
-#include "companydocs/dati/Impaginazione.h"
+#include "documents/dati/Impaginazione.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
 #include "platform/errore.h"

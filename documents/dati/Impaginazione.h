@@ -6,7 +6,7 @@
 // says so. The environment variable TAVRO_IMPAGINAZIONE=0 leaves the step
 // out (the benchmarks of building time and the tests that do not look at
 // pages set it).
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <functional>
 
