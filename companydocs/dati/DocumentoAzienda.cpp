@@ -36,13 +36,6 @@ const ModelloModulo* ImpostaModello(int modulo)
     return nullptr;
 }
 
-QString CartellaModelli(const QString& cartellaBin, int modulo)
-{
-    return QDir(cartellaBin).filePath(QStringLiteral("%1").arg(modulo, 2, 10, QChar(u'0'))) + u'/';
-}
-
-QString CartellaBin() { return QDir::cleanPath(DirDati + QStringLiteral("../Bin")); }
-
 QString NomeProposto(int modulo, qint32 dittaCod)
 {
     const ModelloModulo* m = ImpostaModello(modulo);

@@ -12,7 +12,7 @@
 
 namespace wp = platform::wordproc;
 
-namespace companydocs {
+namespace documents {
 
 namespace {
 
@@ -40,6 +40,13 @@ QString TestoErrore(int codice, long numero, const QString& descrizione)
     default:
         return QStringLiteral("Errore in fase di compilazione/stampa documento.") + dettaglio;
     }
+}
+
+QString CartellaBin() { return QDir::cleanPath(DirDati + QStringLiteral("../Bin")); }
+
+QString CartellaModelli(const QString& cartellaBin, int modulo)
+{
+    return QDir(cartellaBin).filePath(QStringLiteral("%1").arg(modulo, 2, 10, QChar(u'0'))) + u'/';
 }
 
 // ---- Costruttore -------------------------------------------------------------
@@ -279,4 +286,4 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     return nullptr;
 }
 
-} // namespace companydocs
+} // namespace documents

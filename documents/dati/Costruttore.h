@@ -43,9 +43,11 @@
 //
 // Costruisci runs a build without any window and leaves the document in a
 // temporary file (DocumentoCostruito); whoever runs it passes a Rapporto for
-// the log and the messages. The company documents (DocumentoAzienda.h) are
-// the first users; a document of another kind derives its own builder from
-// Costruttore and gives Costruisci its own chapters.
+// the log and the messages. Each kind of document derives its own builder
+// from Costruttore and gives Costruisci its own chapters: the company
+// documents (companydocs/dati/DocumentoAzienda.h) and the site documents
+// (sitedocs/dati/DocumentoCantiere.h). The window that runs a build is
+// documents/finestre/FinestraGenerazione.h.
 #include "platform/db/db.h"
 #include "platform/wordproc/wordproc.h"
 
@@ -59,7 +61,14 @@
 
 class QTemporaryFile;
 
-namespace companydocs {
+namespace documents {
+
+// The program's Bin folder (beside the data folder), which holds the template
+// folders.
+QString CartellaBin();
+// The template folder of a module: <bin>/NN/ (module in two digits), ending
+// with a separator.
+QString CartellaModelli(const QString& cartellaBin, int modulo);
 
 // Error codes of a build and their messages.
 enum CodiceErrore : int {
@@ -255,4 +264,4 @@ private:
 // error reported through the Rapporto, or a cancellation).
 std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, const std::function<void()>& capitoli);
 
-} // namespace companydocs
+} // namespace documents

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace companydocs {
+namespace documents {
 
 // True when the step will run LibreOffice (installed, not switched off).
 bool ImpaginazioneAttiva();
@@ -23,4 +23,4 @@ bool ImpaginazioneAttiva();
 // the estimated numbers: the document is complete either way.
 void ImpaginaIndice(const QString& file, Rapporto& rapporto, int massimo, const std::function<void()>& eventi);
 
-} // namespace companydocs
+} // namespace documents

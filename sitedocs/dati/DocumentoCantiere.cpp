@@ -12,8 +12,8 @@
 #include <tuple>
 
 namespace wp = platform::wordproc;
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -92,7 +92,7 @@ QString TestoModelloMancante()
 // ---- DocumentoCantiere --------------------------------------------------------
 
 DocumentoCantiere::DocumentoCantiere(const Richiesta& r, const QString& cartellaModelli,
-                                     companydocs::Rapporto& rapporto)
+                                     documents::Rapporto& rapporto)
     : Costruttore(cartellaModelli, sitedocs::NomeModello(r.modulo), rapporto), r_(r), rapporto_(rapporto)
 {
 }
@@ -103,10 +103,10 @@ QString DocumentoCantiere::MessaggioErrore(int codice, long numero, const QStrin
 {
     const QString dettaglio = QStringLiteral("\r\n") + QString::number(numero) + QStringLiteral(" - ") + descrizione;
     switch (codice) {
-    case companydocs::ErrInizializzazione:
+    case documents::ErrInizializzazione:
         return QStringLiteral("Applicazione Word errata o inesistente.\r\nIl documento Word non può essere generato.") +
                dettaglio;
-    case companydocs::ErrCompilazione:
+    case documents::ErrCompilazione:
         return QStringLiteral("Elaborazione annullata. \r\nIl documento Word non è stato generato.") + dettaglio;
     default: return Costruttore::MessaggioErrore(codice, numero, descrizione);
     }
@@ -140,11 +140,11 @@ bool DocumentoCantiere::EsisteModelloCantiere(const QString& nome)
 {
     if (modFunzioni::EsisteFile(CartellaModelli() + nome))
         return true;
-    rapporto_.MostraErrore(companydocs::ErrModelloPrincipale, TestoModelloMancante());
+    rapporto_.MostraErrore(documents::ErrModelloPrincipale, TestoModelloMancante());
     return false;
 }
 
-void DocumentoCantiere::Termina() { throw companydocs::Annullamento{}; }
+void DocumentoCantiere::Termina() { throw documents::Annullamento{}; }
 
 bool DocumentoCantiere::EsisteScheda(const QString& nome) const
 {
@@ -287,7 +287,7 @@ void InserisciSchedeCollegate(DocumentoCantiere& doc, const QString& sql, qint32
         if (!doc.EsisteScheda(nome)) {
             const QString testo = QStringLiteral("Manca il documento ") + nome;
             doc.ScriviLog(u' ' + testo, false);
-            doc.Rapporto().MostraErrore(companydocs::ErrModelloSecondario, testo);
+            doc.Rapporto().MostraErrore(documents::ErrModelloSecondario, testo);
             continue;
         }
         doc.ScriviLog(QStringLiteral(" -----> Scheda ") + doc.Testo(rs.Fields(0)), false);

@@ -2,7 +2,7 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
+using documents::Elenco;
 
 namespace sitedocs {
 
@@ -85,8 +85,8 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
+                                                             documents::Rapporto& rapporto)
 {
     bool superate = false;
     auto fatto = CostruisciPiano(r, 2, cartellaBin, rapporto, [&superate](DocumentoCantiere& doc) {
@@ -158,7 +158,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
         superate = doc.InterferenzeSuperate;
     });
     if (fatto && superate)
-        rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+        rapporto.MostraErrore(documents::ErrCompilazione, TestoInterferenzeSuperate());
     return fatto;
 }
 

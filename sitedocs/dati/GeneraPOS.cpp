@@ -2,8 +2,8 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 namespace wp = platform::wordproc;
 
 namespace sitedocs {
@@ -101,8 +101,8 @@ void CompilaMacchine(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
-                                                           companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 12, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());

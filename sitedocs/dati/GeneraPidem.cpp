@@ -2,8 +2,8 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -34,7 +34,7 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
         if (!doc.EsisteScheda(nome)) {
             const QString testo = QStringLiteral("Manca il documento ") + nome;
             doc.ScriviLog(u' ' + testo, false);
-            doc.Rapporto().MostraErrore(companydocs::ErrModelloSecondario, testo);
+            doc.Rapporto().MostraErrore(documents::ErrModelloSecondario, testo);
             continue;
         }
         doc.Selezione().InsertBreak();
@@ -46,8 +46,8 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
+                                                             documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 14, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));

@@ -3,8 +3,8 @@
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -23,8 +23,8 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
+                                                             documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 13, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));

@@ -23,8 +23,8 @@ DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
     return d;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
-                                                                 companydocs::Rapporto& rapporto,
+std::unique_ptr<documents::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
+                                                                 documents::Rapporto& rapporto,
                                                                  const std::function<void(DocumentoCantiere&)>& capitoli)
 {
     Richiesta piano = r;
@@ -32,10 +32,10 @@ std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta
     DocumentoCantiere doc(piano, CartellaModelli(cartellaBin), rapporto);
     if (!doc.EsisteModelloCantiere(doc.NomeModello()))
         return nullptr;
-    return companydocs::Costruisci(doc, 16, [&] { capitoli(doc); });
+    return documents::Costruisci(doc, 16, [&] { capitoli(doc); });
 }
 
-companydocs::Sostituzioni SegnapostiImpresa(const DatiImpresa& i)
+documents::Sostituzioni SegnapostiImpresa(const DatiImpresa& i)
 {
     return {
         {QStringLiteral("<vv_impresa>"), i.raso},
@@ -53,7 +53,7 @@ namespace {
 
 void ScriviImpresaEsecutrice(DocumentoCantiere& doc, const DatiImpresa& i)
 {
-    doc.SostituisciVariabili(companydocs::Sostituzioni{
+    doc.SostituisciVariabili(documents::Sostituzioni{
                                  {QStringLiteral("<vv_NomeAzienda>"), i.raso},
                                  {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
                                  {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
@@ -88,7 +88,7 @@ void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, 
     if (rs.Eof())
         return;
     doc.ScriviLog(riga);
-    companydocs::Elenco elenco(doc, tabella, 2);
+    documents::Elenco elenco(doc, tabella, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
 }

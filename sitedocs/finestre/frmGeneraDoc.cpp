@@ -1,6 +1,5 @@
 #include "sitedocs/finestre/frmGeneraDoc.h"
 
-#include "companydocs/dati/DocumentoAzienda.h"
 #include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "platform/settings/settings.h"
@@ -36,9 +35,9 @@ void frmGeneraDoc::Prepara()
     costruito_ = errore_ = salvato_ = false;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> frmGeneraDoc::Genera()
+std::unique_ptr<documents::DocumentoCostruito> frmGeneraDoc::Genera()
 {
-    auto documento = sitedocs::GeneraDocumentoCantiere(richiesta_, companydocs::CartellaBin(), *this);
+    auto documento = sitedocs::GeneraDocumentoCantiere(richiesta_, documents::CartellaBin(), *this);
     costruito_ = documento != nullptr;
     ImpostaAvanzamento(ProgressBar->maximum());
     return documento;

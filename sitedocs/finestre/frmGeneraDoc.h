@@ -19,7 +19,7 @@ public:
 
 protected:
     void Prepara() override;
-    std::unique_ptr<companydocs::DocumentoCostruito> Genera() override;
+    std::unique_ptr<documents::DocumentoCostruito> Genera() override;
     QString NomeProposto() const override;
     QString CartellaIniziale() override;
     void FileScelto(const QString& file) override;

@@ -9,7 +9,7 @@
 #include "core/Globali.h"
 #include "forms/AzioniAzienda.h"
 #include "platform/wordproc/wordproc.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QApplication>
