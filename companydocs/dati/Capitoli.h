@@ -108,6 +108,11 @@ void CompilaTabelleOcra(Documento& doc);
 void CompilaAreeMMC(Documento& doc);
 // A field of a row read as document text.
 QString T(const platform::db::Recordset& rs, const char* campo);
+QString T(const platform::db::Recordset& rs, const QString& campo);
+// A number, or a field read as a number (0 for Null or text), in the
+// program's display of `codice` (1 whole, 2 one decimal ...; dashes for 0).
+QString Cifra(double valore, long codice);
+QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice);
 // The start of a manual-handling sheets chapter: its log line, the sheet's
 // template check, then the company's workers with their manual-handling row
 // in key order (nullopt when the template is missing).

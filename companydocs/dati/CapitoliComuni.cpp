@@ -5,6 +5,8 @@
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include "company/dati/cAziende.h"
+#include "core/modFunzioni.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 
 #include <QDate>
 #include <QLocale>
@@ -174,9 +176,19 @@ void CompilaElencoSostanze(Documento& doc)
         elenco.Riga({T(rs, "SostDes"), T(rs, "SostProduttore"), T(rs, "SostAttivitaAss")});
 }
 
-QString T(const platform::db::Recordset& rs, const char* campo)
+QString T(const platform::db::Recordset& rs, const char* campo) { return T(rs, QString::fromLatin1(campo)); }
+
+QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
+
+QString Cifra(double valore, long codice)
 {
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
+    QVariant v = valore;
+    return ModTAVRO::FormattaValore(v, codice);
+}
+
+QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice)
+{
+    return Cifra(modFunzioni::ValoreDouble(rs.Fields(campo)), codice);
 }
 
 } // namespace companydocs

@@ -24,17 +24,7 @@ const QString SegnalibroSchede = QStringLiteral("scheda_esp_pers");
 const QString SegnalibroFasce = QStringLiteral("book_Fascia");
 const QString Trattini = QStringLiteral("---");
 
-QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
 double N(const platform::db::Recordset& rs, const QString& campo) { return modFunzioni::ValoreDouble(rs.Fields(campo)); }
-
-// The number display of the program: code 1 whole, code 2 one decimal,
-// dashes for zero.
-QString Cifra(double valore, long codice)
-{
-    QVariant v = valore;
-    return ModTAVRO::FormattaValore(v, codice);
-}
-QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice) { return Cifra(N(rs, campo), codice); }
 
 // A worker's stored noise exposure as the document reads it: the level of
 // day 1 ("G", daily) or of the week (anything else) plus its uncertainty,

@@ -35,18 +35,6 @@ QString Colonna(const char* radice, const Sistema& s)
     return QString::fromLatin1(radice) + QString::fromLatin1(s.suffisso);
 }
 
-QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
-
-// A field read as a number (0 for Null or text) in the display of `codice`.
-QString Numero(const platform::db::Recordset& rs, const QString& campo, long codice)
-{
-    QVariant v = modFunzioni::ValoreDouble(rs.Fields(campo));
-    return ModTAVRO::FormattaValore(v, codice);
-}
-QString Numero(const platform::db::Recordset& rs, const char* campo, long codice)
-{
-    return Numero(rs, QString::fromLatin1(campo), codice);
-}
 // A field read as the number at the start of its text (minutes).
 QString Intero(const platform::db::Recordset& rs, const QString& campo)
 {
@@ -107,13 +95,13 @@ void CompilaAccelerazioniMB(Documento& doc)
         platform::db::Recordset rs = SorgentiDelSistema(doc, s, QStringLiteral("*"));
         Elenco elenco(doc, s.tabellaAccelerazioni, intestazioni);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString assi = Numero(rs, Colonna("SoviAwx", s), 2) + QStringLiteral("\r\n") +
-                                 Numero(rs, Colonna("SoviAwy", s), 2) + QStringLiteral("\r\n") +
-                                 Numero(rs, Colonna("SoviAwz", s), 2);
+            const QString assi = Cifra(rs, Colonna("SoviAwx", s), 2) + QStringLiteral("\r\n") +
+                                 Cifra(rs, Colonna("SoviAwy", s), 2) + QStringLiteral("\r\n") +
+                                 Cifra(rs, Colonna("SoviAwz", s), 2);
             const int origine = ColonnaOrigine(T(rs, Colonna("SoviTipoAw", s)));
             const QString valori = T(rs, Colonna("SoviDesVal", s));
             elenco.Riga({T(rs, "TiviDes") + QStringLiteral("\r\n") + T(rs, "SoviDes"), assi,
-                         Numero(rs, Colonna("SoviAw", s), 2), T(rs, Colonna("SoviAbP", s))});
+                         Cifra(rs, Colonna("SoviAw", s), 2), T(rs, Colonna("SoviAbP", s))});
             if (origine)
                 doc.ScriviCella(s.tabellaAccelerazioni, intestazioni + elenco.Righe(), origine, valori);
         }
@@ -156,8 +144,8 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
             doc.ScriviCella(1, 1, 2, T(lavoratori, "LavoRaso"));
             doc.ScriviCella(1, 2, 2, T(lavoratori, "LavoMans"));
             doc.ScriviCella(1, 4, 2, Intero(lavoratori, QStringLiteral("LavoMinTot") + suffisso));
-            doc.ScriviCella(1, 5, 2, Numero(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
-            doc.ScriviCella(1, 6, 2, Numero(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
+            doc.ScriviCella(1, 5, 2, Cifra(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
+            doc.ScriviCella(1, 6, 2, Cifra(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
             {
                 platform::db::Recordset sorgenti = doc.Leggi(
                     QStringLiteral("SELECT TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi, LaviCostante, "
@@ -169,8 +157,8 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
                 Elenco elenco(doc, 2, 2);
                 for (; !sorgenti.Eof(); sorgenti.MoveNext())
                     elenco.Riga({T(sorgenti, "TiviDes") + QStringLiteral("\r\n") + T(sorgenti, "SoviDes"),
-                                 Numero(sorgenti, Colonna("SoviAw", s), 2), Numero(sorgenti, "LaviCostante", 2),
-                                 Numero(sorgenti, Colonna("SoviAbP", s), 2),
+                                 Cifra(sorgenti, Colonna("SoviAw", s), 2), Cifra(sorgenti, "LaviCostante", 2),
+                                 Cifra(sorgenti, Colonna("SoviAbP", s), 2),
                                  Intero(sorgenti, QStringLiteral("LaviTempo"))});
             }
             doc.InserisciScheda(QStringLiteral("scheda_esp_pers"));
@@ -199,8 +187,8 @@ void CompilaFasceEspVibrazioni(Documento& doc)
         for (; !rs.Eof(); rs.MoveNext()) {
             const double a8 = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoA8") + suffisso));
             const double abp = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoAbp") + suffisso));
-            elenco.Riga({T(rs, "LavoRaso"), Numero(rs, QStringLiteral("LavoA8") + suffisso, 2),
-                         Numero(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8, abp)});
+            elenco.Riga({T(rs, "LavoRaso"), Cifra(rs, QStringLiteral("LavoA8") + suffisso, 2),
+                         Cifra(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8, abp)});
         }
         doc.InserisciScheda(QStringLiteral("RiassVibra"));
     }
