@@ -1,6 +1,8 @@
 #pragma once
 // What windows do alike on opening and closing, and the small pieces their
 // set-up repeats: a push button, an input field and its usual set-up.
+#include "core/RegistroFinestre.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,6 +63,14 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
             if (auto* f = dynamic_cast<I*>(w)) prepara(*f);
         },
         nonDisponibile, dopo);
+}
+// The same for the window that publishes I (RegistroFinestre::Pubblica):
+// the caller names the interface, not the window.
+template <class I>
+bool ApriInterfaccia(QWidget* sopra, const std::function<void(I&)>& prepara, const QString& nonDisponibile,
+                     const std::function<void(QWidget*)>& dopo = {})
+{
+    return ApriPerNome<I>(sopra, RegistroFinestre::NomeInterfaccia(typeid(I)), prepara, nonDisponibile, dopo);
 }
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.

@@ -25,13 +25,17 @@ frmGeneraDoc::frmGeneraDoc(QWidget* parent) : FinestraGenerazione(parent)
     connect(this, &QDialog::finished, this, &frmGeneraDoc::Chiusa);
 }
 
+void frmGeneraDoc::ImpostaCantiere(qint32 CantCod, qint32 ImprPrinc, qint32 ImprCod, bool ElencoDuvri)
+{
+    richiesta_.cantiere = CantCod;
+    richiesta_.principale = ImprPrinc;
+    richiesta_.impresa = ImprCod;
+    richiesta_.elencoDuvri = ElencoDuvri;
+}
+
 void frmGeneraDoc::Prepara()
 {
     richiesta_.modulo = ModuloCorrente;
-    richiesta_.cantiere = property("CantCod").toInt();
-    richiesta_.principale = property("ImprPrinc").toInt();
-    richiesta_.impresa = property("ImprCod").toInt();
-    richiesta_.elencoDuvri = property("ElencoDuvri").toBool();
     costruito_ = errore_ = salvato_ = false;
 }
 

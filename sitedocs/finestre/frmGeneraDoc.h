@@ -1,7 +1,7 @@
 #pragma once
 // The site document window: builds the current module's site document for
-// the site and principal contractor its caller set (properties "CantCod",
-// "ImprPrinc", "ImprCod", "ElencoDuvri"); the log, the states and the save
+// the site and principal contractor its caller hands over
+// (IDocumentoCantiere); the log, the states and the save
 // are those of every document window (FinestraGenerazione). The save dialog
 // starts in the folder "DirDoc" of the settings (the program's "Documenti"
 // the first time), created when missing, and remembers the folder of the
@@ -9,11 +9,14 @@
 // window closed with no file saved says that no document was made.
 #include "documents/finestre/FinestraGenerazione.h"
 #include "sitedocs/dati/DocumentoCantiere.h"
+#include "sitedocs/dati/IDocumentoCantiere.h"
 
-class frmGeneraDoc : public FinestraGenerazione {
+class frmGeneraDoc : public FinestraGenerazione, public IDocumentoCantiere {
     Q_OBJECT
 public:
     explicit frmGeneraDoc(QWidget* parent = nullptr);
+
+    void ImpostaCantiere(qint32 CantCod, qint32 ImprPrinc, qint32 ImprCod, bool ElencoDuvri) override;
 
     void MostraErrore(int codice, const QString& messaggio) override;
 
