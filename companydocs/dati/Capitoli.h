@@ -4,8 +4,9 @@
 // A chapter is a function over the Documento (DocumentoAzienda.h). To give a
 // module its document: add its row to the table of CapitoliModulo.cpp, its
 // chapter routines in a file of its own (CapitoliModuloNN.cpp, declared
-// here), its table indexes where the shared chapters keep them
-// (CapitoliComuni.cpp) and its templates in companydocs/templates/NN.
+// here) and its templates in companydocs/templates/NN, whose manifest names
+// the tables the chapters write (the shared chapters' tables under the
+// shared names: "revisioni", "occupazionali", "primo_soccorso" ...).
 #include "platform/db/db.h"
 
 #include <QString>

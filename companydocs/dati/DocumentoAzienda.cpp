@@ -46,7 +46,7 @@ QString NomeProposto(int modulo, qint32 dittaCod)
 Documento::Documento(const cAziende& azienda, int modulo, const QString& cartellaModelli, Rapporto& rapporto)
     : Costruttore(cartellaModelli,
                   QString::fromUtf8(ImpostaModello(modulo) ? ImpostaModello(modulo)->nomeModello : "princ.dat"),
-                  rapporto),
+                  rapporto, &TabelleNominate),
       azienda_(azienda), modulo_(modulo)
 {
 }

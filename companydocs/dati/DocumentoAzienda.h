@@ -19,6 +19,10 @@ namespace companydocs {
 // Elenco, Rapporto, the error codes ...).
 using namespace documents;
 
+// The tables the manifests of companydocs/templates/NN name, written by the
+// build.
+extern const TabelleModelli TabelleNominate;
+
 // One row of the per-module table.
 struct ModelloModulo {
     int modulo;

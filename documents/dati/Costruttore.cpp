@@ -51,8 +51,9 @@ QString CartellaModelli(const QString& cartellaBin, int modulo)
 
 // ---- Costruttore -------------------------------------------------------------
 
-Costruttore::Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto)
-    : rapporto_(rapporto), cartella_(cartellaModelli), nomeModello_(nomeModello)
+Costruttore::Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto,
+                         const TabelleModelli* tabelle)
+    : rapporto_(rapporto), cartella_(cartellaModelli), nomeModello_(nomeModello), tabelle_(tabelle)
 {
 }
 
@@ -103,9 +104,21 @@ void Costruttore::SostituisciVariabili(const Sostituzioni& coppie)
     trova.ExecuteAll(coppie);
 }
 
-void Costruttore::ScriviCella(int tabella, int riga, int colonna, const QString& testo)
+int Costruttore::PosizioneTabella(const QString& nome) const
 {
-    Attivo().Tables(tabella).Cell(riga, colonna).Range().SetText(testo);
+    const QString file = Attivo().Name();
+    const int n = tabelle_ ? IndiceTabella(*tabelle_, QDir(cartella_).dirName(), file, nome) : 0;
+    if (n == 0)
+        throw platform::Errore(wp::ErrMembroInesistente,
+                               QStringLiteral("La tabella \"%1\" non è nel manifesto di %2.").arg(nome, file));
+    return n;
+}
+
+wp::Table Costruttore::Tabella(const QString& nome) const { return Attivo().Tables(PosizioneTabella(nome)); }
+
+void Costruttore::ScriviCella(const QString& tabella, int riga, int colonna, const QString& testo)
+{
+    Tabella(tabella).Cell(riga, colonna).Range().SetText(testo);
 }
 
 void Costruttore::TestoDopoSegnalibro(const QString& segnalibro, const QString& testo)

@@ -14,6 +14,9 @@
 
 namespace sitedocs {
 
+// The tables the manifest of sitedocs/templates/10 names, written by the build.
+extern const documents::TabelleModelli TabelleNominate;
+
 // What the site window asks for.
 struct Richiesta {
     int modulo = 10;
@@ -78,7 +81,8 @@ private:
 
 // ---- shared blocks
 void CompilaVariabiliCantiere(DocumentoCantiere& doc);
-void CompilaRevisioni(DocumentoCantiere& doc, int tabella);
+// The revisions, in the main template's table "revisioni".
+void CompilaRevisioni(DocumentoCantiere& doc);
 void CompilaElencoImprese(DocumentoCantiere& doc);
 void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc);
 void CompilaAddettiPrevIncendi(DocumentoCantiere& doc);

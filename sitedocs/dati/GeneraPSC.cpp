@@ -34,7 +34,7 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione cronoprogramma attività di cantiere ....."));
-    documents::Elenco elenco(doc, 10, 2);
+    documents::Elenco elenco(doc, "cronoprogramma", 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("AttiDes"))), doc.Testo(rs.Fields(QStringLiteral("AttiDataIni"))),
                      doc.Testo(rs.Fields(QStringLiteral("AttiDataFine"))),
@@ -53,7 +53,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, con
         return nullptr;
     auto capitoli = [&doc] {
         doc.Passo(QStringLiteral("variabili del cantiere"), [&] { CompilaVariabiliCantiere(doc); });
-        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc, 2); });
+        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc); });
         // The four boxes of the descriptive tab (CantDesColl, CantDesArea,
         // CantDesOpere, CantDesRischi top to bottom) in the order of their
         // bookmarks below: the first, the third, the fourth, the second.

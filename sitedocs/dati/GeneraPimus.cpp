@@ -80,7 +80,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, c
             {QStringLiteral("<vv_ProvCantiere>"), sito("CantProv")},
             {QStringLiteral("<vv_ggDurPont>"), p("PontGioPrev")},
         });
-        CompilaRevisioni(doc, 2);
+        CompilaRevisioni(doc);
 
         // Activities of every company of the site that use the scaffolding.
         platform::db::Recordset rs = doc.Leggi(
@@ -90,12 +90,12 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, c
             {doc.Cantiere()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione attività che prevedono il pontegio ....."));
-            Elenco elenco(doc, 5, 1);
+            Elenco elenco(doc, "attivita", 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(1)), modFunzioni::NullAStringa(rs.Fields(0)),
                              modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3))});
         }
-        CompilaAddettiPiano(doc, "LavoPonteggio", 7, QStringLiteral(" Compilazione addetti al ponteggio ....."));
+        CompilaAddettiPiano(doc, "LavoPonteggio", QStringLiteral(" Compilazione addetti al ponteggio ....."));
         CompilaAddettiPrimoSoccorso(doc);
         CompilaAddettiPrevIncendi(doc);
 
