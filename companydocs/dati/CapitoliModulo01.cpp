@@ -10,7 +10,6 @@ namespace companydocs {
 
 namespace {
 
-
 // The eleven risk areas: index = FariTipo = position of the flag.
 struct AreaRischio {
     const char* campo;     // flag column of Ambienti

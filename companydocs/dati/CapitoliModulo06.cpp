@@ -186,7 +186,8 @@ void CompilaAreeMMC(Documento& doc)
         if (!doc.ApriScheda(QString::fromLatin1(s.scheda)))
             return;
         for (int i = 1; i <= 3; ++i)
-            doc.ScriviCella("scheda", i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2" : "MiprDes3"));
+            doc.ScriviCella("scheda", i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
+                                                                              : "MiprDes3"));
         doc.InserisciScheda(segnalibro, 0);
     }
     if (verde) {

@@ -6,11 +6,6 @@
 
 namespace companydocs {
 
-namespace {
-
-
-} // namespace
-
 // One row per environment, numbered in the database's order: "n - name",
 // the three factors and the level as the company window stored them (empty
 // for an environment never evaluated).

@@ -13,7 +13,6 @@ namespace companydocs {
 
 namespace {
 
-
 struct Voce {
     const char* testo;
     const char* punteggio; // nullptr: the answer has no score

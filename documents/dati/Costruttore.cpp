@@ -1,8 +1,8 @@
 #include "documents/dati/Costruttore.h"
 
-#include "documents/dati/Impaginazione.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
+#include "documents/dati/Impaginazione.h"
 #include "platform/errore.h"
 #include "platform/shell/shell.h"
 

@@ -546,8 +546,7 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                         if (nomiTabelle.contains(p.mid(5)))
                             problema(QStringLiteral("il nome di tabella %1 è ripetuto").arg(p.mid(5)));
                         nomiTabelle << p.mid(5);
-                    }
-                    else
+                    } else
                         problema(QStringLiteral("regola sconosciuta: %1").arg(regola));
                 }
                 if (n < 1 || n > doc.Tables().Count()) {

@@ -107,10 +107,10 @@ void AggiornaIndice(DocumentoCantiere& doc, const documents::Sostituzioni& intes
 // ---- builders
 // The safety and coordination plan of the site (module 10).
 std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
-                                                           documents::Rapporto& rapporto);
+                                                         documents::Rapporto& rapporto);
 // The document of the request's module; nullptr (after a message) for a
 // module whose document is not built.
 std::unique_ptr<documents::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
-                                                                         documents::Rapporto& rapporto);
+                                                                       documents::Rapporto& rapporto);
 
 } // namespace sitedocs

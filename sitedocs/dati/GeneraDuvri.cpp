@@ -86,7 +86,7 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
 } // namespace
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto)
+                                                           documents::Rapporto& rapporto)
 {
     bool superate = false;
     auto fatto = CostruisciPiano(r, 2, cartellaBin, rapporto, [&superate](DocumentoCantiere& doc) {

@@ -102,7 +102,7 @@ void CompilaMacchine(DocumentoCantiere& doc)
 } // namespace
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
-                                                           documents::Rapporto& rapporto)
+                                                         documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 12, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());

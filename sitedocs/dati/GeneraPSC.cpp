@@ -44,7 +44,7 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
 } // namespace
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
-                                                           documents::Rapporto& rapporto)
+                                                         documents::Rapporto& rapporto)
 {
     Richiesta psc = r;
     psc.modulo = 10;
@@ -99,7 +99,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, con
 }
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
-                                                                         documents::Rapporto& rapporto)
+                                                                       documents::Rapporto& rapporto)
 {
     switch (r.modulo) {
     case 2: return GeneraDuvri(r, cartellaBin, rapporto);

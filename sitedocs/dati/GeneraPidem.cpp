@@ -47,7 +47,7 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
 } // namespace
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto)
+                                                           documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 14, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));

@@ -24,7 +24,7 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 } // namespace
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto)
+                                                           documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 13, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));

@@ -24,8 +24,8 @@ DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
 }
 
 std::unique_ptr<documents::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
-                                                                 documents::Rapporto& rapporto,
-                                                                 const std::function<void(DocumentoCantiere&)>& capitoli)
+                                                               documents::Rapporto& rapporto,
+                                                               const std::function<void(DocumentoCantiere&)>& capitoli)
 {
     Richiesta piano = r;
     piano.modulo = modulo;

@@ -35,17 +35,17 @@ QString QueryAttrezzature();
 // on its template (nullptr, the error shown, when the template is missing)
 // and `capitoli` run on it as the builder's chapters.
 std::unique_ptr<documents::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
-                                                                 documents::Rapporto& rapporto,
-                                                                 const std::function<void(DocumentoCantiere&)>& capitoli);
+                                                               documents::Rapporto& rapporto,
+                                                               const std::function<void(DocumentoCantiere&)>& capitoli);
 
 std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto);
-std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
                                                            documents::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
+                                                         documents::Rapporto& rapporto);
 std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto);
+                                                           documents::Rapporto& rapporto);
 std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
-                                                             documents::Rapporto& rapporto);
+                                                           documents::Rapporto& rapporto);
 // The contractor's placeholders every plan of one company shares.
 documents::Sostituzioni SegnapostiImpresa(const DatiImpresa& i);
 // The contractor's eleven placeholders of the scaffolding and demolition
