@@ -5,7 +5,6 @@
 #include "siteplan/dati/DocumentiSchede.h"
 #include "siteplan/dati/Interferenze.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -67,7 +66,7 @@ QString SenzaSpaziFinali(QString t)
 
 } // namespace
 
-QString CartellaModelli(const QString& cartellaBin) { return QDir(cartellaBin).filePath(QStringLiteral("10")) + u'/'; }
+QString CartellaModelli(const QString& cartellaBin) { return documents::CartellaModelli(cartellaBin, 10); }
 
 QString NomeModello(int modulo)
 {
