@@ -11,7 +11,7 @@
 # (Tag, CausesValidation, ...) are no Q_PROPERTY of the product.
 # Run: cmake -DSORGENTI=<source dir> -P ChiamatePerNome.cmake
 set(errori 0)
-set(cartelle platform lockcomp core app company exposure ergonomics companydocs site siteplan sitedocs tools)
+set(cartelle platform lockcomp core app company exposure ergonomics documents companydocs site siteplan sitedocs tools)
 set(sorgenti)
 foreach(c IN LISTS cartelle)
   if(NOT IS_DIRECTORY "${SORGENTI}/${c}")

@@ -2,12 +2,14 @@
 # layer or below: platform, lockcomp (the record-lock library), core, forms,
 # the records of each subsystem (<sub>/dati, in subsystem order), the windows
 # of each subsystem (<sub>/finestre), app. A window may include any subsystem's records but no
-# other subsystem's window; records include only the records of their own
+# other subsystem's window, save the window bases of the subsystems in
+# BASI_FINESTRE (windows that later subsystems' windows derive from) of a
+# subsystem before its own; records include only the records of their own
 # subsystem and of the subsystems before it.
 # The tests link only the layer they test: tests/<folder> and tests/<sub>/dati
 # include as their folder and <sub>/dati do; tests/<sub>/finestre any window or
 # record (they open other subsystems' windows by name); only tests/app the app.
-# Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" -P Strati.cmake
+# Run: cmake -DSORGENTI=<source dir> "-DSOTTOSISTEMI=a;b" "-DBASI_FINESTRE=c" -P Strati.cmake
 set(errori 0)
 set(cartelle platform lockcomp core forms ${SOTTOSISTEMI} app)
 list(REMOVE_DUPLICATES cartelle)
@@ -59,13 +61,15 @@ function(controlla_include f percorso tutte_le_finestre)
       continue()
     endif()
     livello("${inc}" li cinc winc)
+    list(FIND BASI_FINESTRE "${cinc}" base)
     if(NOT wf AND NOT tutte_le_finestre AND k GREATER kf)
       message(SEND_ERROR "${f} include ${inc}, di una cartella successiva")
       math(EXPR errori "${errori} + 1")
     elseif(li GREATER lf)
       message(SEND_ERROR "${f} include ${inc}, di un livello superiore")
       math(EXPR errori "${errori} + 1")
-    elseif(wf AND winc AND NOT tutte_le_finestre AND NOT cf STREQUAL cinc)
+    elseif(wf AND winc AND NOT tutte_le_finestre AND NOT cf STREQUAL cinc
+           AND NOT (base GREATER -1 AND k LESS kf))
       message(SEND_ERROR "${f} include la finestra ${inc} di un altro sottosistema: si apre per nome")
       math(EXPR errori "${errori} + 1")
     endif()

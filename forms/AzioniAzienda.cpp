@@ -2,6 +2,7 @@
 
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/IDocumentoAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -9,7 +10,6 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QTableView>
-#include <QVariant>
 
 namespace ui = platform::ui;
 
@@ -31,10 +31,11 @@ bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi)
 
 void GeneraDocumento(cAziende& azienda, const QString& titolo)
 {
-    const QString nome = QStringLiteral("frmGeneraDocTavro");
+    const QString nome = RegistroFinestre::NomeInterfaccia(typeid(IDocumentoAzienda));
     if (RegistroFinestre::Registrata(nome)) {
         if (QWidget* w = RegistroFinestre::Crea(nome)) {
-            w->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+            if (auto* documento = dynamic_cast<IDocumentoAzienda*>(w))
+                documento->ImpostaAzienda(azienda);
             if (!RegistroFinestre::MostraComeRegistrata(nome, w))
                 w->show();
             return;

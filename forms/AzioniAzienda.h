@@ -14,8 +14,8 @@ namespace AzioniAzienda {
 // environments grid (already loaded) with its key and name; false, after
 // saying so (message 117), when the company has none.
 bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi);
-// Opens the document window on the company object itself (property "cAzie",
-// its address only); while it is missing, says so under `titolo`.
+// Opens the document window on the company object itself, handed over
+// through IDocumentoAzienda; while it is missing, says so under `titolo`.
 void GeneraDocumento(cAziende& azienda, const QString& titolo);
 
 } // namespace AzioniAzienda

@@ -1,6 +1,8 @@
 #pragma once
 // What windows do alike on opening and closing, and the small pieces their
 // set-up repeats: a push button, an input field and its usual set-up.
+#include "core/RegistroFinestre.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,14 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
 }
 // The same, the window handed only its call mode (IChiamata).
 bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile);
+// The same for the window that publishes I (RegistroFinestre::Pubblica):
+// the caller names the interface, not the window.
+template <class I>
+bool ApriInterfaccia(QWidget* sopra, const std::function<void(I&)>& prepara, const QString& nonDisponibile,
+                     const std::function<void(QWidget*)>& dopo = {})
+{
+    return ApriPerNome<I>(sopra, RegistroFinestre::NomeInterfaccia(typeid(I)), prepara, nonDisponibile, dopo);
+}
 // What the window's fields hold (texts, list choices, ticks), in their
 // order: two readings differ when the user changed a field in between.
 QStringList ValoriCampi(const QWidget* finestra);

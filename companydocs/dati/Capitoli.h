@@ -4,8 +4,9 @@
 // A chapter is a function over the Documento (DocumentoAzienda.h). To give a
 // module its document: add its row to the table of CapitoliModulo.cpp, its
 // chapter routines in a file of its own (CapitoliModuloNN.cpp, declared
-// here), its table indexes where the shared chapters keep them
-// (CapitoliComuni.cpp) and its templates in companydocs/templates/NN.
+// here) and its templates in companydocs/templates/NN, whose manifest names
+// the tables the chapters write (the shared chapters' tables under the
+// shared names: "revisioni", "occupazionali", "primo_soccorso" ...).
 #include "platform/db/db.h"
 
 #include <QString>
@@ -108,6 +109,11 @@ void CompilaTabelleOcra(Documento& doc);
 void CompilaAreeMMC(Documento& doc);
 // A field of a row read as document text.
 QString T(const platform::db::Recordset& rs, const char* campo);
+QString T(const platform::db::Recordset& rs, const QString& campo);
+// A number, or a field read as a number (0 for Null or text), in the
+// program's display of `codice` (1 whole, 2 one decimal ...; dashes for 0).
+QString Cifra(double valore, long codice);
+QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice);
 // The start of a manual-handling sheets chapter: its log line, the sheet's
 // template check, then the company's workers with their manual-handling row
 // in key order (nullopt when the template is missing).

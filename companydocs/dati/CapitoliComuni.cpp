@@ -5,6 +5,8 @@
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include "company/dati/cAziende.h"
+#include "core/modFunzioni.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 
 #include <QDate>
 #include <QLocale>
@@ -13,41 +15,10 @@ namespace companydocs {
 
 namespace {
 
-// Table indexes of the shared chapters in each module's main template
-// (0: the chapter does not run for that module). The revisions are table 2
-// everywhere.
-struct TabelleComuni {
-    int modulo;
-    int occupazionali, primoSoccorso, prevIncendi, ambienti, sostanze;
-};
-constexpr TabelleComuni Tabelle[] = {
-    {1, 6, 11, 12, 18, 20},
-    {3, 19, 24, 25, 0, 26},
-    {4, 5, 0, 0, 0, 0},
-    {5, 10, 0, 0, 0, 0},
-    {6, 5, 0, 0, 0, 0},
-    {7, 5, 0, 0, 0, 0},
-    {8, 5, 10, 11, 14, 0},
-    {9, 5, 10, 11, 0, 0},
-    {19, 5, 0, 0, 0, 0},
-    {20, 5, 0, 0, 0, 0},
-    {22, 6, 0, 0, 0, 0},
-};
-constexpr int TabellaRevisioni = 2;
-
-int Indice(const Documento& doc, int TabelleComuni::*quale)
-{
-    for (const TabelleComuni& t : Tabelle)
-        if (t.modulo == doc.Modulo() && t.*quale > 0)
-            return t.*quale;
-    throw platform::Errore(platform::wordproc::ErrMembroInesistente,
-                           QStringLiteral("Il modulo %1 non ha la tabella di questo capitolo.").arg(doc.Modulo()));
-}
-
 QString CittaProvincia(const QString& citta, const QString& prov) { return citta + QStringLiteral(" (") + prov + u')'; }
 
 // A team table: two header rows, name and job.
-void Squadra(Documento& doc, int tabella, const char* campo)
+void Squadra(Documento& doc, const QString& tabella, const char* campo)
 {
     platform::db::Recordset rs =
         doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoMans FROM Lavoratori_Tavro WHERE LavoDittaCod = ? AND ") +
@@ -69,15 +40,15 @@ void CompilaDatiGenerali(Documento& doc)
     if (doc.Modulo() == 22) {
         const QStringList t1{a.DittaRaso, a.DittaInd, sedeLeg, a.DittaIndOper, sedeOpe};
         for (int r = 0; r < t1.size(); ++r)
-            doc.ScriviCella(1, r + 1, 2, t1[r]);
+            doc.ScriviCella("dati_azienda", r + 1, 2, t1[r]);
         const QStringList t5{a.DittaRaso, a.DittaAttivita, a.DittaInd, sedeLeg, a.DittaIndOper,
                              sedeOpe, a.DittaRapprLegale, a.DittaRespServPrev, a.DittaMedico, a.DittaRespLavSic};
         for (int r = 0; r < t5.size(); ++r)
-            doc.ScriviCella(5, r + 1, 2, t5[r]);
-        doc.ScriviCella(7, 2, 1, a.DittaRapprLegale);
-        doc.ScriviCella(8, 2, 1, a.DittaRespServPrev);
-        doc.ScriviCella(9, 2, 1, a.DittaRespLavSic);
-        doc.ScriviCella(10, 2, 1, a.DittaMedico);
+            doc.ScriviCella("dati_generali", r + 1, 2, t5[r]);
+        doc.ScriviCella("rappr_legale", 2, 1, a.DittaRapprLegale);
+        doc.ScriviCella("rspp", 2, 1, a.DittaRespServPrev);
+        doc.ScriviCella("rls", 2, 1, a.DittaRespLavSic);
+        doc.ScriviCella("medico", 2, 1, a.DittaMedico);
     }
     doc.SostituisciVariabili({
         {QStringLiteral("<vv_NomeAzienda>"), a.DittaRaso},
@@ -103,8 +74,8 @@ void CompilaRevisioni(Documento& doc)
                                            {doc.Ditta(), doc.Modulo()});
     // A fixed table: one row per revision slot, none appended.
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
-        doc.ScriviCella(TabellaRevisioni, n + 1, 2, T(rs, "ReviDes"));
-        doc.ScriviCella(TabellaRevisioni, n + 1, 3, T(rs, "ReviData"));
+        doc.ScriviCella("revisioni", n + 1, 2, T(rs, "ReviDes"));
+        doc.ScriviCella("revisioni", n + 1, 3, T(rs, "ReviData"));
         doc.Eventi();
     }
 }
@@ -116,7 +87,7 @@ void CompilaDatiOccupazionali(Documento& doc)
         QStringLiteral("SELECT LavoRaso, LavoMans, LavoNote, Ambienti.AmbiDes FROM Lavoratori_Tavro INNER JOIN Ambienti "
                        "ON Lavoratori_Tavro.LavoAmbiId = Ambienti.AmbiId WHERE Lavoratori_Tavro.LavoDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, Indice(doc, &TabelleComuni::occupazionali), 1);
+    Elenco elenco(doc, "occupazionali", 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle{T(rs, "LavoRaso"), T(rs, "LavoMans"), T(rs, "AmbiDes")};
         if (doc.Modulo() != 22)
@@ -128,19 +99,19 @@ void CompilaDatiOccupazionali(Documento& doc)
 void CompilaAddettiPrimoSoccorso(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti pronto soccorso ....."));
-    Squadra(doc, Indice(doc, &TabelleComuni::primoSoccorso), "LavoPrimoSoccorso");
+    Squadra(doc, "primo_soccorso", "LavoPrimoSoccorso");
 }
 
 void CompilaAddettiPrevIncendi(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti prevenzione incendi ....."));
-    Squadra(doc, Indice(doc, &TabelleComuni::prevIncendi), "LavoPrevIncendi");
+    Squadra(doc, "prev_incendi", "LavoPrevIncendi");
 }
 
 void CompilaAmbienti(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione ambienti di lavoro ....."));
-    Elenco elenco(doc, Indice(doc, &TabelleComuni::ambienti), 1);
+    Elenco elenco(doc, "ambienti", 1);
     if (doc.Modulo() == 8) {
         platform::db::Recordset rs = doc.Leggi(
             QStringLiteral("SELECT AmbiDes FROM Ambienti WHERE AmbiDittaCod = ? ORDER BY AmbiDes"), {doc.Ditta()});
@@ -169,14 +140,24 @@ void CompilaElencoSostanze(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT SostDes, SostProduttore, SostAttivitaAss FROM Sostanze WHERE SostDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, Indice(doc, &TabelleComuni::sostanze), 1);
+    Elenco elenco(doc, "sostanze", 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "SostDes"), T(rs, "SostProduttore"), T(rs, "SostAttivitaAss")});
 }
 
-QString T(const platform::db::Recordset& rs, const char* campo)
+QString T(const platform::db::Recordset& rs, const char* campo) { return T(rs, QString::fromLatin1(campo)); }
+
+QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
+
+QString Cifra(double valore, long codice)
 {
-    return Documento::Testo(rs.Fields(QString::fromLatin1(campo)));
+    QVariant v = valore;
+    return ModTAVRO::FormattaValore(v, codice);
+}
+
+QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codice)
+{
+    return Cifra(modFunzioni::ValoreDouble(rs.Fields(campo)), codice);
 }
 
 } // namespace companydocs

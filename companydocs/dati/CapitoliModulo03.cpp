@@ -15,7 +15,6 @@ namespace companydocs {
 
 namespace {
 
-constexpr int TabellaRischioChimico = 27;
 const QString Scheda = QStringLiteral("Scheda");
 
 // The seven parameters of a substance sheet, rows 5 to 11 in this order.
@@ -120,7 +119,7 @@ void CompilaRischioChimico(Documento& doc)
                        "INNER JOIN Lavoratori_Sostanze ON Lavoratori_Tavro.LavoId = Lavoratori_Sostanze.LasoLavoId "
                        "WHERE LavoDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, TabellaRischioChimico, 1);
+    Elenco elenco(doc, "rischio_chimico", 1);
     for (; !lavoratori.Eof(); lavoratori.MoveNext()) {
         platform::db::Recordset sostanze = doc.Leggi(
             QStringLiteral("SELECT Sostanze.SostDes FROM Lavoratori_Sostanze INNER JOIN Sostanze ON "
@@ -155,9 +154,9 @@ void CompilaSchedeSostanze(Documento& doc)
         doc.ScriviLog(QStringLiteral(" -----> Sostanza: ") + nome);
         if (!doc.ApriScheda(modello))
             return;
-        doc.ScriviCella(1, 1, 2, T(rs, "SostDes"));
-        doc.ScriviCella(1, 2, 2, T(rs, "SostProduttore"));
-        doc.ScriviCella(1, 3, 2, T(rs, "SostAttivitaAss"));
+        doc.ScriviCella("scheda", 1, 2, T(rs, "SostDes"));
+        doc.ScriviCella("scheda", 2, 2, T(rs, "SostProduttore"));
+        doc.ScriviCella("scheda", 3, 2, T(rs, "SostAttivitaAss"));
 
         QStringList aggravanti;
         for (int codice = 2; codice <= 6; ++codice)
@@ -166,22 +165,22 @@ void CompilaSchedeSostanze(Documento& doc)
         const bool marcata = !aggravanti.isEmpty();
         const QString trattini = QStringLiteral("---");
         if (marcata) {
-            wp::Table t = doc.Attivo().Tables(1);
+            wp::Table t = doc.Tabella("scheda");
             t.Cell(12, 1).Merge(t.Cell(12, 2));
             t.Cell(13, 1).Merge(t.Cell(13, 2));
-            doc.ScriviCella(1, 12, 1, aggravanti.join(QStringLiteral("\r\n")));
-            doc.ScriviCella(1, 13, 1, QStringLiteral("Algoritmo numerico non applicabile: Classe di Rischio non basso"));
+            doc.ScriviCella("scheda", 12, 1, aggravanti.join(QStringLiteral("\r\n")));
+            doc.ScriviCella("scheda", 13, 1, QStringLiteral("Algoritmo numerico non applicabile: Classe di Rischio non basso"));
         }
         for (int i = 0; i < 7; ++i) {
             const Parametro& p = Parametri[i];
             const QString testo =
                 TestoParametroChimico(QString::fromLatin1(p.codice), Classe(rs.Fields(QString::fromLatin1(p.classe))));
-            doc.ScriviCella(1, 5 + i, 2, marcata ? trattini : testo);
-            doc.ScriviCella(1, 5 + i, 4, marcata ? trattini : T(rs, p.valore));
+            doc.ScriviCella("scheda", 5 + i, 2, marcata ? trattini : testo);
+            doc.ScriviCella("scheda", 5 + i, 4, marcata ? trattini : T(rs, p.valore));
         }
         if (!marcata) {
-            doc.ScriviCella(1, 12, 2, T(rs, "SostIndicaRischio"));
-            doc.ScriviCella(1, 13, 2, T(rs, "SostClasseRischio"));
+            doc.ScriviCella("scheda", 12, 2, T(rs, "SostIndicaRischio"));
+            doc.ScriviCella("scheda", 13, 2, T(rs, "SostClasseRischio"));
         }
 
         platform::db::Recordset gravita = doc.Leggi(
@@ -189,8 +188,8 @@ void CompilaSchedeSostanze(Documento& doc)
                            "ORDER BY SoigIgVal DESC, SoigIg DESC"),
             {doc.Ditta(), rs.Fields(QStringLiteral("SostId"))});
         const bool nessuna = gravita.Eof();
-        doc.ScriviCella(1, 4, 2, nessuna || marcata ? trattini : T(gravita, "SoigIg"));
-        doc.ScriviCella(1, 4, 4, nessuna || marcata ? trattini : ValoreGravita(gravita.Fields(QStringLiteral("SoigIgVal"))));
+        doc.ScriviCella("scheda", 4, 2, nessuna || marcata ? trattini : T(gravita, "SoigIg"));
+        doc.ScriviCella("scheda", 4, 4, nessuna || marcata ? trattini : ValoreGravita(gravita.Fields(QStringLiteral("SoigIgVal"))));
 
         doc.InserisciScheda(Scheda);
         ++schede;
@@ -232,7 +231,7 @@ void CompilaSchedeMisureChimico(Documento& doc)
         return;
     if (generali)
         for (int i = 0; i < generali->size(); ++i)
-            doc.ScriviCella(1, i + 1, 2, generali->at(i));
+            doc.ScriviCella("scheda", i + 1, 2, generali->at(i));
     doc.InserisciScheda(QStringLiteral("book_MisureGen"), Costruttore::InterruzionePagina);
     wp::Selection sel = doc.Selezione();
     sel.Delete();
@@ -255,7 +254,7 @@ void CompilaSchedeMisureChimico(Documento& doc)
     if (!doc.ApriScheda(QStringLiteral("miss.dat")))
         return;
     for (int i = 0; i < specifiche->size(); ++i)
-        doc.ScriviCella(1, i + 1, 2, specifiche->at(i));
+        doc.ScriviCella("scheda", i + 1, 2, specifiche->at(i));
     doc.InserisciScheda(QStringLiteral("book_MisureSpec"), 0);
     sel = doc.Selezione();
     sel.Delete();

@@ -21,32 +21,20 @@ struct Sistema {
     const char* flag;        // source flag of the system
     const char* riferimento; // LaviRifAw of its links
     const char* nome;        // in the log lines
-    int tabellaSorgenti, tabellaAccelerazioni;
+    const char* tabellaSorgenti; // tables of the main template
+    const char* tabellaAccelerazioni;
     QString (*fascia)(double a8, double abp); // the engine's band of the system
 };
 constexpr Sistema Sistemi[2] = {
-    {"Mb", "SoviMb", "M", "Mano-Braccio", 11, 13, ModTAVRO::FasciaVibrazioniMB},
-    {"Ci", "SoviCi", "C", "Corpo intero", 12, 14, ModTAVRO::FasciaVibrazioniCI},
+    {"Mb", "SoviMb", "M", "Mano-Braccio", "sorgenti_mb", "accelerazioni_mb", ModTAVRO::FasciaVibrazioniMB},
+    {"Ci", "SoviCi", "C", "Corpo intero", "sorgenti_ci", "accelerazioni_ci", ModTAVRO::FasciaVibrazioniCI},
 };
-constexpr int TabellaAltriFattori = 18;
 
 QString Colonna(const char* radice, const Sistema& s)
 {
     return QString::fromLatin1(radice) + QString::fromLatin1(s.suffisso);
 }
 
-QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
-
-// A field read as a number (0 for Null or text) in the display of `codice`.
-QString Numero(const platform::db::Recordset& rs, const QString& campo, long codice)
-{
-    QVariant v = modFunzioni::ValoreDouble(rs.Fields(campo));
-    return ModTAVRO::FormattaValore(v, codice);
-}
-QString Numero(const platform::db::Recordset& rs, const char* campo, long codice)
-{
-    return Numero(rs, QString::fromLatin1(campo), codice);
-}
 // A field read as the number at the start of its text (minutes).
 QString Intero(const platform::db::Recordset& rs, const QString& campo)
 {
@@ -107,13 +95,13 @@ void CompilaAccelerazioniMB(Documento& doc)
         platform::db::Recordset rs = SorgentiDelSistema(doc, s, QStringLiteral("*"));
         Elenco elenco(doc, s.tabellaAccelerazioni, intestazioni);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString assi = Numero(rs, Colonna("SoviAwx", s), 2) + QStringLiteral("\r\n") +
-                                 Numero(rs, Colonna("SoviAwy", s), 2) + QStringLiteral("\r\n") +
-                                 Numero(rs, Colonna("SoviAwz", s), 2);
+            const QString assi = Cifra(rs, Colonna("SoviAwx", s), 2) + QStringLiteral("\r\n") +
+                                 Cifra(rs, Colonna("SoviAwy", s), 2) + QStringLiteral("\r\n") +
+                                 Cifra(rs, Colonna("SoviAwz", s), 2);
             const int origine = ColonnaOrigine(T(rs, Colonna("SoviTipoAw", s)));
             const QString valori = T(rs, Colonna("SoviDesVal", s));
             elenco.Riga({T(rs, "TiviDes") + QStringLiteral("\r\n") + T(rs, "SoviDes"), assi,
-                         Numero(rs, Colonna("SoviAw", s), 2), T(rs, Colonna("SoviAbP", s))});
+                         Cifra(rs, Colonna("SoviAw", s), 2), T(rs, Colonna("SoviAbP", s))});
             if (origine)
                 doc.ScriviCella(s.tabellaAccelerazioni, intestazioni + elenco.Righe(), origine, valori);
         }
@@ -125,7 +113,7 @@ void CompilaAltriFattoriVibrazioni(Documento& doc)
     doc.ScriviLog(QStringLiteral(" Compilazione sezione interazione altri fattori di rischio ....."));
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT * FROM Lavoratori_Tavro WHERE LavoDittaCod = ? ORDER BY LavoRaso"), {doc.Ditta()});
-    Elenco elenco(doc, TabellaAltriFattori, 1);
+    Elenco elenco(doc, "altri_fattori", 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle{T(rs, "LavoRaso")};
         for (int f = 1; f <= 3; ++f)
@@ -153,11 +141,11 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
             doc.ScriviLog(Rientro + T(lavoratori, "LavoRaso") + Puntini);
             if (!doc.ApriScheda(QStringLiteral("espv") + QString::fromLatin1(s.suffisso) + QStringLiteral(".dat")))
                 return;
-            doc.ScriviCella(1, 1, 2, T(lavoratori, "LavoRaso"));
-            doc.ScriviCella(1, 2, 2, T(lavoratori, "LavoMans"));
-            doc.ScriviCella(1, 4, 2, Intero(lavoratori, QStringLiteral("LavoMinTot") + suffisso));
-            doc.ScriviCella(1, 5, 2, Numero(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
-            doc.ScriviCella(1, 6, 2, Numero(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
+            doc.ScriviCella("scheda", 1, 2, T(lavoratori, "LavoRaso"));
+            doc.ScriviCella("scheda", 2, 2, T(lavoratori, "LavoMans"));
+            doc.ScriviCella("scheda", 4, 2, Intero(lavoratori, QStringLiteral("LavoMinTot") + suffisso));
+            doc.ScriviCella("scheda", 5, 2, Cifra(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
+            doc.ScriviCella("scheda", 6, 2, Cifra(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
             {
                 platform::db::Recordset sorgenti = doc.Leggi(
                     QStringLiteral("SELECT TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi, LaviCostante, "
@@ -166,11 +154,11 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
                                    "Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
                                    "WHERE LaviDittaCod = ? AND LaviLavoId = ? AND LaviRifAw = ? ORDER BY LaviId"),
                     {doc.Ditta(), lavoratori.Fields(QStringLiteral("LavoId")), QString::fromLatin1(s.riferimento)});
-                Elenco elenco(doc, 2, 2);
+                Elenco elenco(doc, "sorgenti", 2);
                 for (; !sorgenti.Eof(); sorgenti.MoveNext())
                     elenco.Riga({T(sorgenti, "TiviDes") + QStringLiteral("\r\n") + T(sorgenti, "SoviDes"),
-                                 Numero(sorgenti, Colonna("SoviAw", s), 2), Numero(sorgenti, "LaviCostante", 2),
-                                 Numero(sorgenti, Colonna("SoviAbP", s), 2),
+                                 Cifra(sorgenti, Colonna("SoviAw", s), 2), Cifra(sorgenti, "LaviCostante", 2),
+                                 Cifra(sorgenti, Colonna("SoviAbP", s), 2),
                                  Intero(sorgenti, QStringLiteral("LaviTempo"))});
             }
             doc.InserisciScheda(QStringLiteral("scheda_esp_pers"));
@@ -195,12 +183,12 @@ void CompilaFasceEspVibrazioni(Documento& doc)
         if (!doc.ApriScheda(QStringLiteral("riev") + QString::fromLatin1(s.suffisso) + QStringLiteral(".dat")))
             return;
         const QString suffisso = QString::fromLatin1(s.suffisso).toUpper();
-        Elenco elenco(doc, 1, 2);
+        Elenco elenco(doc, "riepilogo", 2);
         for (; !rs.Eof(); rs.MoveNext()) {
             const double a8 = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoA8") + suffisso));
             const double abp = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoAbp") + suffisso));
-            elenco.Riga({T(rs, "LavoRaso"), Numero(rs, QStringLiteral("LavoA8") + suffisso, 2),
-                         Numero(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8, abp)});
+            elenco.Riga({T(rs, "LavoRaso"), Cifra(rs, QStringLiteral("LavoA8") + suffisso, 2),
+                         Cifra(rs, QStringLiteral("LavoAbp") + suffisso, 2), LetteraRiepilogoVibrazioni(i, a8, abp)});
         }
         doc.InserisciScheda(QStringLiteral("RiassVibra"));
     }
@@ -278,7 +266,7 @@ void CompilaFasceVibrazioni(Documento& doc)
         if (!doc.ApriScheda(QStringLiteral("fasb.dat")))
             return;
         for (int r = 1; r <= 9; ++r)
-            doc.ScriviCella(1, r, 2, T(misure, QStringLiteral("MiprDes%1").arg(r)));
+            doc.ScriviCella("scheda", r, 2, T(misure, QStringLiteral("MiprDes%1").arg(r)));
         doc.InserisciSchedaQui();
     }
     if (presente[2] && primaDellaFascia(2))

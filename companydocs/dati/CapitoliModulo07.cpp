@@ -9,8 +9,6 @@ namespace companydocs {
 
 namespace {
 
-constexpr int TabellaPostazioni = 10;
-constexpr int TabellaSinottico = 11;
 // Rows of the worker's sheet above its list of workstations.
 constexpr int RigheTestataScheda = 5;
 
@@ -22,7 +20,7 @@ void CompilaPostazioniVdt(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT VdtDes, VdtAttivita FROM Postazioni_VDT WHERE VdtDittaCod = ? ORDER BY VdtDes"),
         {doc.Ditta()});
-    Elenco elenco(doc, TabellaPostazioni, 1);
+    Elenco elenco(doc, "postazioni", 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "VdtDes"), T(rs, "VdtAttivita")});
 }
@@ -37,7 +35,7 @@ void CompilaSinotticoVdt(Documento& doc)
         doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoMans, LavoTempoVdt, LavoRischioVdt FROM Lavoratori_Tavro "
                                  "WHERE LavoDittaCod = ?"),
                   {doc.Ditta()});
-    Elenco elenco(doc, TabellaSinottico, 2);
+    Elenco elenco(doc, "sinottico", 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         QVariant ore = rs.Fields(QStringLiteral("LavoTempoVdt"));
         const QString esito = T(rs, "LavoRischioVdt");
@@ -74,11 +72,11 @@ void CompilaTabelleVdt(Documento& doc)
         }
         if (!schede.Apri())
             return;
-        doc.ScriviCella(1, 1, 2, T(lavoratori, "LavoRaso"));
-        doc.ScriviCella(1, 2, 2, T(lavoratori, "LavoMans"));
-        doc.ScriviCella(1, 3, 2, T(lavoratori, "LavoTempoVdt"));
-        doc.ScriviCella(1, 4, 2, T(lavoratori, "LavoRischioVdt"));
-        Elenco postazioni(doc, 1, RigheTestataScheda);
+        doc.ScriviCella("scheda", 1, 2, T(lavoratori, "LavoRaso"));
+        doc.ScriviCella("scheda", 2, 2, T(lavoratori, "LavoMans"));
+        doc.ScriviCella("scheda", 3, 2, T(lavoratori, "LavoTempoVdt"));
+        doc.ScriviCella("scheda", 4, 2, T(lavoratori, "LavoRischioVdt"));
+        Elenco postazioni(doc, "scheda", RigheTestataScheda);
         for (; !legami.Eof(); legami.MoveNext())
             postazioni.Riga({T(legami, "VdtDes"), T(legami, "VdtAttivita"), T(legami, "LapvTempo")});
         schede.Inserisci();

@@ -6,12 +6,6 @@
 
 namespace companydocs {
 
-namespace {
-
-constexpr int TabellaRischioIncendio = 15;
-
-} // namespace
-
 // One row per environment, numbered in the database's order: "n - name",
 // the three factors and the level as the company window stored them (empty
 // for an environment never evaluated).
@@ -22,7 +16,7 @@ void CompilaRischioIncendio(Documento& doc)
         doc.Leggi(QStringLiteral("SELECT AmbiDes, AmbiInfiamma, AmbiSvilInc, AmbiPropInc, AmbiLivRisInc FROM Ambienti "
                                  "WHERE AmbiDittaCod = ?"),
                   {doc.Ditta()});
-    Elenco elenco(doc, TabellaRischioIncendio, 1);
+    Elenco elenco(doc, "rischio_incendio", 1);
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n)
         elenco.Riga({QString::number(n) + QStringLiteral(" - ") + T(rs, "AmbiDes"), T(rs, "AmbiInfiamma"),
                      T(rs, "AmbiSvilInc"), T(rs, "AmbiPropInc"), T(rs, "AmbiLivRisInc")});

@@ -17,10 +17,13 @@ namespace {
 struct Azione {
     int codice;
     const char* lettera;
-    int sinottico;
+    const char* sinottico; // its table in the main template
+    const char* tabella;   // and in the sheet
     int riga;
 };
-constexpr Azione Azioni[] = {{0, "T", 13, 4}, {1, "S", 14, 2}, {2, "P", 15, 2}};
+constexpr Azione Azioni[] = {{0, "T", "sinottico_traino", "scheda", 4},
+                             {1, "S", "sinottico_spinta", "spinta", 2},
+                             {2, "P", "sinottico_trasporto", "trasporto", 2}};
 
 const QString Trattini = QStringLiteral("---");
 
@@ -128,7 +131,6 @@ void CompilaTabelleSnook(Documento& doc)
         if (!ApriSchedaLavoratore(doc, modello, rs))
             return;
         for (const Azione& a : Azioni) {
-            const int tabella = 1 + a.codice;
             QStringList valori{
                 OTrattini(TestoDistanzaSnook(CodiceScelta(Campo(rs, "LammDistanza", a.lettera)))),
                 OTrattini(TestoFrequenzaSnook(a.codice, CodiceScelta(Campo(rs, "LammFrequenza", a.lettera)))),
@@ -143,7 +145,7 @@ void CompilaTabelleSnook(Documento& doc)
                                       "LammFiIndRischio", "LammFmIndRischio"})
                     valori << Numero(rs, c, a.lettera);
             for (int i = 0; i < valori.size(); ++i)
-                doc.ScriviCella(tabella, a.riga + i, 3, valori[i]);
+                doc.ScriviCella(a.tabella, a.riga + i, 3, valori[i]);
         }
         doc.InserisciScheda(QStringLiteral("book_TabTiroSpinta"));
         doc.Eventi();

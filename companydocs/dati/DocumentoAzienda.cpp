@@ -36,13 +36,6 @@ const ModelloModulo* ImpostaModello(int modulo)
     return nullptr;
 }
 
-QString CartellaModelli(const QString& cartellaBin, int modulo)
-{
-    return QDir(cartellaBin).filePath(QStringLiteral("%1").arg(modulo, 2, 10, QChar(u'0'))) + u'/';
-}
-
-QString CartellaBin() { return QDir::cleanPath(DirDati + QStringLiteral("../Bin")); }
-
 QString NomeProposto(int modulo, qint32 dittaCod)
 {
     const ModelloModulo* m = ImpostaModello(modulo);
@@ -53,7 +46,7 @@ QString NomeProposto(int modulo, qint32 dittaCod)
 Documento::Documento(const cAziende& azienda, int modulo, const QString& cartellaModelli, Rapporto& rapporto)
     : Costruttore(cartellaModelli,
                   QString::fromUtf8(ImpostaModello(modulo) ? ImpostaModello(modulo)->nomeModello : "princ.dat"),
-                  rapporto),
+                  rapporto, &TabelleNominate),
       azienda_(azienda), modulo_(modulo)
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The company documents (risk-assessment documents of modules 1, 3-9, 19,
-// 20, 22) on the document builder (Costruttore.h, read it first).
+// 20, 22) on the document layer's builder (documents/dati/Costruttore.h,
+// read it first).
 //
 // A module's document is its main template in Bin/NN/ (ImpostaModello)
 // filled by the chapters of the module -> chapters table (Capitoli.h,
@@ -8,11 +9,19 @@
 // name, latest revision of the module) complete it. GeneraDocumento builds
 // it for a company without any window: the document window, the tests and
 // the benchmark call it with their own Rapporto.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 class cAziende;
 
 namespace companydocs {
+
+// The chapters are written in the document layer's vocabulary (Costruttore,
+// Elenco, Rapporto, the error codes ...).
+using namespace documents;
+
+// The tables the manifests of companydocs/templates/NN name, written by the
+// build.
+extern const TabelleModelli TabelleNominate;
 
 // One row of the per-module table.
 struct ModelloModulo {
@@ -23,10 +32,6 @@ struct ModelloModulo {
 };
 // The module's row, nullptr for a module without a document.
 const ModelloModulo* ImpostaModello(int modulo);
-// The template folder of a module: <bin>/NN/ (module in two digits).
-QString CartellaModelli(const QString& cartellaBin, int modulo);
-// The program's Bin folder (beside the data folder).
-QString CartellaBin();
 // Proposed file name of the saved document ("Rischio_Master_00012.docx").
 QString NomeProposto(int modulo, qint32 dittaCod);
 

@@ -9,6 +9,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(
         QStringLiteral("frmGeneraDocTavro"), [] { return new frmGeneraDocTavro; }, MostraFrmGeneraDocTavro);
+    RegistroFinestre::Pubblica<IDocumentoAzienda>(QStringLiteral("frmGeneraDocTavro"));
 }
 
 } // namespace companydocs

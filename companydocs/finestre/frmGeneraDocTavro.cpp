@@ -10,7 +10,6 @@ frmGeneraDocTavro::frmGeneraDocTavro(QWidget* parent) : FinestraGenerazione(pare
 
 void frmGeneraDocTavro::Prepara()
 {
-    cAzie_ = static_cast<cAziende*>(property("cAzie").value<void*>());
     modulo_ = ModuloCorrente;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // The company document window: builds the current module's document for the
-// company its caller set (property "cAzie", a cAziende* the caller keeps);
+// company its caller hands over (IDocumentoAzienda; the caller keeps it);
 // the log, the states and the save are those of every document window
 // (FinestraGenerazione).
 #include "companydocs/dati/DocumentoAzienda.h"
-#include "companydocs/dati/FinestraGenerazione.h"
+#include "documents/finestre/FinestraGenerazione.h"
+#include "forms/IDocumentoAzienda.h"
 
 class cAziende;
 
-class frmGeneraDocTavro : public FinestraGenerazione {
+class frmGeneraDocTavro : public FinestraGenerazione, public IDocumentoAzienda {
     Q_OBJECT
 public:
     explicit frmGeneraDocTavro(QWidget* parent = nullptr);
+
+    void ImpostaAzienda(cAziende& azienda) override { cAzie_ = &azienda; }
 
 protected:
     void Prepara() override;

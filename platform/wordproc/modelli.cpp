@@ -489,6 +489,7 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
     Document doc = app.Documents().Open(file, true);
     DocPtr d = Accesso(doc);
     static const QRegularExpression reVirgolette(QStringLiteral("\"([^\"]*)\""));
+    QStringList nomiTabelle;
     for (const QString& regola : regole) {
         QStringList parole = regola.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString cosa = parole.value(0);
@@ -541,7 +542,11 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                                                  m.captured(3).toInt()};
                     else if (p == QLatin1String("list"))
                         lista = true;
-                    else
+                    else if (p.startsWith(QLatin1String("name="))) {
+                        if (nomiTabelle.contains(p.mid(5)))
+                            problema(QStringLiteral("il nome di tabella %1 è ripetuto").arg(p.mid(5)));
+                        nomiTabelle << p.mid(5);
+                    } else
                         problema(QStringLiteral("regola sconosciuta: %1").arg(regola));
                 }
                 if (n < 1 || n > doc.Tables().Count()) {
@@ -598,28 +603,39 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
 
 } // namespace
 
-QStringList VerificaManifesto(const QString& manifesto, const QString& cartellaModelli)
+std::vector<VoceManifesto> LeggiManifesto(const QString& manifesto, QStringList& problemi)
 {
-    QStringList problemi;
     QFile f(manifesto);
     if (!f.open(QIODevice::ReadOnly))
-        return {QStringLiteral("manca il manifesto %1").arg(manifesto)};
-    std::vector<std::pair<QString, QStringList>> voci;
+        Errore(ErrFileInesistente, QStringLiteral("manca il manifesto %1").arg(manifesto));
+    std::vector<VoceManifesto> voci;
     for (QString riga : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         riga = riga.trimmed();
         if (riga.isEmpty() || riga.startsWith(QLatin1Char(';')))
             continue;
         if (riga.startsWith(QLatin1Char('[')) && riga.endsWith(QLatin1Char(']')))
-            voci.emplace_back(riga.mid(1, riga.size() - 2), QStringList());
+            voci.push_back({riga.mid(1, riga.size() - 2), QStringList()});
         else if (voci.empty())
             problemi << QStringLiteral("manifesto: regola fuori da una voce: %1").arg(riga);
         else
-            voci.back().second << riga;
+            voci.back().regole << riga;
+    }
+    return voci;
+}
+
+QStringList VerificaManifesto(const QString& manifesto, const QString& cartellaModelli)
+{
+    QStringList problemi;
+    std::vector<VoceManifesto> voci;
+    try {
+        voci = LeggiManifesto(manifesto, problemi);
+    } catch (const platform::Errore& e) {
+        return {e.Description()};
     }
     // Every template built from the folder has its entry.
     QDir sorgenti = QFileInfo(manifesto).absoluteDir();
     for (const QFileInfo& fi : sorgenti.entryInfoList({QStringLiteral("*.tmpl")}, QDir::Files))
-        if (std::none_of(voci.begin(), voci.end(), [&](const auto& v) { return v.first == fi.completeBaseName(); }))
+        if (std::none_of(voci.begin(), voci.end(), [&](const auto& v) { return v.file == fi.completeBaseName(); }))
             problemi << QStringLiteral("%1: modello senza voce nel manifesto").arg(fi.completeBaseName());
     Application app;
     for (const auto& [nome, regole] : voci) {

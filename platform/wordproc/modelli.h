@@ -34,8 +34,10 @@
 //   header-placeholder "<ReviN>"    the text is in a page header
 //   bookmark name [line-above]      the bookmark exists (alone on its line,
 //                                   below an empty line)
-//   table N header=H rows=R cells=C [list]
-//                                   table N has H header rows with captions,
+//   table N [name=NAME] header=H rows=R cells=C [list]
+//                                   table N (NAME: the name the builders
+//                                   address it by, unique in the file) has H
+//                                   header rows with captions,
 //                                   at least R rows, at least C cells in every
 //                                   row after the header; a list table has
 //                                   exactly one empty row after the header;
@@ -48,6 +50,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace platform::wordproc {
 
@@ -58,6 +61,15 @@ void CompilaModello(const QString& testo, const QString& fileDocx);
 // Builds every "<name>.tmpl" of a folder into "<name>" in the output folder.
 // Returns the files written.
 QStringList CompilaCartella(const QString& sorgenti, const QString& destinazione);
+
+// The entries of a manifest in their order: a template file and its rules.
+struct VoceManifesto {
+    QString file;
+    QStringList regole;
+};
+// Reads a manifest; a line it cannot place goes to `problemi`. Raises
+// platform::Errore when the file cannot be read.
+std::vector<VoceManifesto> LeggiManifesto(const QString& manifesto, QStringList& problemi);
 
 // Checks the templates of a folder against the manifest.txt of the source
 // folder. Returns one line per problem; empty when every template carries

@@ -28,6 +28,7 @@
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Principali.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "sitedocs/dati/IDocumentoCantiere.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -516,12 +517,9 @@ void frmCantieri::cmdGeneraDoc_Click()
         impresa = Demolizione->cboDemoImpr->currentData().toInt();
     }
     if (m == 2 || m == 10 || m == 12 || m == 13 || m == 14)
-        FinestraComune::ApriPerNome(this, QStringLiteral("frmGeneraDoc"),
-                                    {{"CantCod", CodiceCantiere()},
-                                     {"ImprPrinc", CodicePrincipale()},
-                                     {"ImprCod", impresa},
-                                     {"ElencoDuvri", FlagDuvri}},
-                                    QStringLiteral("La generazione del documento non è disponibile."));
+        FinestraComune::ApriInterfaccia<IDocumentoCantiere>(
+            this, [&](IDocumentoCantiere& f) { f.ImpostaCantiere(CodiceCantiere(), CodicePrincipale(), impresa, FlagDuvri); },
+            QStringLiteral("La generazione del documento non è disponibile."));
 }
 
 void frmCantieri::Form_Unload()

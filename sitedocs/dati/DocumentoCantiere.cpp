@@ -5,15 +5,14 @@
 #include "siteplan/dati/DocumentiSchede.h"
 #include "siteplan/dati/Interferenze.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <tuple>
 
 namespace wp = platform::wordproc;
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -67,7 +66,7 @@ QString SenzaSpaziFinali(QString t)
 
 } // namespace
 
-QString CartellaModelli(const QString& cartellaBin) { return QDir(cartellaBin).filePath(QStringLiteral("10")) + u'/'; }
+QString CartellaModelli(const QString& cartellaBin) { return documents::CartellaModelli(cartellaBin, 10); }
 
 QString NomeModello(int modulo)
 {
@@ -92,8 +91,9 @@ QString TestoModelloMancante()
 // ---- DocumentoCantiere --------------------------------------------------------
 
 DocumentoCantiere::DocumentoCantiere(const Richiesta& r, const QString& cartellaModelli,
-                                     companydocs::Rapporto& rapporto)
-    : Costruttore(cartellaModelli, sitedocs::NomeModello(r.modulo), rapporto), r_(r), rapporto_(rapporto)
+                                     documents::Rapporto& rapporto)
+    : Costruttore(cartellaModelli, sitedocs::NomeModello(r.modulo), rapporto, &TabelleNominate), r_(r),
+      rapporto_(rapporto)
 {
 }
 
@@ -103,10 +103,10 @@ QString DocumentoCantiere::MessaggioErrore(int codice, long numero, const QStrin
 {
     const QString dettaglio = QStringLiteral("\r\n") + QString::number(numero) + QStringLiteral(" - ") + descrizione;
     switch (codice) {
-    case companydocs::ErrInizializzazione:
+    case documents::ErrInizializzazione:
         return QStringLiteral("Applicazione Word errata o inesistente.\r\nIl documento Word non può essere generato.") +
                dettaglio;
-    case companydocs::ErrCompilazione:
+    case documents::ErrCompilazione:
         return QStringLiteral("Elaborazione annullata. \r\nIl documento Word non è stato generato.") + dettaglio;
     default: return Costruttore::MessaggioErrore(codice, numero, descrizione);
     }
@@ -140,11 +140,11 @@ bool DocumentoCantiere::EsisteModelloCantiere(const QString& nome)
 {
     if (modFunzioni::EsisteFile(CartellaModelli() + nome))
         return true;
-    rapporto_.MostraErrore(companydocs::ErrModelloPrincipale, TestoModelloMancante());
+    rapporto_.MostraErrore(documents::ErrModelloPrincipale, TestoModelloMancante());
     return false;
 }
 
-void DocumentoCantiere::Termina() { throw companydocs::Annullamento{}; }
+void DocumentoCantiere::Termina() { throw documents::Annullamento{}; }
 
 bool DocumentoCantiere::EsisteScheda(const QString& nome) const
 {
@@ -186,8 +186,9 @@ void CompilaVariabiliCantiere(DocumentoCantiere& doc)
     });
 }
 
-void CompilaRevisioni(DocumentoCantiere& doc, int tabella)
+void CompilaRevisioni(DocumentoCantiere& doc)
 {
+    const QString tabella = QStringLiteral("revisioni");
     // Every build starts from today's date and revision 0.
     doc.NumRevisione = 0;
     doc.DataRevisione = QDate::currentDate();
@@ -223,7 +224,7 @@ void CompilaElencoImprese(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione elenco imprese ....."));
-    Elenco elenco(doc, 6, 1);
+    Elenco elenco(doc, "imprese", 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))),
                      doc.Testo(rs.Fields(QStringLiteral("DittaRapprLegale")))});
@@ -237,20 +238,18 @@ void CompilaAddetti(DocumentoCantiere& doc, bool primoSoccorso)
 {
     const QString flag = primoSoccorso ? QStringLiteral("LavoPrimoSoccorso") : QStringLiteral("LavoPrevIncendi");
     QString filtro;
-    int tabella = 0, intestazioni = 2;
+    const QString tabella = primoSoccorso ? QStringLiteral("primo_soccorso") : QStringLiteral("prev_incendi");
+    int intestazioni = 2;
     bool nomeAzienda = false;
     switch (doc.Modulo()) {
     case 10:
-        tabella = primoSoccorso ? 7 : 8;
         intestazioni = primoSoccorso ? 1 : 2;
         nomeAzienda = true;
         break;
     case 13:
-        tabella = primoSoccorso ? 8 : 9;
         filtro = QStringLiteral(" AND LavoPonteggio <> 0 AND RelaImprSub = ?");
         break;
     case 14:
-        tabella = primoSoccorso ? 7 : 8;
         filtro = QStringLiteral(" AND LavoDemolizione <> 0 AND RelaImprSub = ?");
         break;
     default: return;
@@ -287,7 +286,7 @@ void InserisciSchedeCollegate(DocumentoCantiere& doc, const QString& sql, qint32
         if (!doc.EsisteScheda(nome)) {
             const QString testo = QStringLiteral("Manca il documento ") + nome;
             doc.ScriviLog(u' ' + testo, false);
-            doc.Rapporto().MostraErrore(companydocs::ErrModelloSecondario, testo);
+            doc.Rapporto().MostraErrore(documents::ErrModelloSecondario, testo);
             continue;
         }
         doc.ScriviLog(QStringLiteral(" -----> Scheda ") + doc.Testo(rs.Fields(0)), false);
@@ -320,10 +319,10 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
         const QString note = doc.Testo(rs.Fields(QStringLiteral("AttiNote")));
         if (!note.isEmpty())
             doc.TestoDopoSegnalibro(QStringLiteral("v_AttiNote"), note);
-        doc.ScriviCella(1, 1, 2, descrizione);
-        doc.ScriviCella(1, 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
-        doc.ScriviCella(1, 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
-        doc.ScriviCella(1, 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
+        doc.ScriviCella("scheda", 1, 2, descrizione);
+        doc.ScriviCella("scheda", 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
+        doc.ScriviCella("scheda", 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
+        doc.ScriviCella("scheda", 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
         doc.ScriviLog(QStringLiteral(" Attività :  ") + QString::number(codice) + QStringLiteral(" - ") +
                       SenzaSpaziFinali(descrizione));
         doc.InserisciSchedaQui();
@@ -395,12 +394,12 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
         doc.ApriScheda(sottomodello);
         doc.ScriviLog(QStringLiteral("    Interferenza periodo :  [ ") + inizio + QStringLiteral(" - ") + fine +
                       QStringLiteral(" ]"));
-        doc.ScriviCella(1, 1, 2, inizio);
-        doc.ScriviCella(1, 2, 2, fine);
+        doc.ScriviCella("periodo", 1, 2, inizio);
+        doc.ScriviCella("periodo", 2, 2, fine);
         const QDate da = Giorno(rs.Fields(QStringLiteral("InteDataIni")));
         const QDate a = Giorno(rs.Fields(QStringLiteral("InteDataFine")));
         if (da.isValid() && a.isValid())
-            doc.ScriviCella(1, 3, 2, QString::number(da.daysTo(a) + 1));
+            doc.ScriviCella("periodo", 3, 2, QString::number(da.daysTo(a) + 1));
         if (duvri) {
             // The total of the factors the sheet lists: another principal's
             // interference of the same number is another interference.
@@ -408,7 +407,7 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
                 QStringLiteral("SELECT SUM(FainCosto) AS CostoInte FROM Fattori_Interferenze WHERE FainCantCod = ? "
                                "AND FainImprPrinc = ? AND FainInteId = ?"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            doc.ScriviCella(1, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
+            doc.ScriviCella("periodo", 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
         }
         // InteAtti is read as whole numbers only; anything else lists nothing.
         const std::optional<QList<qint32>> atti =
@@ -425,24 +424,24 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
             for (; !ra.Eof(); ra.MoveNext()) {
                 ++n;
                 if (n > 2)
-                    doc.Attivo().Tables(2).Rows().Add();
-                doc.ScriviCella(2, n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
-                doc.ScriviCella(2, n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
+                    doc.Tabella("attivita").Rows().Add();
+                doc.ScriviCella("attivita", n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
+                doc.ScriviCella("attivita", n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
             }
         }
         for (int i = 1; i <= 7; ++i) {
             const QVariant v = rs.Fields(QStringLiteral("InteChk_%1").arg(i));
-            doc.ScriviCella(3, i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
+            doc.ScriviCella("verifiche", i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
         }
-        doc.ScriviCella(4, 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
+        doc.ScriviCella("misure", 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
         if (doc.Modulo() == 10)
-            doc.ScriviCella(4, 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
+            doc.ScriviCella("misure", 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
         if (duvri) {
             platform::db::Recordset rf = doc.Leggi(
                 QStringLiteral("SELECT FainFattore, FainMisure, FainCosto FROM Fattori_Interferenze WHERE FainCantCod = "
                                "? AND FainImprPrinc = ? AND FainInteId = ? ORDER BY FainId"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            Elenco fattori(doc, 5, 1);
+            Elenco fattori(doc, "fattori", 1);
             for (; !rf.Eof(); rf.MoveNext())
                 fattori.Riga({doc.Testo(rf.Fields(0)), doc.Testo(rf.Fields(1)),
                               Importo(modFunzioni::ValoreDouble(rf.Fields(2)))});

@@ -1,18 +1,21 @@
 #pragma once
 // The site documents (safety and coordination plan, module 10, first) on the
-// document builder of companydocs (Costruttore.h: read it first).
+// document layer's builder (documents/dati/Costruttore.h: read it first).
 //
 // Every site document takes its templates from Bin/10/. A site build does not
 // stop at a failing step: the step is skipped, logged, and at the end of the
 // build a warning lists the skipped steps (Passo). The build ends only when
 // the word processor cannot start or a template it cannot go without is
 // missing ("Elaborazione annullata. ..." message).
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <QDate>
 #include <QStringList>
 
 namespace sitedocs {
+
+// The tables the manifest of sitedocs/templates/10 names, written by the build.
+extern const documents::TabelleModelli TabelleNominate;
 
 // What the site window asks for.
 struct Richiesta {
@@ -33,16 +36,16 @@ QString NomeModello(int modulo);
 // Message of a template the build cannot go without.
 QString TestoModelloMancante();
 
-class DocumentoCantiere : public companydocs::Costruttore {
+class DocumentoCantiere : public documents::Costruttore {
 public:
-    DocumentoCantiere(const Richiesta& r, const QString& cartellaModelli, companydocs::Rapporto& rapporto);
+    DocumentoCantiere(const Richiesta& r, const QString& cartellaModelli, documents::Rapporto& rapporto);
 
     qint32 Cantiere() const { return r_.cantiere; }
     qint32 ImprPrinc() const { return r_.principale; }
     int Modulo() const { return r_.modulo; }
     bool ElencoDuvri() const { return r_.elencoDuvri; }
     qint32 Impresa() const { return r_.impresa; }
-    companydocs::Rapporto& Rapporto() { return rapporto_; }
+    documents::Rapporto& Rapporto() { return rapporto_; }
 
     // The site documents' own wording of the opening line and of the
     // failures (1: the word-processor layer did not start, 2: the build).
@@ -72,13 +75,14 @@ public:
 
 private:
     Richiesta r_;
-    companydocs::Rapporto& rapporto_;
+    documents::Rapporto& rapporto_;
     QStringList saltati_;
 };
 
 // ---- shared blocks
 void CompilaVariabiliCantiere(DocumentoCantiere& doc);
-void CompilaRevisioni(DocumentoCantiere& doc, int tabella);
+// The revisions, in the main template's table "revisioni".
+void CompilaRevisioni(DocumentoCantiere& doc);
 void CompilaElencoImprese(DocumentoCantiere& doc);
 void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc);
 void CompilaAddettiPrevIncendi(DocumentoCantiere& doc);
@@ -98,15 +102,15 @@ bool InterferenzeCambiate(const DocumentoCantiere& doc);
 // The warning that ends the build of a document whose interferences are stale.
 QString TestoInterferenzeSuperate();
 // Contents, page header (site or company, revision) and fields.
-void AggiornaIndice(DocumentoCantiere& doc, const companydocs::Sostituzioni& intestazione);
+void AggiornaIndice(DocumentoCantiere& doc, const documents::Sostituzioni& intestazione);
 
 // ---- builders
 // The safety and coordination plan of the site (module 10).
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
-                                                           companydocs::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
+                                                         documents::Rapporto& rapporto);
 // The document of the request's module; nullptr (after a message) for a
 // module whose document is not built.
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
-                                                                         companydocs::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
+                                                                       documents::Rapporto& rapporto);
 
 } // namespace sitedocs

@@ -2,7 +2,7 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
+using documents::Elenco;
 
 namespace sitedocs {
 
@@ -29,14 +29,14 @@ QString QueryLavoratori(const QString& flag = QString())
            QStringLiteral(" ORDER BY DittaRaso, LavoRaso");
 }
 
-void CompilaLista(DocumentoCantiere& doc, int tabella, const QString& sql, const QString& riga,
-                  const QStringList& colonne)
+void CompilaLista(DocumentoCantiere& doc, const QString& tabella, int intestazioni, const QString& sql,
+                  const QString& riga, const QStringList& colonne)
 {
     platform::db::Recordset rs = doc.Leggi(sql, {doc.Cantiere(), doc.ImprPrinc()});
     if (rs.Eof())
         return;
     doc.ScriviLog(riga);
-    Elenco elenco(doc, tabella, tabella == 11 ? 2 : 1);
+    Elenco elenco(doc, tabella, intestazioni);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle;
         for (const QString& c : colonne)
@@ -77,7 +77,7 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
                                  c("DittaMedico"),
                                  c("DittaRespLavSic")};
         for (int r = 0; r < 7; ++r)
-            doc.ScriviCella(1, r + 1, 2, righe[r]);
+            doc.ScriviCella("scheda", r + 1, 2, righe[r]);
         doc.InserisciSchedaQui();
         doc.Eventi();
     }
@@ -85,8 +85,8 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto)
 {
     bool superate = false;
     auto fatto = CostruisciPiano(r, 2, cartellaBin, rapporto, [&superate](DocumentoCantiere& doc) {
@@ -103,8 +103,8 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
             {QStringLiteral("<vv_des_appalto>"), QString()},
         });
         const QString attivita = sito("CantDesAttivita");
-        doc.ScriviCella(1, 2, 1, attivita);
-        doc.ScriviCella(5, 2, 1, attivita);
+        doc.ScriviCella("oggetto", 2, 1, attivita);
+        doc.ScriviCella("descrizione_lavori", 2, 1, attivita);
         doc.SostituisciVariabili({
             {QStringLiteral("<vv_sede_princ>"), p.ind},
             {QStringLiteral("<vv_citta_princ>"), p.citta},
@@ -129,23 +129,23 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
             {QStringLiteral("<vv_importosicurezza>"), Importo(sito("CantImpLavoriSic"))},
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_desfattRischio"), sito("CantDesRelaInte"));
-        CompilaRevisioni(doc, 2);
-        CompilaLista(doc, 6, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
+        CompilaRevisioni(doc);
+        CompilaLista(doc, "lavoratori", 1, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso"), QStringLiteral("LavoMans")});
-        CompilaLista(doc, 7,
+        CompilaLista(doc, "attrezzature", 1,
                      QStringLiteral("SELECT DittaRaso, AttrDes FROM (Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
                                     "RelaImprSub = AttrDittaCod AND RelaAttrId = AttrId) INNER JOIN Aziende ON "
                                     "AttrDittaCod = DittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaAttrId "
                                     "<> 0 ORDER BY DittaRaso, AttrDes"),
                      QStringLiteral(" Compilazione elenco attrezzature e macchinari ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("AttrDes")});
-        CompilaLista(doc, 8, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
+        CompilaLista(doc, "primo_soccorso", 1, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
                      QStringLiteral(" Compilazione addetti pronto soccorso ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, 9, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
+        CompilaLista(doc, "prev_incendi", 1, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
                      QStringLiteral(" Compilazione addetti prevenzione incendi ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, 11,
+        CompilaLista(doc, "cronoprogramma", 2,
                      QStringLiteral("SELECT DittaRaso, AttiDes, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere INNER "
                                     "JOIN Aziende ON AttiImprCod = DittaCod WHERE AttiCantCod = ? AND AttiImprPrinc = ? "
                                     "ORDER BY AttiDataIni, AttiDataFine"),
@@ -158,7 +158,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r,
         superate = doc.InterferenzeSuperate;
     });
     if (fatto && superate)
-        rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+        rapporto.MostraErrore(documents::ErrCompilazione, TestoInterferenzeSuperate());
     return fatto;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 namespace wp = platform::wordproc;
 
 namespace sitedocs {
@@ -35,11 +35,11 @@ void CompilaAttivita(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione attività dell'impresa ....."));
-    Elenco attivita(doc, 3, 1);
+    Elenco attivita(doc, "attivita", 1);
     for (int riga = 1; !rs.Eof(); rs.MoveNext(), ++riga) {
         const QString des = modFunzioni::NullAStringa(rs.Fields(0));
         attivita.Riga({des});
-        wp::Table crono = doc.Attivo().Tables(6);
+        wp::Table crono = doc.Tabella("cronoprogramma");
         if (riga > 1) {
             wp::Rows righe = crono.Rows();
             if (righe.Count() > riga)
@@ -57,7 +57,7 @@ void CompilaLavoratori(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione addetti primo soccorso ....."));
-    Elenco lavoratori(doc, 5, 1), idoneita(doc, 10, 1);
+    Elenco lavoratori(doc, "lavoratori", 1), idoneita(doc, "idoneita", 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nome = modFunzioni::NullAStringa(rs.Fields(0));
         const QString mansione = modFunzioni::NullAStringa(rs.Fields(1));
@@ -93,7 +93,7 @@ void CompilaMacchine(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-    Elenco elenco(doc, 13, 1);
+    Elenco elenco(doc, "macchine", 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                      modFunzioni::NullAStringa(rs.Fields(2))});
@@ -101,8 +101,8 @@ void CompilaMacchine(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
-                                                           companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
+                                                         documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 12, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         const DatiImpresa i = LeggiImpresa(doc, doc.Impresa());
@@ -129,7 +129,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, c
         });
         // The description of the works in the site's third description field.
         doc.TestoDopoSegnalibro(QStringLiteral("v_descrArea"), sito("CantDesOpere"));
-        CompilaRevisioni(doc, 2);
+        CompilaRevisioni(doc);
         CompilaAttivita(doc);
         CompilaLavoratori(doc);
         CompilaFormazione(doc);

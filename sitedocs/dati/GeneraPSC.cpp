@@ -12,7 +12,7 @@ void AvvisaSaltati(DocumentoCantiere& doc)
 {
     if (doc.Saltati().isEmpty())
         return;
-    doc.Rapporto().MostraErrore(companydocs::ErrCompilazione,
+    doc.Rapporto().MostraErrore(documents::ErrCompilazione,
                                 QStringLiteral("Il documento è stato generato, ma questi passi non sono stati "
                                                "compilati e restano come nel modello:\r\n") +
                                     doc.Saltati().join(QStringLiteral("\r\n")));
@@ -34,7 +34,7 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione cronoprogramma attività di cantiere ....."));
-    companydocs::Elenco elenco(doc, 10, 2);
+    documents::Elenco elenco(doc, "cronoprogramma", 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("AttiDes"))), doc.Testo(rs.Fields(QStringLiteral("AttiDataIni"))),
                      doc.Testo(rs.Fields(QStringLiteral("AttiDataFine"))),
@@ -43,8 +43,8 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
-                                                           companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, const QString& cartellaBin,
+                                                         documents::Rapporto& rapporto)
 {
     Richiesta psc = r;
     psc.modulo = 10;
@@ -53,7 +53,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
         return nullptr;
     auto capitoli = [&doc] {
         doc.Passo(QStringLiteral("variabili del cantiere"), [&] { CompilaVariabiliCantiere(doc); });
-        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc, 2); });
+        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc); });
         // The four boxes of the descriptive tab (CantDesColl, CantDesArea,
         // CantDesOpere, CantDesRischi top to bottom) in the order of their
         // bookmarks below: the first, the third, the fourth, the second.
@@ -89,17 +89,17 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPSC(const Richiesta& r, c
                                  {QStringLiteral("<vv_citta>"), rs.Eof() ? QString() : doc.Testo(rs.Fields(1))}});
         });
     };
-    std::unique_ptr<companydocs::DocumentoCostruito> fatto = companydocs::Costruisci(doc, 16, capitoli);
+    std::unique_ptr<documents::DocumentoCostruito> fatto = documents::Costruisci(doc, 16, capitoli);
     if (fatto) {
         AvvisaSaltati(doc);
         if (doc.InterferenzeSuperate)
-            rapporto.MostraErrore(companydocs::ErrCompilazione, TestoInterferenzeSuperate());
+            rapporto.MostraErrore(documents::ErrCompilazione, TestoInterferenzeSuperate());
     }
     return fatto;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
-                                                                         companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraDocumentoCantiere(const Richiesta& r, const QString& cartellaBin,
+                                                                       documents::Rapporto& rapporto)
 {
     switch (r.modulo) {
     case 2: return GeneraDuvri(r, cartellaBin, rapporto);
@@ -109,7 +109,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraDocumentoCantiere(const R
     case 14: return GeneraPidem(r, cartellaBin, rapporto);
     default: break;
     }
-    rapporto.MostraErrore(companydocs::ErrModelloPrincipale,
+    rapporto.MostraErrore(documents::ErrModelloPrincipale,
                           QStringLiteral("Il documento di questo modulo non è ancora disponibile."));
     return nullptr;
 }

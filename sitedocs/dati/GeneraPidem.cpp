@@ -2,8 +2,8 @@
 
 #include "core/modFunzioni.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -34,7 +34,7 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
         if (!doc.EsisteScheda(nome)) {
             const QString testo = QStringLiteral("Manca il documento ") + nome;
             doc.ScriviLog(u' ' + testo, false);
-            doc.Rapporto().MostraErrore(companydocs::ErrModelloSecondario, testo);
+            doc.Rapporto().MostraErrore(documents::ErrModelloSecondario, testo);
             continue;
         }
         doc.Selezione().InsertBreak();
@@ -46,8 +46,8 @@ void CompilaSchedeDemolizione(DocumentoCantiere& doc)
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 14, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
@@ -73,9 +73,9 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_demodes"), d(1));
         doc.TestoDopoSegnalibro(QStringLiteral("v_AreaCirc"), d(2));
-        CompilaRevisioni(doc, 2);
+        CompilaRevisioni(doc);
 
-        CompilaAddettiPiano(doc, "LavoDemolizione", 6,
+        CompilaAddettiPiano(doc, "LavoDemolizione",
                             QStringLiteral(" Compilazione addetti alla demolizione ....."));
         CompilaAddettiPrimoSoccorso(doc);
         CompilaAddettiPrevIncendi(doc);
@@ -83,7 +83,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         platform::db::Recordset rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-            Elenco elenco(doc, 11, 1);
+            Elenco elenco(doc, "macchine", 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                              modFunzioni::NullAStringa(rs.Fields(2))});
@@ -91,7 +91,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r,
         rs = AttivitaDemolizione(doc);
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati attività di demolizione ....."));
-            Elenco elenco(doc, 10, 1);
+            Elenco elenco(doc, "attivita", 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0))});
         }

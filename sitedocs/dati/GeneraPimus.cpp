@@ -3,8 +3,8 @@
 #include "core/modFunzioni.h"
 #include "platform/errore.h"
 
-using companydocs::Elenco;
-using companydocs::Sostituzioni;
+using documents::Elenco;
+using documents::Sostituzioni;
 
 namespace sitedocs {
 
@@ -23,8 +23,8 @@ QString Due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
 
 } // namespace
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto)
+std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto)
 {
     return CostruisciPiano(r, 13, cartellaBin, rapporto, [](DocumentoCantiere& doc) {
         doc.ScriviLog(QStringLiteral(" Compilazione variabili globali ....."));
@@ -80,7 +80,7 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
             {QStringLiteral("<vv_ProvCantiere>"), sito("CantProv")},
             {QStringLiteral("<vv_ggDurPont>"), p("PontGioPrev")},
         });
-        CompilaRevisioni(doc, 2);
+        CompilaRevisioni(doc);
 
         // Activities of every company of the site that use the scaffolding.
         platform::db::Recordset rs = doc.Leggi(
@@ -90,12 +90,12 @@ std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r,
             {doc.Cantiere()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione attività che prevedono il pontegio ....."));
-            Elenco elenco(doc, 5, 1);
+            Elenco elenco(doc, "attivita", 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(1)), modFunzioni::NullAStringa(rs.Fields(0)),
                              modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3))});
         }
-        CompilaAddettiPiano(doc, "LavoPonteggio", 7, QStringLiteral(" Compilazione addetti al ponteggio ....."));
+        CompilaAddettiPiano(doc, "LavoPonteggio", QStringLiteral(" Compilazione addetti al ponteggio ....."));
         CompilaAddettiPrimoSoccorso(doc);
         CompilaAddettiPrevIncendi(doc);
 

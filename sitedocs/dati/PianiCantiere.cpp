@@ -23,19 +23,19 @@ DatiImpresa LeggiImpresa(const DocumentoCantiere& doc, qint32 codice)
     return d;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
-                                                                 companydocs::Rapporto& rapporto,
-                                                                 const std::function<void(DocumentoCantiere&)>& capitoli)
+std::unique_ptr<documents::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
+                                                               documents::Rapporto& rapporto,
+                                                               const std::function<void(DocumentoCantiere&)>& capitoli)
 {
     Richiesta piano = r;
     piano.modulo = modulo;
     DocumentoCantiere doc(piano, CartellaModelli(cartellaBin), rapporto);
     if (!doc.EsisteModelloCantiere(doc.NomeModello()))
         return nullptr;
-    return companydocs::Costruisci(doc, 16, [&] { capitoli(doc); });
+    return documents::Costruisci(doc, 16, [&] { capitoli(doc); });
 }
 
-companydocs::Sostituzioni SegnapostiImpresa(const DatiImpresa& i)
+documents::Sostituzioni SegnapostiImpresa(const DatiImpresa& i)
 {
     return {
         {QStringLiteral("<vv_impresa>"), i.raso},
@@ -53,7 +53,7 @@ namespace {
 
 void ScriviImpresaEsecutrice(DocumentoCantiere& doc, const DatiImpresa& i)
 {
-    doc.SostituisciVariabili(companydocs::Sostituzioni{
+    doc.SostituisciVariabili(documents::Sostituzioni{
                                  {QStringLiteral("<vv_NomeAzienda>"), i.raso},
                                  {QStringLiteral("<vv_IndirizzoSedeLeg>"), i.ind},
                                  {QStringLiteral("<vv_CittaSedeLeg>"), i.citta},
@@ -77,7 +77,7 @@ void CompilaImpresaPonteggio(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(d
 
 void CompilaImpresaDemolizione(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(doc, DatiImpresa{}); }
 
-void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, const QString& riga)
+void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString& riga)
 {
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON RelaLavoId = "
@@ -88,7 +88,7 @@ void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, 
     if (rs.Eof())
         return;
     doc.ScriviLog(riga);
-    companydocs::Elenco elenco(doc, tabella, 2);
+    documents::Elenco elenco(doc, "addetti", 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
 }

@@ -34,20 +34,20 @@ QString QueryAttrezzature();
 // The build of module `modulo`'s plan for the request: the document opened
 // on its template (nullptr, the error shown, when the template is missing)
 // and `capitoli` run on it as the builder's chapters.
-std::unique_ptr<companydocs::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
-                                                                 companydocs::Rapporto& rapporto,
-                                                                 const std::function<void(DocumentoCantiere&)>& capitoli);
+std::unique_ptr<documents::DocumentoCostruito> CostruisciPiano(const Richiesta& r, int modulo, const QString& cartellaBin,
+                                                               documents::Rapporto& rapporto,
+                                                               const std::function<void(DocumentoCantiere&)>& capitoli);
 
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto);
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
-                                                           companydocs::Rapporto& rapporto);
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto);
-std::unique_ptr<companydocs::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
-                                                             companydocs::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, const QString& cartellaBin,
+                                                         documents::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto);
+std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, const QString& cartellaBin,
+                                                           documents::Rapporto& rapporto);
 // The contractor's placeholders every plan of one company shares.
-companydocs::Sostituzioni SegnapostiImpresa(const DatiImpresa& i);
+documents::Sostituzioni SegnapostiImpresa(const DatiImpresa& i);
 // The contractor's eleven placeholders of the scaffolding and demolition
 // plans; answers the company read. A missing company leaves the block to
 // `vuota` (the plan's own CompilaImpresaPonteggio or
@@ -58,8 +58,8 @@ DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc, void (*vuota)(Docum
 void CompilaImpresaPonteggio(DocumentoCantiere& doc);
 void CompilaImpresaDemolizione(DocumentoCantiere& doc);
 // The contractor's workers flagged (`flag`: LavoPonteggio, LavoDemolizione)
-// for the plan's work, listed in table `tabella` after the log line `riga`.
-void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, int tabella, const QString& riga);
+// for the plan's work, listed in the table "addetti" after the log line `riga`.
+void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString& riga);
 
 // The three sub-documents of a scaffolding type (PontTipo 1..3); empty otherwise.
 QStringList DocumentiPonteggio(int tipo);

@@ -9,6 +9,7 @@ void RegistraFinestre()
 {
     RegistroFinestre::Registra(
         QStringLiteral("frmGeneraDoc"), [] { return new frmGeneraDoc; }, MostraFinestraGenerazione);
+    RegistroFinestre::Pubblica<IDocumentoCantiere>(QStringLiteral("frmGeneraDoc"));
 }
 
 } // namespace sitedocs

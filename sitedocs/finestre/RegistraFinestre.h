@@ -1,6 +1,7 @@
 #pragma once
 
 namespace sitedocs {
-// The site-document window, opened by name from the site window.
+// The site-document window, which the site window opens through the
+// interface it publishes (sitedocs/dati/IDocumentoCantiere.h).
 void RegistraFinestre();
 } // namespace sitedocs

@@ -1,6 +1,5 @@
 #include "sitedocs/finestre/frmGeneraDoc.h"
 
-#include "companydocs/dati/DocumentoAzienda.h"
 #include "core/Globali.h"
 #include "core/modAvvio.h"
 #include "platform/settings/settings.h"
@@ -26,19 +25,23 @@ frmGeneraDoc::frmGeneraDoc(QWidget* parent) : FinestraGenerazione(parent)
     connect(this, &QDialog::finished, this, &frmGeneraDoc::Chiusa);
 }
 
+void frmGeneraDoc::ImpostaCantiere(qint32 CantCod, qint32 ImprPrinc, qint32 ImprCod, bool ElencoDuvri)
+{
+    richiesta_.cantiere = CantCod;
+    richiesta_.principale = ImprPrinc;
+    richiesta_.impresa = ImprCod;
+    richiesta_.elencoDuvri = ElencoDuvri;
+}
+
 void frmGeneraDoc::Prepara()
 {
     richiesta_.modulo = ModuloCorrente;
-    richiesta_.cantiere = property("CantCod").toInt();
-    richiesta_.principale = property("ImprPrinc").toInt();
-    richiesta_.impresa = property("ImprCod").toInt();
-    richiesta_.elencoDuvri = property("ElencoDuvri").toBool();
     costruito_ = errore_ = salvato_ = false;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> frmGeneraDoc::Genera()
+std::unique_ptr<documents::DocumentoCostruito> frmGeneraDoc::Genera()
 {
-    auto documento = sitedocs::GeneraDocumentoCantiere(richiesta_, companydocs::CartellaBin(), *this);
+    auto documento = sitedocs::GeneraDocumentoCantiere(richiesta_, documents::CartellaBin(), *this);
     costruito_ = documento != nullptr;
     ImpostaAvanzamento(ProgressBar->maximum());
     return documento;

@@ -6,6 +6,7 @@
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/documenti_finti.h"
 #include "tests/support/finestra_ospite.h"
 
 #include <QCheckBox>
@@ -426,14 +427,15 @@ TEST_F(FinestraAziendeTest, DocumentoNonAncoraDisponibileLoDice)
     EXPECT_EQ(dialoghi.Mostrati().back().titolo, f->windowTitle());
 
     // A registered document window gets the window's own company object.
-    QPointer<QWidget> doc;
+    QPointer<tavro::test::DocumentoAziendaFinto> doc;
     RegistroFinestre::Registra(
-        QStringLiteral("frmGeneraDocTavro"), [&doc] { return doc = new QWidget; },
+        QStringLiteral("frmGeneraDocTavro"), [&doc] { return doc = new tavro::test::DocumentoAziendaFinto; },
         [](QWidget*) {});
+    tavro::test::DocumentoAziendaFinto::Pubblica();
     f->cmdGeneraDoc->click();
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDocTavro"));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->property("cAzie").value<void*>(), static_cast<void*>(&f->Azienda()));
+    EXPECT_EQ(doc->azienda, &f->Azienda());
     delete doc.data();
 }
 

@@ -7,7 +7,7 @@
 #include "company/dati/cAziende.h"
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QDir>

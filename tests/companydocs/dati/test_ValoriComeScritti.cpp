@@ -4,7 +4,7 @@
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include "company/dati/cAziende.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "core/Globali.h"
 #include "forms/AzioniAzienda.h"
 #include "platform/wordproc/wordproc.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ protected:
         azienda.DittaCod = 7;
         azienda.DittaRaso = QStringLiteral("Rossi Srl");
         f = new frmGeneraDocTavro;
-        f->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+        f->ImpostaAzienda(azienda);
     }
     void TearDown() override
     {
@@ -161,7 +161,7 @@ TEST_F(FinestraDocumento, ImpaginazioneNelProgressoENelLog)
     for (bool annulla : {false, true}) {
         if (!f) {
             f = new frmGeneraDocTavro;
-            f->setProperty("cAzie", QVariant::fromValue(static_cast<void*>(&azienda)));
+            f->ImpostaAzienda(azienda);
         }
         bool occupata = false;
         QTimer giro;

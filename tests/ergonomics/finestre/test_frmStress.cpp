@@ -6,6 +6,7 @@
 #include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/ergonomics/finestre/stress_fixture.h"
+#include "tests/support/documenti_finti.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -242,13 +243,14 @@ TEST_F(StressAzienda, GeneraDocConsegnaLAziendaAllaFinestraDelDocumento)
     f->cmdGeneraDoc->click();
     EXPECT_EQ(Testi().last(), QStringLiteral("La generazione del documento non è ancora disponibile."));
 
-    QPointer<QWidget> documento;
+    QPointer<tavro::test::DocumentoAziendaFinto> documento;
     Registra(
-        QStringLiteral("frmGeneraDocTavro"), [] { return new QWidget; },
-        [&documento](QWidget* w) { documento = w; });
+        QStringLiteral("frmGeneraDocTavro"), [] { return new tavro::test::DocumentoAziendaFinto; },
+        [&documento](QWidget* w) { documento = static_cast<tavro::test::DocumentoAziendaFinto*>(w); });
+    tavro::test::DocumentoAziendaFinto::Pubblica();
     f->cmdGeneraDoc->click();
     ASSERT_TRUE(documento);
-    EXPECT_EQ(documento->property("cAzie").value<void*>(), static_cast<void*>(&f->Azienda()));
+    EXPECT_EQ(documento->azienda, &f->Azienda());
     delete documento.data();
 }
 

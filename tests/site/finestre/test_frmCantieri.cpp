@@ -17,6 +17,7 @@
 #include "site/finestre/frmCantieri_Revisioni.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/documenti_finti.h"
 #include "tests/support/finestra_ospite.h"
 
 #include "core/modFunzioni.h"
@@ -702,16 +703,21 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
 }
 
 // The document button: each module's precondition refuses with its message;
-// a request that passes opens the site document window by name.
+// a request that passes opens the site document window through its interface.
 TEST_F(FinestraCantieri, GeneraDocControllaIlModuloEApreLaFinestraDocumenti)
 {
     Azienda(3, QStringLiteral("Principale Spa"));
     Sito(7, QStringLiteral("Scuola"), 3);
     int aperte = 0;
-    QVariant cantiere, principale;
+    qint32 cantiere = 0, principale = 0;
     RegistroFinestre::Registra(
-        QStringLiteral("frmGeneraDoc"), [&aperte] { ++aperte; return new QWidget; },
-        [&](QWidget* w) { cantiere = w->property("CantCod"); principale = w->property("ImprPrinc"); });
+        QStringLiteral("frmGeneraDoc"), [&aperte] { ++aperte; return new tavro::test::DocumentoCantiereFinto; },
+        [&](QWidget* w) {
+            auto* d = static_cast<tavro::test::DocumentoCantiereFinto*>(w);
+            cantiere = d->cantiere;
+            principale = d->principale;
+        });
+    tavro::test::DocumentoCantiereFinto::Pubblica();
 
     Apri(12);
     Leggi(7);
@@ -726,8 +732,8 @@ TEST_F(FinestraCantieri, GeneraDocControllaIlModuloEApreLaFinestraDocumenti)
     Leggi(7);
     f->cmdGeneraDoc->click();
     EXPECT_EQ(aperte, 1);
-    EXPECT_EQ(cantiere.toInt(), 7);
-    EXPECT_EQ(principale.toInt(), f->CodicePrincipale());
+    EXPECT_EQ(cantiere, 7);
+    EXPECT_EQ(principale, f->CodicePrincipale());
 
     // A changed site, and a new one, are stored first: the documents print what is stored.
     const QString registrare = QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento.");

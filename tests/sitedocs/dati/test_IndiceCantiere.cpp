@@ -3,7 +3,7 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
 #include "platform/wordproc/wordproc.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QFile>

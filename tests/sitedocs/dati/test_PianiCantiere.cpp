@@ -6,7 +6,7 @@
 
 #include "platform/wordproc/wordproc.h"
 #include "siteplan/dati/Interferenze.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QDir>
@@ -163,7 +163,7 @@ TEST_F(PianiCantiere, DuvriSenzaAnagSubNessunDocumento)
     ASSERT_TRUE(CopiaBinSenza(bin, "Anag_sub"));
     richiesta.modulo = 2;
     EXPECT_FALSE(GeneraDuvri(richiesta, bin.path(), rapporto));
-    EXPECT_EQ(rapporto.codici, QList<int>{companydocs::ErrModelloSecondario});
+    EXPECT_EQ(rapporto.codici, QList<int>{documents::ErrModelloSecondario});
 }
 
 TEST_F(PianiCantiere, PosDellImpresa)
@@ -259,7 +259,7 @@ TEST_F(PianiCantiere, PimusDocumentoMancanteNessunDocumento)
     richiesta.modulo = 13;
     richiesta.impresa = 4;
     EXPECT_FALSE(GeneraPimus(richiesta, bin.path(), rapporto));
-    ASSERT_EQ(rapporto.codici, QList<int>{companydocs::ErrCompilazione});
+    ASSERT_EQ(rapporto.codici, QList<int>{documents::ErrCompilazione});
     EXPECT_TRUE(rapporto.messaggi.first().contains("Montaggio_Telai.doc"));
 }
 

@@ -5,7 +5,7 @@
 #include "sitedocs/dati/PianiCantiere.h"
 
 #include "siteplan/dati/DocumentiSchede.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // is printed as typed in every site document, whatever is replaced after it.
 #include "sitedocs/dati/DocumentoCantiere.h"
 
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 #include "tests/support/database_programma.h"
 
 #include <QFile>

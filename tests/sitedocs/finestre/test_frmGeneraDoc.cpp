@@ -41,8 +41,7 @@ protected:
         sitedocs::RegistraFinestre();
         f = qobject_cast<frmGeneraDoc*>(RegistroFinestre::Crea("frmGeneraDoc"));
         ASSERT_TRUE(f) << "finestra non registrata";
-        f->setProperty("CantCod", 7);
-        f->setProperty("ImprPrinc", 3);
+        f->ImpostaCantiere(7, 3, 0, false);
     }
     void TearDown() override
     {
@@ -108,7 +107,7 @@ TEST_F(FinestraDocumentoCantiere, CostruisceESalvaNellaCartellaRicordata)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(dialoghi.Mostrati().size(), mostrati);
     f = qobject_cast<frmGeneraDoc*>(RegistroFinestre::Crea("frmGeneraDoc"));
-    f->setProperty("CantCod", 7);
+    f->ImpostaCantiere(7, 0, 0, false);
     f->Form_Load();
     dialoghi.RispondiFile(std::nullopt);
     f->cmdAnnulla->click();
@@ -135,8 +134,7 @@ TEST_F(FinestraDocumentoCantiere, ChiusaSenzaSalvareNessunDocumento)
     ConnessioneDati->Execute("DROP TABLE Aziende");
     ModuloCorrente = 2;
     f = qobject_cast<frmGeneraDoc*>(RegistroFinestre::Crea("frmGeneraDoc"));
-    f->setProperty("CantCod", 7);
-    f->setProperty("ImprPrinc", 3);
+    f->ImpostaCantiere(7, 3, 0, false);
     dialoghi.Rispondi(ui::vbOK);
     f->Form_Load();
     ASSERT_EQ(f->cmdAnnulla->text(), "Chiudi");
@@ -177,9 +175,7 @@ TEST_F(FinestraDocumentoCantiere, OgniModuloSalvaIlSuoDocumento)
         ModuloCorrente = modulo;
         f = qobject_cast<frmGeneraDoc*>(RegistroFinestre::Crea("frmGeneraDoc"));
         ASSERT_TRUE(f);
-        f->setProperty("CantCod", 7);
-        f->setProperty("ImprPrinc", 3);
-        f->setProperty("ImprCod", impresa);
+        f->ImpostaCantiere(7, 3, impresa, false);
         f->Form_Load();
         ASSERT_EQ(f->cmdAnnulla->text(), "Salva") << Log().join("\n").toStdString();
         dialoghi.RispondiFile(Percorso(nome));

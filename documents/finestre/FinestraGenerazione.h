@@ -10,7 +10,7 @@
 // during a build counts as "Annulla". The built document is kept (in a
 // temporary file) until the window closes, so a failed or cancelled save can
 // be tried again.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <QDialog>
 #include <memory>
@@ -20,7 +20,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-class FinestraGenerazione : public QDialog, public companydocs::Rapporto {
+class FinestraGenerazione : public QDialog, public documents::Rapporto {
     Q_OBJECT
 public:
     explicit FinestraGenerazione(QWidget* parent = nullptr);
@@ -50,7 +50,7 @@ protected:
     // Reads what the caller set (properties) before the build starts.
     virtual void Prepara() {}
     // The build itself, reporting to this window.
-    virtual std::unique_ptr<companydocs::DocumentoCostruito> Genera() = 0;
+    virtual std::unique_ptr<documents::DocumentoCostruito> Genera() = 0;
     // The file name the save dialog proposes.
     virtual QString NomeProposto() const = 0;
     // The folder the save dialog starts in (empty: the dialog's own), and
@@ -72,7 +72,7 @@ private:
     bool inCostruzione_ = false;
     bool annullato_ = false;
     int avanzamento_ = 0;
-    std::unique_ptr<companydocs::DocumentoCostruito> documento_;
+    std::unique_ptr<documents::DocumentoCostruito> documento_;
 };
 
 // Show step of the registry for every document window: refuses a second

@@ -1,8 +1,8 @@
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
-#include "companydocs/dati/Impaginazione.h"
 #include "core/Globali.h"
 #include "core/modFunzioni.h"
+#include "documents/dati/Impaginazione.h"
 #include "platform/errore.h"
 #include "platform/shell/shell.h"
 
@@ -12,7 +12,7 @@
 
 namespace wp = platform::wordproc;
 
-namespace companydocs {
+namespace documents {
 
 namespace {
 
@@ -42,10 +42,18 @@ QString TestoErrore(int codice, long numero, const QString& descrizione)
     }
 }
 
+QString CartellaBin() { return QDir::cleanPath(DirDati + QStringLiteral("../Bin")); }
+
+QString CartellaModelli(const QString& cartellaBin, int modulo)
+{
+    return QDir(cartellaBin).filePath(QStringLiteral("%1").arg(modulo, 2, 10, QChar(u'0'))) + u'/';
+}
+
 // ---- Costruttore -------------------------------------------------------------
 
-Costruttore::Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto)
-    : rapporto_(rapporto), cartella_(cartellaModelli), nomeModello_(nomeModello)
+Costruttore::Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto,
+                         const TabelleModelli* tabelle)
+    : rapporto_(rapporto), cartella_(cartellaModelli), nomeModello_(nomeModello), tabelle_(tabelle)
 {
 }
 
@@ -96,9 +104,21 @@ void Costruttore::SostituisciVariabili(const Sostituzioni& coppie)
     trova.ExecuteAll(coppie);
 }
 
-void Costruttore::ScriviCella(int tabella, int riga, int colonna, const QString& testo)
+int Costruttore::PosizioneTabella(const QString& nome) const
 {
-    Attivo().Tables(tabella).Cell(riga, colonna).Range().SetText(testo);
+    const QString file = Attivo().Name();
+    const int n = tabelle_ ? IndiceTabella(*tabelle_, QDir(cartella_).dirName(), file, nome) : 0;
+    if (n == 0)
+        throw platform::Errore(wp::ErrMembroInesistente,
+                               QStringLiteral("La tabella \"%1\" non è nel manifesto di %2.").arg(nome, file));
+    return n;
+}
+
+wp::Table Costruttore::Tabella(const QString& nome) const { return Attivo().Tables(PosizioneTabella(nome)); }
+
+void Costruttore::ScriviCella(const QString& tabella, int riga, int colonna, const QString& testo)
+{
+    Tabella(tabella).Cell(riga, colonna).Range().SetText(testo);
 }
 
 void Costruttore::TestoDopoSegnalibro(const QString& segnalibro, const QString& testo)
@@ -279,4 +299,4 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
     return nullptr;
 }
 
-} // namespace companydocs
+} // namespace documents

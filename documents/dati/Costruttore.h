@@ -13,6 +13,10 @@
 //     values, cells, text after bookmarks, rows, typed paragraphs, in the
 //     main document or a sheet) is ever searched again, so a user's text
 //     holding a placeholder's text is printed as typed;
+//   - tables by name: a chapter names a table as the manifest of its
+//     template folder does ("table 7 name=sorgenti" under "[princ.dat]"),
+//     and the builder finds its position in the active document's template
+//     (TabelleModelli.h); a name the manifest lacks is a failure;
 //   - list tables: an Elenco fills a table that has its header rows and one
 //     empty row; the first record fills that row, each further one appends
 //     a row first;
@@ -43,9 +47,12 @@
 //
 // Costruisci runs a build without any window and leaves the document in a
 // temporary file (DocumentoCostruito); whoever runs it passes a Rapporto for
-// the log and the messages. The company documents (DocumentoAzienda.h) are
-// the first users; a document of another kind derives its own builder from
-// Costruttore and gives Costruisci its own chapters.
+// the log and the messages. Each kind of document derives its own builder
+// from Costruttore and gives Costruisci its own chapters: the company
+// documents (companydocs/dati/DocumentoAzienda.h) and the site documents
+// (sitedocs/dati/DocumentoCantiere.h). The window that runs a build is
+// documents/finestre/FinestraGenerazione.h.
+#include "documents/dati/TabelleModelli.h"
 #include "platform/db/db.h"
 #include "platform/wordproc/wordproc.h"
 
@@ -59,7 +66,14 @@
 
 class QTemporaryFile;
 
-namespace companydocs {
+namespace documents {
+
+// The program's Bin folder (beside the data folder), which holds the template
+// folders.
+QString CartellaBin();
+// The template folder of a module: <bin>/NN/ (module in two digits), ending
+// with a separator.
+QString CartellaModelli(const QString& cartellaBin, int modulo);
 
 // Error codes of a build and their messages.
 enum CodiceErrore : int {
@@ -100,7 +114,10 @@ std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, co
 class Costruttore {
 public:
     // `cartellaModelli` ends with a separator; nothing is opened yet.
-    Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto);
+    // `tabelle`: the named tables of the kind's templates (none: no table
+    // is addressed by name).
+    Costruttore(const QString& cartellaModelli, const QString& nomeModello, Rapporto& rapporto,
+                const TabelleModelli* tabelle = nullptr);
     virtual ~Costruttore();
     Costruttore(const Costruttore&) = delete;
     Costruttore& operator=(const Costruttore&) = delete;
@@ -142,7 +159,11 @@ public:
     {
         SostituisciVariabili({{segnaposto, valore}});
     }
-    void ScriviCella(int tabella, int riga, int colonna, const QString& testo);
+    // The table the manifest names `nome` in the active document's template:
+    // its position, and the table itself.
+    int PosizioneTabella(const QString& nome) const;
+    platform::wordproc::Table Tabella(const QString& nome) const;
+    void ScriviCella(const QString& tabella, int riga, int colonna, const QString& testo);
     void TestoDopoSegnalibro(const QString& segnalibro, const QString& testo);
     // Types the text and a paragraph end at the selection, the paragraph in
     // the named style (a style the document lacks is an error); the
@@ -182,14 +203,16 @@ private:
     void TogliScheda();
     Rapporto& rapporto_;
     QString cartella_, nomeModello_;
+    const TabelleModelli* tabelle_;
     std::unique_ptr<platform::wordproc::Application> word_;
 };
 
 // A list table of the active document: header rows, then one empty row.
 class Elenco {
 public:
-    Elenco(Costruttore& doc, int tabella, int intestazioni = 1)
-        : doc_(doc), tabella_(tabella), intestazioni_(intestazioni)
+    // `tabella`: the name of a table of the active document (Costruttore::Tabella).
+    Elenco(Costruttore& doc, const QString& tabella, int intestazioni = 1)
+        : doc_(doc), tabella_(doc.PosizioneTabella(tabella)), intestazioni_(intestazioni)
     {
     }
     // The next record: column i + 1 takes celle[i]; from the second record
@@ -255,4 +278,4 @@ private:
 // error reported through the Rapporto, or a cancellation).
 std::unique_ptr<DocumentoCostruito> Costruisci(Costruttore& doc, int massimo, const std::function<void()>& capitoli);
 
-} // namespace companydocs
+} // namespace documents

@@ -6,11 +6,11 @@
 // says so. The environment variable TAVRO_IMPAGINAZIONE=0 leaves the step
 // out (the benchmarks of building time and the tests that do not look at
 // pages set it).
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include <functional>
 
-namespace companydocs {
+namespace documents {
 
 // True when the step will run LibreOffice (installed, not switched off).
 bool ImpaginazioneAttiva();
@@ -23,4 +23,4 @@ bool ImpaginazioneAttiva();
 // the estimated numbers: the document is complete either way.
 void ImpaginaIndice(const QString& file, Rapporto& rapporto, int massimo, const std::function<void()>& eventi);
 
-} // namespace companydocs
+} // namespace documents

@@ -1,7 +1,7 @@
 #pragma once
-// What the company-document tests share: a Rapporto that records, the Bin
+// What the document tests share: a Rapporto that records, the Bin
 // folder of the built templates, and a LibreOffice round trip.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
 #include "tests/support/fixture.h"
@@ -17,7 +17,7 @@
 
 namespace tavro::test {
 
-struct RapportoProva : companydocs::Rapporto {
+struct RapportoProva : documents::Rapporto {
     QStringList log;
     QList<int> codici;
     QStringList messaggi;

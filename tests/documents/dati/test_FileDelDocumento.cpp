@@ -2,11 +2,11 @@
 // under a name with the process id, a build removes what killed builds left
 // there and nothing else; a save leaves nothing beside its target; a failed
 // save and a damaged template say what happened before the reason.
-#include "companydocs/dati/Costruttore.h"
+#include "documents/dati/Costruttore.h"
 
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/modelli.h"
-#include "tests/companydocs/dati/documento_prova.h"
+#include "tests/documents/dati/documento_prova.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <cstring>
 
-using namespace companydocs;
+using namespace documents;
 using tavro::test::RapportoProva;
 namespace wp = platform::wordproc;
 
@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<DocumentoCostruito> Costruisci()
     {
         Costruttore doc(modelli.path() + u'/', "princ.dat", rapporto);
-        return companydocs::Costruisci(doc, 3, [&doc] { doc.InserisciVariabileWord("<vv_Nome>", "Rossi"); });
+        return documents::Costruisci(doc, 3, [&doc] { doc.InserisciVariabileWord("<vv_Nome>", "Rossi"); });
     }
     static void Scrivi(const QString& file)
     {

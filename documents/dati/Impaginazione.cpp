@@ -1,4 +1,4 @@
-#include "companydocs/dati/Impaginazione.h"
+#include "documents/dati/Impaginazione.h"
 
 #include "platform/errore.h"
 #include "platform/regional/regional.h"
@@ -8,7 +8,7 @@
 
 namespace wp = platform::wordproc;
 
-namespace companydocs {
+namespace documents {
 
 namespace {
 
@@ -67,4 +67,4 @@ void ImpaginaIndice(const QString& file, Rapporto& rapporto, int massimo, const 
     }
 }
 
-} // namespace companydocs
+} // namespace documents

@@ -1,4 +1,4 @@
-#include "companydocs/dati/FinestraGenerazione.h"
+#include "documents/finestre/FinestraGenerazione.h"
 
 #include "core/Globali.h"
 #include "forms/FinestraComune.h"
