@@ -250,8 +250,8 @@ void CantieriPonteggio::cmdDesPont_Click(int Index)
 void CantieriPonteggio::cmdTirante_Click()
 {
     // The tie-rod window reads the site's code and name from the site window.
-    FinestraComune::ApriPerNome(&f_, QStringLiteral("frmTirante"), {},
-                                QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
+    FinestraComune::ApriPreparata(&f_, QStringLiteral("frmTirante"), nullptr,
+                                  QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
 }
 
 bool CantieriPonteggio::Elimina()
