@@ -210,7 +210,7 @@ void frmCantieri::CollegaEventi()
     connect(cmdSalvaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdSalvaDemoPont_Click);
     connect(cmdAnnullaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdAnnullaDemoPont_Click);
     connect(cmdEliminaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdEliminaDemoPont_Click);
-    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &CantieriDemolizione::CaricaAttivitaDemolizione);
+    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &CantieriDemolizione::CaricaAttivita);
     // Typed keys in the site's fields mark it changed; code filling them
     // does not.
     for (usrText* t : CampiCantiere()) connect(t, &usrText::Cambia, this, [this, t] { CampoCantiere_Cambia(t); });

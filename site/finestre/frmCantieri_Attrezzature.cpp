@@ -4,25 +4,20 @@
 #include "site/finestre/frmCantieri_Attrezzature.h"
 
 #include "company/dati/cMacchinari.h"
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/FinestraComune.h"
 #include "forms/usrText.h"
-#include "platform/errore.h"
-#include "platform/ui/dialoghi.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QTableView>
 
-namespace ui = platform::ui;
 using namespace ControlliScheda;
 
 namespace {
@@ -44,7 +39,9 @@ QString Lettera(const QComboBox* c) { return c->currentText().left(1); }
 } // namespace
 
 CantieriAttrezzature::CantieriAttrezzature(frmCantieri& finestra)
-    : PaginaCantiere(finestra), macchinario_(std::make_unique<cMacchinari>())
+    : CantieriAssociati(finestra, {"Attrezzature_Macchinari", "AttrId", "AttrDittaCod", "RelaAttrId",
+                                   &ModTAVRO::AssociaAttrezzatureImpresa, 3075, 4110}),
+      macchinario_(std::make_unique<cMacchinari>())
 {
 }
 
@@ -70,29 +67,14 @@ void CantieriAttrezzature::Crea()
     QStringList verifiche = TestiCodiciAttrezzatura(CodiciAttrezzatura::VerifichePer);
     verifiche.last() += u' ';
     cboVerifichePer = Lista("cboVerifichePer", FraAttr, 6150, 690, 2500, verifiche);
-    FraAttr->setEnabled(false);
-
-    connect(GridAttr->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CantieriAttrezzature::GridAttr_RowColChange);
-    connect(GridAttr, &QTableView::doubleClicked, this, &CantieriAttrezzature::GridAttr_DblClick);
+    Collega(GridAttr, FraAttr);
 }
 
 void CantieriAttrezzature::ImpostaCampi() { FinestraComune::Imposta(*txtAttrDes, 100, 0); }
 
 cRecord* CantieriAttrezzature::Record() const { return macchinario_.get(); }
 
-QList<QWidget*> CantieriAttrezzature::Dettaglio() const { return {FraAttr}; }
-
-QWidget* CantieriAttrezzature::Griglia() const { return GridAttr; }
-
-bool CantieriAttrezzature::Entra()
-{
-    CantieriImprese& im = *f_.Imprese;
-    im.PosaSu(this, 3075);
-    if (im.VerificaImprese(true)) return false;
-    frmCantieri::Colloca(f_.fraTastiDett, this, 10650, 4110, -1, 1305);
-    return true;
-}
+qint32 CantieriAttrezzature::Id() const { return macchinario_->AttrId; }
 
 void CantieriAttrezzature::Carica()
 {
@@ -101,12 +83,7 @@ void CantieriAttrezzature::Carica()
         SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
         QStringLiteral(" AS DesCe, ") +
         SqlTestoCodiceAttrezzatura(QStringLiteral("AttrVerificheper"), CodiciAttrezzatura::VerifichePer) +
-        QStringLiteral(" AS DesVer  FROM Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
-                       "(Rel_Lavo_Attr.RelaAttrId = Attrezzature_Macchinari.AttrId) AND "
-                       " (Rel_Lavo_Attr.RelaImprSub = Attrezzature_Macchinari.AttrDittaCod) ") +
-        QStringLiteral(" Where RelaCodCant = ") + N(f_.CodiceCantiere()) + QStringLiteral(" And RelaImprPrinc = ") +
-        N(f_.CodicePrincipale()) + QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(f_.Imprese->GridImpr)) +
-        QStringLiteral(" And RelaAttrId <> 0 ") + QStringLiteral(" Order by RelaImprSub, RelaAttrId ");
+        QStringLiteral(" AS DesVer ") + Collegati(false) + Ordine();
     ModClassi::CaricaGriglia(GridAttr, sql, 0);
 }
 
@@ -119,7 +96,7 @@ void CantieriAttrezzature::Pulisci()
     cboVerifichePer->setCurrentIndex(-1);
 }
 
-void CantieriAttrezzature::MostraAttrezzatura()
+void CantieriAttrezzature::Mostra()
 {
     const cMacchinari& m = *macchinario_;
     txtAttrId->LetText(N(m.AttrId));
@@ -128,88 +105,11 @@ void CantieriAttrezzature::MostraAttrezzatura()
     cboVerifichePer->setCurrentIndex(IndiceLettera(m.AttrVerifichePer, "SNO"));
 }
 
-void CantieriAttrezzature::ScriviMacchinario()
+void CantieriAttrezzature::Scrivi(bool)
 {
     cMacchinari& m = *macchinario_;
     m.AttrDittaCod = f_.Imprese->CodiceImpresa();
     m.AttrDes = txtAttrDes->text();
     m.AttrMarchioCE = Lettera(cboMarchioCE);
     m.AttrVerifichePer = Lettera(cboVerifichePer);
-}
-
-bool CantieriAttrezzature::Registra()
-{
-    cMacchinari& m = *macchinario_;
-    ScriviMacchinario();
-    if (m.TipoOper == ModClassi::tipoTrovato) {
-        m.Aggiorna(txtAttrId->text(), NomeUtente);
-        return m.StatoOper() == ModClassi::statoOk;
-    }
-    // A new item and its link on the site are stored together or not at all.
-    return ModClassi::InTransazione(
-        [&] {
-            m.Inserisci();
-            if (m.StatoOper() != ModClassi::statoOk) return false;
-            ModTAVRO::AssociaAttrezzatureImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(),
-                                                 f_.Imprese->CodiceImpresa(), m.AttrId, ModTAVRO::AssociaAggiungi);
-            txtAttrId->LetText(N(m.AttrId));
-            return true;
-        },
-        [this](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-        });
-}
-
-bool CantieriAttrezzature::Elimina()
-{
-    try {
-        ModTAVRO::AssociaAttrezzatureImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(),
-                                             macchinario_->AttrId, ModTAVRO::AssociaElimina);
-    } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-    }
-    return true;
-}
-
-void CantieriAttrezzature::Chiama()
-{
-    const qint32 impresa = f_.Imprese->CodiceImpresa();
-    const QString chiavi = N(f_.CodiceCantiere()) + u';' + N(f_.CodicePrincipale()) + u';' + N(impresa);
-    if (!ModClassi::CercaConLookUp(QStringLiteral("Attrezzature_Macchinari"), txtAttrId, chiavi, 0, 0, nullptr)) return;
-    const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttrId->text()));
-    try {
-        ModTAVRO::AssociaAttrezzatureImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), impresa, id,
-                                             ModTAVRO::AssociaAggiungi);
-    } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-    }
-    Carica();
-}
-
-void CantieriAttrezzature::ImpresaScelta()
-{
-    f_.Imprese->MostraScelta();
-    Carica();
-}
-
-void CantieriAttrezzature::ImpresaAperta() { f_.Imprese->lblDesImpr->setText(TestoRiga(f_.Imprese->GridImpr, 1)); }
-
-void CantieriAttrezzature::GridAttr_RowColChange()
-{
-    if (ModClassi::CaricamentoGriglia || !GridAttr->currentIndex().isValid()) return;
-    macchinario_->Leggi(N(CodiceRiga(GridAttr)), 0);
-    MostraAttrezzatura();
-}
-
-void CantieriAttrezzature::GridAttr_DblClick()
-{
-    if (!GridAttr->currentIndex().isValid()) return;
-    txtAttrId->LetText(N(CodiceRiga(GridAttr)));
-    if (macchinario_->LeggiNuovo(txtAttrId->text(), NomeUtente, 0, 1) &&
-        macchinario_->TipoOper == ModClassi::tipoTrovato) {
-        MostraAttrezzatura();
-        Abilita(true);
-        f_.AbilitaSchede(false);
-    }
-    f_.StatoDettaglio(2);
 }

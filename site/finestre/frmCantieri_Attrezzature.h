@@ -1,9 +1,8 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
-#include "site/finestre/frmCantieri_Pagina.h"
+#include "site/finestre/frmCantieri_Associati.h"
 
-#include <QWidget>
 #include <memory>
 
 class QComboBox;
@@ -14,7 +13,7 @@ class usrText;
 
 // Tab 5: the machines and equipment the contractor chosen brings to the
 // site, and the one in the detail.
-class CantieriAttrezzature : public QWidget, public PaginaCantiere {
+class CantieriAttrezzature : public CantieriAssociati {
 public:
     explicit CantieriAttrezzature(frmCantieri& finestra);
     ~CantieriAttrezzature() override;
@@ -23,25 +22,12 @@ public:
     void Crea();
     void ImpostaCampi();
 
-    bool Entra() override;
     void Carica() override;
-    bool TastiDettaglio() const override { return true; }
-    bool Elenco() const override { return true; }
     usrText* CampoChiave() const override { return txtAttrId; }
     usrText* PrimoCampo() const override { return txtAttrDes; }
     cRecord* Record() const override;
-    QList<QWidget*> Dettaglio() const override;
     bool Controlla() const override;
     void Pulisci() override;
-    bool Registra() override;
-    bool Elimina() override;
-    void Chiama() override;
-    void ImpresaScelta() override;
-    void ImpresaAperta() override;
-    bool MostraCommittente() const override { return true; }
-
-    void GridAttr_RowColChange();
-    void GridAttr_DblClick();
 
     QTableView* GridAttr;
     QGroupBox* FraAttr;
@@ -51,11 +37,10 @@ public:
     QComboBox* cboVerifichePer;
 
 protected:
-    QWidget* Griglia() const override;
+    qint32 Id() const override;
+    void Mostra() override;
+    void Scrivi(bool nuovo) override;
 
 private:
-    void MostraAttrezzatura();
-    void ScriviMacchinario();
-
     std::unique_ptr<cMacchinari> macchinario_;
 };

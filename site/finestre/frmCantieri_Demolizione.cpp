@@ -48,32 +48,21 @@ CantieriDemolizione::~CantieriDemolizione() = default;
 void CantieriDemolizione::Crea()
 {
     using FinestraComune::Imposta;
-    const int sinistra = 90, campi = 2250, largo = 4250, etichette = 2130;
-    Etichetta(QStringLiteral("Impresa interessata"), this, sinistra, 180, etichette);
-    cboDemoImpr = new QComboBox(this);
-    cboDemoImpr->setObjectName(QStringLiteral("cboDemoImpr"));
-    Geo(cboDemoImpr, campi, 150, largo, 330);
-    cboDemoImpr->setCurrentIndex(-1);
-    txtDemoImpr = Campo(QStringLiteral("txtDemoImpr"), this, 0, 0, 10);
-    txtDemoImpr->hide();
-    Imposta(*txtDemoImpr, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
-    Etichetta(QStringLiteral("Durata complessiva presunta"), this, sinistra, 600, etichette, 480);
-    txtDemoDur = Campo(QStringLiteral("txtDemoDur"), this, campi, 600, 900);
+    CreaImpresa("cboDemoImpr", "txtDemoImpr", cboDemoImpr, txtDemoImpr);
+    Etichetta(QStringLiteral("Durata complessiva presunta"), this, Sinistra, 600, Etichette, 480);
+    txtDemoDur = Campo(QStringLiteral("txtDemoDur"), this, Campi, 600, 900);
     Imposta(*txtDemoDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);
-    Etichetta(QStringLiteral("Descrizione dell'opera da demolire"), this, sinistra, 1150, 5000);
-    txtDemoDes = Testo("txtDemoDes", this, sinistra, 1450, 6200, 1500);
+    Etichetta(QStringLiteral("Descrizione dell'opera da demolire"), this, Sinistra, 1150, 5000);
+    txtDemoDes = Testo("txtDemoDes", this, Sinistra, 1450, 6200, 1500);
     Etichetta(QStringLiteral("Descrizione dell'area circostante\nla zona interessata dalla demolizione"), this,
-              sinistra, 3050, 5000, 480);
-    txtAreaCirc = Testo("txtAreaCirc", this, sinistra, 3550, 6200, 1500);
-    lvDemo = ListaAttivita("lvDemo", this, 6600, 150, 5450, 2750,
+              Sinistra, 3050, 5000, 480);
+    txtAreaCirc = Testo("txtAreaCirc", this, Sinistra, 3550, 6200, 1500);
+    lvDemo = ListaAttivita("lvDemo", 6600, 150, 5450, 2750,
                            {QString::fromUtf8("Schede di rischio per attività"), QStringLiteral("Documento")});
     // Until it is filled the list shows both headings: the first one whole.
     lvDemo->setColumnWidth(0, modFunzioni::Px(3700));
 
     connect(cboDemoImpr, &QComboBox::currentIndexChanged, this, [this] { cboDemoImpr_Click(); });
-    connect(lvDemo, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
-        if (colonna == 0) f_.VariazioneCampo();
-    });
     connect(txtDemoDur, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
     for (QTextEdit* t : {txtDemoDes, txtAreaCirc})
         connect(t, &QTextEdit::textChanged, &f_, &frmCantieri::VariazioneCampo);
@@ -84,29 +73,25 @@ qint32 CantieriDemolizione::CodiceDemoImpr() const
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoImpr->text()));
 }
 
-void CantieriDemolizione::Carica()
+cRecord& CantieriDemolizione::Scheda() const { return *cDemo; }
+
+qint32 CantieriDemolizione::MostraScheda()
 {
-    f_.CampiVariati = true;
     cDemolizioni& d = *cDemo;
     d.Leggi(Chiave(), ModClassi::SenzaMessaggio);
     txtDemoImpr->LetText(QString::number(d.DemoImprCod));
     txtDemoDur->LetText(QString::number(d.DemoGioPrev));
     txtDemoDes->setPlainText(d.DemoDes);
     txtAreaCirc->setPlainText(d.DemoAreaCirc);
-    SchedaCaricata(d.DemoImprCod != 0);
-    if (d.DemoImprCod != 0) {
-        SelezionaImpresa(cboDemoImpr, d.DemoImprCod,
-                         QString::fromUtf8("L'impresa associata alla scheda demolizione non è presente in archivio"));
-    } else {
-        d.Pulisci();
-        cboDemoImpr->setCurrentIndex(-1);
-    }
-    CaricaAttivitaDemolizione();
-    f_.CampiVariati = false;
-    f_.AbilitaSchede(true);
+    return d.DemoImprCod;
 }
 
-void CantieriDemolizione::CaricaAttivitaDemolizione()
+QString CantieriDemolizione::ImpresaMancante() const
+{
+    return QString::fromUtf8("L'impresa associata alla scheda demolizione non è presente in archivio");
+}
+
+void CantieriDemolizione::CaricaAttivita()
 {
     const QVariantList chiavi = {f_.CodiceCantiere(), CodiceDemoImpr()};
     try {
@@ -156,12 +141,13 @@ void CantieriDemolizione::ScriviDatiDemolizione()
     d.DemoAreaCirc = txtAreaCirc->toPlainText();
 }
 
-bool CantieriDemolizione::Registra()
+bool CantieriDemolizione::Completa() const
 {
-    if (txtDemoDes->toPlainText().trimmed().isEmpty() || cboDemoImpr->currentText().isEmpty()) {
-        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
-        return false;
-    }
+    return !txtDemoDes->toPlainText().trimmed().isEmpty() && !cboDemoImpr->currentText().isEmpty();
+}
+
+bool CantieriDemolizione::RegistraScheda()
+{
     ScriviDatiDemolizione();
     cDemolizioni& d = *cDemo;
     const int tipo = d.TipoOper;
@@ -175,14 +161,9 @@ bool CantieriDemolizione::Registra()
             return true;
         },
         [this](const platform::Errore& e) { Avviso(e.Description()); });
-    if (!salvato) {
-        // What was typed stays, still to be saved.
-        d.TipoOper = tipo;
-        return false;
-    }
-    f_.CampiVariati = false;
-    Carica();
-    return true;
+    // Not stored: what was typed stays, still to be saved.
+    if (!salvato) d.TipoOper = tipo;
+    return salvato;
 }
 
 bool CantieriDemolizione::Elimina()
@@ -207,8 +188,7 @@ bool CantieriDemolizione::Elimina()
 
 void CantieriDemolizione::cboDemoImpr_Click()
 {
-    if (cboDemoImpr->currentIndex() < 0 || cboDemoImpr->currentText() == tagDemoImpr_) return;
+    if (cboDemoImpr->currentIndex() < 0 || !SceltaNuova(cboDemoImpr, tagDemoImpr_)) return;
     txtDemoImpr->LetText(QString::number(cboDemoImpr->currentData().toInt()));
-    tagDemoImpr_ = cboDemoImpr->currentText();
     f_.VariazioneCampo();
 }

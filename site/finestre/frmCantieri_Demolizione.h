@@ -21,15 +21,10 @@ public:
     // the tab order).
     void Crea();
 
-    // The sheet read and shown, nothing changed.
-    void Carica() override;
-    // The sheet and its activities stored together (the description and
-    // the contractor checked first).
-    bool Registra() override;
     // The sheet and its activities deleted together (asked).
     bool Elimina() override;
     // The activity list, as the filter asks.
-    void CaricaAttivitaDemolizione();
+    void CaricaAttivita() override;
 
     cDemolizioni& Demolizione() { return *cDemo; }
 
@@ -46,6 +41,13 @@ protected:
     QComboBox* ListaImprese() const override { return cboDemoImpr; }
     int SinistraTasti() const override { return 9060; }
     int AltoTasti() const override { return 3390; }
+    cRecord& Scheda() const override;
+    qint32 MostraScheda() override;
+    QString ImpresaMancante() const override;
+    // A description and a contractor.
+    bool Completa() const override;
+    // The sheet and its activities stored together.
+    bool RegistraScheda() override;
 
 private:
     void Aggiorna_Attivita_Demolizione();

@@ -5,7 +5,6 @@
 
 #include "company/dati/IAmbienti.h"
 #include "company/dati/cLavoratori.h"
-#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -13,7 +12,6 @@
 #include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
-#include "platform/ui/dialoghi.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
@@ -25,7 +23,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace ui = platform::ui;
 using namespace ControlliScheda;
 
 namespace {
@@ -43,7 +40,9 @@ QCheckBox* Casella(const char* nome, const char* testo, QWidget* padre, int left
 } // namespace
 
 CantieriLavoratori::CantieriLavoratori(frmCantieri& finestra)
-    : PaginaCantiere(finestra), lavoratore_(std::make_unique<cLavoratori>())
+    : CantieriAssociati(finestra, {"Lavoratori_Tavro", "LavoId", "LavoDittaCod", "RelaLavoId",
+                                   &ModTAVRO::AssociaLavoratoriImpresa, 2900, 4080}),
+      lavoratore_(std::make_unique<cLavoratori>())
 {
 }
 
@@ -77,13 +76,10 @@ void CantieriLavoratori::Crea()
     chkPrevIncendi = Casella("chkPrevIncendi", "Addetto alla prevenzione incendi", fraLavo, 6100, 520);
     chkPonteggio = Casella("chkPonteggio", "Addetto montaggio/smontaggio ponteggio", fraLavo, 6100, 810);
     chkDemolizione = Casella("chkDemolizione", "Addetto alle opere di demolizione", fraLavo, 6100, 1100);
-    fraLavo->setEnabled(false);
+    Collega(GridLavo, fraLavo);
 
     connect(cmdNuovoAmbi, &QPushButton::clicked, this, &CantieriLavoratori::cmdNuovoAmbi_Click);
     connect(chkTuttiLavo, &QCheckBox::clicked, this, &CantieriLavoratori::chkTuttiLavo_Click);
-    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CantieriLavoratori::GridLavo_RowColChange);
-    connect(GridLavo, &QTableView::doubleClicked, this, &CantieriLavoratori::GridLavo_DblClick);
 }
 
 void CantieriLavoratori::ImpostaModulo(int modulo)
@@ -101,36 +97,14 @@ void CantieriLavoratori::ImpostaCampi()
 
 cRecord* CantieriLavoratori::Record() const { return lavoratore_.get(); }
 
-QList<QWidget*> CantieriLavoratori::Dettaglio() const { return {fraLavo}; }
-
-QWidget* CantieriLavoratori::Griglia() const { return GridLavo; }
+qint32 CantieriLavoratori::Id() const { return lavoratore_->LavoId; }
 
 bool CantieriLavoratori::UnaImpresa() const { return !chkTuttiLavo->isChecked(); }
 
-bool CantieriLavoratori::Entra()
-{
-    CantieriImprese& im = *f_.Imprese;
-    im.PosaSu(this, 2900);
-    if (im.VerificaImprese(true)) return false;
-    frmCantieri::Colloca(f_.fraTastiDett, this, 10650, 4080, -1, 1305);
-    return true;
-}
-
 void CantieriLavoratori::Carica()
 {
-    const QString impresa = chkTuttiLavo->isChecked()
-                                ? QString()
-                                : QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(f_.Imprese->GridImpr));
-    const QString da = QStringLiteral(" FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON "
-                                      "(Rel_Lavo_Attr.RelaLavoId = Lavoratori_Tavro.LavoId) AND "
-                                      " (Rel_Lavo_Attr.RelaImprSub = Lavoratori_Tavro.LavoDittaCod) ") +
-                       QStringLiteral(" Where RelaCodCant = ") + N(f_.CodiceCantiere()) +
-                       QStringLiteral(" And RelaImprPrinc = ") + N(f_.CodicePrincipale()) + impresa +
-                       QStringLiteral(" And RelaLavoId <> 0 ");
-    ModClassi::CaricaGriglia(GridLavo,
-                             QStringLiteral("Select LavoId, LavoRaso, LavoMans") + da +
-                                 QStringLiteral(" Order by RelaImprSub, RelaLavoId "),
-                             0);
+    const QString da = Collegati(chkTuttiLavo->isChecked());
+    ModClassi::CaricaGriglia(GridLavo, QStringLiteral("Select LavoId, LavoRaso, LavoMans") + da + Ordine(), 0);
     lblTotaleLav->clear();
     try {
         platform::db::Recordset rs =
@@ -148,7 +122,7 @@ bool CantieriLavoratori::Controlla() const
     return !txtNomi->text().trimmed().isEmpty() && (cboAmbienti->isHidden() || cboAmbienti->currentIndex() >= 0);
 }
 
-void CantieriLavoratori::MostraLavoratore()
+void CantieriLavoratori::Mostra()
 {
     const cLavoratori& l = *lavoratore_;
     txtLavoId->LetText(N(l.LavoId));
@@ -160,7 +134,7 @@ void CantieriLavoratori::MostraLavoratore()
     chkDemolizione->setChecked(l.LavoDemolizione);
 }
 
-void CantieriLavoratori::ScriviLavoratore()
+void CantieriLavoratori::Scrivi(bool nuovo)
 {
     cLavoratori& l = *lavoratore_;
     l.LavoDittaCod = f_.Imprese->CodiceImpresa();
@@ -170,30 +144,8 @@ void CantieriLavoratori::ScriviLavoratore()
     l.LavoPrevIncendi = chkPrevIncendi->isChecked();
     l.LavoPonteggio = chkPonteggio->isChecked();
     l.LavoDemolizione = chkDemolizione->isChecked();
-}
-
-bool CantieriLavoratori::Registra()
-{
-    cLavoratori& l = *lavoratore_;
-    ScriviLavoratore();
-    if (l.TipoOper == ModClassi::tipoTrovato) {
-        l.Aggiorna(txtLavoId->text(), NomeUtente);
-        return l.StatoOper() == ModClassi::statoOk;
-    }
-    l.LavoAmbiId = cboAmbienti->currentData().toInt();
-    // A new worker and his link on the site are stored together or not at all.
-    return ModClassi::InTransazione(
-        [&] {
-            l.Inserisci();
-            if (l.StatoOper() != ModClassi::statoOk) return false;
-            ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(),
-                                               l.LavoId, ModTAVRO::AssociaAggiungi);
-            txtLavoId->LetText(N(l.LavoId));
-            return true;
-        },
-        [this](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-        });
+    // Only a new worker is placed in an environment here.
+    if (nuovo) l.LavoAmbiId = cboAmbienti->currentData().toInt();
 }
 
 void CantieriLavoratori::StatoDettaglio(int modo)
@@ -234,63 +186,8 @@ void CantieriLavoratori::cmdNuovoAmbi_Click()
     }
 }
 
-bool CantieriLavoratori::Elimina()
-{
-    try {
-        ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(),
-                                           lavoratore_->LavoId, ModTAVRO::AssociaElimina);
-    } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-    }
-    return true;
-}
-
-void CantieriLavoratori::Chiama()
-{
-    const qint32 impresa = f_.Imprese->CodiceImpresa();
-    const QString chiavi = N(f_.CodiceCantiere()) + u';' + N(f_.CodicePrincipale()) + u';' + N(impresa);
-    if (!ModClassi::CercaConLookUp(QStringLiteral("Lavoratori_Tavro"), txtLavoId, chiavi, 0, 0, nullptr)) return;
-    const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtLavoId->text()));
-    try {
-        ModTAVRO::AssociaLavoratoriImpresa(f_.CodiceCantiere(), f_.CodicePrincipale(), impresa, id,
-                                           ModTAVRO::AssociaAggiungi);
-    } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
-    }
-    Carica();
-}
-
-void CantieriLavoratori::ImpresaScelta()
-{
-    f_.Imprese->MostraScelta();
-    Carica();
-}
-
-void CantieriLavoratori::ImpresaAperta() { f_.Imprese->lblDesImpr->setText(TestoRiga(f_.Imprese->GridImpr, 1)); }
-
 void CantieriLavoratori::chkTuttiLavo_Click()
 {
     Carica();
     f_.ModoTuttiLavoratori();
-}
-
-void CantieriLavoratori::GridLavo_RowColChange()
-{
-    if (ModClassi::CaricamentoGriglia || !GridLavo->currentIndex().isValid()) return;
-    lavoratore_->Leggi(N(CodiceRiga(GridLavo)), 0);
-    MostraLavoratore();
-}
-
-void CantieriLavoratori::GridLavo_DblClick()
-{
-    // Every contractor's workers at once are for looking, not editing.
-    if (chkTuttiLavo->isChecked() || !GridLavo->currentIndex().isValid()) return;
-    txtLavoId->LetText(N(CodiceRiga(GridLavo)));
-    if (lavoratore_->LeggiNuovo(txtLavoId->text(), NomeUtente, 0, 1) &&
-        lavoratore_->TipoOper == ModClassi::tipoTrovato) {
-        MostraLavoratore();
-        Abilita(true);
-        f_.AbilitaSchede(false);
-    }
-    f_.StatoDettaglio(2);
 }

@@ -1,9 +1,8 @@
 #pragma once
 // A page of the site window (frmCantieri): it builds its controls at their
 // design places (twips) and knows how the module changes it.
-#include "site/finestre/frmCantieri_Pagina.h"
+#include "site/finestre/frmCantieri_Associati.h"
 
-#include <QWidget>
 #include <memory>
 
 class QCheckBox;
@@ -17,7 +16,7 @@ class usrText;
 
 // Tab 4: the workers the contractor chosen brings to the site, or every
 // contractor's, and the worker in the detail.
-class CantieriLavoratori : public QWidget, public PaginaCantiere {
+class CantieriLavoratori : public CantieriAssociati {
 public:
     explicit CantieriLavoratori(frmCantieri& finestra);
     ~CantieriLavoratori() override;
@@ -27,30 +26,18 @@ public:
     void ImpostaModulo(int modulo);
     void ImpostaCampi();
 
-    bool Entra() override;
     // The workers of the contractor chosen (all, with the switch on) and
     // their count.
     void Carica() override;
-    bool TastiDettaglio() const override { return true; }
-    bool Elenco() const override { return true; }
     usrText* CampoChiave() const override { return txtLavoId; }
     usrText* PrimoCampo() const override { return txtNomi; }
     cRecord* Record() const override;
-    QList<QWidget*> Dettaglio() const override;
     bool Controlla() const override;
-    bool Registra() override;
     void StatoDettaglio(int modo) override;
-    bool Elimina() override;
-    void Chiama() override;
-    void ImpresaScelta() override;
-    void ImpresaAperta() override;
     bool UnaImpresa() const override;
-    bool MostraCommittente() const override { return true; }
 
     void chkTuttiLavo_Click();
     void cmdNuovoAmbi_Click();
-    void GridLavo_RowColChange();
-    void GridLavo_DblClick();
 
     QCheckBox* chkTuttiLavo;
     QTableView* GridLavo;
@@ -68,13 +55,13 @@ public:
     QPushButton* cmdNuovoAmbi;
 
 protected:
-    QWidget* Griglia() const override;
+    qint32 Id() const override;
+    void Mostra() override;
+    void Scrivi(bool nuovo) override;
 
 private:
     // The company's environments, offered for a new worker.
     void CaricaAmbienti();
-    void MostraLavoratore();
-    void ScriviLavoratore();
 
     std::unique_ptr<cLavoratori> lavoratore_;
 };

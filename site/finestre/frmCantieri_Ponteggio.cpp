@@ -35,15 +35,9 @@ CantieriPonteggio::~CantieriPonteggio() = default;
 void CantieriPonteggio::Crea()
 {
     using FinestraComune::Imposta;
-    const int sinistra = 90, campi = 2250, largo = 4250, etichette = 2130;
-    Etichetta(QStringLiteral("Impresa interessata"), this, sinistra, 180, etichette);
-    cboPontImpr = new QComboBox(this);
-    cboPontImpr->setObjectName(QStringLiteral("cboPontImpr"));
-    Geo(cboPontImpr, campi, 150, largo, 330);
-    txtPontImpr = Campo(QStringLiteral("txtPontImpr"), this, 0, 0, 10);
-    txtPontImpr->hide();
-    Etichetta(QStringLiteral("Giorni previsti"), this, sinistra, 600, etichette);
-    txtPontDur = Campo(QStringLiteral("txtPontDur"), this, campi, 570, 900);
+    CreaImpresa("cboPontImpr", "txtPontImpr", cboPontImpr, txtPontImpr);
+    Etichetta(QStringLiteral("Giorni previsti"), this, Sinistra, 600, Etichette);
+    txtPontDur = Campo(QStringLiteral("txtPontDur"), this, Campi, 570, 900);
     const std::pair<const char*, usrText**> testi[] = {{"Preposto", &txtPrepostoPont},
                                                        {"Progettista", &txtProgPont},
                                                        {"Marca", &txtMarcaPont},
@@ -52,31 +46,30 @@ void CantieriPonteggio::Crea()
     const char* const nomi[] = {"txtPrepostoPont", "txtProgPont", "txtMarcaPont", "txtModPont", "txtNamPont"};
     int y = 990;
     for (size_t i = 0; i < std::size(testi); ++i, y += 420) {
-        Etichetta(QString::fromUtf8(testi[i].first), this, sinistra, y + 30, etichette);
-        *testi[i].second = Campo(QString::fromLatin1(nomi[i]), this, campi, y, largo);
+        Etichetta(QString::fromUtf8(testi[i].first), this, Sinistra, y + 30, Etichette);
+        *testi[i].second = Campo(QString::fromLatin1(nomi[i]), this, Campi, y, Largo);
         Imposta(**testi[i].second, 50, modTextEditBox::PresetTesto);
     }
-    Etichetta(QStringLiteral("Tipo di ponteggio"), this, sinistra, y + 30, etichette);
+    Etichetta(QStringLiteral("Tipo di ponteggio"), this, Sinistra, y + 30, Etichette);
     cboTipoPont = new QComboBox(this);
     cboTipoPont->setObjectName(QStringLiteral("cboTipoPont"));
     cboTipoPont->addItems({QStringLiteral("a telai prefabbricati"),
                            QStringLiteral("multidirezionale a montanti e traversi prefabbricati"),
                            QStringLiteral("a tubi e giunti")});
-    Geo(cboTipoPont, campi, y, largo, 330);
+    Geo(cboTipoPont, Campi, y, Largo, 330);
     y += 420;
-    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), this, sinistra, y, etichette, 480);
+    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), this, Sinistra, y, Etichette, 480);
     cboMontPont = new QComboBox(this);
     cboMontPont->setObjectName(QStringLiteral("cboMontPont"));
     cboMontPont->addItems({QStringLiteral("Interamente montato secondo lo schema di montaggio"),
                            QStringLiteral("Interamente progettato ai sensi dell'art. 32 del D.P.R. 164/56"),
                            QStringLiteral("In parte secondo lo schema di montaggio ed in parte secondo progetto")});
-    Geo(cboMontPont, campi, y + 40, largo, 330);
-    for (QComboBox* c : {cboPontImpr, cboTipoPont, cboMontPont}) c->setCurrentIndex(-1);
-    lvPont = ListaAttivita("lvPont", this, 6600, 150, 5450, 4200,
+    Geo(cboMontPont, Campi, y + 40, Largo, 330);
+    for (QComboBox* c : {cboTipoPont, cboMontPont}) c->setCurrentIndex(-1);
+    lvPont = ListaAttivita("lvPont", 6600, 150, 5450, 4200,
                            {QString::fromUtf8("Attività per le quali è previsto l'uso del ponteggio")});
     // Days show 0 as 0; the codes are kept as written.
     Imposta(*txtPontDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);
-    Imposta(*txtPontImpr, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
 
     const char* const descrizioni[] = {"Contesto ambientale", "Particolarità dell'opera da realizzare", "Atro",
                                        "Caratteristiche dell'area interessata dai lavori "};
@@ -102,16 +95,14 @@ void CantieriPonteggio::Crea()
     connect(cboPontImpr, &QComboBox::currentIndexChanged, this, [this] { cboPontImpr_Click(); });
     connect(cboTipoPont, &QComboBox::currentIndexChanged, this, [this] { cboTipoPont_Click(); });
     connect(cboMontPont, &QComboBox::currentIndexChanged, this, [this] { cboMontPont_Click(); });
-    connect(lvPont, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
-        if (colonna == 0) f_.VariazioneCampo();
-    });
     for (usrText* t : {txtPontDur, txtPrepostoPont, txtProgPont, txtMarcaPont, txtModPont, txtNamPont})
         connect(t, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
 }
 
-void CantieriPonteggio::Carica()
+cRecord& CantieriPonteggio::Scheda() const { return *cPont; }
+
+qint32 CantieriPonteggio::MostraScheda()
 {
-    f_.CampiVariati = true;
     AbilitaDescrizioniPonteggio(false);
     cPonteggi& p = *cPont;
     if (p.Leggi(Chiave(), ModClassi::SenzaMessaggio)) AbilitaDescrizioniPonteggio(true);
@@ -125,17 +116,12 @@ void CantieriPonteggio::Carica()
     // Code 0 (or one outside the list) shows no choice.
     cboTipoPont->setCurrentIndex(p.PontTipo >= 1 && p.PontTipo <= 3 ? p.PontTipo - 1 : -1);
     cboMontPont->setCurrentIndex(p.PontMontaggio >= 1 && p.PontMontaggio <= 3 ? p.PontMontaggio - 1 : -1);
-    SchedaCaricata(p.PontImprCod != 0);
-    if (p.PontImprCod != 0) {
-        SelezionaImpresa(cboPontImpr, p.PontImprCod,
-                         QString::fromUtf8("L'impresa associata alla scheda ponteggio non è presente in archivio"));
-    } else {
-        p.Pulisci();
-        cboPontImpr->setCurrentIndex(-1);
-    }
-    CaricaAttivitaPonteggio();
-    f_.CampiVariati = false;
-    f_.AbilitaSchede(true);
+    return p.PontImprCod;
+}
+
+QString CantieriPonteggio::ImpresaMancante() const
+{
+    return QString::fromUtf8("L'impresa associata alla scheda ponteggio non è presente in archivio");
 }
 
 void CantieriPonteggio::AbilitaDescrizioniPonteggio(bool flag)
@@ -144,7 +130,7 @@ void CantieriPonteggio::AbilitaDescrizioniPonteggio(bool flag)
     cmdTirante->setEnabled(flag);
 }
 
-void CantieriPonteggio::CaricaAttivitaPonteggio()
+void CantieriPonteggio::CaricaAttivita()
 {
     const QVariantList cantiere = {f_.CodiceCantiere()};
     try {
@@ -197,13 +183,14 @@ void CantieriPonteggio::ScriviDatiPonteggio()
     p.PontMontaggio = qint16(cboMontPont->currentIndex() + 1);
 }
 
-bool CantieriPonteggio::Registra()
+bool CantieriPonteggio::Completa() const
 {
-    if (cboPontImpr->currentText().isEmpty() || cboTipoPont->currentText().isEmpty() ||
-        cboMontPont->currentText().isEmpty()) {
-        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
-        return false;
-    }
+    return !cboPontImpr->currentText().isEmpty() && !cboTipoPont->currentText().isEmpty() &&
+           !cboMontPont->currentText().isEmpty();
+}
+
+bool CantieriPonteggio::RegistraScheda()
+{
     ScriviDatiPonteggio();
     cPonteggi& p = *cPont;
     // The descriptive texts belong to the description editor: an update
@@ -212,30 +199,22 @@ bool CantieriPonteggio::Registra()
     else p.Inserisci();
     modFunzioni::ScriviTraccia(QStringLiteral("[ cmdSalvaDemoPont_Click ] "));
     Aggiorna_Attivita_Ponteggio();
-    f_.CampiVariati = false;
-    Carica();
     return true;
 }
 
 void CantieriPonteggio::cboMontPont_Click()
 {
-    if (cboMontPont->currentIndex() < 0 || cboMontPont->currentText() == tagMontPont_) return;
-    tagMontPont_ = cboMontPont->currentText();
-    f_.VariazioneCampo();
+    if (cboMontPont->currentIndex() >= 0 && SceltaNuova(cboMontPont, tagMontPont_)) f_.VariazioneCampo();
 }
 
 void CantieriPonteggio::cboPontImpr_Click()
 {
-    if (cboPontImpr->currentText() == tagPontImpr_) return;
-    tagPontImpr_ = cboPontImpr->currentText();
-    f_.VariazioneCampo();
+    if (SceltaNuova(cboPontImpr, tagPontImpr_)) f_.VariazioneCampo();
 }
 
 void CantieriPonteggio::cboTipoPont_Click()
 {
-    if (cboTipoPont->currentText() == tagTipoPont_) return;
-    tagTipoPont_ = cboTipoPont->currentText();
-    f_.VariazioneCampo();
+    if (SceltaNuova(cboTipoPont, tagTipoPont_)) f_.VariazioneCampo();
 }
 
 void CantieriPonteggio::cmdDesPont_Click(int Index)
@@ -250,8 +229,8 @@ void CantieriPonteggio::cmdDesPont_Click(int Index)
 void CantieriPonteggio::cmdTirante_Click()
 {
     // The tie-rod window reads the site's code and name from the site window.
-    FinestraComune::ApriPerNome(&f_, QStringLiteral("frmTirante"), {},
-                                QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
+    FinestraComune::ApriPreparata(&f_, QStringLiteral("frmTirante"), nullptr,
+                                  QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
 }
 
 bool CantieriPonteggio::Elimina()

@@ -23,13 +23,10 @@ public:
     // the tab order).
     void Crea();
 
-    // The sheet read and shown, nothing changed.
-    void Carica() override;
-    // The sheet and its activities' ticks stored (the required choices
-    // checked first).
-    bool Registra() override;
     // The sheet deleted (asked); the activities' ticks stay.
     bool Elimina() override;
+    // The site's activities, ticked where they use the scaffolding.
+    void CaricaAttivita() override;
 
     cPonteggi& Ponteggio() { return *cPont; }
 
@@ -57,10 +54,16 @@ protected:
     QComboBox* ListaImprese() const override { return cboPontImpr; }
     int SinistraTasti() const override { return 6840; }
     int AltoTasti() const override { return 4890; }
+    cRecord& Scheda() const override;
+    qint32 MostraScheda() override;
+    QString ImpresaMancante() const override;
+    // A contractor, a kind of scaffolding and a way of assembling it.
+    bool Completa() const override;
+    // The sheet and its activities' ticks stored.
+    bool RegistraScheda() override;
 
 private:
     void AbilitaDescrizioniPonteggio(bool flag);
-    void CaricaAttivitaPonteggio();
     bool Aggiorna_Attivita_Ponteggio();
     void ScriviDatiPonteggio();
 

@@ -1,12 +1,17 @@
 // What the scaffolding and demolition sheets of the site window share: the
-// contractors offered, the entering of their tab, the checked activity
-// lists and the state of the window's sheet buttons.
+// contractors offered, the entering of their tab, the loading and storing
+// of the sheet, the checked activity lists and the state of the window's
+// sheet buttons.
 #include "site/finestre/frmCantieri_Scheda.h"
 
 #include "core/ModClassi.h"
+#include "core/cRecord.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
+#include "forms/modTextEditBox.h"
+#include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "site/finestre/frmCantieri.h"
@@ -20,15 +25,31 @@
 
 namespace ui = platform::ui;
 
-QTreeWidget* SchedaCantiere::ListaAttivita(const char* nome, QWidget* padre, int left, int top, int width,
-                                           int height, const QStringList& intestazioni)
+void SchedaCantiere::CreaImpresa(const char* lista, const char* codice, QComboBox*& combo, usrText*& campo)
 {
-    auto* l = new QTreeWidget(padre);
+    using namespace ControlliScheda;
+    Etichetta(QStringLiteral("Impresa interessata"), this, Sinistra, 180, Etichette);
+    combo = new QComboBox(this);
+    combo->setObjectName(QString::fromLatin1(lista));
+    Geo(combo, Campi, 150, Largo, 330);
+    combo->setCurrentIndex(-1);
+    campo = Campo(QString::fromLatin1(codice), this, 0, 0, 10);
+    campo->hide();
+    FinestraComune::Imposta(*campo, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
+}
+
+QTreeWidget* SchedaCantiere::ListaAttivita(const char* nome, int left, int top, int width, int height,
+                                           const QStringList& intestazioni)
+{
+    auto* l = new QTreeWidget(this);
     l->setObjectName(QString::fromLatin1(nome));
     l->setRootIsDecorated(false);
     l->setHeaderLabels(intestazioni);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     ControlliScheda::Geo(l, left, top, width, height);
+    connect(l, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
+        if (colonna == 0) f_.VariazioneCampo();
+    });
     return l;
 }
 
@@ -65,18 +86,38 @@ bool SchedaCantiere::Entra()
     return true;
 }
 
-void SchedaCantiere::SchedaCaricata(bool registrata)
+void SchedaCantiere::Carica()
 {
-    f_.cmdEliminaDemoPont->setEnabled(registrata);
+    f_.CampiVariati = true;
+    const qint32 impresa = MostraScheda();
+    f_.cmdEliminaDemoPont->setEnabled(impresa != 0);
     f_.cmdAnnullaDemoPont->setEnabled(false);
     f_.cmdSalvaDemoPont->setEnabled(false);
+    QComboBox* combo = ListaImprese();
+    if (impresa != 0) {
+        combo->setCurrentIndex(combo->findData(impresa));
+        if (combo->currentText().isEmpty())
+            ui::MsgBox(ImpresaMancante(), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Attività imprese"));
+    } else {
+        Scheda().Pulisci();
+        combo->setCurrentIndex(-1);
+    }
+    CaricaAttivita();
+    f_.CampiVariati = false;
+    f_.AbilitaSchede(true);
 }
 
-void SchedaCantiere::SelezionaImpresa(QComboBox* combo, qint32 codice, const QString& avviso)
+bool SchedaCantiere::Registra()
 {
-    combo->setCurrentIndex(combo->findData(codice));
-    if (combo->currentText().isEmpty())
-        ui::MsgBox(avviso, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Attività imprese"));
+    if (!Completa()) {
+        ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
+                   ModSicurCant::TestoMessaggio(101));
+        return false;
+    }
+    if (!RegistraScheda()) return false;
+    f_.CampiVariati = false;
+    Carica();
+    return true;
 }
 
 void SchedaCantiere::RiempiLista(QTreeWidget* lista, const QString& sql, const QVariantList& parametri,
@@ -112,6 +153,13 @@ void SchedaCantiere::Spunta(QTreeWidget* lista, const QString& sql, const QVaria
             }
         }
     }
+}
+
+bool SchedaCantiere::SceltaNuova(const QComboBox* lista, QString& ultima)
+{
+    if (lista->currentText() == ultima) return false;
+    ultima = lista->currentText();
+    return true;
 }
 
 QString SchedaCantiere::Chiave() const { return QString::number(f_.CodiceCantiere()); }

@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QTreeWidget;
+class cRecord;
+class usrText;
 
 // Tabs 7 and 8: a sheet of the site (scaffolding, demolition) given to one
 // of its contractors without a principal, with its activity list. The
@@ -26,31 +28,55 @@ public:
     // loaded and the focus on its contractor; false (the user told) for a
     // site without contractors.
     bool Entra() override;
+    // The sheet read and shown with its contractor and its activities,
+    // nothing changed.
+    void Carica() override;
+    // The sheet stored (the required choices checked first) and shown
+    // again.
+    bool Registra() override;
     // No detail pane: the sheet is loaded on entering.
     void Abilita(bool) override {}
     bool TastiScheda() const override { return true; }
+    // The activity list with the sheet's ticks.
+    virtual void CaricaAttivita() = 0;
 
 protected:
-    // A checked list of activities, one heading a column.
-    static QTreeWidget* ListaAttivita(const char* nome, QWidget* padre, int left, int top, int width, int height,
-                                      const QStringList& intestazioni);
+    // The top of the tab: the caption's and the fields' columns, the
+    // fields' width.
+    static constexpr int Sinistra = 90, Campi = 2250, Largo = 4250, Etichette = 2130;
+    // The list of the contractors offered and the hidden field of the
+    // contractor's code, first on the tab.
+    void CreaImpresa(const char* lista, const char* codice, QComboBox*& combo, usrText*& campo);
+    // A checked list of activities, one heading a column; a tick is a
+    // change of the sheet.
+    QTreeWidget* ListaAttivita(const char* nome, int left, int top, int width, int height,
+                               const QStringList& intestazioni);
     // The list of the sheet's contractor.
     virtual QComboBox* ListaImprese() const = 0;
     // Where the window's buttons lie on the tab, in twips; the filter of
     // the activities just above them.
     virtual int SinistraTasti() const = 0;
     virtual int AltoTasti() const = 0;
+    // The sheet's record.
+    virtual cRecord& Scheda() const = 0;
+    // The sheet read into its record and shown in the fields: the code of
+    // its contractor (0: none stored).
+    virtual qint32 MostraScheda() = 0;
+    // Told when the sheet's contractor is not among those offered.
+    virtual QString ImpresaMancante() const = 0;
+    // The fields hold what the sheet needs.
+    virtual bool Completa() const = 0;
+    // The sheet written; false when it was not (the failure shown).
+    virtual bool RegistraScheda() = 0;
 
-    // The sheet read (`registrata`: a stored one) shown on the buttons,
-    // nothing changed yet.
-    void SchedaCaricata(bool registrata);
-    // Selects the combo's item of that contractor; warns when it is missing.
-    void SelezionaImpresa(QComboBox* combo, qint32 codice, const QString& avviso);
     // Fills a checked list from a statement; the ticked rows are then those
     // Spunta reads, by their second column.
     void RiempiLista(QTreeWidget* lista, const QString& sql, const QVariantList& parametri,
                      const QString& intestazione);
     void Spunta(QTreeWidget* lista, const QString& sql, const QVariantList& parametri);
+    // A list's choice other than the one before (kept in `ultima`, then
+    // following it).
+    static bool SceltaNuova(const QComboBox* lista, QString& ultima);
     QString Chiave() const;
     void Avviso(const QString& testo) const;
 };

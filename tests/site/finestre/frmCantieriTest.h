@@ -13,7 +13,7 @@ public:
         f.txtCantCod_RiValidate(cancel);
     }
     static void DoppioClicImprese(frmCantieri& f) { f.GridImpr_DblClick(); }
-    static void DoppioClicLavoratori(frmCantieri& f) { f.Lavoratori->GridLavo_DblClick(); }
+    static void DoppioClicLavoratori(frmCantieri& f) { f.Lavoratori->GridVoci_DblClick(); }
     static void DoppioClicAttivita(frmCantieri& f) { f.Attivita->GridAtti_DblClick(); }
     static int StatoDettaglio(const frmCantieri& f) { return f.statoDettaglio_; }
 };

@@ -1,0 +1,154 @@
+// What the workers' and the equipment tabs of the site window share: their
+// grid under the contractor chosen, the detail of an item, and its link on
+// the site, written with a new item or on its own.
+#include "site/finestre/frmCantieri_Associati.h"
+
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "core/cRecord.h"
+#include "core/modFunzioni.h"
+#include "forms/ControlliScheda.h"
+#include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/ui/dialoghi.h"
+#include "site/dati/ModTAVRO_Cantieri.h"
+#include "site/finestre/frmCantieri.h"
+#include "site/finestre/frmCantieri_Imprese.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
+
+namespace ui = platform::ui;
+using ControlliScheda::CodiceRiga;
+
+namespace {
+
+QString N(qint64 v) { return QString::number(v); }
+
+} // namespace
+
+CantieriAssociati::CantieriAssociati(frmCantieri& finestra, const Voci& voci) : PaginaCantiere(finestra), voci_(voci) {}
+
+void CantieriAssociati::Collega(QTableView* griglia, QGroupBox* dettaglio)
+{
+    griglia_ = griglia;
+    dettaglio_ = dettaglio;
+    dettaglio_->setEnabled(false);
+    connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CantieriAssociati::GridVoci_RowColChange);
+    connect(griglia_, &QTableView::doubleClicked, this, &CantieriAssociati::GridVoci_DblClick);
+}
+
+QList<QWidget*> CantieriAssociati::Dettaglio() const { return {dettaglio_}; }
+
+QWidget* CantieriAssociati::Griglia() const { return griglia_; }
+
+bool CantieriAssociati::Entra()
+{
+    CantieriImprese& im = *f_.Imprese;
+    im.PosaSu(this, voci_.altezzaImprese);
+    if (im.VerificaImprese(true)) return false;
+    frmCantieri::Colloca(f_.fraTastiDett, this, 10650, voci_.altoTasti, -1, 1305);
+    return true;
+}
+
+QString CantieriAssociati::Collegati(bool tutte) const
+{
+    const QLatin1String tabella(voci_.tabella), relazione(voci_.relazione);
+    const QString impresa =
+        tutte ? QString() : QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(f_.Imprese->GridImpr));
+    return QStringLiteral(" FROM Rel_Lavo_Attr INNER JOIN ") + tabella + QStringLiteral(" ON (Rel_Lavo_Attr.") +
+           relazione + QStringLiteral(" = ") + tabella + u'.' + QLatin1String(voci_.chiave) +
+           QStringLiteral(") AND  (Rel_Lavo_Attr.RelaImprSub = ") + tabella + u'.' + QLatin1String(voci_.ditta) +
+           QStringLiteral(")  Where RelaCodCant = ") + N(f_.CodiceCantiere()) +
+           QStringLiteral(" And RelaImprPrinc = ") + N(f_.CodicePrincipale()) + impresa + QStringLiteral(" And ") +
+           relazione + QStringLiteral(" <> 0 ");
+}
+
+QString CantieriAssociati::Ordine() const
+{
+    return QStringLiteral(" Order by RelaImprSub, ") + QLatin1String(voci_.relazione) + u' ';
+}
+
+bool CantieriAssociati::Registra()
+{
+    cRecord& r = *Record();
+    const bool nuovo = r.TipoOper != ModClassi::tipoTrovato;
+    Scrivi(nuovo);
+    if (!nuovo) {
+        r.Aggiorna(CampoChiave()->text(), NomeUtente);
+        return r.StatoOper() == ModClassi::statoOk;
+    }
+    // A new item and its link on the site are stored together or not at all.
+    return ModClassi::InTransazione(
+        [&] {
+            r.Inserisci();
+            if (r.StatoOper() != ModClassi::statoOk) return false;
+            voci_.associa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(), Id(),
+                          ModTAVRO::AssociaAggiungi);
+            CampoChiave()->LetText(N(Id()));
+            return true;
+        },
+        [this](const platform::Errore& e) {
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        });
+}
+
+void CantieriAssociati::Lega(qint32 impresa, qint32 id, int operazione)
+{
+    try {
+        voci_.associa(f_.CodiceCantiere(), f_.CodicePrincipale(), impresa, id, operazione);
+    } catch (const platform::Errore& e) {
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+    }
+}
+
+bool CantieriAssociati::Elimina()
+{
+    Lega(f_.Imprese->CodiceImpresa(), Id(), ModTAVRO::AssociaElimina);
+    return true;
+}
+
+void CantieriAssociati::Chiama()
+{
+    const qint32 impresa = f_.Imprese->CodiceImpresa();
+    const QString chiavi = N(f_.CodiceCantiere()) + u';' + N(f_.CodicePrincipale()) + u';' + N(impresa);
+    usrText* chiave = CampoChiave();
+    if (!ModClassi::CercaConLookUp(QLatin1String(voci_.tabella), chiave, chiavi, 0, 0, nullptr)) return;
+    Lega(impresa, modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(chiave->text())), ModTAVRO::AssociaAggiungi);
+    Carica();
+}
+
+void CantieriAssociati::ImpresaScelta()
+{
+    f_.Imprese->MostraScelta();
+    Carica();
+}
+
+void CantieriAssociati::ImpresaAperta()
+{
+    f_.Imprese->lblDesImpr->setText(ControlliScheda::TestoRiga(f_.Imprese->GridImpr, 1));
+}
+
+void CantieriAssociati::GridVoci_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia || !griglia_->currentIndex().isValid()) return;
+    Record()->Leggi(N(CodiceRiga(griglia_)), 0);
+    Mostra();
+}
+
+void CantieriAssociati::GridVoci_DblClick()
+{
+    // Every contractor's items at once are for looking, not editing.
+    if (!UnaImpresa() || !griglia_->currentIndex().isValid()) return;
+    usrText* chiave = CampoChiave();
+    chiave->LetText(N(CodiceRiga(griglia_)));
+    cRecord& r = *Record();
+    if (r.LeggiNuovo(chiave->text(), NomeUtente, 0, 1) && r.TipoOper == ModClassi::tipoTrovato) {
+        Mostra();
+        Abilita(true);
+        f_.AbilitaSchede(false);
+    }
+    f_.StatoDettaglio(2);
+}
