@@ -484,11 +484,6 @@ void frmCantieri::cmdGeneraDoc_Click()
     auto mancanti = [this] {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbCritical, ModSicurCant::TestoMessaggio(101));
     };
-    // A control another tab may not have (yet) counts as filled.
-    auto vuota = [this](const char* nome) {
-        auto* c = findChild<QComboBox*>(QString::fromLatin1(nome));
-        return c && c->currentText().isEmpty();
-    };
     qint32 impresa = 0;
     if (m == 2 && CodicePrincipale() == 0) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(134), ui::vbOKOnly | ui::vbInformation, windowTitle());
@@ -505,15 +500,12 @@ void frmCantieri::cmdGeneraDoc_Click()
         impresa = Imprese->CodiceImpresa();
     }
     if (m == 13) {
-        if (Ponteggio->cboPontImpr->currentText().isEmpty() || vuota("cboTipoPont") || vuota("cboMontPont"))
-            return mancanti();
+        // The sheet's own check of its required fields, as its save makes it.
+        if (!Ponteggio->Completa()) return mancanti();
         impresa = Ponteggio->cboPontImpr->currentData().toInt();
     }
     if (m == 14) {
-        auto* des = findChild<QWidget*>(QStringLiteral("txtDemoDes"));
-        const bool senzaDes = des && des->property("plainText").toString().isEmpty() &&
-                              des->property("text").toString().isEmpty();
-        if (Demolizione->cboDemoImpr->currentText().isEmpty() || senzaDes) return mancanti();
+        if (!Demolizione->Completa()) return mancanti();
         impresa = Demolizione->cboDemoImpr->currentData().toInt();
     }
     if (m == 2 || m == 10 || m == 12 || m == 13 || m == 14)

@@ -37,6 +37,9 @@ public:
 
     void cboDemoImpr_Click();
 
+    // A description and a contractor.
+    bool Completa() const override;
+
 protected:
     QComboBox* ListaImprese() const override { return cboDemoImpr; }
     int SinistraTasti() const override { return 9060; }
@@ -44,8 +47,6 @@ protected:
     cRecord& Scheda() const override;
     qint32 MostraScheda() override;
     QString ImpresaMancante() const override;
-    // A description and a contractor.
-    bool Completa() const override;
     // The sheet and its activities stored together.
     bool RegistraScheda() override;
 

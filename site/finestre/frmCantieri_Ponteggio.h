@@ -50,6 +50,9 @@ public:
     void cmdDesPont_Click(int Index);
     void cmdTirante_Click();
 
+    // A contractor, a kind of scaffolding and a way of assembling it.
+    bool Completa() const override;
+
 protected:
     QComboBox* ListaImprese() const override { return cboPontImpr; }
     int SinistraTasti() const override { return 6840; }
@@ -57,8 +60,6 @@ protected:
     cRecord& Scheda() const override;
     qint32 MostraScheda() override;
     QString ImpresaMancante() const override;
-    // A contractor, a kind of scaffolding and a way of assembling it.
-    bool Completa() const override;
     // The sheet and its activities' ticks stored.
     bool RegistraScheda() override;
 

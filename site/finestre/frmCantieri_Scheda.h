@@ -40,6 +40,9 @@ public:
     // The activity list with the sheet's ticks.
     virtual void CaricaAttivita() = 0;
 
+    // The fields hold what the sheet needs (its save and the document ask).
+    virtual bool Completa() const = 0;
+
 protected:
     // The top of the tab: the caption's and the fields' columns, the
     // fields' width.
@@ -64,8 +67,6 @@ protected:
     virtual qint32 MostraScheda() = 0;
     // Told when the sheet's contractor is not among those offered.
     virtual QString ImpresaMancante() const = 0;
-    // The fields hold what the sheet needs.
-    virtual bool Completa() const = 0;
     // The sheet written; false when it was not (the failure shown).
     virtual bool RegistraScheda() = 0;
 
