@@ -144,17 +144,6 @@ void MostraEAttendi(QWidget* finestra)
     if (p) ciclo.exec();
 }
 
-bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
-                 const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
-{
-    return ApriPreparata(
-        sopra, nome,
-        [&proprieta](QWidget* w) {
-            for (const auto& [membro, valore] : proprieta) w->setProperty(membro, valore);
-        },
-        nonDisponibile, dopo);
-}
-
 bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {

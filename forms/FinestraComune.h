@@ -45,14 +45,11 @@ QTableView* GrigliaScelta(QWidget* padre, const QString& nome);
 // edited by a double click or by typing.
 void GrigliaModificabile(QTableView* griglia);
 
-// Opens the window registered as `nome` (another subsystem's) with its
-// members `proprieta` set, shown as its registration shows it (a dialog
-// without a show step modally), and lets it go afterwards. When no window is
-// registered by that name, tells `nonDisponibile` and gives false. `dopo`,
-// when given, reads the window once it has been shown, before it goes.
-bool ApriPerNome(QWidget* sopra, const QString& nome, const QList<std::pair<const char*, QVariant>>& proprieta,
-                 const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
-// The same with `prepara` run on the new window before it shows.
+// Opens the window registered as `nome` (another subsystem's), runs
+// `prepara` on it before it shows, shows it as its registration shows it (a
+// dialog without a show step modally), and lets it go afterwards. When no
+// window is registered by that name, tells `nonDisponibile` and gives false.
+// `dopo`, when given, reads the window once it has been shown, before it goes.
 bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
 // The same, the window handed its values through the interface I it

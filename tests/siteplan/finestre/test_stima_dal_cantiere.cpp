@@ -124,8 +124,8 @@ TEST_F(StimaDalCantiere, CataloghiModaliDaUnAltraFinestra)
             w->close();
         });
         t.start();
-        EXPECT_TRUE(FinestraComune::ApriPerNome(&chiamante, QString::fromLatin1(nome),
-                                                {{"TipoChiamata", QStringLiteral("G")}}, QStringLiteral("-")));
+        EXPECT_TRUE(FinestraComune::ApriChiamata(&chiamante, QString::fromLatin1(nome), QStringLiteral("G"),
+                                                 QStringLiteral("-")));
         t.stop();
         EXPECT_TRUE(vista);
         EXPECT_EQ(modalita, Qt::ApplicationModal);
