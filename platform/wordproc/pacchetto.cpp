@@ -81,6 +81,8 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
     if (it == parti.end())
         return nullptr;
     if (!it->second.dom) {
+        static const bool memoria = MemoriaAlberi(); // links it in
+        (void)memoria;
         auto dom = std::make_unique<pugi::xml_document>();
         auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
         if (!r)
