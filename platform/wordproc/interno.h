@@ -44,6 +44,11 @@ struct Pacchetto {
 
 // True once the trees' memory functions are set, at start-up (memoria.cpp).
 bool MemoriaAlberi();
+// A block of the trees' memory for what lives as long as a tree (up to
+// MaxBloccoAlberi bytes, reused by a later build as a tree page is).
+inline constexpr size_t MaxBloccoAlberi = 192u << 10;
+void* AllocaBlocco(size_t dimensione);
+void LiberaBlocco(void* p);
 
 Pacchetto LeggiPacchetto(const QString& file);
 void ScriviPacchetto(Pacchetto& p, const QString& file);

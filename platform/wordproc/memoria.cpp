@@ -143,4 +143,14 @@ bool MemoriaAlberi()
     return Impostata;
 }
 
+void* AllocaBlocco(size_t dimensione)
+{
+    return Alloca(dimensione);
+}
+
+void LiberaBlocco(void* p)
+{
+    Libera(p);
+}
+
 } // namespace platform::wordproc::interno
