@@ -8,7 +8,8 @@
 // the layer's own; a freed page is reused by the next of its size, and when
 // the last tree goes the regions stay, offered back to the system (it takes
 // them only when it needs memory; until then the next build finds them
-// ready, with no fault).
+// ready, with no fault). A save serialises a part into blocks of the same
+// regions, for the same reason.
 #include "platform/wordproc/interno.h"
 
 #include <cstddef>
