@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <string_view>
 #include <zip.h>
 
 namespace platform::wordproc::interno {
@@ -217,7 +218,7 @@ void SerializzaInBlocchi(const pugi::xml_document& dom, Voce& v)
     bool privati = false;
     for (size_t i = 0; i < v.blocchi.size() && !privati; ++i) {
         const auto& [b, n] = v.blocchi[i];
-        privati = memmem(b, n, "\xEE\x80", 2) ||
+        privati = std::string_view(b, n).find("\xEE\x80") != std::string_view::npos ||
                   (n > 0 && b[n - 1] == '\xEE' && i + 1 < v.blocchi.size() && v.blocchi[i + 1].first[0] == '\x80');
     }
     if (!privati)
