@@ -61,16 +61,25 @@ struct CampoComplesso {
     QString codice;
 };
 
-// Complex fields of the main text, outermost and nested, in order.
-std::vector<CampoComplesso> Campi(Doc& d)
+bool ETOC(const CampoComplesso& c)
 {
-    std::vector<Nodo> pars;
-    Paragrafi(d.body, pars);
+    return E(c.inizio, "w:fldChar") && c.codice.trimmed().startsWith(QLatin1String("TOC"), Qt::CaseInsensitive);
+}
+
+// Complex fields of the main text, outermost and nested, in order. With
+// `sommari` above 0 the walk ends once that many tables of contents are
+// known whole: at the end of a paragraph where no field is open (every code
+// read so far is complete); the table of contents is near the top of a
+// document, and the rest of it need not be read.
+std::vector<CampoComplesso> Campi(Doc& d, size_t sommari = 0)
+{
     std::vector<CampoComplesso> campi;
     std::vector<size_t> aperti;
     std::vector<bool> inCodice;
-    for (Nodo p : pars) {
-        std::vector<Nodo> fc;
+    size_t vagliati = 0, trovati = 0;
+    std::vector<Nodo> fc;
+    OgniParagrafo(d.body, [&](Nodo p) {
+        fc.clear();
         FldChars(p, fc);
         for (Nodo u : fc) {
             if (E(u, "w:fldChar")) {
@@ -91,18 +100,20 @@ std::vector<CampoComplesso> Campi(Doc& d)
         }
         for (Nodo s : p.children("w:fldSimple"))
             campi.push_back({s, Q(s.attribute("w:instr").value())});
-    }
+        if (sommari == 0 || !aperti.empty())
+            return true;
+        for (; vagliati < campi.size(); ++vagliati)
+            trovati += ETOC(campi[vagliati]) ? 1 : 0;
+        return trovati < sommari;
+    });
     return campi;
 }
 
-bool ETOC(const CampoComplesso& c)
+// The tables of contents of the main text in order; with `almeno` above 0,
+// the first ones only, as many as that when the document has them.
+std::vector<CampoComplesso> Sommari(Doc& d, size_t almeno = 0)
 {
-    return E(c.inizio, "w:fldChar") && c.codice.trimmed().startsWith(QLatin1String("TOC"), Qt::CaseInsensitive);
-}
-
-std::vector<CampoComplesso> Sommari(Doc& d)
-{
-    auto campi = Campi(d);
+    auto campi = Campi(d, almeno);
     std::vector<CampoComplesso> out;
     std::copy_if(campi.begin(), campi.end(), std::back_inserter(out), ETOC);
     return out;
@@ -123,15 +134,18 @@ namespace interno {
 
 // Every paragraph of a story in reading order (tables and content controls
 // included, text boxes not).
+bool ContieneParagrafiIntermedi(Nodo c)
+{
+    return E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
+           E(c, "w:customXml");
+}
+
 void Paragrafi(Nodo n, std::vector<Nodo>& out)
 {
-    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
-        if (E(c, "w:p"))
-            out.push_back(c);
-        else if (E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
-                 E(c, "w:customXml"))
-            Paragrafi(c, out);
-    }
+    OgniParagrafo(n, [&out](Nodo p) {
+        out.push_back(p);
+        return true;
+    });
 }
 
 std::string ParteDiTipo(Doc& d, const char* tipo)
@@ -1198,7 +1212,7 @@ int TablesOfContents::Count() const
 
 TableOfContents TablesOfContents::Item(int indice) const
 {
-    auto s = Sommari(Valido(d_));
+    auto s = Sommari(Valido(d_), indice < 1 ? 0 : size_t(indice));
     if (indice < 1 || indice > int(s.size()))
         Inesistente(QStringLiteral("sommario %1").arg(indice));
     return TableOfContents(d_, indice);
@@ -1280,7 +1294,7 @@ int InterruzioniPagina(Nodo p)
 void TableOfContents::Update()
 {
     Doc& d = Valido(d_);
-    auto sommari = Sommari(d);
+    auto sommari = Sommari(d, i_ < 1 ? 0 : size_t(i_));
     if (i_ < 1 || i_ > int(sommari.size()))
         Inesistente(QStringLiteral("sommario %1").arg(i_));
     const auto& toc = sommari[i_ - 1];
@@ -1377,8 +1391,12 @@ void TableOfContents::Update()
         bool primaDelTesto = ppr.child("w:pageBreakBefore") && interruzioni > 0;
         if (primaDelTesto)
             pagina += 1, --interruzioni;
+        if (livello == 0) {
+            pagina += interruzioni;
+            continue;
+        }
         QString testo = TestoParagrafo(p).simplified();
-        if (livello > 0 && !testo.isEmpty()) {
+        if (!testo.isEmpty()) {
             std::string nome;
             for (Nodo b : p.children("w:bookmarkStart"))
                 if (std::string(b.attribute("w:name").value()).rfind("_Toc", 0) == 0) {

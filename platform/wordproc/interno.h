@@ -42,6 +42,14 @@ struct Pacchetto {
     void Rimuovi(const std::string& nome);
 };
 
+// True once the trees' memory functions are set, at start-up (memoria.cpp).
+bool MemoriaAlberi();
+// A block of the trees' memory for what lives as long as a tree (up to
+// MaxBloccoAlberi bytes, reused by a later build as a tree page is).
+inline constexpr size_t MaxBloccoAlberi = 192u << 10;
+void* AllocaBlocco(size_t dimensione);
+void LiberaBlocco(void* p);
+
 Pacchetto LeggiPacchetto(const QString& file);
 void ScriviPacchetto(Pacchetto& p, const QString& file);
 std::string Serializza(const pugi::xml_document& dom);
@@ -235,6 +243,22 @@ void Carica(Doc& d, const QString& percorso);
 // Every paragraph of a story in reading order (tables and content controls
 // included, text boxes not).
 void Paragrafi(Nodo n, std::vector<Nodo>& out);
+// The same paragraphs handed to `f` one by one, without collecting them,
+// until `f` answers false; false when it did.
+bool ContieneParagrafiIntermedi(Nodo n);
+template <class F>
+bool OgniParagrafo(Nodo n, F&& f)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (E(c, "w:p")) {
+            if (!f(c))
+                return false;
+        } else if (ContieneParagrafiIntermedi(c) && !OgniParagrafo(c, f)) {
+            return false;
+        }
+    }
+    return true;
+}
 // The target part of the main part's relationship of a type, or "".
 std::string ParteDiTipo(Doc& d, const char* tipo);
 

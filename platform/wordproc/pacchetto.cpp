@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <string_view>
 #include <zip.h>
 
 namespace platform::wordproc::interno {
@@ -32,7 +33,7 @@ namespace {
     X(zip_open) X(zip_discard) X(zip_close) X(zip_get_num_entries) X(zip_stat_init) X(zip_stat_index)                  \
         X(zip_fopen_index) X(zip_fread) X(zip_fclose) X(zip_source_buffer) X(zip_source_free) X(zip_file_add)          \
             X(zip_set_file_compression) X(zip_strerror) X(zip_error_init_with_code) X(zip_error_strerror)              \
-                X(zip_error_fini)
+                X(zip_error_fini) X(zip_source_buffer_fragment)
 
 struct LibZip {
 #define TAVRO_PUNTATORE(f) decltype(&::f) f = nullptr;
@@ -81,6 +82,8 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
     if (it == parti.end())
         return nullptr;
     if (!it->second.dom) {
+        static const bool memoria = MemoriaAlberi(); // links it in
+        (void)memoria;
         auto dom = std::make_unique<pugi::xml_document>();
         auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
         if (!r)
@@ -156,6 +159,82 @@ std::string Serializza(const pugi::xml_document& dom)
     return out;
 }
 
+namespace {
+
+// A part as written into the package: an XML part serialised in blocks of
+// the trees' memory (a long document's text, tens of megabytes grown in one
+// string, would be memory faulted in anew at every save), or bytes whole.
+struct Voce {
+    std::string nome;
+    std::string intera;
+    std::vector<std::pair<char*, size_t>> blocchi;
+    size_t dimensione = 0;
+    Voce() = default;
+    Voce(const Voce&) = delete;
+    Voce& operator=(const Voce&) = delete;
+    ~Voce()
+    {
+        for (const auto& b : blocchi)
+            LiberaBlocco(b.first);
+    }
+};
+
+struct ScrittoreBlocchi : pugi::xml_writer {
+    Voce* v;
+    void write(const void* data, size_t size) override
+    {
+        const char* da = static_cast<const char*>(data);
+        while (size > 0) {
+            if (v->blocchi.empty() || v->blocchi.back().second == MaxBloccoAlberi) {
+                void* b = AllocaBlocco(MaxBloccoAlberi);
+                if (!b)
+                    throw std::bad_alloc();
+                v->blocchi.emplace_back(static_cast<char*>(b), 0);
+            }
+            auto& [blocco, pieno] = v->blocchi.back();
+            const size_t n = std::min(size, MaxBloccoAlberi - pieno);
+            std::memcpy(blocco + pieno, da, n);
+            pieno += n;
+            da += n;
+            size -= n;
+            v->dimensione += n;
+        }
+    }
+};
+
+// Serializza into the blocks of v; a part holding private characters of the
+// layer (a byte 0xEE followed by 0x80, across blocks too) is made whole and
+// given back as Serializza gives it.
+void SerializzaInBlocchi(const pugi::xml_document& dom, Voce& v)
+{
+    if (dom.first_child().type() != pugi::node_declaration) {
+        v.intera = Serializza(dom);
+        v.dimensione = v.intera.size();
+        return;
+    }
+    ScrittoreBlocchi w;
+    w.v = &v;
+    dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    bool privati = false;
+    for (size_t i = 0; i < v.blocchi.size() && !privati; ++i) {
+        const auto& [b, n] = v.blocchi[i];
+        privati = std::string_view(b, n).find("\xEE\x80") != std::string_view::npos ||
+                  (n > 0 && b[n - 1] == '\xEE' && i + 1 < v.blocchi.size() && v.blocchi[i + 1].first[0] == '\x80');
+    }
+    if (!privati)
+        return;
+    v.intera.reserve(v.dimensione);
+    for (const auto& [b, n] : v.blocchi) {
+        v.intera.append(b, n);
+        LiberaBlocco(b);
+    }
+    v.blocchi.clear();
+    RestituisciValori(v.intera);
+    v.dimensione = v.intera.size();
+}
+
+} // namespace
+
 Pacchetto LeggiPacchetto(const QString& file)
 {
     const LibZip& zl = Zip();
@@ -195,13 +274,20 @@ Pacchetto LeggiPacchetto(const QString& file)
 void ScriviPacchetto(Pacchetto& p, const QString& file)
 {
     // Serialise first: the buffers must live until zip_close.
-    std::vector<std::pair<std::string, std::string>> voci;
+    std::vector<std::unique_ptr<Voce>> voci;
     unsigned long long totale = 0;
     auto aggiungi = [&](const std::string& nome) {
         auto& parte = p.parti.at(nome);
-        voci.emplace_back(nome, parte.dom ? Serializza(*parte.dom) : parte.dati);
+        auto& v = *voci.emplace_back(std::make_unique<Voce>());
+        v.nome = nome;
+        if (parte.dom) {
+            SerializzaInBlocchi(*parte.dom, v);
+        } else {
+            v.intera = parte.dati;
+            v.dimensione = v.intera.size();
+        }
         // never a file the layer would refuse to read back
-        const auto n = voci.back().second.size();
+        const auto n = v.dimensione;
         if (n > MaxParte || (totale += n) > MaxTotale)
             Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1: la parte %2 supera la dimensione massima.")
                                               .arg(file, Q(nome.c_str())));
@@ -234,8 +320,17 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
         zl.zip_discard(z);
         nonScritto(motivo);
     };
-    for (auto& [nome, dati] : voci) {
-        zip_source_t* s = zl.zip_source_buffer(z, dati.data(), dati.size(), 0);
+    for (const auto& v : voci) {
+        const std::string& nome = v->nome;
+        zip_source_t* s = nullptr;
+        if (v->blocchi.empty()) {
+            s = zl.zip_source_buffer(z, v->intera.data(), v->intera.size(), 0);
+        } else {
+            std::vector<zip_buffer_fragment_t> pezzi;
+            for (const auto& [b, n] : v->blocchi)
+                pezzi.push_back({reinterpret_cast<zip_uint8_t*>(b), n});
+            s = zl.zip_source_buffer_fragment(z, pezzi.data(), pezzi.size(), 0);
+        }
         zip_int64_t idx = s ? zl.zip_file_add(z, nome.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (idx < 0) {
             if (s)

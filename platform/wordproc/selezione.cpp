@@ -3,6 +3,7 @@
 #include "platform/wordproc/interno.h"
 
 #include <QRandomGenerator>
+#include <cstring>
 
 namespace platform::wordproc {
 
@@ -228,6 +229,45 @@ void Segmenti(Nodo n, QString& testo, std::vector<Segmento>& seg)
             Segmenti(c, testo, seg);
         }
     }
+}
+
+// The bytes a match can start with, when every searched text starts with an
+// ASCII character that is neither a letter (without MatchCase another case
+// would match it) nor a tab or a break (they come from elements, not text):
+// a placeholder's "<". False when some text starts otherwise.
+bool PrimiByte(const QList<QPair<QString, QString>>& coppie, std::string& primi)
+{
+    for (const auto& c : coppie) {
+        if (c.first.isEmpty())
+            continue;
+        const char16_t u = c.first.front().unicode();
+        const bool lettera = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+        if (u == 0 || u >= 0x80 || lettera || u == u'\t' || u == u'\v')
+            return false;
+        if (primi.find(char(u)) == std::string::npos)
+            primi += char(u);
+    }
+    return true;
+}
+
+// Whether a w:t that Segmenti reads in a paragraph holds one of `primi`
+// (ASCII bytes, never part of a longer UTF-8 character).
+bool HaPrimi(Nodo n, const std::string& primi)
+{
+    for (Nodo c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (E(c, "w:r")) {
+            for (Nodo u : c.children("w:t"))
+                if (std::strpbrk(u.text().get(), primi.c_str()))
+                    return true;
+        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
+                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+            if (HaPrimi(c, primi))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A tab or line break of a value becomes its own element in the run: as a
@@ -505,8 +545,14 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
         int pos, lung;
         size_t coppia;
     };
+    // A paragraph without any first character of the texts is not read:
+    // most of a long document.
+    std::string primi;
+    const bool filtro = PrimiByte(coppie, primi);
     int fatte = 0;
     for (Nodo p : pars) {
+        if (filtro && (primi.empty() || !HaPrimi(p, primi)))
+            continue;
         QString testo;
         std::vector<Segmento> seg;
         Segmenti(p, testo, seg);
