@@ -30,6 +30,13 @@ constexpr size_t MaxBlocco = 256u << 10;  // larger blocks come from malloc
 constexpr size_t Grana = 64;
 // Before each block: its size rounded to Grana, 0 for a block of malloc.
 constexpr size_t Testa = 16;
+// Under AddressSanitizer every block comes from malloc, so that it still
+// sees each block's bounds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SoloMalloc = true;
+#else
+constexpr bool SoloMalloc = false;
+#endif
 
 struct Memoria {
     std::mutex m;
@@ -96,7 +103,7 @@ Memoria& Stato()
 void* Alloca(size_t dimensione)
 {
     const size_t n = (dimensione + Testa + Grana - 1) & ~(Grana - 1);
-    if (n > MaxBlocco) {
+    if (SoloMalloc || n > MaxBlocco) {
         char* b = static_cast<char*>(std::malloc(dimensione + Testa));
         if (!b)
             return nullptr;
