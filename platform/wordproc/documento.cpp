@@ -132,14 +132,14 @@ QString NormalizzaPercorso(const QString& nome)
 
 namespace interno {
 
-// Every paragraph of a story in reading order (tables and content controls
-// included, text boxes not).
 bool ContieneParagrafiIntermedi(Nodo c)
 {
     return E(c, "w:tbl") || E(c, "w:tr") || E(c, "w:tc") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
            E(c, "w:customXml");
 }
 
+// Every paragraph of a story in reading order (tables and content controls
+// included, text boxes not).
 void Paragrafi(Nodo n, std::vector<Nodo>& out)
 {
     OgniParagrafo(n, [&out](Nodo p) {

@@ -42,9 +42,8 @@ struct Pacchetto {
     void Rimuovi(const std::string& nome);
 };
 
-// True once the trees' memory functions are set, at start-up (memoria.cpp).
-bool MemoriaAlberi();
-// A block of the trees' memory for what lives as long as a tree (up to
+// The trees' memory (memoria.cpp: it sets the XML library's memory
+// functions at start-up, linked in by the save, which uses its blocks). A block of the trees' memory for what lives as long as a tree (up to
 // MaxBloccoAlberi bytes, reused by a later build as a tree page is).
 inline constexpr size_t MaxBloccoAlberi = 192u << 10;
 void* AllocaBlocco(size_t dimensione);
@@ -243,9 +242,11 @@ void Carica(Doc& d, const QString& percorso);
 // Every paragraph of a story in reading order (tables and content controls
 // included, text boxes not).
 void Paragrafi(Nodo n, std::vector<Nodo>& out);
+// An element between a story and its paragraphs (table, row, cell, content
+// control).
+bool ContieneParagrafiIntermedi(Nodo n);
 // The same paragraphs handed to `f` one by one, without collecting them,
 // until `f` answers false; false when it did.
-bool ContieneParagrafiIntermedi(Nodo n);
 template <class F>
 bool OgniParagrafo(Nodo n, F&& f)
 {

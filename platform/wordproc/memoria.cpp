@@ -139,17 +139,12 @@ void Libera(void* p)
 
 // Before any tree exists (at start-up): a tree's pages must be freed by the
 // functions that gave them.
-const bool Impostata = [] {
+[[maybe_unused]] const bool Impostata = [] {
     pugi::set_memory_management_functions(Alloca, Libera);
     return true;
 }();
 
 } // namespace
-
-bool MemoriaAlberi()
-{
-    return Impostata;
-}
 
 void* AllocaBlocco(size_t dimensione)
 {

@@ -82,8 +82,6 @@ pugi::xml_document* Pacchetto::Dom(const std::string& nome)
     if (it == parti.end())
         return nullptr;
     if (!it->second.dom) {
-        static const bool memoria = MemoriaAlberi(); // links it in
-        (void)memoria;
         auto dom = std::make_unique<pugi::xml_document>();
         auto r = dom->load_buffer(it->second.dati.data(), it->second.dati.size(), OpzioniParse);
         if (!r)
@@ -146,15 +144,27 @@ void Pacchetto::Rimuovi(const std::string& nome)
     std::erase(ordine, nome);
 }
 
+namespace {
+
+// A part's text into `w`, with the standard declaration when the tree has
+// none.
+void Salva(const pugi::xml_document& dom, pugi::xml_writer& w)
+{
+    if (dom.first_child().type() != pugi::node_declaration) {
+        static constexpr char dichiarazione[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+        w.write(dichiarazione, sizeof dichiarazione - 1);
+    }
+    dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+}
+
+} // namespace
+
 std::string Serializza(const pugi::xml_document& dom)
 {
     std::string out;
     ScrittoreStringa w;
     w.out = &out;
-    bool haDichiarazione = dom.first_child().type() == pugi::node_declaration;
-    if (!haDichiarazione)
-        out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    Salva(dom, w);
     RestituisciValori(out);
     return out;
 }
@@ -207,14 +217,9 @@ struct ScrittoreBlocchi : pugi::xml_writer {
 // given back as Serializza gives it.
 void SerializzaInBlocchi(const pugi::xml_document& dom, Voce& v)
 {
-    if (dom.first_child().type() != pugi::node_declaration) {
-        v.intera = Serializza(dom);
-        v.dimensione = v.intera.size();
-        return;
-    }
     ScrittoreBlocchi w;
     w.v = &v;
-    dom.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    Salva(dom, w);
     bool privati = false;
     for (size_t i = 0; i < v.blocchi.size() && !privati; ++i) {
         const auto& [b, n] = v.blocchi[i];

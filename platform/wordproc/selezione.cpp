@@ -49,6 +49,13 @@ void EliminaSelezione(Doc& d)
     d.tabelleValide = false;
 }
 
+// An element of a paragraph whose runs are part of its text.
+bool ContieneRun(Nodo c)
+{
+    return E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") || E(c, "w:sdtContent") ||
+           E(c, "w:customXml") || E(c, "w:fldSimple");
+}
+
 // The next unit of text at or after a point: a character's w:t, a tab, a
 // break, a picture; null at the end of the paragraph.
 Nodo ProssimaUnita(Nodo da)
@@ -65,8 +72,7 @@ Nodo ProssimaUnita(Nodo da)
                     continue;
                 return u;
             }
-        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
-                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+        } else if (ContieneRun(c)) {
             if (Nodo u = ProssimaUnita(c.first_child()))
                 return u;
         } else if (EContenuto(c)) {
@@ -224,8 +230,7 @@ void Segmenti(Nodo n, QString& testo, std::vector<Segmento>& seg)
                     testo += QLatin1Char('\v');
                 }
             }
-        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
-                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+        } else if (ContieneRun(c)) {
             Segmenti(c, testo, seg);
         }
     }
@@ -261,8 +266,7 @@ bool HaPrimi(Nodo n, const std::string& primi)
             for (Nodo u : c.children("w:t"))
                 if (std::strpbrk(u.text().get(), primi.c_str()))
                     return true;
-        } else if (E(c, "w:hyperlink") || E(c, "w:smartTag") || E(c, "w:ins") || E(c, "w:sdt") ||
-                   E(c, "w:sdtContent") || E(c, "w:customXml") || E(c, "w:fldSimple")) {
+        } else if (ContieneRun(c)) {
             if (HaPrimi(c, primi))
                 return true;
         }
