@@ -65,7 +65,7 @@ void Popola(platform::db::Connection& c, int ditta, int ambienti)
     c.CommitTrans();
 }
 
-struct Silenzioso : companydocs::Rapporto {
+struct Silenzioso : documents::Rapporto {
     void ScriviLog(const QString&, bool) override {}
     void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
 };
@@ -126,7 +126,7 @@ void SoloStrato(int ambienti)
         };
         for (int a = 0; a < ambienti; ++a) {
             wp::Document p3 = word.Documents().Open(cartella + QStringLiteral("p3.dat"));
-            companydocs::Sostituzioni coppie{{QStringLiteral("<vv_AreaLav>"), QStringLiteral("Reparto")},
+            documents::Sostituzioni coppie{{QStringLiteral("<vv_AreaLav>"), QStringLiteral("Reparto")},
                                              {QStringLiteral("<vv_Att>"), QStringLiteral("Lavorazioni")}};
             for (const char* v : {"<vv_strut>", "<vv_macch>", "<vv_imelet>", "<vv_incespl>", "<vv_agchim>",
                                   "<vv_agfisici>", "<vv_agbiol>", "<vv_agcance>", "<vv_orglav>", "<vv_fatpsic>",

@@ -60,7 +60,7 @@ void Popola(platform::db::Connection& c, int ditta, int lavoratori)
     c.CommitTrans();
 }
 
-struct Silenzioso : companydocs::Rapporto {
+struct Silenzioso : documents::Rapporto {
     void ScriviLog(const QString&, bool) override {}
     void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
 };

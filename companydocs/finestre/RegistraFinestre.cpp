@@ -8,7 +8,7 @@ namespace companydocs {
 void RegistraFinestre()
 {
     RegistroFinestre::Registra(
-        QStringLiteral("frmGeneraDocTavro"), [] { return new frmGeneraDocTavro; }, MostraFrmGeneraDocTavro);
+        QStringLiteral("frmGeneraDocTavro"), [] { return new frmGeneraDocTavro; }, MostraFinestraGenerazione);
     RegistroFinestre::Pubblica<IDocumentoAzienda>(QStringLiteral("frmGeneraDocTavro"));
 }
 

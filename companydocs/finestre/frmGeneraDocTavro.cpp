@@ -13,12 +13,12 @@ void frmGeneraDocTavro::Prepara()
     modulo_ = ModuloCorrente;
 }
 
-std::unique_ptr<companydocs::DocumentoCostruito> frmGeneraDocTavro::Genera()
+std::unique_ptr<documents::DocumentoCostruito> frmGeneraDocTavro::Genera()
 {
     if (cAzie_)
-        return companydocs::GeneraDocumento(*cAzie_, modulo_, companydocs::CartellaBin(), *this);
-    MostraErrore(companydocs::ErrCompilazione,
-                 companydocs::TestoErrore(companydocs::ErrCompilazione, 0, QStringLiteral("Nessuna azienda.")));
+        return companydocs::GeneraDocumento(*cAzie_, modulo_, documents::CartellaBin(), *this);
+    MostraErrore(documents::ErrCompilazione,
+                 documents::TestoErrore(documents::ErrCompilazione, 0, QStringLiteral("Nessuna azienda.")));
     return nullptr;
 }
 
@@ -26,5 +26,3 @@ QString frmGeneraDocTavro::NomeProposto() const
 {
     return companydocs::NomeProposto(modulo_, cAzie_ ? cAzie_->DittaCod : 0);
 }
-
-void MostraFrmGeneraDocTavro(QWidget* w) { MostraFinestraGenerazione(w); }

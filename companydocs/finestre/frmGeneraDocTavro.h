@@ -18,12 +18,10 @@ public:
 
 protected:
     void Prepara() override;
-    std::unique_ptr<companydocs::DocumentoCostruito> Genera() override;
+    std::unique_ptr<documents::DocumentoCostruito> Genera() override;
     QString NomeProposto() const override;
 
 private:
     cAziende* cAzie_ = nullptr;
     int modulo_ = 0;
 };
-
-void MostraFrmGeneraDocTavro(QWidget* w);

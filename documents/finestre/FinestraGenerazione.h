@@ -47,7 +47,7 @@ public:
     bool Annullato() override;
 
 protected:
-    // Reads what the caller set (properties) before the build starts.
+    // Reads the caller's state (the current module) before the build starts.
     virtual void Prepara() {}
     // The build itself, reporting to this window.
     virtual std::unique_ptr<documents::DocumentoCostruito> Genera() = 0;

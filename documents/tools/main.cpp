@@ -10,23 +10,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
 
 int ScriviTabelle(const QString& spazio, const QString& uscita, const QStringList& manifesti)
 {
-    static const QRegularExpression reTabella(QStringLiteral("^table\\s+(\\d+)\\b.*\\bname=(\\w+)"));
     QString righe;
     for (const QString& manifesto : manifesti) {
         QStringList problemi;
         const QString cartella = QFileInfo(manifesto).absoluteDir().dirName();
         for (const auto& voce : platform::wordproc::LeggiManifesto(manifesto, problemi))
             for (const QString& regola : voce.regole)
-                if (const auto m = reTabella.match(regola); m.hasMatch())
+                if (const QString nome = platform::wordproc::NomeTabella(regola); !nome.isEmpty())
                     righe += QStringLiteral("    {\"%1\", \"%2\", \"%3\", %4},\n")
-                                 .arg(cartella, voce.file, m.captured(2), m.captured(1));
+                                 .arg(cartella, voce.file, nome,
+                                      QString::number(regola.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(1).toInt()));
         for (const QString& p : problemi)
             std::fprintf(stderr, "%s: %s\n", qPrintable(manifesto), qPrintable(p));
         if (!problemi.isEmpty())

@@ -542,12 +542,13 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
                                                  m.captured(3).toInt()};
                     else if (p == QLatin1String("list"))
                         lista = true;
-                    else if (p.startsWith(QLatin1String("name="))) {
-                        if (nomiTabelle.contains(p.mid(5)))
-                            problema(QStringLiteral("il nome di tabella %1 è ripetuto").arg(p.mid(5)));
-                        nomiTabelle << p.mid(5);
-                    } else
+                    else if (!p.startsWith(QLatin1String("name=")))
                         problema(QStringLiteral("regola sconosciuta: %1").arg(regola));
+                }
+                if (const QString nome = NomeTabella(regola); !nome.isEmpty()) {
+                    if (nomiTabelle.contains(nome))
+                        problema(QStringLiteral("il nome di tabella %1 è ripetuto").arg(nome));
+                    nomiTabelle << nome;
                 }
                 if (n < 1 || n > doc.Tables().Count()) {
                     problema(QStringLiteral("manca la tabella %1").arg(n));
@@ -602,6 +603,17 @@ QStringList Voce(Application& app, const QString& file, const QStringList& regol
 }
 
 } // namespace
+
+QString NomeTabella(const QString& regola)
+{
+    const QStringList parole = regola.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parole.value(0) != QLatin1String("table"))
+        return {};
+    for (const QString& p : parole.mid(2))
+        if (p.startsWith(QLatin1String("name=")))
+            return p.mid(5);
+    return {};
+}
 
 std::vector<VoceManifesto> LeggiManifesto(const QString& manifesto, QStringList& problemi)
 {

@@ -70,6 +70,9 @@ struct VoceManifesto {
 // Reads a manifest; a line it cannot place goes to `problemi`. Raises
 // platform::Errore when the file cannot be read.
 std::vector<VoceManifesto> LeggiManifesto(const QString& manifesto, QStringList& problemi);
+// The name a table rule of a manifest ("table N name=NAME ...") gives its
+// table; "" for a rule of another kind or a table without a name.
+QString NomeTabella(const QString& regola);
 
 // Checks the templates of a folder against the manifest.txt of the source
 // folder. Returns one line per problem; empty when every template carries

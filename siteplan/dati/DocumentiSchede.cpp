@@ -1,6 +1,6 @@
 #include "siteplan/dati/DocumentiSchede.h"
 
-#include "core/Globali.h"
+#include "documents/dati/Costruttore.h"
 #include "platform/shell/shell.h"
 
 #include <QDir>
@@ -9,7 +9,7 @@
 
 namespace ModDocumentiSchede {
 
-QString CartellaDocumenti() { return QDir::cleanPath(DirDati + QStringLiteral("../Bin/10")); }
+QString CartellaDocumenti() { return QDir::cleanPath(documents::CartellaModelli(documents::CartellaBin(), 10)); }
 
 bool NomeSemplice(const QString& nome)
 {

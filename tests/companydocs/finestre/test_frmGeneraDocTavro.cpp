@@ -144,7 +144,7 @@ TEST_F(FinestraDocumento, SecondaRichiestaRifiutata)
 {
     QPointer<QWidget> seconda = new frmGeneraDocTavro;
     dialoghi.Rispondi(ui::vbOK);
-    MostraFrmGeneraDocTavro(seconda);
+    MostraFinestraGenerazione(seconda);
     EXPECT_FALSE(seconda);
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_TRUE(frmGeneraDocTavro::Aperta());

@@ -35,7 +35,7 @@ inline QSet<QString> NomiTabelleNelCodice(const QString& cartellaSorgenti)
 inline void VerificaTabelleNominate(const QString& sottosistema, const documents::TabelleModelli& tabelle)
 {
     const QString sorgenti = CartellaSorgenti() + u'/' + sottosistema;
-    const QString bin = CartellaDist() + QStringLiteral("/Bin/");
+    const QString bin = CartellaBinCostruita() + u'/';
     QSet<QString> dichiarati;
     for (const documents::TabellaModello& t : tabelle)
         dichiarati << QString::fromLatin1(t.nome);
