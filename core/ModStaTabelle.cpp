@@ -7,23 +7,17 @@ namespace ModStaTabelle {
 
 namespace {
 
-// The read of the ids of one kind of link ("Lavo" workers, "Attr" equipment)
-// to the sub-contractor, kept only when its row in `tabella` exists and
-// belongs to it.
-QString TestoElenco(const QString& prefisso, const QString& tabella, long cantiere, long impresaPrincipale,
-                    long impresaSub)
-{
-    return QStringLiteral("Select %1Id  FROM Rel_Lavo_Attr INNER JOIN %2 ON (Rel_Lavo_Attr.Rela%1Id = %2.%1Id) AND "
-                          " (Rel_Lavo_Attr.RelaImprSub = %2.%1DittaCod)  Where RelaCodCant = %3 And RelaImprPrinc = %4"
-                          " And RelaImprSub = %5 And Rela%1Id <> 0  Order by RelaImprSub, Rela%1Id ")
-        .arg(prefisso, tabella, QString::number(cantiere), QString::number(impresaPrincipale),
-             QString::number(impresaSub));
-}
-
-// The ids that read finds, as "3,7,12".
+// Ids of one kind of link ("Lavo" workers, "Attr" equipment) to the
+// sub-contractor, kept only when its row in `tabella` exists and belongs to
+// it, as "3,7,12".
 QString Elenco(const QString& prefisso, const QString& tabella, long cantiere, long impresaPrincipale, long impresaSub)
 {
-    const QString sql = TestoElenco(prefisso, tabella, cantiere, impresaPrincipale, impresaSub);
+    const QString sql =
+        QStringLiteral("Select %1Id  FROM Rel_Lavo_Attr INNER JOIN %2 ON (Rel_Lavo_Attr.Rela%1Id = %2.%1Id) AND "
+                       " (Rel_Lavo_Attr.RelaImprSub = %2.%1DittaCod)  Where RelaCodCant = %3 And RelaImprPrinc = %4"
+                       " And RelaImprSub = %5 And Rela%1Id <> 0  Order by RelaImprSub, Rela%1Id ")
+            .arg(prefisso, tabella, QString::number(cantiere), QString::number(impresaPrincipale),
+                 QString::number(impresaSub));
     platform::db::Recordset rs = ConnessioneDati->Execute(sql);
     const QString campo = prefisso + QStringLiteral("Id");
     QString elenco;
@@ -44,12 +38,6 @@ QString ElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long im
 {
     return Elenco(QStringLiteral("Attr"), QStringLiteral("Attrezzature_Macchinari"), cantiere, impresaPrincipale,
                   impresaSub);
-}
-
-QString TestoElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long impresaSub)
-{
-    return TestoElenco(QStringLiteral("Attr"), QStringLiteral("Attrezzature_Macchinari"), cantiere, impresaPrincipale,
-                       impresaSub);
 }
 
 } // namespace ModStaTabelle

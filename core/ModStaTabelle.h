@@ -9,7 +9,5 @@ namespace ModStaTabelle {
 // site (only links whose worker/equipment exists and belongs to it); "" if none.
 QString ElencoLavoratoriImpresa(long cantiere, long impresaPrincipale, long impresaSub);
 QString ElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long impresaSub);
-// The statement ElencoAttrezzatureImpresa reads.
-QString TestoElencoAttrezzatureImpresa(long cantiere, long impresaPrincipale, long impresaSub);
 
 } // namespace ModStaTabelle

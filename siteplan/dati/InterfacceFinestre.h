@@ -41,13 +41,12 @@ public:
     virtual void ImpostaStatoSegnale(int numero, int stato) = 0;
 };
 
-// The interference factors window as the evaluation opens it: on one factor
-// of an interference ("G", 0 for a new one) or on the catalogue to pick
-// from ("I").
+// The interference factors window as the evaluation opens it on one factor
+// of an interference (0 for a new one); its call mode ("G" there, "I" on the
+// catalogue to pick from) comes through IChiamata.
 class IFattoriInterferenza {
 public:
     virtual ~IFattoriInterferenza() = default;
-    virtual void ImpostaChiamata(const QString& TipoChiamata) = 0;
     virtual void ImpostaFattore(qint32 CantCod, qint32 PrincCod, qint32 InteId, qint32 FainId) = 0;
 };
 

@@ -34,7 +34,6 @@ public:
     qint32 PrincCod = 0;
     qint32 InteId = 0; // the interference's number (FainInteId)
     qint32 FainId = 0; // "G": the factor to open, 0 for a new one
-    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
     void ImpostaFattore(qint32 cantiere, qint32 principale, qint32 interferenza, qint32 fattore) override
     {
         CantCod = cantiere;

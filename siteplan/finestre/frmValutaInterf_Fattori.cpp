@@ -1,6 +1,7 @@
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
 
 #include "core/Globali.h"
+#include "core/IChiamata.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
@@ -170,7 +171,7 @@ void frmValutaInterf_Fattori::ApriFattore()
     FinestraComune::ApriPerNome<IFattoriInterferenza>(
         this, QStringLiteral("frmFattoriInterferenze"),
         [this, fattore](IFattoriInterferenza& f) {
-            f.ImpostaChiamata(QStringLiteral("G"));
+            if (auto* c = dynamic_cast<IChiamata*>(&f)) c->ImpostaChiamata(QStringLiteral("G"));
             f.ImpostaFattore(CantCod, PrincCod, Numero, fattore);
         },
         QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
@@ -179,10 +180,8 @@ void frmValutaInterf_Fattori::ApriFattore()
 
 void frmValutaInterf_Fattori::cmdAssocia_Click()
 {
-    FinestraComune::ApriPerNome<IFattoriInterferenza>(
-        this, QStringLiteral("frmFattoriInterferenze"),
-        [](IFattoriInterferenza& f) { f.ImpostaChiamata(QStringLiteral("I")); },
-        QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
+    FinestraComune::ApriChiamata(this, QStringLiteral("frmFattoriInterferenze"), QStringLiteral("I"),
+                                 QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
 }
 
 void frmValutaInterf_Fattori::cmdEliminaDett_Click()

@@ -37,12 +37,13 @@ TEST_F(ModStaTabelleTest, IdGiaCollegatiAlSubappaltatore)
                               "VALUES (%1)")
                    .arg(QString::fromLatin1(v)));
     Esegui(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrId, AttrDittaCod) VALUES (5, 50)"));
+    // an equipment row numbered 0: the worker links (no equipment, 0) must not reach it
+    Esegui(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrId, AttrDittaCod) VALUES (0, 50)"));
 
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 10, 50), QStringLiteral("3,7,12"));
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 11, 50), QStringLiteral("20"));
     EXPECT_EQ(ModStaTabelle::ElencoLavoratoriImpresa(1, 10, 60), QString());
     EXPECT_EQ(ModStaTabelle::ElencoAttrezzatureImpresa(1, 10, 50), QStringLiteral("5"));
-    EXPECT_TRUE(ModStaTabelle::TestoElencoAttrezzatureImpresa(1, 10, 50).contains(QStringLiteral("RelaAttrId <> 0")));
 }
 
 } // namespace
