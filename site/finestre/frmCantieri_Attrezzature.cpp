@@ -24,15 +24,6 @@ namespace {
 
 QString N(qint64 v) { return QString::number(v); }
 
-// The combo item of a one-letter code: its place in `lettere`, -1 for an
-// empty or unknown letter.
-int IndiceLettera(const QString& valore, const char* lettere)
-{
-    const QString l = valore.trimmed();
-    if (l.size() != 1) return -1;
-    return int(QString::fromLatin1(lettere).indexOf(l.at(0)));
-}
-
 // The first letter of a combo's text: the code stored.
 QString Lettera(const QComboBox* c) { return c->currentText().left(1); }
 
@@ -101,8 +92,8 @@ void CantieriAttrezzature::Mostra()
     const cMacchinari& m = *macchinario_;
     txtAttrId->LetText(N(m.AttrId));
     txtAttrDes->LetText(m.AttrDes);
-    cboMarchioCE->setCurrentIndex(IndiceLettera(m.AttrMarchioCE, "SNC"));
-    cboVerifichePer->setCurrentIndex(IndiceLettera(m.AttrVerifichePer, "SNO"));
+    cboMarchioCE->setCurrentIndex(PosizioneLettera(m.AttrMarchioCE, QStringLiteral("SNC")));
+    cboVerifichePer->setCurrentIndex(PosizioneLettera(m.AttrVerifichePer, QStringLiteral("SNO")));
 }
 
 void CantieriAttrezzature::Scrivi(bool)

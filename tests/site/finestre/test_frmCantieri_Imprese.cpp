@@ -12,7 +12,6 @@
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Generali.h"
-#include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Attrezzature.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
