@@ -140,9 +140,9 @@ void CancellaConBackspace(QComboBox* lista) { lista->installEventFilter(new Canc
 
 int PosizioneLettera(const QString& codice, const QString& lettere)
 {
-    const QString c = codice.trimmed();
-    if (c.isEmpty()) return -1;
-    return int(lettere.indexOf(c.left(1)));
+    // A code is one of the letters exactly: "Si" or " S" is none of them.
+    if (codice.size() != 1) return -1;
+    return int(lettere.indexOf(codice));
 }
 
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height)

@@ -48,7 +48,7 @@ QComboBox* Lista(const char* nome, QWidget* padre, int left, int top, int width,
 // Backspace on the list removes its choice.
 void CancellaConBackspace(QComboBox* lista);
 // The position of a stored letter among a list's letters; -1 (no choice) for
-// an empty or unknown letter.
+// an empty or unknown letter and for any value that is not one letter.
 int PosizioneLettera(const QString& codice, const QString& lettere);
 // Disabled until the window fills it.
 QTableView* Griglia(const char* nome, QWidget* padre, int left, int top, int width, int height);

@@ -116,7 +116,7 @@ void RevisioniDocumento::LeggiRevisioni()
                                                        QStringLiteral(" ORDER BY ReviNum"));
     if (!righe) return;
     if (righe->isEmpty()) {
-        CreaPrimaRevisione();
+        if (EmissioneAllaLettura()) CreaPrimaRevisione();
         return;
     }
     for (int i = 0; i < righe->size(); ++i) {

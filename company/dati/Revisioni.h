@@ -58,6 +58,9 @@ protected:
         QList<QPair<QString, qint64>> colonne; // in the order the statements name them
     };
     virtual ChiaveRevisioni RigheRevisioni() const = 0;
+    // A read that finds no row stores row 0 "Emissione" (the document opened
+    // in its own window); otherwise the slots stay empty.
+    virtual bool EmissioneAllaLettura() const { return true; }
 
     void SvuotaRevisioni();
     void Emissione();

@@ -13,7 +13,7 @@ UominiGiorno EntitaUominiGiorno(double importo, double percentuale, double costo
 {
     if (percentuale == 0 || costoUomo == 0) return {UominiGiorno::SenzaOpzioni};
     if (importo == 0 || lavoratori == 0) return {UominiGiorno::Nessuno};
-    const double giorni = modFunzioni::Arrotonda(importo * percentuale / costoUomo);
+    const double giorni = modFunzioni::Arrotonda(importo * percentuale / 100 / costoUomo);
     if (!std::isfinite(giorni) || giorni > MassimoUominiGiorno) return {UominiGiorno::Eccessivi};
     return {UominiGiorno::Calcolati, modFunzioni::Intero<qint32>(giorni)};
 }

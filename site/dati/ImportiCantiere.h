@@ -21,9 +21,9 @@ struct UominiGiorno {
     qint32 giorni = 0;
 };
 
-// Works amount x share of labour / cost of a man-day, rounded to a whole
-// number (halves to even). The share is used as stored; the number of
-// workers takes no part in the value, it only has to be given.
+// Works amount x share of labour (a percentage, as the options window asks
+// it) / 100 / cost of a man-day, rounded to a whole number (halves to even).
+// The number of workers takes no part in the value, it only has to be given.
 UominiGiorno EntitaUominiGiorno(double importo, double percentuale, double costoUomo, double lavoratori);
 
 // Sum of the cost of the contract's interference factors (0 when none);

@@ -41,6 +41,10 @@ public:
     // every read) and principal (every load sets it to CantImprPrinc).
     qint16 ReviModulo = 0;
     qint32 ReviImprPrinc = 0;
+    // Only the site window, opening the site in its module, issues the
+    // first revision of a set that has none; a read that only looks at the
+    // site (a copy, a planning window) stores nothing.
+    bool PrimaRevisioneAllaLettura = false;
 
     // Module 2: the contract's schedule.
     QString CantDataIniLavDuvri;
@@ -65,4 +69,5 @@ public:
 protected:
     void CaricaCampi(platform::db::Recordset& rs) override;
     ChiaveRevisioni RigheRevisioni() const override;
+    bool EmissioneAllaLettura() const override { return PrimaRevisioneAllaLettura; }
 };

@@ -138,6 +138,8 @@ void frmCantieri::CreaControlli()
                Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
 
     cmdNuovo = Bottone("cmdNuovo", QStringLiteral("&Nuovo"), this, 90, 7150, 1150);
+    // A new site needs no code: the empty code field must not hold the click.
+    cmdNuovo->setProperty("CausesValidation", false);
     cmdElimina = Bottone("cmdElimina", QStringLiteral("&Elimina"), this, 1290, 7150, 1150);
     cmdAnnulla = Bottone("cmdAnnulla", QStringLiteral("&Annulla"), this, 2490, 7150, 1150);
     cmdAnnulla->setProperty("CausesValidation", false);
@@ -146,7 +148,11 @@ void frmCantieri::CreaControlli()
     cmdGeneraDoc->setToolTip(QStringLiteral("Genera documento"));
     cmdCrono[0] = Bottone("cmdCrono(0)", QStringLiteral("&Cronoprogr."), this, 8400, 7150, 1500);
     cmdCrono[1] = Bottone("cmdCrono(1)", QStringLiteral("&Interferenze"), this, 9950, 7150, 1500);
-    for (QPushButton* b : cmdCrono) b->setToolTip(QStringLiteral("Visualizzazione del cronoprogramma delle attività"));
+    for (QPushButton* b : cmdCrono) {
+        b->setToolTip(QStringLiteral("Visualizzazione del cronoprogramma delle attività"));
+        // They serve in every state and say themselves what they lack.
+        b->setProperty("CausesValidation", false);
+    }
     setFixedSize(Px(12500), Px(7700));
 }
 
@@ -218,7 +224,9 @@ void frmCantieri::CollegaEventi()
         if (Generali->txtRaso->text() != cantiere_->CantRaso) VariazioneCampo();
         lblRaso->setText(Generali->txtRaso->text());
     });
-    QList<QTextEdit*> testi = {Generali->txtDesAttivita, Principali->txtDesLavAppalto};
+    // The contract's works text is not among them: its tab has no Save, and
+    // the site's save on the general tabs stores it.
+    QList<QTextEdit*> testi = {Generali->txtDesAttivita};
     for (QTextEdit* t : Descrittivi->txtDes) testi << t;
     for (QTextEdit* t : testi) connect(t, &QTextEdit::textChanged, this, &frmCantieri::TestoCantiere_Cambia);
     connect(cmdCall, &QPushButton::clicked, this, &frmCantieri::cmdCall_Click);
@@ -240,6 +248,7 @@ void frmCantieri::Form_Load()
     caricata_ = true;
     FinestraComune::Apri(this);
     cantiere_ = std::make_unique<cCantieri>();
+    cantiere_->PrimaRevisioneAllaLettura = true;
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     SetCampi();
     modFunzioni::Cornice(this)->show();
@@ -476,7 +485,7 @@ void frmCantieri::cmdGeneraDoc_Click()
     const int m = ModuloCorrente;
     // The documents print the stored site: a new or changed one would come
     // out empty or stale.
-    if (cantiere_->TipoOper == ModClassi::tipoNuovo || CampiVariati) {
+    if (cantiere_->TipoOper == ModClassi::tipoNuovo || CampiVariati || Principali->TestoVariato(*cantiere_)) {
         ui::MsgBox(QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."),
                    ui::vbOKOnly | ui::vbExclamation, windowTitle());
         return;

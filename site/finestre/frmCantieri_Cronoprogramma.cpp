@@ -4,12 +4,14 @@
 #include "site/finestre/frmCantieri.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 #include "site/dati/ImportiCantiere.h"
+#include "site/dati/cCantieri.h"
 #include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Principali.h"
 #include "siteplan/dati/InterfacceFinestre.h"
@@ -32,6 +34,15 @@ void frmCantieri::cmdCrono_Click(int Index)
     const auto avviso = [this](const QString& testo, int icona, const QString& titolo) {
         ui::MsgBox(testo, ui::vbOKOnly | icona, titolo);
     };
+    const QString titolo = Index == 0 ? QStringLiteral("Gestione Cronoprogramma") : QStringLiteral("Gestione Interferenze");
+    if (cantiere_->TipoOper == ModClassi::tipoNessuna) {
+        // Nothing to plan yet: the user is told what to do first.
+        avviso(ModuloCorrente == 2
+                   ? QStringLiteral("Nessun appalto aperto: indicare il codice dell'appalto o sceglierlo dall'elenco.")
+                   : QStringLiteral("Nessun cantiere aperto: indicare il codice del cantiere o sceglierlo dall'elenco."),
+               ui::vbExclamation, titolo);
+        return;
+    }
     if (Pagina() == Principali) {
         if (CodicePrincipale() == 0) avviso(ModSicurCant::TestoMessaggio(134), ui::vbInformation, windowTitle());
         return;
@@ -41,8 +52,7 @@ void frmCantieri::cmdCrono_Click(int Index)
         const bool completo = EData(g.lblDataIniLav->text()) && EData(g.lblDataFineLav->text()) &&
                               modFunzioni::ValoreVal(g.lblGiorniCantiere->text()) > 0;
         if (!completo) {
-            avviso(QStringLiteral("Periodo durata cantiere non indicato"), ui::vbExclamation,
-                   Index == 0 ? QStringLiteral("Gestione Cronoprogramma") : QStringLiteral("Gestione Interferenze"));
+            avviso(QStringLiteral("Periodo durata cantiere non indicato"), ui::vbExclamation, titolo);
             return;
         }
     }

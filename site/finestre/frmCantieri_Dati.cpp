@@ -108,7 +108,7 @@ void frmCantieri::ImpostaImpresaPrincipale()
                    ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, windowTitle()) != ui::vbYes)
         return;
     txtPrincCod->LetText(Imprese->txtImprCod->text());
-    Generali->cmdCalcEnt_Click(1);
+    Generali->CalcolaOneriContratto();
     AggiornaImpresaPrincipale();
 }
 
@@ -127,6 +127,8 @@ bool frmCantieri::AggiornaImpresaPrincipale()
     c.CantImpLavoriSic = Generali->Importo(Generali->txtImpLavoriSic);
     c.Aggiorna(QString::number(CodiceCantiere()), NomeUtente);
     if (c.StatoOper() != ModClassi::statoOk) return false;
+    // The principal and its charges are stored as shown.
+    valoriMostrati_.Memorizza(CampiCantiere());
     c.ReviImprPrinc = c.CantImprPrinc;
     c.LeggiRevisioni();
     CaricaRevisioni();
@@ -151,6 +153,9 @@ void frmCantieri::ScriviCantiere()
 
 void frmCantieri::cmdNuovo_Click()
 {
+    // A code typed and never confirmed is dropped, as the company window
+    // does: the new site receives the next free code at its first save.
+    txtCantCod->LetText(QString());
     cantiere_->TipoOper = ModClassi::tipoNuovo;
     OnOffControlliForm();
     PosizionaFocus();
@@ -197,7 +202,8 @@ void frmCantieri::cmdSalva_Click()
 
 void frmCantieri::cmdAnnulla_Click()
 {
-    if (CampiVariati && !FinestraComune::ChiudereSenzaRegistrare(this)) return;
+    if ((CampiVariati || Principali->TestoVariato(*cantiere_)) && !FinestraComune::ChiudereSenzaRegistrare(this))
+        return;
     ReimpostaFinestra();
 }
 
@@ -235,6 +241,7 @@ bool frmCantieri::ModificheNonRegistrate() const
 {
     if (!cantiere_ || scaricata_) return false;
     if (CampiVariati || cmdSalvaDemoPont->isEnabled()) return true;
+    if (cantiere_->TipoOper == ModClassi::tipoTrovato && Principali->TestoVariato(*cantiere_)) return true;
     for (const PaginaCantiere* p : pagine_)
         if (p->ModificheInSospeso()) return true;
     if (statoDettaglio_ != 0 && ValoriDettaglio() != dettaglioMostrato_) return true;

@@ -246,12 +246,25 @@ double CantieriGenerali::Importo(const usrText* campo) const
     }
 }
 
+void CantieriGenerali::CalcolaOneriContratto()
+{
+    txtImpLavoriSic->LetText(QString());
+    if (const auto oneri = ModCantieri::OneriContratto(f_.CodiceCantiere(), f_.CodicePrincipale()))
+        MostraImporto(txtImpLavoriSic, *oneri);
+}
+
+void CantieriGenerali::MostraCalcolato(usrText* campo, double valore)
+{
+    MostraImporto(campo, valore);
+    f_.CampoCantiere_Cambia(campo);
+}
+
 void CantieriGenerali::cmdCalcEnt_Click(int Index)
 {
     if (ModuloCorrente == 2) {
-        txtImpLavoriSic->LetText(QString());
-        if (const auto oneri = ModCantieri::OneriContratto(f_.CodiceCantiere(), f_.CodicePrincipale()))
-            MostraImporto(txtImpLavoriSic, *oneri);
+        CalcolaOneriContratto();
+        // Computed, not typed: a change of the contract all the same.
+        f_.CampoCantiere_Cambia(txtImpLavoriSic);
         return;
     }
     cOpzioni opzioni;
@@ -304,4 +317,6 @@ void CantieriGenerali::LeggiComune()
     txtCap->LetText(comune_->ComuCap);
     txtCitta->LetText(comune_->ComuDes);
     txtProv->LetText(comune_->ComuProv);
+    // Picked from the list or read for the code: a change like a typed one.
+    for (usrText* t : {txtComuCod, txtCap, txtCitta, txtProv}) f_.CampoCantiere_Cambia(t);
 }

@@ -37,8 +37,16 @@ public:
     // An amount shown with two decimals; what is stored is the number.
     void MostraImporto(usrText* campo, double valore);
     double Importo(const usrText* campo) const;
-    // The man-days (0) and the safety charges (1) computed.
+    // An amount computed elsewhere (the safety-cost estimate) shown, and a
+    // change of the site when it differs from the one shown.
+    void MostraCalcolato(usrText* campo, double valore);
+    // The man-days (0) and the safety charges (1) computed; either is a
+    // change of the site.
     void cmdCalcEnt_Click(int Index);
+    // The contract's safety charges from its interference factors, into
+    // txtImpLavoriSic, without marking a change (the principal's change
+    // stores them at once).
+    void CalcolaOneriContratto();
     // The municipality picked from its list, or typed.
     void CercaComune();
     void txtComuCod_RiValidate(bool& Cancel);

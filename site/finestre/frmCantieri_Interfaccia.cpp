@@ -1,6 +1,8 @@
 // What the planning windows and the site routines read from the open site
 // window and show in it (ICantiereAperto).
+#include "forms/ModSicurCant.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
 #include "site/finestre/frmCantieri_Generali.h"
@@ -33,7 +35,18 @@ ICantiereAperto::Ponteggio frmCantieri::PonteggioMostrato() const
     return {p.txtMarcaPont->text(), p.txtModPont->text(), p.txtNamPont->text()};
 }
 
-void frmCantieri::MostraCostiSicurezza(const QString& importo) { Generali->txtImpLavoriSic->LetText(importo); }
+void frmCantieri::MostraCostiSicurezza(const QString& importo)
+{
+    // The estimate's total as the field shows an amount (none: empty).
+    QString testo = importo;
+    double valore = 0;
+    try {
+        valore = ModSicurCant::ValoreNumerico(testo);
+    } catch (const platform::Errore&) {
+        valore = 0;
+    }
+    Generali->MostraCalcolato(Generali->txtImpLavoriSic, valore);
+}
 
 void frmCantieri::MostraAttivita()
 {

@@ -157,3 +157,8 @@ void CantieriPrincipali::RiportaCantiere(cCantieri& c) const
 {
     if (ModuloCorrente == 2) c.CantDesLavAppalto = txtDesLavAppalto->toPlainText();
 }
+
+bool CantieriPrincipali::TestoVariato(const cCantieri& c) const
+{
+    return ModuloCorrente == 2 && txtDesLavAppalto->toPlainText() != c.CantDesLavAppalto;
+}

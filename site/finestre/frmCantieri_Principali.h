@@ -41,6 +41,9 @@ public:
     void ImpresaAperta() override;
     void MostraCantiere(const cCantieri& c) override;
     void RiportaCantiere(cCantieri& c) const override;
+    // The contract's works text differs from the one of site `c`: it waits
+    // for the site's save.
+    bool TestoVariato(const cCantieri& c) const;
 
     QTextEdit* txtDesLavAppalto;
     QGroupBox* fraDesImprPrinc;

@@ -104,7 +104,15 @@ TEST_F(CantieriTest, InserisciLeggiAggiorna)
 TEST_F(CantieriTest, PrimaLetturaCreaEmissionePerModuloEPrincipale)
 {
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO Cantieri (CantCod, CantRaso, CantImprPrinc) VALUES (5, 'Cinque', 9)"));
+    // A read that only looks at the site stores nothing.
+    cCantieri lettura;
+    lettura.ReviModulo = 2;
+    ASSERT_TRUE(lettura.Leggi(QStringLiteral("5"), 0));
+    EXPECT_EQ(Conta(QStringLiteral("Revisioni")), 0);
+    EXPECT_TRUE(lettura.ReviDes(0).isEmpty());
+    // The site window's read issues the first one.
     cCantieri c;
+    c.PrimaRevisioneAllaLettura = true;
     c.ReviModulo = 2;
     ASSERT_TRUE(c.Leggi(QStringLiteral("5"), 0));
     EXPECT_EQ(c.ReviData(0), Oggi());

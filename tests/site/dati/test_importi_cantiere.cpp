@@ -16,12 +16,13 @@ TEST(ImportiCantiere, UominiGiorno)
         qint32 giorni;
     };
     const Caso casi[] = {
-        {500, 30, 150, 4, U::Calcolati, 100}, // the share is used as stored
-        {1000, 25, 300, 1, U::Calcolati, 83},
-        {1050, 1, 100, 1, U::Calcolati, 10}, // halves to even
-        {1150, 1, 100, 1, U::Calcolati, 12},
-        {99999.49, 1, 1, 1, U::Calcolati, 99999},
-        {99999.5, 1, 1, 1, U::Eccessivi, 0},
+        {100000, 35, 250, 4, U::Calcolati, 140}, // the share is a percentage
+        {500, 30, 150, 4, U::Calcolati, 1},
+        {1000, 25, 300, 1, U::Calcolati, 1},
+        {1050, 100, 100, 1, U::Calcolati, 10}, // halves to even
+        {1150, 100, 100, 1, U::Calcolati, 12},
+        {99999.49, 100, 1, 1, U::Calcolati, 99999},
+        {99999.5, 100, 1, 1, U::Eccessivi, 0},
         {1e12, 100, 0.01, 1, U::Eccessivi, 0},
         {500, 30, 150, 0, U::Nessuno, 0}, // the workers must be given
         {0, 30, 150, 4, U::Nessuno, 0},

@@ -14,8 +14,10 @@
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "site/finestre/frmCantieri_Ponteggio.h"
+#include "site/finestre/frmCantieri_Principali.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
 #include "tests/site/finestre/frmCantieriTest.h"
+#include "tests/support/clic.h"
 #include "tests/support/database_programma.h"
 #include "tests/support/documenti_finti.h"
 #include "tests/support/finestra_ospite.h"
@@ -31,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -99,6 +102,27 @@ protected:
     void Azienda(int codice, const QString& nome)
     {
         Sql(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (%1, '%2')").arg(codice).arg(nome));
+    }
+    // The window active, as in front of a user: the focus lands where the
+    // window puts it.
+    void Attiva()
+    {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.data()));
+    }
+    // A click on tab `i`'s caption.
+    void ClicScheda(int i)
+    {
+        QTabBar* barra = f->SSTab->tabBar();
+        ASSERT_TRUE(barra->isTabEnabled(i)) << i;
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+        ASSERT_EQ(f->SSTab->currentIndex(), i);
+    }
+    // A click in the field at its place, then the keys.
+    void Batti(usrText* campo, const QString& testo)
+    {
+        ASSERT_TRUE(ClicAlPosto(campo->txtEDIT()));
+        QTest::keyClicks(campo->txtEDIT(), testo);
     }
     QString UltimoTesto() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().testo; }
     QString UltimoTitolo() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().titolo; }
@@ -388,7 +412,7 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     g.txtImpLavori->LetText(QStringLiteral("500"));
     g.txtMaxLavPresunti->LetText(QStringLiteral("4"));
     f->Generali->cmdCalcEnt_Click(0);
-    EXPECT_EQ(g.txtEntUomoGiorni->text().trimmed(), QStringLiteral("100"));
+    EXPECT_EQ(g.txtEntUomoGiorni->text().trimmed(), QStringLiteral("1"));
     g.txtMaxLavPresunti->LetText(QString());
     f->Generali->cmdCalcEnt_Click(0);
     EXPECT_EQ(g.txtEntUomoGiorni->text(), QString());
@@ -418,16 +442,6 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     EXPECT_EQ(modFunzioni::ValoreVal(f->Generali->txtImpLavoriSic->text()), 0);
 }
 
-// Clicks where `w` shows in its window, on the widget found there.
-void ClicAlPosto(QWidget* w)
-{
-    QWidget* finestra = w->window();
-    const QPoint p = w->mapTo(finestra, w->rect().center());
-    QWidget* li = finestra->childAt(p);
-    ASSERT_TRUE(li && (li == w || w->isAncestorOf(li))) << (li ? li->objectName().toStdString() : "nothing");
-    QTest::mouseClick(li, Qt::LeftButton, {}, li->mapFrom(finestra, p));
-}
-
 TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
 {
     Sql(QStringLiteral("INSERT INTO Opzioni (PersCod, PersCostoUomo, PersPercMaestranza) VALUES (1, 0, 0)"));
@@ -444,12 +458,12 @@ TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
         const QString* messaggio;
     };
     const Caso casi[] = {
-        {150, 30, "500", "4", "100", nullptr},
-        {300, 25, "1000", "1", "83", nullptr}, // 83.33...: the whole number, not its digits
-        {100, 1, "1050", "2", "10", nullptr},  // halves to even
-        {100, 1, "1150", "2", "12", nullptr},
-        {1, 1, "99999", "2", "99999", nullptr},
-        {1, 1, "99999,5", "2", "25", &troppi}, // rounds to 100000: the field keeps its value
+        {150, 30, "500", "4", "1", nullptr},
+        {300, 25, "100000", "1", "83", nullptr}, // 83.33...: the whole number, not its digits
+        {100, 100, "1050", "2", "10", nullptr},  // halves to even
+        {100, 100, "1150", "2", "12", nullptr},
+        {1, 100, "99999", "2", "99999", nullptr},
+        {1, 100, "99999,5", "2", "25", &troppi}, // rounds to 100000: the field keeps its value
         {1, 100, "1000000", "2", "25", &troppi},
         {0, 0, "500", "4", "25", &opzioni}, // the options of a first start
         {150, 0, "500", "4", "25", &opzioni},
@@ -466,7 +480,7 @@ TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
         g.txtEntUomoGiorni->LetText(QStringLiteral("25"));
         dialoghi.Azzera();
         if (c.messaggio) dialoghi.Rispondi(ui::vbOK);
-        ClicAlPosto(g.cmdCalcEnt[0]);
+        ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[0]));
         EXPECT_EQ(g.txtEntUomoGiorni->text().toStdString(), c.atteso);
         EXPECT_EQ(UltimoTesto(), c.messaggio ? *c.messaggio : QString()) << UltimoTesto().toStdString();
         if (c.messaggio) {
@@ -475,9 +489,9 @@ TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
     }
     // What is computed is what is stored.
     Sql(QStringLiteral("UPDATE Opzioni SET PersCostoUomo = 300, PersPercMaestranza = 25"));
-    g.txtImpLavori->LetText(QStringLiteral("1000"));
+    g.txtImpLavori->LetText(QStringLiteral("100000"));
     g.txtMaxLavPresunti->LetText(QStringLiteral("3"));
-    ClicAlPosto(g.cmdCalcEnt[0]);
+    ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[0]));
     f->cmdSalva->click();
     EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantEntUomoGiorni = 83")), 1);
 }
@@ -685,6 +699,9 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
     EXPECT_EQ(f->Generali->txtCap->text(), QStringLiteral("35031"));
     EXPECT_EQ(f->Generali->txtCitta->text(), QStringLiteral("Abano Terme"));
     EXPECT_EQ(f->Generali->txtProv->text(), QStringLiteral("PD"));
+    // Picked, not typed: a change of the site all the same.
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
     // An unknown code is kept and empties the three.
     f->Generali->txtComuCod->LetText(QStringLiteral("Z999"));
     bool cancel = false;
@@ -692,6 +709,8 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
     EXPECT_EQ(f->Generali->txtComuCod->text(), QStringLiteral("Z999"));
     EXPECT_TRUE(f->Generali->txtCap->text().isEmpty());
     EXPECT_TRUE(f->Generali->txtCitta->text().isEmpty());
+    f->cmdSalva->click();
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 4 AND CantComuCod = 'Z999' AND IIf(CantCap Is Null, '', CantCap) = ''")), 1);
     // The revisions: six rows "00" to "05", the first issued on reading.
     f->SSTab->setCurrentIndex(9);
     for (int i = 0; i < 6; ++i) {
@@ -756,6 +775,161 @@ TEST_F(FinestraCantieri, GeneraDocControllaIlModuloEApreLaFinestraDocumenti)
     EXPECT_EQ(UltimoTesto(), registrare);
     EXPECT_EQ(aperte, 2);
     RegistroFinestre::Rimuovi(QStringLiteral("frmGeneraDoc"));
+}
+
+// The contract's works text on its tab: typed, it locks nothing; the site's
+// save stores it; closing or cancelling before asks; the documents wait for it.
+TEST_F(FinestraCantieri, TestoDeiLavoriInAppaltoTenutoERegistrato)
+{
+    Azienda(3, QStringLiteral("Committente Spa"));
+    Sito(2, QStringLiteral("Appalto"), 3);
+    Apri(2);
+    Attiva();
+    Leggi(2);
+    ClicScheda(2);
+    QTextEdit* testo = f->Principali->txtDesLavAppalto;
+    ASSERT_TRUE(ClicAlPosto(testo));
+    QTest::keyClicks(testo, QStringLiteral("Scavi e reinterri"));
+    EXPECT_EQ(testo->toPlainText(), QStringLiteral("Scavi e reinterri"));
+    // Every tab can still be reached, the text goes along.
+    EXPECT_FALSE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), Visibili());
+    ClicScheda(0);
+    // A document now would print the text stored before.
+    dialoghi.Rispondi(ui::vbOK);
+    ASSERT_TRUE(ClicAlPosto(f->cmdGeneraDoc));
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."));
+    // Closing and cancelling ask, and No keeps it.
+    dialoghi.Rispondi(ui::vbNo);
+    f->close();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    dialoghi.Rispondi(ui::vbNo);
+    ASSERT_TRUE(ClicAlPosto(f->cmdAnnulla));
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    EXPECT_EQ(testo->toPlainText(), QStringLiteral("Scavi e reinterri"));
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 2 AND CantDesLavAppalto = 'Scavi e reinterri'")), 1);
+    // Stored: closing asks nothing, and the contract reopens with it.
+    const size_t mostrati = dialoghi.Mostrati().size();
+    f->close();
+    QTest::qWait(0);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(dialoghi.Mostrati().size(), mostrati);
+    Apri(2);
+    Leggi(2);
+    EXPECT_EQ(f->Principali->txtDesLavAppalto->toPlainText(), QStringLiteral("Scavi e reinterri"));
+}
+
+// What a button computes into a field is a change of the site like a typed
+// one: the contract's safety charges, the estimate's total, a municipality.
+TEST_F(FinestraCantieri, ImportiCalcolatiSonoModificheDelCantiere)
+{
+    Azienda(3, QStringLiteral("Committente Spa"));
+    Sito(2, QStringLiteral("Appalto"), 3);
+    for (const char* costo : {"10.125", "5.5"})
+        Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
+                           "VALUES (2, 3, 1, %1)")
+                .arg(QLatin1String(costo)));
+    Apri(2);
+    Attiva();
+    Leggi(2);
+    CantieriGenerali& g = *f->Generali;
+    ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[1]));
+    EXPECT_EQ(g.txtImpLavoriSic->text(), QStringLiteral("15,63"));
+    EXPECT_TRUE(f->CampiVariati);
+    EXPECT_EQ(Selezionabili(), QList<int>{0});
+    // The documents wait for it, closing asks.
+    dialoghi.Rispondi(ui::vbOK);
+    ASSERT_TRUE(ClicAlPosto(f->cmdGeneraDoc));
+    EXPECT_EQ(UltimoTesto(), QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."));
+    dialoghi.Rispondi(ui::vbNo);
+    f->close();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
+    auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT CantImpLavoriSic FROM Cantieri WHERE CantCod = 2"));
+    EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 15.625);
+    EXPECT_EQ(Selezionabili(), Visibili());
+    // The same amount again is no change.
+    ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[1]));
+    EXPECT_FALSE(f->CampiVariati);
+
+    // A site: the estimate's total shown in the field.
+    Sito(1, QStringLiteral("Scuola"));
+    struct Caso {
+        const char* totale;
+        const char* mostrato;
+        bool variato;
+    };
+    for (const Caso& c : {Caso{"", "", false}, Caso{"0,00", "", false}, Caso{"1250,5", "1.250,50", true}}) {
+        SCOPED_TRACE(c.totale);
+        Apri(10);
+        Leggi(1);
+        f->MostraCostiSicurezza(QString::fromLatin1(c.totale));
+        EXPECT_EQ(f->Generali->txtImpLavoriSic->text(), QString::fromUtf8(c.mostrato));
+        EXPECT_EQ(f->CampiVariati, c.variato);
+    }
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 1 AND CantImpLavoriSic = 1250.5")), 1);
+    EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+}
+
+// Man-days: the works amount's share of labour (a percentage) over the cost
+// of one man-day, typed and computed as a user does, stored as shown.
+TEST_F(FinestraCantieri, UominiGiornoDallaPercentualeDelleMaestranze)
+{
+    Sql(QStringLiteral("INSERT INTO Opzioni (PersCod, PersCostoUomo, PersPercMaestranza) VALUES (1, 250, 35)"));
+    Sito(1, QStringLiteral("Scuola"));
+    Apri(10);
+    Attiva();
+    Leggi(1);
+    CantieriGenerali& g = *f->Generali;
+    Batti(g.txtImpLavori, QStringLiteral("100000"));
+    Batti(g.txtMaxLavPresunti, QStringLiteral("4"));
+    ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[0]));
+    EXPECT_EQ(g.txtEntUomoGiorni->text(), QStringLiteral("140"));
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
+    EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 1 AND CantEntUomoGiorni = 140")), 1);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// New with the focus in the empty code field starts a new site at once, in
+// both kinds of window; the planning buttons without a site say why.
+TEST_F(FinestraCantieri, NuovoEPianificazioneConIlCodiceVuoto)
+{
+    for (int modulo : {10, 2}) {
+        SCOPED_TRACE(modulo);
+        Apri(modulo);
+        Attiva();
+        ASSERT_TRUE(f->txtCantCod->txtEDIT()->hasFocus());
+        const QString assente = modulo == 2
+                                    ? QStringLiteral("Nessun appalto aperto: indicare il codice dell'appalto o "
+                                                     "sceglierlo dall'elenco.")
+                                    : QStringLiteral("Nessun cantiere aperto: indicare il codice del cantiere o "
+                                                     "sceglierlo dall'elenco.");
+        for (int i : {0, 1}) {
+            dialoghi.Azzera();
+            dialoghi.Rispondi(ui::vbOK);
+            ASSERT_TRUE(ClicAlPosto(f->cmdCrono[size_t(i)]));
+            ASSERT_EQ(dialoghi.Mostrati().size(), 1u) << i;
+            EXPECT_EQ(UltimoTesto(), assente);
+            EXPECT_EQ(UltimoTitolo(), i == 0 ? QStringLiteral("Gestione Cronoprogramma")
+                                             : QStringLiteral("Gestione Interferenze"));
+        }
+        dialoghi.Azzera();
+        // A code typed and never confirmed does not go with the new site.
+        QTest::keyClicks(f->txtCantCod->txtEDIT(), QStringLiteral("7"));
+        ASSERT_TRUE(ClicAlPosto(f->cmdNuovo));
+        EXPECT_EQ(f->Cantiere().TipoOper, ModClassi::tipoNuovo);
+        EXPECT_TRUE(f->txtCantCod->text().isEmpty());
+        EXPECT_TRUE(f->Generali->txtRaso->isEnabled());
+        Batti(f->Generali->txtRaso, QStringLiteral("Ponte"));
+        ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
+        EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantRaso = 'Ponte'")), modulo == 10 ? 1 : 2);
+        EXPECT_EQ(Conta(QStringLiteral("Cantieri WHERE CantCod = 7")), 0);
+        EXPECT_TRUE(dialoghi.Mostrati().empty());
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <sqlite3.h>
+#include <utility>
 
 
 using namespace tavro::test;
@@ -412,6 +413,11 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     Attrezzo(4, 7, QStringLiteral("Scala"), QStringLiteral("X"));
     Lega(1, 5, 7, 0, 3);
     Lega(1, 5, 7, 0, 4);
+    // Stored values that are not one of the letters, whatever they begin with.
+    for (const auto& [id, ce] : {std::pair{5, "Si"}, std::pair{6, " S"}, std::pair{7, "NO"}}) {
+        Attrezzo(id, 7, QStringLiteral("Attrezzo %1").arg(id), QString::fromLatin1(ce));
+        Lega(1, 5, 7, 0, id);
+    }
     Apri(2);
     Leggi(1);
     f->SSTab->setCurrentIndex(4);
@@ -446,14 +452,19 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     // Equipment: the letters in words, and in the combos by position.
     f->SSTab->setCurrentIndex(5);
     ASSERT_EQ(f->SSTab->currentIndex(), 5);
-    EXPECT_EQ(Colonna(a.GridAttr, 2),
-              (QStringList{QStringLiteral("Si"), QStringLiteral("Conforme R.E.S."), QString()}));
-    EXPECT_EQ(Colonna(a.GridAttr, 3), (QStringList(3, QStringLiteral("Omologazione"))));
+    EXPECT_EQ(Colonna(a.GridAttr, 2), (QStringList{QStringLiteral("Si"), QStringLiteral("Conforme R.E.S."), QString(),
+                                                   QString(), QString(), QString()}));
+    EXPECT_EQ(Colonna(a.GridAttr, 3), (QStringList(6, QStringLiteral("Omologazione"))));
     Riga(a.GridAttr, 1);
     EXPECT_EQ(a.cboMarchioCE->currentIndex(), 2);
     EXPECT_EQ(a.cboVerifichePer->currentIndex(), 2);
-    Riga(a.GridAttr, 2);
-    EXPECT_EQ(a.cboMarchioCE->currentIndex(), -1);
+    for (int riga : {2, 3, 4, 5}) {
+        SCOPED_TRACE(riga);
+        Riga(a.GridAttr, 0);
+        Riga(a.GridAttr, riga);
+        EXPECT_EQ(a.cboMarchioCE->currentIndex(), -1);
+        EXPECT_EQ(a.cboVerifichePer->currentIndex(), 2);
+    }
 }
 
 // A site with two contractors under no principal (module 10), each with

@@ -99,6 +99,8 @@ TEST_F(FinestraCopia, CopiaCantiereDallElenco)
               QStringLiteral("Elaborazione terminata correttamente. \nIl nuovo cantiere è stato creato con il codice [ 1501 ]"));
     EXPECT_EQ(Nome("SELECT CantRaso FROM Cantieri WHERE CantCod = 1501"), QStringLiteral(" Copia di Scuola"));
     EXPECT_EQ(Conta("Attivita_di_cantiere WHERE AttiCantCod = 1501"), 1);
+    // Read and copied, the site was opened in no module: no revision is issued.
+    EXPECT_EQ(Conta("Revisioni"), 0);
 }
 
 TEST_F(FinestraCopia, CodiceVuotoOInesistente)

@@ -237,6 +237,21 @@ TEST_F(CopiaDittaCantTest, CantiereConAttivitaESchede)
               "0/7/Emissione,2/7/Emissione");
 }
 
+TEST_F(CopiaDittaCantTest, LaCopiaNonEmetteRevisioniDiModuliMaiAperti)
+{
+    // A site of module 10, copied from the tools menu with no module chosen
+    // and after a contract was open: its revisions go with it, nothing else.
+    Sql("INSERT INTO Cantieri (CantCod, CantRaso) VALUES (1, 'Scuola')");
+    Sql("INSERT INTO Revisioni (ReviModulo, ReviCantCod, ReviImprPrinc, ReviNum, ReviDes, ReviData) "
+        "VALUES (10, 1, 0, 0, 'Emissione', '2024-03-01')");
+    for (int modulo : {0, 2}) {
+        ModuloCorrente = modulo;
+        ASSERT_EQ(CopiaDittaCant::CopiaCantiere(1).esito, Esito::Copiata);
+    }
+    ModuloCorrente = 0;
+    EXPECT_EQ(Valori("SELECT ReviCantCod || '/' || ReviModulo FROM Revisioni ORDER BY ReviCantCod"), "1/10,2/10,3/10");
+}
+
 TEST_F(CopiaDittaCantTest, CantiereSenzaAttivita)
 {
     Sql("INSERT INTO Cantieri (CantCod, CantRaso) VALUES (1, 'Vuoto')");
