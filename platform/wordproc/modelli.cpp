@@ -51,6 +51,7 @@ struct Compilatore {
     long idSegnalibro = 0;
     bool haElenco = false;
     int riga = 0;
+    int nuovaPagina = 0; // the line of a .newpage whose paragraph is still to come
 
     std::string IdStile(const QString& nome)
     {
@@ -109,7 +110,19 @@ struct Compilatore {
         Nodo p = corrente.append_child("w:p");
         if (stile)
             Figlio(p.append_child("w:pPr"), "w:pStyle", stile);
+        if (nuovaPagina) {
+            Nodo ppr = p.child("w:pPr") ? p.child("w:pPr") : p.append_child("w:pPr");
+            Figlio(ppr, "w:pageBreakBefore");
+            nuovaPagina = 0;
+        }
         return p;
+    }
+
+    // A .newpage must be followed by a paragraph of the same part.
+    void SenzaNuovaPagina()
+    {
+        if (nuovaPagina)
+            ErroreRiga(nuovaPagina, QStringLiteral(".newpage senza un paragrafo dopo"));
     }
 
     void Sommario(const QString& titolo)
@@ -256,8 +269,10 @@ struct Compilatore {
                 }
                 stili.push_back(s);
             } else if (t == QLatin1String(".header")) {
+                SenzaNuovaPagina();
                 corrente = header;
             } else if (t == QLatin1String(".body")) {
+                SenzaNuovaPagina();
                 corrente = body;
             } else if (t.startsWith(QLatin1String(".title "))) {
                 Testo(Paragrafo("Title"), t.mid(7));
@@ -271,11 +286,15 @@ struct Compilatore {
                 std::string id = IdStile(m.captured(1));
                 Testo(Paragrafo(id.c_str()), m.captured(2));
             } else if (auto m = reToc.match(t); m.hasMatch()) {
+                SenzaNuovaPagina();
                 Sommario(m.captured(1).isNull() ? QStringLiteral("Indice") : m.captured(1));
             } else if (t == QLatin1String(".empty")) {
                 Paragrafo();
             } else if (t.startsWith(QLatin1String(".bookmark "))) {
                 Testo(Paragrafo(), QStringLiteral("[[%1]]").arg(t.mid(10).trimmed()));
+            } else if (t == QLatin1String(".newpage")) {
+                SenzaNuovaPagina();
+                nuovaPagina = riga;
             } else if (t == QLatin1String(".pagebreak")) {
                 Attr(Paragrafo().append_child("w:r").append_child("w:br"), "w:type", "page");
             } else if (t.startsWith(QLatin1String("- "))) {
@@ -317,6 +336,7 @@ struct Compilatore {
                 }
                 if (riga > righe.size())
                     ErroreRiga(inizio, QStringLiteral(".table senza .end"));
+                SenzaNuovaPagina();
                 Tabella(celle, intestazione, larghezze, unita);
             } else if (t.startsWith(QLatin1Char('.'))) {
                 ErroreRiga(riga, QStringLiteral("comando sconosciuto: %1").arg(t.section(QLatin1Char(' '), 0, 0)));
@@ -324,6 +344,7 @@ struct Compilatore {
                 Testo(Paragrafo(), t);
             }
         }
+        SenzaNuovaPagina();
         Nodo sect = body.append_child("w:sectPr");
         if (header.first_child()) {
             Nodo hr = sect.append_child("w:headerReference");

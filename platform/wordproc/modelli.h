@@ -15,6 +15,10 @@
 //   .empty                          an empty paragraph
 //   .bookmark name                  a paragraph holding only that bookmark
 //   .pagebreak                      a page break
+//   .newpage                        the next paragraph starts a page (page
+//                                   break before): nothing of the break is
+//                                   left alone on a page when the text above
+//                                   ends at the foot of one
 //   - Text                          a bulleted list item
 //   .table [header=N] [widths=w1,w2,...] [keep]
 //                                   a table (widths in mm; keep: its rows

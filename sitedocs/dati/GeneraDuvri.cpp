@@ -116,11 +116,9 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, c
             {QStringLiteral("<vv_rls_princ>"), p.rls},
             {QStringLiteral("<datore di lavoro impresa committente>"), p.rapprLegale},
             {QStringLiteral("<impresa committente>"), p.raso},
-            {QStringLiteral("<vv_Committente>"), sito("CantCommitt")},
+            // A contract has no client, works director or coordinators of its
+            // own: only the person responsible for the works.
             {QStringLiteral("<vv_Resp_Lavori>"), sito("CantRespLav")},
-            {QStringLiteral("<vv_dirlavori>"), sito("CantDirLavori")},
-            {QStringLiteral("<vv_Coord_Sic_Prog>"), sito("CantCoordProg")},
-            {QStringLiteral("<vv_Coord_Sic_Esecuz>"), sito("CantCoordEsec")},
             {QStringLiteral("<vv_DesLavoAppalto>"), sito("CantDesLavAppalto")},
             {QStringLiteral("<vv_Data_iniziolavori>"), sito("CantDataIniLavDuvri")},
             {QStringLiteral("<vv_duratacantiere>"),

@@ -114,6 +114,21 @@ TEST(ModelliDocumento, CellaSuPiuColonne)
     EXPECT_NE(xml.find("<w:tcW w:w=\"2835\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"), std::string::npos) << xml;
 }
 
+// ".newpage" gives the paragraph after it a page break before, with no
+// paragraph of its own; it must be followed by a paragraph.
+TEST(ModelliDocumento, NuovaPaginaSulParagrafoSeguente)
+{
+    QTemporaryDir dir;
+    const std::string xml = Parte(Scrivi(dir, "s.docx", "Testo\n.newpage\n# Capitolo\nFine\n"), "word/document.xml");
+    EXPECT_NE(xml.find("<w:pPr><w:pStyle w:val=\"Heading1\"/><w:pageBreakBefore/></w:pPr>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("w:br"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("pageBreakBefore", xml.find("Capitolo")), std::string::npos) << xml;
+    for (const char* testo : {".newpage\n.table\n| A |\n.end\n", "Testo\n.newpage\n"}) {
+        SCOPED_TRACE(testo);
+        EXPECT_ERRORE(CompilaModello(QString::fromUtf8(testo), dir.filePath("e.docx")), ErrComandoNonRiuscito);
+    }
+}
+
 // Irregular tables: the manifest states the cells of some rows apart, and
 // the cells of a row of its own length stay addressable by position.
 TEST(ModelliDocumento, RigheIrregolariNelManifesto)

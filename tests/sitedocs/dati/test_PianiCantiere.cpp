@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace wp = platform::wordproc;
@@ -135,7 +136,13 @@ TEST_F(PianiCantiere, DuvriDelContratto)
     EXPECT_EQ(Cella(d, 5, 2, 1), "Nuova scuola");
     EXPECT_EQ(Cella(d, 10, 2, 2), "€ 125000,5");
     EXPECT_EQ(Cella(d, 10, 3, 2), "0");
-    EXPECT_EQ(Cella(d, 4, 8, 2), "0"); // no duration
+    // the contract's data are what the contract window holds: no client, works
+    // director or coordinators, whatever the row keeps from a site
+    EXPECT_EQ(Colonna(d, 4, 1, 1), (QStringList{"Luogo dei lavori", "Responsabile dei lavori",
+                                                "Data di inizio dei lavori", "Durata prevista (giorni)"}));
+    EXPECT_FALSE(testo.contains("Comune di Asti"));
+    EXPECT_FALSE(testo.contains("Ing. Verdi"));
+    EXPECT_EQ(Cella(d, 4, 4, 2), "0"); // no duration
     // every company of the contract, by company then name; another principal's left out
     EXPECT_EQ(Colonna(d, 6, 2, 2), (QStringList{"Bianchi", "Neri", "Rossi", "Alberti", "Conti"}));
     EXPECT_EQ(Colonna(d, 7, 2, 2), (QStringList{"Betoniera", "Gru", "Escavatore"}));
@@ -406,6 +413,54 @@ TEST_F(PianiCantiere, OgniModuloGeneraIlDocumento)
         EXPECT_FALSE(testo.contains("S.r.l..")) << modulo;
         if (modulo == 2) { // the principal of the contract in the page header
             EXPECT_TRUE(testo.contains("DUVRI - Principale S.r.l. - Rev. 00")) << testo.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The DUVRI as LibreOffice lays it out, "Relazione sulle interferenze" met
+// at every height of a page (one activity more each time pushes it down by
+// a row): no page shows only its header, and the heading stands on the page
+// of the report it heads.
+TEST_F(PianiCantiere, DuvriNessunaPaginaVuota)
+{
+    richiesta.modulo = 2;
+    // from 30 activities more the programme ends on the page after it starts
+    const int primo = 30, ultimo = 64;
+    for (int n = 1; n < primo; ++n)
+        Attivita(QString("Lavorazione %1").arg(n), "#2024-08-01#", 4);
+    QStringList docx;
+    for (int n = primo; n <= ultimo; ++n) {
+        Attivita(QString("Lavorazione %1").arg(n), "#2024-08-01#", 4);
+        rapporto = RapportoProva{};
+        auto doc = GeneraDuvri(richiesta, CartellaBinCostruita(), rapporto);
+        ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+        docx << Percorso(QString("duvri_%1.docx").arg(n, 2, 10, QChar('0')));
+        doc->SalvaCome(docx.last());
+    }
+    bool saltato = false;
+    const QStringList testi = tavro::test::TestiDaLibreOffice(docx, Percorso(""), saltato);
+    if (saltato)
+        GTEST_SKIP() << "soffice o pdftotext non installati";
+    for (int i = 0; i < testi.size(); ++i) {
+        const int n = primo + i;
+        const QStringList pagine = testi[i].split(u'\f');
+        for (int p = 0; p < pagine.size(); ++p) {
+            QStringList righe;
+            for (const QString& r : pagine[p].split(u'\n'))
+                if (!r.trimmed().isEmpty() && !r.contains("DUVRI - Principale Spa - Rev."))
+                    righe << r.trimmed();
+            // the text after the last form feed is what follows the last page
+            if (p + 1 < pagine.size())
+                EXPECT_FALSE(righe.isEmpty() || (righe.size() == 1 && righe[0].contains(QRegularExpression("^\\d+$"))))
+                    << n << " attività in più: pagina " << p + 1 << " vuota";
+            const int titolo = righe.indexOf(QRegularExpression("^\\d*\\.?\\d*\\s*Relazione sulle interferenze$"));
+            if (titolo >= 0)
+                EXPECT_LT(titolo + 1, righe.size())
+                    << n << " attività in più: il titolo in fondo alla pagina " << p + 1 << ", senza la relazione";
         }
     }
 }
