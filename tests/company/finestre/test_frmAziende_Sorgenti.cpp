@@ -227,6 +227,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
 {
     NuovaAzienda(5, QStringLiteral("Rossi"));
     NuovaAzienda(6, QStringLiteral("Bianchi"));
+    Svuota(QStringLiteral("Tipologie_Sorg_Vibra"));
     Sql(QStringLiteral("INSERT INTO Tipologie_Sorg_Vibra (TiviId, TiviDes) VALUES (1, 'Martelli'), (2, 'Seghe')"));
     Sql(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviId, SoviDittaCod, SoviDes, SoviTiviId, SoviAwMb, "
                        "SoviTipoAwMb) VALUES (1, 0, 'Martello d''urto', 1, 7.5, 'C'), "
