@@ -132,10 +132,11 @@ void FrmOpzioni::MostraOpzioni()
     chiave_ = opzioni_->PersCod;
     // A new row starts from the window background, as the input colour does
     // without options: a black swatch saved unchanged would give focused
-    // fields black on black.
-    if (opzioni_->TipoOper == ModClassi::tipoNuovo)
+    // fields black on black; its other options are those a first start stores.
+    if (opzioni_->TipoOper == ModClassi::tipoNuovo) {
         txtBackColor->LetBackColor(modTextEditBox::ColoreSfondoFinestra);
-    else
+        ValoriIniziali(*opzioni_);
+    } else
         txtBackColor->LetBackColor(long(quint32(opzioni_->PersInputBackColor)));
     cboFormato->setCurrentIndex(opzioni_->PersFormatoCrono >= 0 && opzioni_->PersFormatoCrono < cboFormato->count()
                                     ? opzioni_->PersFormatoCrono

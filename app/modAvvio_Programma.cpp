@@ -68,6 +68,7 @@ void CaricaOpzioni()
     if (opzioni.TipoOper == ModClassi::tipoNuovo) {
         opzioni.PersCod = QStringLiteral("1");
         opzioni.PersInputBackColor = qint32(quint32(ColoreDaRegistrare(modTextEditBox::ColoreSfondoFinestra)));
+        ValoriIniziali(opzioni);
         opzioni.Inserisci();
         if (opzioni.StatoOper() == ModClassi::statoOk) opzioni.TipoOper = ModClassi::tipoTrovato;
     }

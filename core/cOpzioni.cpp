@@ -13,3 +13,10 @@ cOpzioni::cOpzioni()
     Colonna(PersPercMaestranza, "PersPercMaestranza");
     Colonna(PersMinRiferimento, "PersMinRiferimento");
 }
+
+void ValoriIniziali(cOpzioni& opzioni)
+{
+    opzioni.PersFormatoCrono = 0;
+    opzioni.PersAltCrono = AltezzaCronoIniziale;
+    opzioni.PersMinRiferimento = MinutiRiferimentoIniziali;
+}

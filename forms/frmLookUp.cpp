@@ -306,6 +306,9 @@ void frmLookUp::Cerca()
     if (righe > 0) {
         lblRecord->setText(modTextEditBox::FormattaNumero(double(righe), QStringLiteral("#,###")));
         Grid->setCurrentIndex(modello_->index(0, 0));
+    } else if (rs.IsOpen()) {
+        // A search that found nothing says so; an empty count reads as no search.
+        lblRecord->setText(QStringLiteral("0"));
     }
     if (!adattate_) {
         AdattaColonne();

@@ -3,6 +3,7 @@
 #include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 
 namespace ModTAVRO {
@@ -27,6 +28,20 @@ bool CopiaFattoriRischioDefault(qint32 dittaCod, bool tuttiTipi, qint16 tipo, qi
             ui::MsgBox(QStringLiteral("Errore in fase di copia valori di default!\n") + e.Description(),
                        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Caricamento Fattori di Rischio"));
         });
+}
+
+bool EsistonoFattoriRischioDefault(qint16 tipo)
+{
+    if (!ModClassi::ConnessioneAperta()) return false;
+    try {
+        return !ModClassi::Connessione()
+                    .Execute(QStringLiteral("SELECT FariId FROM Fattori_Rischio WHERE FariDittaCod = 0 And FariAmbiId = 0 "
+                                            "And FariTipo = ?"),
+                             {qint64(tipo)})
+                    .Eof();
+    } catch (const platform::Errore&) {
+        return false;
+    }
 }
 
 } // namespace ModTAVRO

@@ -10,5 +10,8 @@ namespace ModTAVRO {
 // are. A missing table skips its step; any other failure undoes the copy and
 // is shown once. True when the copy was committed.
 bool CopiaFattoriRischioDefault(qint32 dittaCod, bool tuttiTipi, qint16 tipo, qint32 ambiId);
+// Whether the library holds a row of the type (false also when it cannot be
+// read: then the copy could not run either).
+bool EsistonoFattoriRischioDefault(qint16 tipo);
 
 } // namespace ModTAVRO

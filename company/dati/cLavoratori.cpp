@@ -46,7 +46,7 @@ cLavoratori::cLavoratori()
         Colonna(LavoLexD.Elemento(i), lexD[i]);
         Colonna(LavoELexD.Elemento(i), eLexD[i]);
     }
-    Colonna(LavoLpeakMax.Valore(), "LavoLpeakMax");
+    Colonna(LavoLpeakMax, "LavoLpeakMax");
     Colonna(LavoLexw, "LavoLexw");
     Colonna(LavoELexw, "LavoELexw");
     Colonna(LavoRumoVibra, "LavoRumoVibra", Si);

@@ -4,24 +4,6 @@
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
 
-// A 16-bit whole-number property kept over a double column: reading rounds
-// the kept value (halves to even), setting stores the whole number. A value
-// read from the row and never set is written back as it was (97.6 stays 97.6).
-class InteroSuDecimale {
-public:
-    operator qint16() const { return modFunzioni::Intero<qint16>(valore_); }
-    InteroSuDecimale& operator=(qint16 v)
-    {
-        valore_ = v;
-        return *this;
-    }
-    double& Valore() { return valore_; }
-    double Valore() const { return valore_; }
-
-private:
-    double valore_ = 0;
-};
-
 class cLavoratori : public cRecord {
 public:
     cLavoratori();
@@ -45,7 +27,7 @@ public:
     Indicizzata<qint16, 1, 7> LavoMinTot;
     Indicizzata<double, 1, 7> LavoLexD;
     Indicizzata<double, 1, 7> LavoELexD;
-    InteroSuDecimale LavoLpeakMax;
+    double LavoLpeakMax = 0; // highest peak in dB(C), as the sources give it
     double LavoLexw = 0;
     double LavoELexw = 0;
     bool LavoRumoVibra = false;

@@ -188,6 +188,9 @@ CREATE TABLE Fattori_Rischio (
     FariDpi          MEMO COLLATE NOCASE
 );
 CREATE INDEX Fattori_Rischio_Ambiente ON Fattori_Rischio (FariDittaCod, FariAmbiId, FariTipo);
+-- The default risk factors, company 0 and environment 0 (rows from
+-- data/fattori_rischio_default.csv, see README).
+-- @csv Fattori_Rischio ../../data/fattori_rischio_default.csv
 
 -- Library of general prevention and protection texts, per module, area
 -- (band, area, group or tab of the window) and index of the text box.

@@ -122,20 +122,7 @@ void PaginaMisure::RiepilogoRumore()
         QStringLiteral("Lavoratori_Tavro") + QStringLiteral(" WHERE LavoDittaCod = ") + QString::number(CodiceDitta()) +
         QStringLiteral(" And (LavoValRumore = 'G' or LavoValRumore = 'S') ");
     if (!Leggi(sql, rs)) return;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        // Exactly "G": the column compares without case in the query only.
-        const bool giornaliera = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("LavoValRumore"))) == u'G';
-        const double esposizione =
-            giornaliera ? modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoLexD1"))) +
-                              modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoELexD1")))
-                        : modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoLexw"))) +
-                              modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoELexw")));
-        const double picco = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoLpeakMax")));
-        int fasciaEsposizione = 0, fasciaPicco = 0;
-        QString coloreEsposizione, colorePicco;
-        SegnaVoce(Lettera(
-            ModTAVRO::FasciaRumore(esposizione, picco, fasciaEsposizione, coloreEsposizione, fasciaPicco, colorePicco)));
-    }
+    for (; !rs.Eof(); rs.MoveNext()) SegnaVoce(Lettera(ModTAVRO::FasciaRumoreRegistrata(rs).lettera));
     PrimaVoceDisponibile();
 }
 

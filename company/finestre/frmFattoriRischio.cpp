@@ -218,6 +218,16 @@ void frmFattoriRischio::CampiInRecord()
 void frmFattoriRischio::cmdRipristina_Click()
 {
     if (ModoLibreria()) return;
+    // Without defaults of the type the import would only empty the environment.
+    if (!ModTAVRO::EsistonoFattoriRischioDefault(tipoRischio)) {
+        ui::MsgBox(QStringLiteral("Nessun fattore di rischio predefinito per la tipologia \"") +
+                       cFattoriRischio::DesRischio(tipoRischio) +
+                       QStringLiteral("\": i fattori di rischio dell'ambiente restano invariati.") +
+                       QStringLiteral("\r\n") +
+                       QStringLiteral("I fattori predefiniti si inseriscono da \"Archivi di base\", \"Fattori di rischio\"."),
+                   ui::vbOKOnly | ui::vbInformation, windowTitle());
+        return;
+    }
     if (Grid->model()->rowCount() > 0) {
         const int stile = ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2;
         const QString prima =

@@ -25,9 +25,8 @@ const QString Trattini = QStringLiteral("---");
 
 double N(const platform::db::Recordset& rs, const QString& campo) { return modFunzioni::ValoreDouble(rs.Fields(campo)); }
 
-// A worker's stored noise exposure as the document reads it: the level of
-// day 1 ("G", daily) or of the week (anything else) plus its uncertainty,
-// the highest peak, and the band of the two.
+// A worker's stored noise exposure as the document reads it: the band rule
+// of the evaluation window on the stored values.
 struct Esposizione {
     bool giornaliera = false;
     double x = 0, picco = 0;
@@ -35,15 +34,8 @@ struct Esposizione {
 };
 Esposizione EsposizioneLavoratore(const platform::db::Recordset& rs)
 {
-    Esposizione e;
-    e.giornaliera = T(rs, QStringLiteral("LavoValRumore")) == QLatin1String("G");
-    e.x = e.giornaliera ? N(rs, QStringLiteral("LavoLexD1")) + N(rs, QStringLiteral("LavoELexD1"))
-                        : N(rs, QStringLiteral("LavoLexw")) + N(rs, QStringLiteral("LavoELexw"));
-    e.picco = N(rs, QStringLiteral("LavoLpeakMax"));
-    int fasciaEsposizione = 0, fasciaPicco = 0;
-    QString coloreEsposizione, colorePicco;
-    e.fascia = ModTAVRO::FasciaRumore(e.x, e.picco, fasciaEsposizione, coloreEsposizione, fasciaPicco, colorePicco);
-    return e;
+    const ModTAVRO::FasciaLavoratore f = ModTAVRO::FasciaRumoreRegistrata(rs);
+    return {T(rs, QStringLiteral("LavoValRumore")) == QLatin1String("G"), f.esposizione, f.picco, f.lettera};
 }
 
 const char* const ColonneEsposizione = "LavoValRumore, LavoLexD1, LavoELexD1, LavoLexw, LavoELexw, LavoLpeakMax";

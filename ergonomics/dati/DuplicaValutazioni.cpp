@@ -20,7 +20,7 @@ void CopiaRiepilogo(const cLavoratori& o, cLavoratori& d, int tipo, const QStrin
             d.LavoLexD(i) = o.LavoLexD(i);
             d.LavoELexD(i) = o.LavoELexD(i);
         }
-        d.LavoLpeakMax.Valore() = o.LavoLpeakMax.Valore();
+        d.LavoLpeakMax = o.LavoLpeakMax;
         d.LavoLexw = o.LavoLexw;
         d.LavoELexw = o.LavoELexw;
         d.LavoRumoVibra = o.LavoRumoVibra;

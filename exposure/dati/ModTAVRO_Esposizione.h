@@ -8,6 +8,9 @@
 #include <array>
 
 class cLavoratori;
+namespace platform::db {
+class Recordset;
+}
 
 namespace ModTAVRO {
 
@@ -23,6 +26,20 @@ constexpr long ColoreGrigio = 14737632;
 // a peak above 137 up to 140 is band 3, above 140 band 4.
 QString FasciaRumore(double esposizione, double picco, int& fasciaEsposizione, QString& coloreEsposizione,
                      int& fasciaPicco, QString& colorePicco);
+// A worker's noise result and its band, the same wherever it is shown (the
+// evaluation window, the company window, the documents): the exposure is the
+// level plus its uncertainty of day 1 for a daily evaluation and of the week
+// otherwise, the peak the highest one with its decimal.
+struct FasciaLavoratore {
+    double esposizione = 0, picco = 0;
+    int fasciaEsposizione = 0, fasciaPicco = 0;
+    QString coloreEsposizione, colorePicco;
+    QString lettera;
+};
+FasciaLavoratore FasciaRumoreLavoratore(bool giornaliera, double lexD1, double eLexD1, double lexw, double eLexw,
+                                        double picco);
+// The same from a worker's stored row (LavoValRumore "G" is daily).
+FasciaLavoratore FasciaRumoreRegistrata(const platform::db::Recordset& lavoratore);
 // The message of a noise band letter ("" for another letter).
 QString TestoFasciaRumore(const QString& lettera);
 

@@ -3,6 +3,7 @@
 
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
+#include "platform/db/db.h"
 #include "platform/regional/regional.h"
 
 #include <algorithm>
@@ -64,6 +65,26 @@ QString FasciaRumore(double esposizione, double picco, int& fasciaEsposizione, Q
     fasciaPicco = Fascia(picco, 135.1, 137, 140);
     colorePicco = QString::number(ColoreFascia(fasciaPicco));
     return LetteraFascia(fasciaPicco > fasciaEsposizione ? fasciaPicco : fasciaEsposizione);
+}
+
+FasciaLavoratore FasciaRumoreLavoratore(bool giornaliera, double lexD1, double eLexD1, double lexw, double eLexw,
+                                        double picco)
+{
+    FasciaLavoratore f;
+    f.esposizione = giornaliera ? lexD1 + eLexD1 : lexw + eLexw;
+    f.picco = picco;
+    f.lettera = FasciaRumore(f.esposizione, f.picco, f.fasciaEsposizione, f.coloreEsposizione, f.fasciaPicco,
+                             f.colorePicco);
+    return f;
+}
+
+FasciaLavoratore FasciaRumoreRegistrata(const platform::db::Recordset& rs)
+{
+    auto valore = [&rs](const char* campo) { return modFunzioni::ValoreDouble(rs.Fields(QLatin1String(campo))); };
+    // Exactly "G": a text column compares without case in a query only.
+    const bool giornaliera = modFunzioni::NullAStringa(rs.Fields(QStringLiteral("LavoValRumore"))) == QLatin1String("G");
+    return FasciaRumoreLavoratore(giornaliera, valore("LavoLexD1"), valore("LavoELexD1"), valore("LavoLexw"),
+                                  valore("LavoELexw"), valore("LavoLpeakMax"));
 }
 
 QString TestoFasciaRumore(const QString& lettera)

@@ -129,7 +129,7 @@ struct Attenuazione {
     double lex = 0, picco = 0;
 };
 Attenuazione ConProtettore(const std::vector<Collegamento>& righe, bool giornaliera, double u, double snr, double m,
-                           qint16 piccoMax)
+                           double piccoMax)
 {
     const EsposizioneRumore e = Livelli(righe, giornaliera, u, &snr);
     return {giornaliera ? e.elex[0] + e.lex[0] : e.elexw + e.lexw, piccoMax - m};
@@ -219,7 +219,8 @@ EsposizioneRumore CalcolaEsposizioneRumore(cLavoratori& lavoratore, double u, bo
         lavoratore.LavoLexD(d) = e.lex[size_t(d - 1)];
         lavoratore.LavoELexD(d) = e.elex[size_t(d - 1)];
     }
-    lavoratore.LavoLpeakMax = modFunzioni::Intero<qint16>(e.piccoMax);
+    // Kept with its decimal: a peak of 135,4 is above the lower action value.
+    lavoratore.LavoLpeakMax = e.piccoMax;
     lavoratore.LavoLexw = e.lexw;
     lavoratore.LavoELexw = e.elexw;
     // One update stores the exposure and the protector's effect together.
@@ -257,7 +258,7 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
             if (!trovato) return true;
             const std::vector<Collegamento> righe = LeggiCollegamenti(lavoId);
             const EsposizioneRumore e = Livelli(righe, giornaliera, u);
-            const qint16 picco = modFunzioni::Intero<qint16>(e.piccoMax);
+            const double picco = e.piccoMax;
             Attenuazione a;
             if (const qint32 dpi = Intero32(dpiId); dpi != 0) {
                 const int tipo = dpiId.typeId();
@@ -273,7 +274,7 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
             }
             valori << (giornaliera ? QStringLiteral("G") : QStringLiteral("S"));
             for (size_t d = 0; d < 7; ++d) valori << qint64(e.minuti[d]) << e.lex[d] << e.elex[d];
-            valori << double(picco) << e.lexw << e.elexw << a.lex << a.picco;
+            valori << picco << e.lexw << e.elexw << a.lex << a.picco;
         }
         if (int(cosa) & int(Ricalcolo::Vibrazioni)) {
             const VibrazioniLavoratore v = CalcolaVibrazioniSistemi(dittaCod, lavoId);

@@ -95,11 +95,12 @@ CREATE TABLE Lavoratori_Vibrazioni (
 CREATE INDEX Lavoratori_Vibrazioni_Lavoratore ON Lavoratori_Vibrazioni (LaviLavoId);
 CREATE INDEX Lavoratori_Vibrazioni_Sorgente ON Lavoratori_Vibrazioni (LaviSoviId);
 
--- Types of vibration source.
+-- Types of vibration source (rows from data/tipologie_sorg_vibra.csv, see README).
 CREATE TABLE Tipologie_Sorg_Vibra (
     TiviId   INTEGER PRIMARY KEY AUTOINCREMENT,
     TiviDes  TEXT(50) COLLATE NOCASE
 );
+-- @csv Tipologie_Sorg_Vibra ../../data/tipologie_sorg_vibra.csv
 
 -- Measuring-instrument sets: "R" noise, "V" vibration.
 CREATE TABLE Strumenti (

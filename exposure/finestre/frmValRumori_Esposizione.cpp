@@ -176,30 +176,26 @@ void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array
         f.lblELexgg[g]->setText(testo(elex[g]));
     }
     f.lblLpeakMax->setText(testo(piccoMax));
-    // The sum as computed, not read back from its label.
     // The day-1 sum follows its day in the weekly evaluation too (banded
     // only in the daily one), so it never shows a previous computation.
-    double esposizione = lex[0] + elex[0];
-    f.lblSommaLexg->setText(testo(esposizione));
+    f.lblSommaLexg->setText(testo(lex[0] + elex[0]));
     if (!giornaliera) {
-        esposizione = lexw + elexw;
         f.lblLexw->setText(testo(lexw));
         f.lblElexw->setText(testo(elexw));
-        f.lblSommaLexw->setText(testo(esposizione));
+        f.lblSommaLexw->setText(testo(lexw + elexw));
     }
     for (QLabel* l : {f.lblLpeakMax, f.lblSommaLexg, f.lblSommaLexw}) frmValRumori::ImpostaSfondo(l, ColoreGrigio);
 
-    int fasciaEsposizione = 0, fasciaPicco = 0;
-    QString coloreEsposizione = QString::number(ColoreGrigio), colorePicco;
-    const QString lettera =
-        FasciaRumore(esposizione, piccoMax, fasciaEsposizione, coloreEsposizione, fasciaPicco, colorePicco);
-    frmValRumori::ImpostaColoreTesto(f.lblLimitiFasce, fasciaPicco >= fasciaEsposizione ? colorePicco.toLong()
-                                                                                        : coloreEsposizione.toLong());
-    const QString messaggio = TestoFasciaRumore(lettera);
+    // The sums as computed, not read back from their labels.
+    const FasciaLavoratore b = FasciaRumoreLavoratore(giornaliera, lex[0], elex[0], lexw, elexw, piccoMax);
+    frmValRumori::ImpostaColoreTesto(f.lblLimitiFasce, b.fasciaPicco >= b.fasciaEsposizione
+                                                           ? b.colorePicco.toLong()
+                                                           : b.coloreEsposizione.toLong());
+    const QString messaggio = TestoFasciaRumore(b.lettera);
     if (!messaggio.isEmpty()) f.lblLimitiFasce->setText(messaggio);
-    if (fasciaEsposizione > 1)
-        frmValRumori::ImpostaSfondo(giornaliera ? f.lblSommaLexg : f.lblSommaLexw, coloreEsposizione.toLong());
-    if (fasciaPicco > 1) frmValRumori::ImpostaSfondo(f.lblLpeakMax, colorePicco.toLong());
+    if (b.fasciaEsposizione > 1)
+        frmValRumori::ImpostaSfondo(giornaliera ? f.lblSommaLexg : f.lblSommaLexw, b.coloreEsposizione.toLong());
+    if (b.fasciaPicco > 1) frmValRumori::ImpostaSfondo(f.lblLpeakMax, b.colorePicco.toLong());
     AggiornaGrigliaLavoratori();
 }
 

@@ -3,6 +3,7 @@
 // on a day scale with their texts, and a date axis, over as many landscape
 // pages as the activities need. Every page is a Grafico in twips of the
 // whole sheet; the print paints the pages on the system printer.
+#include "core/cOpzioni.h"
 #include "forms/grafici/GeometriaCrono.h"
 #include "forms/grafici/Grafico.h"
 
@@ -33,7 +34,7 @@ struct ImpaginazioneCrono {
 };
 // Row height from the option in millimetres: 1..100 as stored, above 100
 // 100, below 1 (never set) the default; the stored option is not changed.
-constexpr long AltezzaRigaPredefinita = 5;
+constexpr long AltezzaRigaPredefinita = AltezzaCronoIniziale;
 double AltezzaRigaStampa(long persAltCrono);
 // No value when not one row fits on the page.
 std::optional<ImpaginazioneCrono> Impagina(double larghezzaPagina, double altezzaPagina, long persAltCrono,

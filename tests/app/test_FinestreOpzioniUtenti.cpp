@@ -42,7 +42,11 @@ TEST_F(OpzioniFinestraTest, SiAllAvvioCreaLeOpzioniUnaVolta)
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     const long sfondo = modAvvio::ColoreDaRegistrare(modTextEditBox::ColoreSfondoFinestra);
     EXPECT_NE(sfondo, 0);
-    EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersCod = 1 AND PersInputBackColor = %1 AND PersFormatoCrono = 0")
+    // A working day of 480 minutes (the noise evaluation checks its days
+    // against it) and chronoprogram rows of 5 mm: a first day needs no visit
+    // to the options.
+    EXPECT_EQ(Conta(QStringLiteral("Opzioni WHERE PersCod = 1 AND PersInputBackColor = %1 AND PersFormatoCrono = 0 "
+                                   "AND PersAltCrono = 5 AND PersMinRiferimento = 480")
                         .arg(sfondo)),
               1);
     EXPECT_EQ(ColoreInput, sfondo);
@@ -59,6 +63,9 @@ TEST_F(OpzioniFinestraTest, CreazioneAccettataERegistrazione)
     // The swatch of a new row is the window background, not black.
     EXPECT_EQ(f.txtBackColor->BackColor(), modTextEditBox::ColoreSfondoFinestra);
     EXPECT_EQ(f.cboFormato->currentText(), QStringLiteral("A3"));
+    // The other options propose what a first start stores.
+    EXPECT_EQ(f.txtAltCrono->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.txtMinRiferimento->text(), QStringLiteral("480"));
 
     dialoghi.RispondiColore(std::nullopt); // cancelled: nothing changes
     f.cmdColore_Click();

@@ -212,8 +212,9 @@ TEST_F(LookUp, ValoriEChiaviOstiliNonAllarganoLElenco)
         if (c.campo >= 0) Cerca(*f, c.campo, QString::fromUtf8(c.criterio), QString::fromUtf8(c.valore));
         EXPECT_EQ(f->Grid->model()->rowCount(), c.righe) << f->UltimaIstruzione().toStdString();
         EXPECT_EQ(f->Grid->isEnabled(), c.righe > 0);
+        // A search that finds nothing says so.
         if (c.righe == 0) {
-            EXPECT_EQ(f->lblRecord->text(), QString());
+            EXPECT_EQ(f->lblRecord->text(), QStringLiteral("0"));
         }
         f->reject();
     }

@@ -52,6 +52,13 @@ protected:
     }
 
     long Conta(const QString& daTabella) { return tavro::test::Conta(daTabella); }
+    // Empties a table that the database ships with reference rows, its
+    // autonumber starting again from 1, for a test that makes its own rows.
+    static void Svuota(const QString& tabella)
+    {
+        ConnessioneDati->Execute(QStringLiteral("DELETE FROM ") + tabella);
+        ConnessioneDati->Execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {tabella});
+    }
     // Texts of the message boxes shown so far.
     QStringList Testi() const
     {

@@ -18,6 +18,12 @@ namespace {
 
 class CopieTest : public DbCore {
 protected:
+    void SetUp() override
+    {
+        DbCore::SetUp();
+        // The copies are checked on risk factors of the tests' own.
+        Svuota(QStringLiteral("Fattori_Rischio"));
+    }
     void TearDown() override
     {
         ModClassi::PassoCopia = nullptr;

@@ -28,7 +28,7 @@ void Riempi(cLavoratori& l)
         l.LavoLexD(i) = 80 + i / 10.0;
         l.LavoELexD(i) = i / 100.0;
     }
-    l.LavoLpeakMax = 131;
+    l.LavoLpeakMax = 131.2;
     l.LavoLexw = 84.3;
     l.LavoDpiLpeak = 99.5;
     l.LavoTempoVdt = 21;
@@ -60,7 +60,7 @@ TEST_F(LavoratoriTest, InserisciLeggiAggiorna)
     EXPECT_EQ(r.LavoMinTot(7), 420);
     EXPECT_DOUBLE_EQ(r.LavoLexD(4), 80.4);
     EXPECT_DOUBLE_EQ(r.LavoELexD(7), 0.07);
-    EXPECT_EQ(qint16(r.LavoLpeakMax), 131);
+    EXPECT_DOUBLE_EQ(r.LavoLpeakMax, 131.2);
     EXPECT_DOUBLE_EQ(r.LavoDpiLpeak, 99.5);
     EXPECT_EQ(r.LavoTempoVdt, 21);
     EXPECT_TRUE(r.LavoDemolizione);
@@ -76,20 +76,14 @@ TEST_F(LavoratoriTest, InserisciLeggiAggiorna)
     EXPECT_EQ(r.LavoId, 15);
 }
 
-TEST_F(LavoratoriTest, PiccoMassimoArrotondatoInLetturaIntattoInScrittura)
+TEST_F(LavoratoriTest, PiccoMassimoConIlSuoDecimale)
 {
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoRaso, LavoLpeakMax) VALUES ('A', 97.6)"));
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoRaso, LavoLpeakMax) VALUES ('B', 96.5)"));
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoRaso, LavoLpeakMax) VALUES ('A', 135.4)"));
     cLavoratori l;
     ASSERT_TRUE(l.Leggi(QStringLiteral("1"), 0));
-    EXPECT_EQ(qint16(l.LavoLpeakMax), 98);
+    EXPECT_DOUBLE_EQ(l.LavoLpeakMax, 135.4);
     l.Aggiorna(QStringLiteral("1"), NomeUtente);
-    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = 1 AND LavoLpeakMax = 97.6")), 1);
-    ASSERT_TRUE(l.Leggi(QStringLiteral("2"), 0));
-    EXPECT_EQ(qint16(l.LavoLpeakMax), 96); // halves to even
-    l.LavoLpeakMax = 140;
-    l.Aggiorna(QStringLiteral("2"), NomeUtente);
-    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = 2 AND LavoLpeakMax = 140")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = 1 AND LavoLpeakMax = 135.4")), 1);
 }
 
 TEST_F(LavoratoriTest, IndiciFuoriIntervalloErrore9)

@@ -67,6 +67,7 @@ TEST(Registri, IndiciFuoriIntervallo)
 
 TEST_F(RegistriTest, FattoreDiRischioNonRileggeLaChiave)
 {
+    Svuota(QStringLiteral("Fattori_Rischio"));
     cFattoriRischio f;
     f.FariId = 42;
     f.FariDittaCod = 12;

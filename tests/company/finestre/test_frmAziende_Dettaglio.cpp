@@ -171,7 +171,7 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     ASSERT_TRUE(f->cmdDuplicaDett->isEnabled());
     ASSERT_TRUE(ClicAlPosto(f->cmdDuplicaDett));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Copia di Officina'")), 1);
-    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 2);
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 5")), 2);
     EXPECT_EQ(f->Ambienti->GridAmbi->model()->rowCount(), 2);
 
     // With a worker it stays, and says why.
@@ -189,7 +189,7 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiId = %1").arg(id)), 0);
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariAmbiId = %1").arg(id)), 0);
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione")), 0);
-    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 1); // the copy's
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 5")), 1); // the copy's
 }
 
 TEST_F(Dettaglio, PulsanteRischioSalvaPrimaLAmbienteEApreIFattori)

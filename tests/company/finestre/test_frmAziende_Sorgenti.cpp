@@ -4,6 +4,7 @@
 #include "core/RegistroFinestre.h"
 #include "ergonomics/dati/IValutazioneSostanza.h"
 #include "forms/ModTAVRO_Lookup.h"
+#include "platform/regional/regional.h"
 #include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
@@ -163,6 +164,36 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoLexw = -1 AND LavoLexD1 = -1")), 3);
 }
 
+TEST_F(SorgentiAzienda, IlPiccoDigitatoArrivaConIlSuoDecimaleAllaGrigliaEAlRiepilogo)
+{
+    // A quiet day whose source peaks at 135,4 dB(C): band B by the peak alone,
+    // in the worker grid and in the noise summary as in the evaluation window.
+    NuovaAzienda(5, QStringLiteral("Rossi"));
+    Sql(QStringLiteral("INSERT INTO SorgentiRumore (SoruId, SoruDittaCod, SoruDes, SoruMis1, SoruMis2, SoruMis3, "
+                       "SoruLeq, SoruELeq, SoruLpeak) VALUES (1, 5, 'Pressa', 70, 70, 70, 70, 0.5, 120)"));
+    Sql(QStringLiteral("INSERT INTO Ambienti (AmbiId, AmbiDittaCod, AmbiDes) VALUES (7, 5, 'Officina')"));
+    Lavoratore(1, "G");
+    Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoAmbiId = 7"));
+    Sql(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1) "
+                       "VALUES (5, 1, 1, 480)"));
+    ApriDitta(4, 4);
+    Riga(f->Rumore->GridSoru, 0);
+    f->GridSoru_DblClick();
+    Digita(f->Rumore->txtLPeak, QStringLiteral("135,4"));
+    ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
+    EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT LavoLpeakMax FROM Lavoratori_Tavro WHERE LavoId = 1")).toDouble(),
+                     135.4);
+
+    Scheda(9);
+    ASSERT_EQ(f->Lavoratori->GridLavo->model()->rowCount(), 1);
+    EXPECT_EQ(f->Lavoratori->TestoGrigliaLavo(0, 6),
+              QStringLiteral("135") + platform::regional::SeparatoreDecimale() + QStringLiteral("4"));
+    Scheda(10);
+    EXPECT_EQ(f->Misure->VoceMisure, 1); // band B
+    EXPECT_EQ(f->Misure->cmdFasciaRum[1]->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(f->Misure->cmdFasciaRum[0]->property("Tag").toString().isEmpty());
+}
+
 TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
 {
     // The second worker cannot be updated.
@@ -196,6 +227,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
 {
     NuovaAzienda(5, QStringLiteral("Rossi"));
     NuovaAzienda(6, QStringLiteral("Bianchi"));
+    Svuota(QStringLiteral("Tipologie_Sorg_Vibra"));
     Sql(QStringLiteral("INSERT INTO Tipologie_Sorg_Vibra (TiviId, TiviDes) VALUES (1, 'Martelli'), (2, 'Seghe')"));
     Sql(QStringLiteral("INSERT INTO SorgentiVibrazioni (SoviId, SoviDittaCod, SoviDes, SoviTiviId, SoviAwMb, "
                        "SoviTipoAwMb) VALUES (1, 0, 'Martello d''urto', 1, 7.5, 'C'), "

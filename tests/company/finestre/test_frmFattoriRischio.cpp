@@ -31,7 +31,9 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        // Library rows (company 0, environment 0) and an environment's own.
+        // A library of the test's own in place of the shipped one (company 0,
+        // environment 0), and an environment's own rows.
+        Svuota(QStringLiteral("Fattori_Rischio"));
         Fattore(0, 0, 0, "Pavimenti");
         Fattore(0, 0, 7, "Amianto");
         Fattore(0, 0, 7, "Silice");
@@ -186,6 +188,51 @@ TEST_F(FattoriRischioTest, LImportazioneSostituisceIFattoriDellaTipologia)
     EXPECT_EQ(Fattori(QStringLiteral("FariAmbiId = 6")), QStringList{QStringLiteral("Altro ambiente")});
     EXPECT_EQ(Fattori(QStringLiteral("FariDittaCod = 0 AND FariTipo = 7")),
               (QStringList{QStringLiteral("Amianto"), QStringLiteral("Silice")}));
+}
+
+TEST_F(FattoriRischioTest, SenzaFattoriPredefinitiLImportazioneLoDiceENonTocca)
+{
+    // No library row of type 3: the import would only empty the environment.
+    Apri("G", 1, 5, 3);
+    dialoghi.Rispondi(ui::vbOK);
+    f->cmdRipristina_Click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo,
+              QStringLiteral("Nessun fattore di rischio predefinito per la tipologia \"Incendio - Esplosioni\": i "
+                             "fattori di rischio dell'ambiente restano invariati.\r\nI fattori predefiniti si "
+                             "inseriscono da \"Archivi di base\", \"Fattori di rischio\"."));
+    EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbOKOnly | ui::vbInformation);
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+    EXPECT_EQ(Righe(), QStringList{QStringLiteral("Altro tipo")});
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 7);
+}
+
+// The database the build ships, untouched.
+class FattoriPredefiniti : public FattoriRischioTest {
+protected:
+    void SetUp() override { DbCore::SetUp(); }
+};
+
+TEST_F(FattoriPredefiniti, OgniTipologiaHaIFattoriDaImportare)
+{
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod <> 0 OR FariAmbiId <> 0")), 0);
+    for (int tipo = 0; tipo <= 10; ++tipo)
+        EXPECT_GE(Conta(QStringLiteral("Fattori_Rischio WHERE FariTipo = %1").arg(tipo)), 3) << tipo;
+    // Each names its hazard; what is in place is for the user to say.
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE Trim(FariFattore & '') = '' OR Trim(FariNote & '') = '' "
+                                   "OR Trim(FariConseguenze & '') = ''")),
+              0);
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariMisure <> '' OR FariDpi <> ''")), 0);
+
+    // An environment of a first day takes the physical agents' defaults.
+    Apri("G", 1, 5, 5);
+    ASSERT_EQ(f->Grid->model()->rowCount(), 0);
+    f->cmdRipristina_Click();
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+    EXPECT_EQ(Righe(), Fattori(QStringLiteral("FariDittaCod = 0 AND FariTipo = 5")));
+    EXPECT_EQ(Righe().value(0), QStringLiteral("Rumore"));
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 1 AND FariAmbiId = 5")),
+              Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 0 AND FariTipo = 5")));
 }
 
 TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)

@@ -5,6 +5,8 @@
 #include "companydocs/dati/DocumentoAzienda.h"
 
 #include "company/dati/cAziende.h"
+#include "company/dati/cLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "platform/wordproc/interno.h"
 #include "platform/wordproc/wordproc.h"
 #include "tests/documents/dati/documento_prova.h"
@@ -139,6 +141,27 @@ protected:
     cAziende azienda;
     tavro::test::RapportoProva rapporto;
 };
+
+TEST_F(DocumentoRumore, IlPiccoCalcolatoStampatoConIlSuoDecimaleENellaSuaFascia)
+{
+    // A quiet day whose source peaks at 135,4 dB(C), computed as the
+    // evaluation window computes it: band B and protectors advised, in the
+    // band list as on the worker's sheet.
+    const qint64 pressa = Sorgente("Pressa", {{"SoruMis1", 70}, {"SoruLeq", 70}, {"SoruEA1", 0.5}, {"SoruELeq", 0.5}, {"SoruLpeak", 135.4}});
+    const qint64 id = Lavoratore("Bianchi Anna", {});
+    Legame(id, pressa, {480, 0, 0, 0, 0, 0, 0});
+    cLavoratori l;
+    ASSERT_TRUE(l.Leggi(QString::number(id), 0));
+    ModTAVRO::CalcolaEsposizioneRumore(l, azienda.DittaErrStruRu, true);
+    auto doc = Costruisci();
+    ASSERT_TRUE(doc);
+    wp::Application word;
+    wp::Document d = word.Documents().Open(doc->Percorso(), true);
+    EXPECT_EQ(Riga(d, 9, 3, 1, 6), QStringList({"Bianchi Anna", "B", "Consigliato", "70,7", "---", "135,4"}));
+    EXPECT_EQ(Cella(d, 11, 1, 2), "Bianchi Anna");
+    EXPECT_EQ(Cella(d, 11, 8, 2), "135,4");
+    EXPECT_EQ(Riga(d, 12, 4, 1, 5), QStringList({"Pressa", "70,0", "0,5", "135,4", "480"}));
+}
 
 TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
 {

@@ -113,7 +113,7 @@ TEST_F(StressDettaglio, UnAmbienteConLavoratoriNonSiEliminaQuelloSenzaPortaViaFa
     f->cmdEliminaDett->click();
     EXPECT_EQ(Testi().last(), QStringLiteral("Confermi la cancellazione dell'ambiente selezionato?"));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiId = 2")), 0);
-    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 5")), 0);
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione")), 0);
     EXPECT_EQ(Righe(f->GridAmbi), 1);
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 0);

@@ -40,7 +40,7 @@ TEST_F(RumoreTest, EsempiGiornalieri)
         EXPECT_EQ(l->LavoMinTot(1), c.minuti);
         EXPECT_DOUBLE_EQ(l->LavoLexD(1), c.lex);
         EXPECT_DOUBLE_EQ(l->LavoELexD(1), c.elex);
-        EXPECT_EQ(qint16(l->LavoLpeakMax), c.picco);
+        EXPECT_DOUBLE_EQ(l->LavoLpeakMax, c.picco);
         EXPECT_EQ(l->LavoLexw, 0);
         EXPECT_EQ(l->LavoDpiLex, 0);
     }
@@ -111,17 +111,27 @@ TEST_F(RumoreTest, Settimanale)
 
 TEST_F(RumoreTest, PicchiEMinuti)
 {
-    const struct {
-        double picco;
-        int atteso;
-    } picchi[] = {{136.5, 136}, {137.5, 138}, {135.4, 135}};
-    for (const auto& p : picchi) {
-        SCOPED_TRACE(p.picco);
+    // The peak is kept as the source gives it, and the peak under the
+    // protector is that peak less M: 135,4 is above the lower action value.
+    const qint32 dpi = Protettore(25, 20);
+    for (const double picco : {136.5, 137.5, 135.4, 131.2}) {
+        SCOPED_TRACE(picco);
         const qint32 id = Lavoratore();
-        CollegaRumore(id, SorgenteRumore(85, 0.5, p.picco), {100, 0, 0, 0, 0, 0, 0});
+        CollegaRumore(id, SorgenteRumore(85, 0.5, picco), {100, 0, 0, 0, 0, 0, 0});
         // A source without minutes on a computed day does not raise the peak.
         CollegaRumore(id, SorgenteRumore(85, 0.5, 150), {0, 0, 0, 0, 0, 0, 0});
-        EXPECT_EQ(qint16(Calcola(id, true)->LavoLpeakMax), p.atteso);
+        {
+            auto l = Leggi(id);
+            l->LavoDpiId = dpi;
+            l->Aggiorna(QString::number(id), NomeUtente);
+        }
+        const auto l = Calcola(id, true);
+        EXPECT_DOUBLE_EQ(l->LavoLpeakMax, picco);
+        EXPECT_DOUBLE_EQ(l->LavoDpiLpeak, picco - 20);
+        EXPECT_DOUBLE_EQ(ModTAVRO::RicalcolaLavoratore(Ditta, id, 0.7, ModTAVRO::Ricalcolo::Rumore)
+                             ? Leggi(id)->LavoLpeakMax
+                             : 0,
+                         picco);
     }
 
     // Negative minutes add to the total only; a total of 0 has no level.
@@ -166,7 +176,7 @@ TEST_F(RumoreTest, SenzaCollegamentiESoloIlLavoratoreChiesto)
         EXPECT_EQ(l->LavoLexD(d), 0);
         EXPECT_EQ(l->LavoELexD(d), 0);
     }
-    EXPECT_EQ(qint16(l->LavoLpeakMax), 0);
+    EXPECT_EQ(l->LavoLpeakMax, 0);
     EXPECT_EQ(l->LavoLexw, 0);
     EXPECT_EQ(l->LavoELexw, 0);
 

@@ -183,8 +183,22 @@ TEST_F(SorgentiTest, IlSistemaDiUnCollegamentoESoloMoC)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni WHERE LaviRifAw NOT IN ('M', 'C')")), 0);
 }
 
+TEST_F(SorgentiTest, IlDatabasePredefinitoHaLeTipologieDaScegliere)
+{
+    // A vibration source needs a type: a first day has them to pick from.
+    EXPECT_GE(Conta(QStringLiteral("Tipologie_Sorg_Vibra")), 30);
+    EXPECT_EQ(Conta(QStringLiteral("Tipologie_Sorg_Vibra WHERE Trim(TiviDes & '') = ''")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("(SELECT DISTINCT TiviDes FROM Tipologie_Sorg_Vibra)")),
+              Conta(QStringLiteral("Tipologie_Sorg_Vibra")));
+    cTipoSorgVibra t;
+    ASSERT_TRUE(t.Leggi(QStringLiteral("1"), 0));
+    EXPECT_EQ(t.TiviDes, QStringLiteral("Martello demolitore"));
+}
+
 TEST_F(SorgentiTest, Tipologie)
 {
+    // From an empty archive.
+    Svuota(QStringLiteral("Tipologie_Sorg_Vibra"));
     cTipoSorgVibra t;
     t.TiviDes = QStringLiteral("Utensili dell'officina");
     t.Inserisci();

@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         Esposizione::SetUp();
+        // One type of the test's own in place of the shipped ones.
+        Svuota(QStringLiteral("Tipologie_Sorg_Vibra"));
         ConnessioneDati->Execute(QStringLiteral("INSERT INTO Tipologie_Sorg_Vibra (TiviDes) VALUES ('Utensili')"));
     }
     void TearDown() override

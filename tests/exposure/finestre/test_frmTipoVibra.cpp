@@ -24,6 +24,8 @@ protected:
     void SetUp() override
     {
         ArchivioDaMenu::SetUp();
+        // From an empty archive, not the shipped types.
+        Svuota(QStringLiteral("Tipologie_Sorg_Vibra"));
         RegistroFinestre::Registra(QStringLiteral("frmTipoVibra"), Archivio::Crea<frmTipoVibra>,
                                    Archivio::MostraFiglia<frmTipoVibra>);
         // Entry "Tipologie sorgenti vibrazioni".

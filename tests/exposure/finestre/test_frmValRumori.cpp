@@ -167,7 +167,7 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     ModTAVRO::CalcolaEsposizioneRumore(motore, u, true);
     EXPECT_EQ(motore.LavoLexD(1), lex.toDouble());
     EXPECT_EQ(motore.LavoELexD(1), elex.toDouble());
-    EXPECT_EQ(qint16(motore.LavoLpeakMax), Campo(QStringLiteral("LavoLpeakMax")).toInt());
+    EXPECT_DOUBLE_EQ(motore.LavoLpeakMax, Campo(QStringLiteral("LavoLpeakMax")).toDouble());
     EXPECT_EQ(motore.LavoMinTot(1), Campo(QStringLiteral("LavoMinTot1")).toInt());
 
     // Above 30000 is refused and the cell stays in editing; 30000 is stored.
@@ -198,6 +198,32 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     const ModTAVRO::EsposizioneRumore e = ModTAVRO::CalcolaEsposizioneRumore(dopo, u, true);
     EXPECT_EQ(e.minuti[0], dopo.LavoMinTot(1));
     EXPECT_EQ(e.lex[0], dopo.LavoLexD(1));
+}
+
+TEST_F(ValRumori, IlPiccoConIlSuoDecimaleStaNellaFasciaMostrata)
+{
+    // The peak the window bands is the peak stored for the company window and
+    // the documents, decimal included: 135,4 is above the lower action value.
+    const struct {
+        double picco;
+        const char* testo;
+        const char* fascia;
+        long sfondo;
+    } casi[] = {{135.4, "135,4", "Superamento dei Valori Inferiori di azione", 49152},
+                {131.2, "131,2", "Esposizione al di sotto dei valori inferiori di azione", 14737632}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.picco);
+        ConnessioneDati->Execute(QStringLiteral("DELETE FROM Lavoratori_Rumori"));
+        CollegaRumore(lavoratore, SorgenteRumore(70.0, 0.5, c.picco), {0, 0, 0, 0, 0, 0, 0});
+        Apri();
+        Digita(0, 1, QStringLiteral("480"));
+        EXPECT_EQ(f->lblLpeakMax->text(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(Sfondo(f->lblLpeakMax), c.sfondo);
+        EXPECT_EQ(f->lblLimitiFasce->text(), QString::fromUtf8(c.fascia));
+        EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LavoLpeakMax")).toDouble(), c.picco);
+        f->close();
+        ASSERT_TRUE(Chiusa());
+    }
 }
 
 TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
