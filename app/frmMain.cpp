@@ -130,7 +130,7 @@ constexpr VoceArchivio Archivio[] = {
     {1, "frmSorgVibra", true, nullptr, false},
     {2, "frmTipoVibra", false, nullptr, true},
     {4, "frmStrumentiMisura", true, "R", false},
-    {5, "frmGestDpi", true, nullptr, true},
+    {5, "frmGestDpi", true, nullptr, false},
     {7, "frmAttivita", true, nullptr, false},
     {8, "frmAnagSchedeAttivita", true, nullptr, false},
     {9, "frmAnagSchedeGrafici", true, nullptr, false},

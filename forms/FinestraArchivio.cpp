@@ -27,9 +27,14 @@ void Mostra(QDialog* finestra, const QString& tipoChiamata)
         finestra->exec();
         return;
     }
+    finestra->setModal(false);
+    MostraPropria(finestra);
+}
+
+void MostraPropria(QWidget* finestra)
+{
     if (QWidget* m = FinestraPrincipale::Finestra(); m && !finestra->parentWidget())
         finestra->setParent(m, finestra->windowFlags() | Qt::Window);
-    finestra->setModal(false);
     finestra->show();
 }
 

@@ -31,6 +31,9 @@ using FinestraComune::Imposta;
 // Shows a loaded archive window: modal for "G", otherwise not modal, above
 // the main window.
 void Mostra(QDialog* finestra, const QString& tipoChiamata);
+// A loaded window shown as a window of its own, not modal, above the main
+// window (when it has no parent yet).
+void MostraPropria(QWidget* finestra);
 // A window opened from the main menu slides the module pane open again.
 void RiapriModuli();
 // A child window of the main window's area (when it has none yet), and its
@@ -74,15 +77,6 @@ void MostraFiglia(QWidget* w)
     if (!f) return;
     NellAreaFigli(f);
     f->Form_Load();
-}
-// MostraInArea: the same, then shown there with its frame.
-template <class W>
-void MostraInArea(QWidget* w)
-{
-    auto* f = qobject_cast<W*>(w);
-    if (!f) return;
-    MostraFiglia<W>(f);
-    MostraNellArea(f);
 }
 
 // The commands of an archive window's button row.

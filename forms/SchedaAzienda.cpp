@@ -24,54 +24,56 @@ SchedaAzienda::SchedaAzienda(QWidget* p, QWidget* altri, QWidget* revisioni, con
     : QObject(parent), comune_(std::make_unique<cComuni>())
 {
     setObjectName(QStringLiteral("SchedaAzienda"));
-    // First page: name and telephone, the registered seat with VAT number
-    // and fiscal code, the operating site. Narrow enough for the stress
-    // window's tabs.
-    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 60, 11250, 1000);
-    Etichetta(QStringLiteral("Ragione sociale"), fraDett3, 120, 200, 1600);
-    txtRaso = Campo(QStringLiteral("txtRaso"), fraDett3, 1800, 200, 9300);
-    Etichetta(QStringLiteral("Telefono e fax"), fraDett3, 120, 600, 1600);
-    txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 1800, 600, 5000);
-    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 1150, 5580, 2800);
-    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 5760, 1150, 5580, 2800);
+    // First page: the registered seat with the name, the operating site,
+    // then VAT number, fiscal code and telephone. Narrow enough for the
+    // stress window's tabs.
+    fraDett1 = Riquadro("fraDett1", QStringLiteral("Dati legali"), p, 90, 60, 11250, 1650);
+    Etichetta(QStringLiteral("Ragione sociale"), fraDett1, 120, 300, 2650);
+    txtRaso = Campo(QStringLiteral("txtRaso"), fraDett1, 2800, 300, 8300);
+    fraDett2 = Riquadro("fraDett2", QStringLiteral("Sede operativa"), p, 90, 1800, 11250, 1250);
     QGroupBox* sedi[] = {fraDett1, fraDett2};
     for (int i = 0; i < 2; ++i) {
         QGroupBox* g = sedi[i];
         const size_t k = size_t(i);
-        Etichetta(QStringLiteral("Indirizzo"), g, 120, 300, 1550);
-        txtInd[k] = Campo(Indice("txtInd", i), g, 1700, 300, 3750);
-        Etichetta(QStringLiteral("Codice comune"), g, 120, 300 + Riga, 1550);
-        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 1700, 300 + Riga, 800);
-        cmdLook[k] = Elenco(Indice("cmdLook", i), QStringLiteral("Ricerca Comuni"), g, 2550, 285 + Riga);
-        Etichetta(QStringLiteral("C.A.P."), g, 120, 300 + 2 * Riga, 1550);
-        txtCap[k] = Campo(Indice("txtCap", i), g, 1700, 300 + 2 * Riga, 800);
-        Etichetta(QStringLiteral("Prov."), g, 3600, 300 + 2 * Riga, 600);
-        txtProv[k] = Campo(Indice("txtProv", i), g, 4250, 300 + 2 * Riga, 500);
-        Etichetta(QStringLiteral("Città"), g, 120, 300 + 3 * Riga, 1550);
-        txtCitta[k] = Campo(Indice("txtCitta", i), g, 1700, 300 + 3 * Riga, 3750);
+        const int riga = i == 0 ? 300 + Riga : 300;
+        Etichetta(QStringLiteral("Indirizzo"), g, 120, riga, 2650);
+        txtInd[k] = Campo(Indice("txtInd", i), g, 2800, riga, 6000);
+        // One caption for the municipality row: code, postal code, town, province.
+        Etichetta(QStringLiteral("Comune-Cap-Città-Provincia"), g, 120, riga + Riga, 2650);
+        txtComuCod[k] = Campo(Indice("txtComuCod", i), g, 2800, riga + Riga, 800);
+        cmdLook[k] = Elenco(Indice("cmdLook", i), QStringLiteral("Ricerca Comuni"), g, 3650, riga + Riga - 15);
+        txtCap[k] = Campo(Indice("txtCap", i), g, 4100, riga + Riga, 800);
+        txtCitta[k] = Campo(Indice("txtCitta", i), g, 4950, riga + Riga, 4900);
+        txtProv[k] = Campo(Indice("txtProv", i), g, 9900, riga + Riga, 500);
     }
-    Etichetta(QStringLiteral("Partita IVA"), fraDett1, 120, 300 + 4 * Riga, 1550);
-    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett1, 1700, 300 + 4 * Riga, 1800);
-    Etichetta(QStringLiteral("Codice fiscale"), fraDett1, 120, 300 + 5 * Riga, 1550);
-    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett1, 1700, 300 + 5 * Riga, 2600);
+    fraDett3 = Riquadro("fraDett3", QString(), p, 90, 3150, 11250, 950);
+    Etichetta(QStringLiteral("Partita Iva"), fraDett3, 120, 150, 2650);
+    txtPiva = Campo(QStringLiteral("txtPiva"), fraDett3, 2800, 150, 1800);
+    Etichetta(QStringLiteral("Codice fiscale"), fraDett3, 5000, 150, 1600);
+    txtCofi = Campo(QStringLiteral("txtCofi"), fraDett3, 6700, 150, 2600);
+    Etichetta(QStringLiteral("Telefono e Fax"), fraDett3, 120, 150 + Riga, 2650);
+    txtTelFax = Campo(QStringLiteral("txtTelFax"), fraDett3, 2800, 150 + Riga, 5000);
 
-    // Second page: employer, safety roles, activity and production cycle.
-    Frame4 = Riquadro("Frame4", QString(), altri, 90, 60, 11250, 5900);
-    Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2500);
-    txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2700, 300, 6000);
-    Etichetta(QStringLiteral("Descrizione attività"), Frame4, 120, 700, 2500);
-    txtAttivita = Campo(QStringLiteral("txtAttivita"), Frame4, 2700, 700, 8400);
-    Etichetta(QStringLiteral("Descrizione ciclo produttivo"), Frame4, 120, 1100, 2500);
+    // Second page: employer, prevention manager, activity, production cycle,
+    // company doctor and workers' representative. The prevention manager's
+    // caption is two lines, as the sheet has always shown it.
+    Frame4 = Riquadro("Frame4", QString(), altri, 90, 60, 11250, 6100);
+    Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2650);
+    txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2800, 300, 6000);
+    Etichetta(QStringLiteral("Responsabile del  servizio di "), Frame4, 120, 700, 2650);
+    Etichetta(QStringLiteral("prevenzione e protezione"), Frame4, 120, 970, 2650);
+    txtRespServPrev = Campo(QStringLiteral("txtRespServPrev"), Frame4, 2800, 835, 6000);
+    Etichetta(QStringLiteral("Descrizione attività"), Frame4, 120, 1300, 2650);
+    txtAttivita = Campo(QStringLiteral("txtAttivita"), Frame4, 2800, 1300, 8300);
+    Etichetta(QStringLiteral("Descrizione ciclo produttivo"), Frame4, 120, 1700, 2650);
     txtDesAttivita = new QTextEdit(Frame4);
     txtDesAttivita->setObjectName(QStringLiteral("txtDesAttivita"));
     txtDesAttivita->setAcceptRichText(false);
-    Geo(txtDesAttivita, 2700, 1100, 8400, 2900);
-    Etichetta(QStringLiteral("Resp. servizio prevenzione"), Frame4, 120, 4200, 2500);
-    txtRespServPrev = Campo(QStringLiteral("txtRespServPrev"), Frame4, 2700, 4200, 6000);
-    Etichetta(QStringLiteral("Medico competente"), Frame4, 120, 4600, 2500);
-    txtMedico = Campo(QStringLiteral("txtMedico"), Frame4, 2700, 4600, 6000);
-    Etichetta(QStringLiteral("Rappresentante lavoratori"), Frame4, 120, 5000, 2500);
-    txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), Frame4, 2700, 5000, 6000);
+    Geo(txtDesAttivita, 2800, 1700, 8300, 3100);
+    Etichetta(QStringLiteral("Medico competente"), Frame4, 120, 5000, 2650);
+    txtMedico = Campo(QStringLiteral("txtMedico"), Frame4, 2800, 5000, 6000);
+    Etichetta(QStringLiteral("Rappresentante lavoratori"), Frame4, 120, 5400, 2650);
+    txtRespLavSic = Campo(QStringLiteral("txtRespLavSic"), Frame4, 2800, 5400, 6000);
 
     // Last page: six revision rows.
     RigheRevisioni(revisioni, titoloRevisioni, lblRev, txtDesRev, txtDataRev);

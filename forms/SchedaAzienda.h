@@ -1,5 +1,5 @@
 #pragma once
-// The company sheet of the company and stress windows: name, both offices,
+// The company sheet of the company and stress windows: name and both offices,
 // tax data (first page), employer, safety roles and activity (second page)
 // and the six revisions (last page). Each window hands over its own tab
 // pages; the sheet lays out its fields there with the same names and places

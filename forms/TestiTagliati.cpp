@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+#include <QTreeView>
 
 namespace TestiTagliati {
 
@@ -160,9 +163,64 @@ public:
         }
     }
 
+    // The cells of the rows a grid or list shows whole that hold a number,
+    // a date or a time: one cut there would hide a digit. Free text may
+    // end in an ellipsis, as grids show it.
+    void Celle(const QAbstractItemView* v)
+    {
+        const QAbstractItemModel* m = v->model();
+        if (!m) return;
+        static const QRegularExpression cifre(QStringLiteral("^[-+\\s.,:/%]*\\d[-+\\d\\s.,:/%]*$"));
+        const QHeaderView* testa = nullptr;
+        bool aCapo = false;
+        if (const auto* t = qobject_cast<const QTableView*>(v)) {
+            testa = t->horizontalHeader();
+            aCapo = t->wordWrap();
+        } else if (const auto* a = qobject_cast<const QTreeView*>(v)) {
+            testa = a->header();
+            aCapo = a->wordWrap();
+        }
+        if (!testa) return;
+        const QRect vista = v->viewport()->rect();
+        const int margine = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+                if (testa->isSectionHidden(c) || testa->sectionSize(c) == 0) continue;
+                const QModelIndex i = m->index(r, c, v->rootIndex());
+                const QRect cella = v->visualRect(i);
+                // A row scrolled out of the view, wholly or in part, is reached by scrolling.
+                if (cella.isEmpty() || cella.top() < vista.top() || cella.bottom() > vista.bottom()) continue;
+                auto* delegato = qobject_cast<QStyledItemDelegate*>(v->itemDelegateForIndex(i));
+                if (!delegato) continue;
+                QStyleOptionViewItem opt;
+                opt.initFrom(v);
+                opt.font = v->font();
+                opt.fontMetrics = v->fontMetrics();
+                opt.rect = cella;
+                if (aCapo) opt.features |= QStyleOptionViewItem::WrapText;
+                Opzioni(delegato, &opt, i);
+                if (opt.text.isEmpty() || !cifre.match(opt.text).hasMatch()) continue;
+                const QRect spazio = v->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, v);
+                // The part a parent or the view's edge lets show.
+                const QRect visibile = spazio.intersected(vista);
+                const int manca = opt.fontMetrics.horizontalAdvance(opt.text) - (visibile.width() - 2 * margine);
+                if (manca > 0) tagli << Taglio{finestra_->objectName(), Nome(v), opt.text, manca};
+            }
+        }
+    }
+
     QList<Taglio> tagli;
 
 private:
+    // The delegate's own view of a cell: text, font, check box, decoration.
+    struct Delegato : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    static void Opzioni(QStyledItemDelegate* d, QStyleOptionViewItem* opt, const QModelIndex& i)
+    {
+        static_cast<Delegato*>(d)->initStyleOption(opt, i);
+    }
+
     static int Larghezza(const QWidget* w, const QStyleOptionButton& opt)
     {
         int l = w->fontMetrics().size(Qt::TextShowMnemonic, opt.text).width();
@@ -195,6 +253,8 @@ QList<Taglio> Cerca(const QWidget* finestra)
             r.Schede(t);
         else if (const auto* h = qobject_cast<const QHeaderView*>(w))
             r.Intestazioni(h);
+        else if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
+            r.Celle(v);
     }
     return r.tagli;
 }

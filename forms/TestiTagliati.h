@@ -2,7 +2,8 @@
 // Finds the captions a window shows cut: labels, check boxes, option
 // buttons, push buttons, frame titles, tab captions and grid column headers
 // whose text needs more room than the control gives it (the style's margins
-// and the parents' clipping counted). Only what the window shows now is
+// and the parents' clipping counted), and the grid and list cells of the
+// rows shown that cut a number, a date or a time. Only what the window shows now is
 // measured: a hidden control, or one on a tab not shown, is measured when it
 // is shown.
 #include <QList>

@@ -16,10 +16,10 @@ void RegistraFinestre()
     RegistraFinestreAziende();
     RegistroFinestre::Registra(QStringLiteral("frmAnagMisurePrevProt"), Archivio::Crea<frmAnagMisurePrevProt>,
                                Archivio::MostraModale<frmAnagMisurePrevProt>);
-    // From the main menu the library, a child window of the main window;
-    // otherwise modal.
+    // From the main menu the library, a window of its own above the main
+    // window; otherwise modal.
     RegistroFinestre::Registra(QStringLiteral("frmFattoriRischio"), Archivio::Crea<frmFattoriRischio>,
-                               Archivio::MostraPerChiamata<frmFattoriRischio, Archivio::MostraInArea<frmFattoriRischio>,
+                               Archivio::MostraPerChiamata<frmFattoriRischio, Archivio::MostraDialogo<frmFattoriRischio>,
                                                            Archivio::MostraModale<frmFattoriRischio>>);
     RegistroFinestre::Registra(QStringLiteral("frmMisurePrevenzione"), Archivio::Crea<frmMisurePrevenzione>,
                                MostraFrmMisurePrevenzione);

@@ -34,11 +34,14 @@ void Geo(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-constexpr int SinistraCasella = 4400;
-constexpr int LarghezzaCasella = 6000;
+// The captions' column takes the longest caption line, and a box the three
+// lines of the longest caption, at 1024x768.
+constexpr int SinistraCasella = 5000;
+constexpr int LarghezzaCasella = 5700;
 constexpr int PrimaCasella = 450;
-constexpr int Passo = 660;
-constexpr int AltezzaCasella = 600;
+constexpr int Passo = 860;
+constexpr int AltezzaCasella = 800;
+constexpr int AltezzaSchede = PrimaCasella + 8 * Passo + 450;
 // The emergency-plan captions start below the environment's description.
 constexpr int TopPianoEmergenza = 400;
 
@@ -94,7 +97,7 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
-    Geo(SSTab, 90, 90, 11100, 6100);
+    Geo(SSTab, 90, 90, 11400, AltezzaSchede);
     const char* const schede[] = {"&Caratteristiche dell'ambiente", "&Misure adottate"};
     for (int p = 0; p < 2; ++p) {
         auto* pagina = new QWidget;
@@ -138,7 +141,7 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
     fraPianoEmerg->setObjectName(QStringLiteral("fraPianoEmerg"));
     fraPianoEmerg->setFlat(true);
     fraPianoEmerg->setAutoFillBackground(true);
-    Geo(fraPianoEmerg, 120, TopPianoEmergenza, SinistraCasella - 180, 5600 - TopPianoEmergenza);
+    Geo(fraPianoEmerg, 120, TopPianoEmergenza, SinistraCasella - 180, PrimaCasella + 8 * Passo - TopPianoEmergenza);
     for (int j = 0; j < 8; ++j) {
         QLabel* l = Didascalia(PianoEmergenza[j], fraPianoEmerg, PrimaCasella + j * Passo - TopPianoEmergenza);
         l->move(0, l->y());
@@ -149,15 +152,15 @@ frmMisurePrevenzione::frmMisurePrevenzione(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton(QString::fromUtf8(testo), this);
         b->setObjectName(QString::fromLatin1(nome));
         b->setAutoDefault(false);
-        Geo(b, left, 6300, 1300, 400);
+        Geo(b, left, AltezzaSchede + 200, 1300, 400);
         return b;
     };
     cmdRegistra = bottone("cmdRegistra", "&Registra", 90);
     cmdElimina = bottone("cmdElimina", "&Elimina", 1490);
-    cmdUscita = bottone("cmdUscita", "&Uscita", 9890);
+    cmdUscita = bottone("cmdUscita", "&Uscita", 10190);
     txtMiprId = ControlliScheda::CampoNascosto(QStringLiteral("txtMiprId"), this);
     txtMippId = ControlliScheda::CampoNascosto(QStringLiteral("txtMippId"), this);
-    setFixedSize(Px(11300), Px(6850));
+    setFixedSize(Px(11600), Px(AltezzaSchede + 750));
 
     connect(SSTab, &QTabWidget::currentChanged, this, &frmMisurePrevenzione::SSTab_Click);
     connect(cmdRegistra, &QPushButton::clicked, this, &frmMisurePrevenzione::cmdRegistra_Click);

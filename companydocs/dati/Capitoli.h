@@ -110,6 +110,9 @@ void CompilaAreeMMC(Documento& doc);
 // A field of a row read as document text.
 QString T(const platform::db::Recordset& rs, const char* campo);
 QString T(const platform::db::Recordset& rs, const QString& campo);
+// A text the user may have left empty, as a sentence or a sheet states it:
+// "Nessun dato inserito." when it holds nothing but blanks.
+QString DatoInserito(const QString& testo);
 // A number, or a field read as a number (0 for Null or text), in the
 // program's display of `codice` (1 whole, 2 one decimal ...; dashes for 0).
 QString Cifra(double valore, long codice);

@@ -24,7 +24,8 @@ constexpr SchedaAmbiente MisurePreventive{" Compilazione misure preventive .....
 
 // One sheet per environment in key order, numbered from 1, above the
 // bookmark. An environment without texts for this module keeps the
-// template's own rows.
+// template's rows, which say that nothing was entered; so does a text left
+// empty.
 void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
 {
     doc.ScriviLog(QString::fromUtf8(tipo.log));
@@ -50,7 +51,7 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
         if (!testi.Eof())
             for (int k = 0; k < tipo.testi; ++k)
                 doc.ScriviCella("scheda", riga + k, 2,
-                                Documento::Testo(testi.Fields(QStringLiteral("MiprDes%1").arg(tipo.primoTesto + k))));
+                                DatoInserito(T(testi, QStringLiteral("MiprDes%1").arg(tipo.primoTesto + k))));
         schede.Inserisci();
     }
     schede.Chiudi();

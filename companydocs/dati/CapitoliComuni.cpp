@@ -149,6 +149,11 @@ QString T(const platform::db::Recordset& rs, const char* campo) { return T(rs, Q
 
 QString T(const platform::db::Recordset& rs, const QString& campo) { return Documento::Testo(rs.Fields(campo)); }
 
+QString DatoInserito(const QString& testo)
+{
+    return testo.trimmed().isEmpty() ? QStringLiteral("Nessun dato inserito.") : testo;
+}
+
 QString Cifra(double valore, long codice)
 {
     QVariant v = valore;

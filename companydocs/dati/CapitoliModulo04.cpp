@@ -190,15 +190,15 @@ void CompilaSchedeEspRumore(Documento& doc)
     }
 }
 
-// The instruments and the measurement data, as placeholders of the text.
-// Without the company's instrument set the instrument data stay empty and
+// The instruments and the measurement data, as placeholders of the text
+// (who, when and where: "Nessun dato inserito." when left empty). Without the company's instrument set the instrument data stay empty and
 // the uncertainty reads 0,7 dB, the value the exposure engine also takes.
 void CompilaStrumentiRumore(Documento& doc)
 {
     const cAziende& a = doc.Azienda();
-    Sostituzioni coppie{{QStringLiteral("<vv_persqua>"), a.DittaPersQualifRu},
-                        {QStringLiteral("<vv_datamis>"), a.DittaDataMisureRu},
-                        {QStringLiteral("<vv_luogomis>"), a.DittaLuogoMisureRu}};
+    Sostituzioni coppie{{QStringLiteral("<vv_persqua>"), DatoInserito(a.DittaPersQualifRu)},
+                        {QStringLiteral("<vv_datamis>"), DatoInserito(a.DittaDataMisureRu)},
+                        {QStringLiteral("<vv_luogomis>"), DatoInserito(a.DittaLuogoMisureRu)}};
     platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT * FROM Strumenti WHERE StruId = ?"), {a.DittaStruIdRu});
     const bool trovato = !rs.Eof();
     static const char* const strumenti[] = {"Fono", "Micro", "Calibra"};

@@ -207,9 +207,9 @@ void CompilaStrumentiVibrazioni(Documento& doc)
         return;
     if (!doc.ApriScheda(QStringLiteral("mis.dat")))
         return;
-    Sostituzioni coppie{{QStringLiteral("<vv_persqua>"), a.DittaPersQualifVi},
-                        {QStringLiteral("<vv_datamis>"), a.DittaDataMisureVi},
-                        {QStringLiteral("<vv_luogomis>"), a.DittaLuogoMisureVi}};
+    Sostituzioni coppie{{QStringLiteral("<vv_persqua>"), DatoInserito(a.DittaPersQualifVi)},
+                        {QStringLiteral("<vv_datamis>"), DatoInserito(a.DittaDataMisureVi)},
+                        {QStringLiteral("<vv_luogomis>"), DatoInserito(a.DittaLuogoMisureVi)}};
     const char* const strumenti[4] = {"StruVibro", "StruAccelerMB", "StruAccelerCI", "StruCalibra"};
     const char* const campi[4][2] = {{"<vv_marca%1>", "Marca"},
                                      {"<vv_modello%1>", "Modello"},

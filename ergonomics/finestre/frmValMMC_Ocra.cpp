@@ -221,7 +221,9 @@ QWidget* frmValMMC::CreaOcra()
         riga->addWidget(cboForza[size_t(b)]);
         v2->addLayout(riga);
         blocco(s2, v2, Famiglia::Forza, 4 * b + 1, 4 * b + 4, TestiForza, "optForza");
+        // A choice in the list opens the block, also the choice already shown.
         connect(cboForza[size_t(b)], &QComboBox::currentIndexChanged, this, [this, b] { cboForza_Click(b); });
+        connect(cboForza[size_t(b)], &QComboBox::activated, this, [this, b] { cboForza_Click(b); });
     }
     v2->addStretch();
 
@@ -444,12 +446,19 @@ void frmValMMC::CaricaOcra()
         // A stored 0 (or an option of another block) ticks nothing.
         if (scelta > 0 && scelta <= C::NumeroOpzioni(f) && C::BloccoDi(f, scelta) == b) Spunta(f, scelta);
     }
-    for (int b = 0; b < 3; ++b) cboForza[size_t(b)]->setCurrentIndex(r.LammIndSchede(13 + b));
+    for (int b = 0; b < 3; ++b) {
+        const QSignalBlocker blocco(cboForza[size_t(b)]);
+        cboForza[size_t(b)]->setCurrentIndex(r.LammIndSchede(13 + b));
+    }
     cboPostura->setCurrentIndex(r.LammIndSchede(16));
     cboDurataLavori->setCurrentIndex(int(r.LammOcraDurataLavori));
     txtOcraAttivita->LetText(r.LammOcraAttivita);
+    // The twelve options open disabled. A block with its kind and an answer
+    // stored is open; any other waits for a choice in its kind list (a new
+    // row shows each list's first kind, which nobody has chosen yet), and one
+    // without a kind is emptied.
     for (int b = 0; b < 3; ++b)
-        if (cboForza[size_t(b)]->currentIndex() < 0) AbilitaForza(b, false);
+        AbilitaForza(b, cboForza[size_t(b)]->currentIndex() >= 0 && scelte_[size_t(C::ForzaA - 1 + b)] > 0);
 }
 
 void frmValMMC::SalvaOcra()

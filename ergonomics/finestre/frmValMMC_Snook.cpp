@@ -53,9 +53,10 @@ QWidget* frmValMMC::CreaSnook()
         if (k <= 2) {
             txtFiApplicata[i] = Campo(QStringLiteral("txtFiApplicata(%1)").arg(k), fra);
             txtFmApplicata[i] = Campo(QStringLiteral("txtFmApplicata(%1)").arg(k), fra);
-            v->addWidget(new QLabel(QStringLiteral("Forza iniziale applicata (KN)"), fra));
+            // Kilograms of force, the unit of the reference table and of the document.
+            v->addWidget(new QLabel(QStringLiteral("Forza iniziale applicata (kgf)"), fra));
             v->addWidget(txtFiApplicata[i], 0, Qt::AlignLeft);
-            v->addWidget(new QLabel(QStringLiteral("Forza mantenimento applicata (KN)"), fra));
+            v->addWidget(new QLabel(QStringLiteral("Forza mantenimento applicata (kgf)"), fra));
             v->addWidget(txtFmApplicata[i], 0, Qt::AlignLeft);
             txtFiApplicata[i]->setFixedWidth(80);
             txtFmApplicata[i]->setFixedWidth(80);

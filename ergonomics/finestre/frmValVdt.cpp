@@ -114,7 +114,8 @@ frmValVdt::frmValVdt(QWidget* parent) : DialogoFinestra(parent)
     FinestraComune::GrigliaModificabile(GridLapv);
     GridLapv->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     GridLapv->setColumnWidth(0, 70);
-    GridLapv->setColumnWidth(2, 260);
+    // The hours' heading whole, drawn bold while a row is selected.
+    GridLapv->setColumnWidth(2, 300);
     GridLapv->setToolTip(prompt->text());
 
     auto* totale = new QHBoxLayout;

@@ -167,8 +167,9 @@ void frmAssociaValori::CaricaElenco()
     if (TipoAssociazione == assSostanze) {
         LvElenco->setHeaderLabels({QStringLiteral("Descrizione della Sostanza"), QStringLiteral("Classe di rischio"),
                                    QString()});
-        LvElenco->setColumnWidth(0, Px(5460));
-        LvElenco->setColumnWidth(1, Px(1400));
+        // The class's heading whole, drawn bold: the description gives up the room.
+        LvElenco->setColumnWidth(0, Px(5060));
+        LvElenco->setColumnWidth(1, Px(1800));
     } else {
         const QString titolo = TipoAssociazione == assRumori       ? QStringLiteral("Sorgenti di rumore")
                                : TipoAssociazione == assVibrazioni ? QStringLiteral("Sorgenti di vibrazioni")

@@ -182,7 +182,10 @@ void MostraFrmGestDpi(QWidget* w)
         MostraModale(f, f->parentWidget());
         return;
     }
-    Archivio::MostraInArea<frmGestDpi>(f);
+    // From the main menu: a window of its own, as the other libraries that
+    // windows also open as pickers.
+    f->Form_Load();
+    Archivio::MostraPropria(f);
 }
 
 void MostraModale(QWidget* w, QWidget* sopra)

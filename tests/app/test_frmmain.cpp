@@ -232,7 +232,7 @@ TEST_F(FinestraPrincipale, TabellaDelMenuArchivi)
         {2, "frmTipoVibra", nullptr, nullptr, true},
         {3, nullptr, nullptr, nullptr, false},
         {4, "frmStrumentiMisura", "M", "R", false},
-        {5, "frmGestDpi", "M", nullptr, true},
+        {5, "frmGestDpi", "M", nullptr, false},
         {6, nullptr, nullptr, nullptr, false},
         {7, "frmAttivita", "M", nullptr, false},
         {8, "frmAnagSchedeAttivita", "M", nullptr, false},

@@ -1,5 +1,6 @@
 // The lookup window over the catalogue of lookup lists.
 #include "tests/forms/test_lookup_fixture.h"
+#include "tests/support/griglie_intere.h"
 
 #include "core/ModClassi.h"
 #include "forms/frmLookUp.h"
@@ -117,6 +118,31 @@ TEST_F(LookUp, OgniElencoSiApreConTitoloColonneEFormatoFinestra)
         f->reject();
     }
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// The lists of measured values show every digit of their numbers at
+// 1024x768, also a level with two decimals in the narrow window, on a row
+// reached by scrolling below a page of sources not measured yet ("-").
+TEST_F(LookUp, NessunValoreTagliatoNegliElenchiDiMisure)
+{
+    for (int i = 10; i < 40; ++i)
+        Esegui(QStringLiteral("INSERT INTO SorgentiRumore VALUES (%1, 'Da misurare %1', 0, 0, 0, 1)").arg(i));
+    Esegui(QStringLiteral("INSERT INTO SorgentiRumore VALUES (50, 'Smerigliatrice angolare', 84.3, 2.68, 131.2, 1)"));
+    Esegui(QStringLiteral("INSERT INTO Dispositivi_Attenuazione_Rumore VALUES (9, 'Cuffia', 27.5, 24.5, 18.5, 26.5)"));
+    const struct {
+        const char* tabella;
+        const char* chiavi;
+    } casi[] = {{"SorgentiRumore", "1"}, {"Dispositivi_Attenuazione_Rumore", ""}, {"SorgentiVibrazioni", ""}};
+    QStringList tagli;
+    for (const auto& c : casi) {
+        auto f = Apri(QString::fromUtf8(c.tabella), QString::fromUtf8(c.chiavi));
+        ASSERT_GT(f->Grid->model()->rowCount(), 0) << c.tabella;
+        tagli << TagliVisibili(f.get(), QString::fromUtf8(c.tabella));
+        f->Grid->scrollToBottom();
+        tagli << TagliVisibili(f.get(), QString::fromUtf8(c.tabella) + QStringLiteral(" in fondo"));
+        f->reject();
+    }
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 TEST_F(LookUp, ColonneSecondoModuloEFormati)

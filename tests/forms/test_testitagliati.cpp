@@ -164,4 +164,34 @@ TEST(TestiTagliati, SchedeEIntestazioniDiGriglia)
     EXPECT_EQ(tagliati, QStringList{QStringLiteral("qt_tabwidget_tabbar &Dati generali")});
 }
 
+TEST(TestiTagliati, CelleCheTaglianoUnaCifra)
+{
+    // A number, a date or a time cut in a row shown is a digit hidden; free
+    // text may end in an ellipsis, as grids show it.
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(800, 400);
+    auto* griglia = new QTableView(&finestra);
+    griglia->setObjectName(QStringLiteral("Grid"));
+    griglia->setGeometry(0, 0, 700, 300);
+    QStandardItemModel modello(2, 3);
+    modello.setItem(0, 0, new QStandardItem(QStringLiteral("Troncatrice a disco per metalli ferrosi")));
+    modello.setItem(0, 1, new QStandardItem(QStringLiteral("84,30")));
+    modello.setItem(0, 2, new QStandardItem(QStringLiteral("05/03/2024")));
+    griglia->setModel(&modello);
+    const int margine = griglia->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1;
+    const QFontMetrics fm = griglia->fontMetrics();
+    griglia->setColumnWidth(0, 60);
+    griglia->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("84,30")) + 2 * margine + 1);
+    griglia->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("05/03/2024")) + 2 * margine + 1);
+    finestra.show();
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    griglia->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("84,")) + 2 * margine);
+    griglia->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("05/03/2")) + 2 * margine);
+    EXPECT_EQ(Tagliati(finestra), (QStringList{QStringLiteral("Grid 84,30"), QStringLiteral("Grid 05/03/2024")}));
+    // A row out of the view is scrolled to.
+    griglia->setRowHidden(0, true);
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+}
+
 } // namespace

@@ -7,8 +7,10 @@
 
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
+#include "forms/usrText.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -84,6 +86,68 @@ protected:
                     .arg(modulo));
     }
 };
+
+// The captions a field shows at its left, top to bottom: the labels of its
+// frame beside it, with no other field between them and it.
+QStringList Didascalie(const QWidget* campo)
+{
+    const QWidget* padre = campo->parentWidget();
+    const QRect c = campo->geometry();
+    QList<const QLabel*> etichette;
+    for (const QLabel* l : padre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        if (r.bottom() < c.top() || r.top() > c.bottom() || r.right() >= c.left()) continue;
+        bool traIDue = false;
+        for (const usrText* a : padre->findChildren<usrText*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = a->geometry();
+            traIDue |= a != campo && g.left() > r.right() && g.right() < c.left() && g.bottom() >= c.top() &&
+                       g.top() <= c.bottom();
+        }
+        if (!traIDue) etichette << l;
+    }
+    std::sort(etichette.begin(), etichette.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    QStringList out;
+    for (const QLabel* l : etichette) out << l->text();
+    return out;
+}
+
+// The company sheet, as both the company and the stress window show it:
+// each field in its frame with its caption, byte for byte.
+TEST_F(DatiAzienda, SchedaDellAziendaCampiRiquadriEDidascalie)
+{
+    Apri(4);
+    const SchedaAzienda& s = *f->Scheda;
+    const struct {
+        const usrText* campo;
+        const QWidget* riquadro;
+        QStringList didascalie;
+    } casi[] = {
+        {s.txtRaso, s.fraDett1, {"Ragione sociale"}},
+        {s.txtInd[0], s.fraDett1, {"Indirizzo"}},
+        {s.txtComuCod[0], s.fraDett1, {QString::fromUtf8("Comune-Cap-Città-Provincia")}},
+        {s.txtCap[0], s.fraDett1, {}},
+        {s.txtCitta[0], s.fraDett1, {}},
+        {s.txtProv[0], s.fraDett1, {}},
+        {s.txtInd[1], s.fraDett2, {"Indirizzo"}},
+        {s.txtComuCod[1], s.fraDett2, {QString::fromUtf8("Comune-Cap-Città-Provincia")}},
+        {s.txtProv[1], s.fraDett2, {}},
+        {s.txtPiva, s.fraDett3, {"Partita Iva"}},
+        {s.txtCofi, s.fraDett3, {"Codice fiscale"}},
+        {s.txtTelFax, s.fraDett3, {"Telefono e Fax"}},
+        {s.txtRapprLegale, s.Frame4, {"Datore di lavoro"}},
+        {s.txtRespServPrev, s.Frame4, {"Responsabile del  servizio di ", "prevenzione e protezione"}},
+        {s.txtAttivita, s.Frame4, {QString::fromUtf8("Descrizione attività")}},
+        {s.txtMedico, s.Frame4, {"Medico competente"}},
+        {s.txtRespLavSic, s.Frame4, {"Rappresentante lavoratori"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        EXPECT_EQ(c.campo->parentWidget(), c.riquadro);
+        EXPECT_EQ(Didascalie(c.campo), c.didascalie);
+    }
+    EXPECT_EQ(s.fraDett1->title(), QStringLiteral("Dati legali"));
+    EXPECT_EQ(s.fraDett2->title(), QStringLiteral("Sede operativa"));
+}
 
 TEST_F(DatiAzienda, CodiceNuovoConfermatoOppureRifiutato)
 {

@@ -259,20 +259,25 @@ TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio")), 7);
 }
 
-TEST_F(FattoriRischioTest, DalMenuArchiviUnaFinestraFigliaCheRiapreIlPannello)
+TEST_F(FattoriRischioTest, DalMenuArchiviUnaFinestraPropriaCheRiapreIlPannello)
 {
     company::RegistraFinestre();
     FinestraOspite principale;
     principale.show();
     principale.Apri(QStringLiteral("frmFattoriRischio"), {{QStringLiteral("TipoChiamata"), QStringLiteral("M")}}, false);
-    ASSERT_EQ(principale.mdiArea->subWindowList().size(), 1);
-    QMdiSubWindow* s = principale.mdiArea->subWindowList().first();
-    f = qobject_cast<frmFattoriRischio*>(s->widget());
+    // Not a child window of the main window: a window of its own above it,
+    // not modal.
+    EXPECT_TRUE(principale.mdiArea->subWindowList().isEmpty());
+    f = qobject_cast<frmFattoriRischio*>(RegistroFinestre::FinestraAperta(QStringLiteral("frmFattoriRischio")));
     ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->parentWidget(), &principale);
+    EXPECT_FALSE(f->isModal());
     EXPECT_TRUE(f->ModoLibreria());
     EXPECT_EQ(Righe(), QStringList{QStringLiteral("Pavimenti")});
     principale.MostraModuli = false;
-    s->close();
+    f->close();
     EXPECT_TRUE(principale.MostraModuli);
     EXPECT_TRUE(principale.Timer1->isActive());
     principale.Timer1->stop();

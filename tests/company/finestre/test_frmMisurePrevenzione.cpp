@@ -11,6 +11,7 @@
 #include "forms/usrText.h"
 #include "tests/company/finestre/misure_finte.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/griglie_intere.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -80,6 +81,26 @@ TEST_F(MisurePrevenzioneTest, UnAmbienteSenzaRigaMostraSediciCaselleVuote)
     EXPECT_EQ(f->lblDesAmbiente[0]->text(), QStringLiteral("Magazzino"));
     EXPECT_TRUE(f->fraPianoEmerg->isHidden());
     EXPECT_FALSE(f->Modificato());
+}
+
+// Every caption whole at 1024x768, on both tabs and with the emergency
+// plan's captions, and the window inside the screen.
+TEST_F(MisurePrevenzioneTest, NessunaDidascaliaTagliataA1024x768)
+{
+    QStringList tagli;
+    for (const int modulo : {8, 9}) {
+        ModuloCorrente = modulo;
+        delete f.data();
+        Apri(0, 5);
+        EXPECT_LE(f->frameGeometry().width(), 1024);
+        EXPECT_LE(f->frameGeometry().height(), 768);
+        for (int scheda = 0; scheda < 2; ++scheda) {
+            if (!f->SSTab->isTabVisible(scheda)) continue;
+            f->SSTab->setCurrentIndex(scheda);
+            tagli << TagliVisibili(f, QStringLiteral("modulo %1 scheda %2").arg(modulo).arg(scheda));
+        }
+    }
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 TEST_F(MisurePrevenzioneTest, UnAmbienteNonRegistratoNonApreLaFinestra)

@@ -153,6 +153,17 @@ TEST_F(DocumentiModuli, OgniModuloCostruisceELibreOfficeLoApre)
         EXPECT_FALSE(testi[i].contains("S.r.l..")) << docx[i].toStdString();
         // the page header, wrapped or not
         EXPECT_TRUE(testi[i].simplified().contains("Rev. 01 del 05.03.24")) << docx[i].toStdString();
+        // what nobody entered is said so, as the reader sees the page: the
+        // fire sheets of the environment without texts, the noise
+        // measurements without technician, date or place
+        const QString piano = testi[i].simplified();
+        if (Moduli[size_t(i)] == 8) {
+            EXPECT_TRUE(piano.contains("Testo nove"));
+            EXPECT_TRUE(piano.contains("Nessun dato inserito."));
+            EXPECT_FALSE(piano.contains("Estintori di tipo e numero adeguati"));
+        }
+        if (Moduli[size_t(i)] == 4)
+            EXPECT_TRUE(piano.contains("Tecnico che ha eseguito le misure: Nessun dato inserito."));
         // every entry of the contents gives the page of its heading
         int voci = 0;
         const QStringList errate = tavro::test::VociIndiceErrate(testi[i], voci);

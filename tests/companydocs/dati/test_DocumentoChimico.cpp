@@ -221,21 +221,23 @@ TEST_F(DocumentoModulo3, SostanzeRischioPerLavoratoreESchede)
     const int fine = testo.indexOf("\rConclusioni\r");
     EXPECT_TRUE(schede > 0 && schede < generali && generali < specifiche && specifiche < fine)
         << schede << ' ' << generali << ' ' << specifiche << ' ' << fine;
-    EXPECT_FALSE(testo.contains("non sono previste misure specifiche"));
+    EXPECT_FALSE(testo.contains("Nessuna misura specifica di protezione e prevenzione inserita."));
     EXPECT_FALSE(testo.contains("Rumore: mai qui"));
 }
 
-// Without measure rows the general sheet keeps its own texts and the
-// bookmark's text stays; an empty specific row removes it.
+// Without measure rows every row of the general sheet and the bookmark's
+// text say that nothing was entered; an empty specific row removes the
+// bookmark's text.
 TEST_F(DocumentoModulo3, MisureSenzaRigheOConRigaSpecificaVuota)
 {
-    const QString frase = QStringLiteral("non sono previste misure specifiche");
+    const QString frase = QStringLiteral("\rNessuna misura specifica di protezione e prevenzione inserita.\r");
     {
         auto doc = Costruisci();
         ASSERT_TRUE(doc);
         wp::Document d = Apri(*doc);
         ASSERT_EQ(d.Tables().Count(), TabelleModello + 1);
-        EXPECT_TRUE(Cella(d, 28, 1, 2).startsWith("I sistemi e i metodi di lavoro"));
+        ASSERT_EQ(d.Tables(28).Rows().Count(), 9);
+        for (int r = 1; r <= 9; ++r) EXPECT_EQ(Cella(d, 28, r, 2), "Nessun dato inserito.") << r;
         const QString testo = d.Range().Text();
         EXPECT_TRUE(testo.contains(frase));
         EXPECT_TRUE(testo.contains("\rMisure specifiche di protezione e prevenzione\r"));

@@ -143,17 +143,19 @@ TEST_F(DocumentoIncendio, Modulo8AmbientiRischioESchede)
     EXPECT_EQ(d.Tables(c1).Rows().Count(), 10);
     EXPECT_EQ(d.Tables(m1).Rows().Count(), 7);
     // the plan's texts stay out of the fire-risk document: Magazzino and
-    // Officina keep the template's rows
+    // Officina, without texts of the module, say so in every row
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("Emer "));
     for (int i : {1, 2}) {
-        EXPECT_EQ(Cella(d, c1 + i, 3, 2), "Da rilevare in sede di sopralluogo.") << i;
-        EXPECT_TRUE(Cella(d, m1 + i, 2, 2).startsWith("Ordine e pulizia dei locali")) << i;
+        for (int r = 3; r <= 10; ++r)
+            EXPECT_EQ(Cella(d, c1 + i, r, 2), "Nessun dato inserito.") << i << ' ' << r;
+        for (int r = 2; r <= 7; ++r)
+            EXPECT_EQ(Cella(d, m1 + i, r, 2), "Nessun dato inserito.") << i << ' ' << r;
     }
     EXPECT_EQ(Cella(d, m1 + 3, 1, 1), "Datore di lavoro");
     // each group of sheets follows its introduction; the bookmarks stay
-    EXPECT_TRUE(testo.contains("e le sorgenti di innesco.\rCaratteristiche dell'ambiente di lavoro\r"));
-    EXPECT_TRUE(testo.contains("informare e formare i lavoratori.\rMisure preventive adottate nell'ambiente\r"));
+    EXPECT_TRUE(testo.contains("una voce senza dati lo dice.\rCaratteristiche dell'ambiente di lavoro\r"));
+    EXPECT_TRUE(testo.contains("una voce senza misure inserite lo dice.\rMisure preventive adottate nell'ambiente\r"));
     EXPECT_TRUE(d.Bookmarks().Exists("tab_ambicaratter"));
     EXPECT_TRUE(d.Bookmarks().Exists("book_Misure"));
 }
@@ -178,8 +180,28 @@ TEST_F(DocumentoIncendio, Modulo9PianoConITestiDelPiano)
         EXPECT_EQ(Cella(d, s + 1, k + 2, 2), "Emer " + QString::number(k)) << k;
     // the plan's captions, and the fire-risk texts kept out
     EXPECT_EQ(Cella(d, s, 3, 1), "Classe di rischio incendio");
-    EXPECT_EQ(Cella(d, s, 3, 2), "Come da valutazione del rischio incendio.");
+    for (int r = 3; r <= 10; ++r) EXPECT_EQ(Cella(d, s, r, 2), "Nessun dato inserito.") << r;
     EXPECT_FALSE(d.Range().Text().contains("Inc "));
+}
+
+// A text left empty among those of an environment says that nothing was
+// entered, as the rows of an environment without texts do; a text entered
+// prints as typed.
+TEST_F(DocumentoIncendio, UnaVoceSenzaDatiLoDice)
+{
+    Popola();
+    Esegui("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprModulo, MiprAmbiId, MiprTipo, MiprDes1, MiprDes12) "
+           "VALUES (12, 8, ?, 0, '   ', 'Estintori a polvere da 6 kg')",
+           {officina});
+    auto doc = Costruisci(8);
+    ASSERT_TRUE(doc) << rapporto.messaggi.join("\n").toStdString();
+    wp::Document d = Apri(*doc);
+    const int c3 = TabelleModulo8 + 2, m3 = TabelleModulo8 + 5;
+    ASSERT_EQ(Cella(d, m3, 1, 2), "3 - Officina");
+    for (int r = 3; r <= 10; ++r) EXPECT_EQ(Cella(d, c3, r, 2), "Nessun dato inserito.") << r;
+    EXPECT_EQ(Cella(d, m3, 5, 1), "Assicurare l'estinzione di un incendio");
+    EXPECT_EQ(Cella(d, m3, 5, 2), "Estintori a polvere da 6 kg");
+    for (int r : {2, 3, 4, 6, 7}) EXPECT_EQ(Cella(d, m3, r, 2), "Nessun dato inserito.") << r;
 }
 
 // No environment: the lists keep their empty row, no sheet, and nothing is
@@ -197,7 +219,7 @@ TEST_F(DocumentoIncendio, SenzaAmbientiNessunaSchedaNienteCancellato)
             EXPECT_EQ(d.Tables(Ambienti).Rows().Count(), 2);
             EXPECT_EQ(d.Tables(RischioIncendio).Rows().Count(), 2);
             EXPECT_TRUE(testo.startsWith("Valutazione del rischio incendio\r"));
-            EXPECT_TRUE(testo.contains("e le sorgenti di innesco.\r\r\rMisure preventive adottate\r"));
+            EXPECT_TRUE(testo.contains("una voce senza dati lo dice.\r\r\rMisure preventive adottate\r"));
         } else {
             EXPECT_EQ(d.Tables().Count(), TabelleModulo9);
             EXPECT_TRUE(testo.startsWith("Piano di emergenza ed evacuazione\r"));
@@ -225,7 +247,7 @@ TEST_F(DocumentoIncendio, SchedaMisureMancante)
     wp::Document d = Apri(*doc);
     EXPECT_EQ(d.Tables().Count(), TabelleModulo8 + 3);
     EXPECT_EQ(Cella(d, TabelleModulo8 + 2, 1, 2), "3 - Officina");
-    EXPECT_TRUE(d.Range().Text().contains("formare i lavoratori.\r\r\rConclusioni\r"));
+    EXPECT_TRUE(d.Range().Text().contains("una voce senza misure inserite lo dice.\r\r\rConclusioni\r"));
 }
 
 } // namespace

@@ -242,7 +242,8 @@ TEST_F(DocumentoModulo5, SorgentiSchedeFasceStrumentiEMisure)
     EXPECT_EQ(Cella(d, mis, 4, 4), "SN3");
     EXPECT_EQ(Cella(d, mis, 5, 3), "Cal2");
     const QString testo = d.Range().Text();
-    EXPECT_TRUE(testo.contains("eseguite da Ing. Sala in data 10/05/2024 presso Reparto taglio"));
+    EXPECT_TRUE(testo.contains("Tecnico che ha eseguito le misurazioni: Ing. Sala\rData delle misurazioni: 10/05/2024\r"
+                               "Luogo delle misurazioni: Reparto taglio\r"));
     EXPECT_TRUE(testo.contains("Errore strumentale: 0,7"));
     EXPECT_FALSE(testo.contains("<vv_"));
 
@@ -277,7 +278,7 @@ TEST_F(DocumentoModulo5, AziendaVuotaLasciaIlModello)
     for (int t : {13, 14})
         EXPECT_EQ(d.Tables(t).Rows().Count(), 5) << t;
     EXPECT_EQ(d.Tables(18).Rows().Count(), 2);
-    EXPECT_TRUE(d.Range().Text().contains("si adottano le misure seguenti.\r\r\rConclusioni"));
+    EXPECT_TRUE(d.Range().Text().contains("una fascia senza misure inserite non è riportata.\r\r\rConclusioni"));
 }
 
 // Only band B occurs and the company has no measures of it: nothing is
@@ -291,7 +292,8 @@ TEST_F(DocumentoModulo5, SoloFasciaBSenzaMisure)
     wp::Document d = word.Documents().Open(doc->Percorso(), true);
     const QString testo = d.Range().Text();
     EXPECT_FALSE(testo.contains("Fascia B ("));
-    EXPECT_TRUE(testo.contains("si adottano le misure seguenti.\r\v\rConclusioni")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("una fascia senza misure inserite non è riportata.\r\v\rConclusioni"))
+        << testo.toStdString();
 }
 
 // Without the whole-body sheet the hand-arm sheets are complete, the message

@@ -255,14 +255,15 @@ TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
     EXPECT_EQ(Riga(d, 21, 3, 2, 5), QStringList({"Micra", "", "", ""}));
     EXPECT_EQ(Cella(d, 21, 4, 5), "05/11/2024");
     const QString testo = d.Range().Text();
-    EXPECT_TRUE(testo.contains("eseguite da Ing. Ferri in data 12/03/2025 presso Reparto fusione"));
+    EXPECT_TRUE(testo.contains("\rTecnico che ha eseguito le misure: Ing. Ferri\rData delle misure: 12/03/2025\r"
+                               "Luogo delle misure: Reparto fusione\r"));
     EXPECT_TRUE(testo.contains("Incertezza strumentale considerata: 0,5 dB."));
 
     // measures of bands A to D in order, the first row of each band
     EXPECT_EQ(Riga(d, 22, 1, 2, 2) + Riga(d, 22, 3, 2, 2) + Riga(d, 22, 4, 2, 2), QStringList({"B1", "B3", ""}));
     EXPECT_EQ(Cella(d, 23, 7, 2), "C7");
     // (after the contents, which list the typed and pasted headings too)
-    const qsizetype inizio = testo.indexOf("Per ogni fascia di esposizione presente in azienda");
+    const qsizetype inizio = testo.indexOf("Per ogni fascia di esposizione presente tra i lavoratori");
     const qsizetype a = testo.indexOf("\rFascia A\rMisura A\rFascia B (", inizio);
     const qsizetype c = testo.indexOf("\rFascia C (Superamento dei valori superiori di azione)\r", inizio);
     // the two lines of the bookmark gone, a page break (a paragraph reading
@@ -283,6 +284,9 @@ TEST_F(DocumentoRumore, TabelleSchedeStrumentiEFasce)
 TEST_F(DocumentoRumore, AziendaVuotaEStrumentiMancanti)
 {
     azienda.DittaStruIdRu = 77; // no such set: the uncertainty reads 0,7 whatever the company holds
+    azienda.DittaPersQualifRu = QStringLiteral("  ");
+    azienda.DittaDataMisureRu.clear();
+    azienda.DittaLuogoMisureRu.clear();
     auto doc = Costruisci();
     ASSERT_TRUE(doc);
     EXPECT_TRUE(rapporto.codici.isEmpty());
@@ -297,7 +301,10 @@ TEST_F(DocumentoRumore, AziendaVuotaEStrumentiMancanti)
     EXPECT_FALSE(testo.contains("<vv_"));
     // no band occurs: the bookmark and its lines stay
     EXPECT_TRUE(d.Bookmarks().Exists("book_Fascia"));
-    EXPECT_TRUE(testo.contains("sono riportate le misure di prevenzione e protezione adottate.\r\r\rNote conclusive"));
+    EXPECT_TRUE(testo.contains("una fascia senza misure inserite non è riportata.\r\r\rNote conclusive"));
+    // who measured, when and where: nothing entered, and the text says so
+    EXPECT_TRUE(testo.contains("\rTecnico che ha eseguito le misure: Nessun dato inserito.\rData delle misure: Nessun "
+                               "dato inserito.\rLuogo delle misure: Nessun dato inserito.\r"));
 }
 
 // A missing weekly sheet ends the sheets at the first weekly worker; a

@@ -9,6 +9,7 @@
 #include "tests/support/valori_finti.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -256,6 +257,21 @@ TEST_F(ValMMC, SollevamentoRegistratoERiletto)
 
 // --- Pushing, pulling, carrying --------------------------------------------
 
+// The forces are typed and compared in kilograms of force, the unit of the
+// reference table and of the document: the captions say so.
+TEST_F(ValMMC, LeForzeNellUnitaDeiValori)
+{
+    Apri(19);
+    for (int k = 1; k <= 2; ++k) {
+        QStringList didascalie;
+        for (const QLabel* l : f->fraAzione[size_t(k)]->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            didascalie << l->text();
+        EXPECT_TRUE(didascalie.contains(QStringLiteral("Forza iniziale applicata (kgf)"))) << k;
+        EXPECT_TRUE(didascalie.contains(QStringLiteral("Forza mantenimento applicata (kgf)"))) << k;
+        EXPECT_TRUE(didascalie.filter(QStringLiteral("KN")).isEmpty()) << k;
+    }
+}
+
 TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
 {
     Apri(19);
@@ -367,6 +383,16 @@ protected:
         }
         o->click();
     }
+    // The user picks the kind of force block b with the keyboard from the
+    // first entry: Down for the second, Down and Up for the first again.
+    void SceltaTipo(int b, int posizione)
+    {
+        QComboBox* c = f->cboForza[size_t(b)];
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Down);
+        if (posizione == 0) QTest::keyClick(c, Qt::Key_Up);
+        ASSERT_EQ(c->currentIndex(), posizione);
+    }
 };
 
 TEST_F(CheckList, TotaliIndiciEAree)
@@ -412,9 +438,14 @@ TEST_F(CheckList, TotaliIndiciEAree)
 TEST_F(CheckList, ForzaPerTipoIncongruenzaESvuotamento)
 {
     Apri(20);
-    // A new row selects the first kind of each block: the options are usable.
+    // A new evaluation shows the first kind of each block, chosen by nobody:
+    // the twelve options are disabled until a kind is chosen in its list.
     for (int b = 0; b < 3; ++b) EXPECT_EQ(f->cboForza[size_t(b)]->currentIndex(), 0);
-    EXPECT_TRUE(f->optForza[1]->isEnabled());
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(f->optForza[size_t(i)]->isEnabled()) << i;
+    for (int b = 0; b < 3; ++b) {
+        SceltaTipo(b, 1);
+        for (int i = 1; i <= 12; ++i) EXPECT_EQ(f->optForza[size_t(i)]->isEnabled(), (i - 1) / 4 <= b) << b << ' ' << i;
+    }
     Clic(Famiglia::Recupero, 1);
     Clic(Famiglia::Frequenza, 1);
     Clic(Famiglia::Forza, 4);  // 32
@@ -455,6 +486,7 @@ TEST_F(CheckList, RegistraConRecuperoFrequenzaEDurataERilegge)
     // Unanswered force, posture and complementary blocks score 0.
     Clic(Famiglia::Frequenza, 4);
     Clic(Famiglia::Postura, 15);
+    SceltaTipo(1, 0);
     Clic(Famiglia::Forza, 7);
     f->cboPostura->setCurrentIndex(2);
     f->cboDurataLavori->setCurrentIndex(4);
@@ -478,6 +510,7 @@ TEST_F(CheckList, RegistraConRecuperoFrequenzaEDurataERilegge)
     Apri(20);
     EXPECT_TRUE(f->optRecupero[2]->isChecked());
     EXPECT_TRUE(f->optForza[7]->isChecked());
+    EXPECT_TRUE(f->optForza[7]->isEnabled());
     EXPECT_TRUE(f->optPostura[15]->isChecked());
     EXPECT_FALSE(f->optPostura[14]->isChecked());
     EXPECT_EQ(f->cboPostura->currentIndex(), 2);
@@ -491,12 +524,19 @@ TEST_F(CheckList, BloccoDiForzaSenzaTipoSvuotatoAllApertura)
     Apri(20);
     f->MMC().LammIndSchede(C::ForzaA) = 2;
     f->MMC().LammIndSchede(13) = -1;
+    f->MMC().LammIndSchede(C::ForzaB) = 6;
     f->MMC().Aggiorna(QString::number(Lavoratore), NomeUtente);
     Apri(20);
     EXPECT_FALSE(f->optForza[2]->isChecked());
     EXPECT_FALSE(f->optForza[2]->isEnabled());
-    EXPECT_TRUE(f->optForza[5]->isEnabled());
     EXPECT_EQ(f->Scelte()[C::ForzaA - 1], 0);
+    // A block with its kind and an answer is open; one with a kind and no
+    // answer waits for a choice in its list.
+    EXPECT_TRUE(f->optForza[6]->isChecked());
+    EXPECT_TRUE(f->optForza[5]->isEnabled());
+    EXPECT_FALSE(f->optForza[9]->isEnabled());
+    SceltaTipo(2, 0);
+    EXPECT_TRUE(f->optForza[9]->isEnabled());
 }
 
 // --- Closing and copying -------------------------------------------------------

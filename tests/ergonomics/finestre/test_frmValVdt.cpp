@@ -11,6 +11,8 @@
 #include "tests/ergonomics/dati/ergo.h"
 #include "tests/support/valori_finti.h"
 
+#include "tests/support/griglie_intere.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -151,6 +153,21 @@ TEST_F(ValVdt, TotaleSettimanaleEClasse)
     f->CalcolaTempoVdt();
     EXPECT_EQ(f->lblTempo->text(), QStringLiteral("0"));
     EXPECT_EQ(f->lblEsposizione->text(), QString());
+}
+
+// At 1024x768 every caption and heading is whole, with a row of the grid
+// selected (its headings drawn bold).
+TEST_F(ValVdt, NessunTestoTagliatoA1024x768)
+{
+    Collega(Lavoratore, 1, 12);
+    Collega(Lavoratore, 2, 30);
+    Apri();
+    ASSERT_EQ(Griglia()->rowCount(), 2);
+    f->GridLapv->setCurrentIndex(Griglia()->index(0, 1));
+    EXPECT_LE(f->frameGeometry().width(), 1024);
+    EXPECT_LE(f->frameGeometry().height(), 768);
+    const QStringList tagli = TagliVisibili(f, QStringLiteral("frmValVdt"));
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 TEST_F(ValVdt, OreScritteNellaGriglia)

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of an archive window opened as the entry of "Archivi di base"
 // opens it (the entries themselves: tests/app): the main window shown, the
-// window a child of its area; and the check that closing an archive window
+// window a child of its area or a window of its own; and the check that closing an archive window
 // opened from the menu slides the module pane open again.
 #include "core/RegistroFinestre.h"
 #include "tests/exposure/dati/esposizione.h"
@@ -39,8 +39,10 @@ protected:
         principale = std::make_unique<FinestraOspite>();
         principale->show();
         principale->Apri(nome, proprieta);
+        // A child window of the area, or a window of its own.
         const auto figlie = principale->mdiArea->subWindowList();
-        if (!figlie.isEmpty()) f = qobject_cast<F*>(figlie.first()->widget());
+        f = figlie.isEmpty() ? qobject_cast<F*>(RegistroFinestre::FinestraAperta(nome))
+                             : qobject_cast<F*>(figlie.first()->widget());
     }
     void TearDown() override
     {

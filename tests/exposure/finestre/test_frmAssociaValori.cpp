@@ -7,6 +7,8 @@
 #include "exposure/finestre/frmAssociaValori.h"
 #include "tests/ergonomics/dati/ergo.h"
 
+#include "tests/support/griglie_intere.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -135,6 +137,29 @@ TEST_F(AssociaValori, SostanzeApertaPerNomeSpuntaEConferma)
     EXPECT_EQ(Collegati("Lavoratori_Sostanze", "LasoSostId", "LasoLavoId"), QStringLiteral("1,3"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Sostanze WHERE LasoLavoId = 8 AND LasoSostId = 2")), 1);
     EXPECT_EQ(Classe(), QStringLiteral("Non Basso"));
+}
+
+// Each list at 1024x768: headings and captions whole.
+TEST_F(AssociaValori, NessunTestoTagliatoA1024x768)
+{
+    QStringList tagli;
+    const struct {
+        qint16 tipo;
+        const char* tipoAw;
+    } casi[] = {{frmAssociaValori::assSostanze, ""},
+                {frmAssociaValori::assRumori, ""},
+                {frmAssociaValori::assVibrazioni, "M"},
+                {frmAssociaValori::assPostazioni, ""}};
+    for (const auto& c : casi) {
+        Apri(c.tipo, QString::fromLatin1(c.tipoAw));
+        f->show();
+        ASSERT_GT(f->LvElenco->topLevelItemCount(), 0) << c.tipo;
+        f->LvElenco->setCurrentItem(f->LvElenco->topLevelItem(0));
+        EXPECT_LE(f->frameGeometry().width(), 1024);
+        EXPECT_LE(f->frameGeometry().height(), 768);
+        tagli << TagliVisibili(f, QStringLiteral("tipo %1").arg(c.tipo));
+    }
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
 }
 
 TEST_F(AssociaValori, ClasseDiRischioDelleSostanzeSpuntate)

@@ -63,6 +63,11 @@ TEST_F(GestDpi, NuovoModificaEdEliminazione)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Dispositivi di protezione per l'udito"));
     EXPECT_EQ(f->TipoChiamata, QStringLiteral("M"));
+    // From the menu a window of its own above the main window, not a child
+    // of its area.
+    EXPECT_TRUE(principale->mdiArea->subWindowList().isEmpty());
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_EQ(f->parentWidget(), principale.get());
     EXPECT_EQ(Stato(), QStringLiteral("100010"));
 
     // A description is required; the values count 0 when left empty.
@@ -118,8 +123,8 @@ TEST_F(GestDpi, NuovoModificaEdEliminazione)
     EXPECT_EQ(Conta(QStringLiteral("Dispositivi_Attenuazione_Rumore")), 0);
     EXPECT_EQ(Stato(), QStringLiteral("100010"));
 
-    // Closing the child window slides the module pane open again.
-    ChiusuraRiapreIModuli(*principale, principale->mdiArea->subWindowList().first());
+    // Closing the window slides the module pane open again.
+    ChiusuraRiapreIModuli(*principale, f);
 }
 
 TEST_F(GestDpi, DallaValutazioneNonRiapreIlPannello)
