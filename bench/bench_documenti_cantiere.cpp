@@ -1,9 +1,10 @@
 // The five site documents (contract, coordination, contractor's,
-// scaffolding and demolition plans) built for a site of 20 activities and
-// for one of 200, each activity with its risk sheet and, in turn, meeting
-// the next one (about one evaluated interference an activity, each with a
-// risk factor). Prints how each document's build grows from 20 to 200
-// activities (goal: at most 12 for ten times the activities).
+// scaffolding and demolition plans) built for a site of 20 activities, for
+// one of 200 and for one of 1,000, each activity with its risk sheet and, in
+// turn, meeting the next one (about one evaluated interference an activity,
+// each with a risk factor). Prints how each document's build grows from 20
+// to 200 activities (goal: at most 12 for ten times the activities) and from
+// 200 to 1,000 (goal: at most 5.5 for five times).
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
 #include "siteplan/dati/Interferenze.h"
@@ -21,7 +22,7 @@ namespace {
 
 QString g_bin;
 constexpr int Principale = 3;
-const int Attivita[] = {20, 200};
+const int Attivita[] = {20, 200, 1000};
 
 struct Documento {
     int modulo;
@@ -146,9 +147,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    for (const Documento& d : Documenti)
+    for (const Documento& d : Documenti) {
         if (const double x = r.Rapporto(Nome(d, Attivita[1]), Nome(d, Attivita[0])); x > 0)
             std::printf("%s: %d / %d attività = %.2f (obiettivo: al massimo 12)\n", d.nome, Attivita[1], Attivita[0], x);
+        if (const double x = r.Rapporto(Nome(d, Attivita[2]), Nome(d, Attivita[1])); x > 0)
+            std::printf("%s: %d / %d attività = %.2f (obiettivo: al massimo 5.5)\n", d.nome, Attivita[2], Attivita[1], x);
+    }
     ConnessioneDati.reset();
     benchmark::Shutdown();
     return 0;

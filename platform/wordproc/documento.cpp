@@ -280,10 +280,32 @@ void Doc::IndicizzaStili()
         }
 }
 
-void Doc::IndicizzaSegnalibri()
+void Doc::AzzeraSegnalibri()
 {
     segnalibri.clear();
     fineSegnalibri.clear();
+    suffissiSegnalibri.clear();
+}
+
+QString Doc::SegnalibroLibero(const QString& nome)
+{
+    const std::string chiave = Minuscolo(nome);
+    if (!segnalibri.count(chiave))
+        return nome;
+    int& k = suffissiSegnalibri[chiave];
+    for (k = std::max(k, 1);; ++k) {
+        const QString coda = QStringLiteral("_%1").arg(k);
+        const QString libero = nome.left(40 - coda.size()) + coda;
+        if (!segnalibri.count(Minuscolo(libero))) {
+            ++k;
+            return libero;
+        }
+    }
+}
+
+void Doc::IndicizzaSegnalibri()
+{
+    AzzeraSegnalibri();
     struct W : pugi::xml_tree_walker {
         Doc* d;
         bool for_each(pugi::xml_node& n) override
@@ -395,8 +417,7 @@ void App::Chiudi(Doc* d)
     d->pkg = Pacchetto();
     d->dom = nullptr;
     d->body = Nodo();
-    d->segnalibri.clear();
-    d->fineSegnalibri.clear();
+    d->AzzeraSegnalibri();
     d->stili.clear();
     d->tabelle.clear();
     d->storiaAlternativa.clear();
@@ -1117,6 +1138,7 @@ void Bookmark::Delete()
     Doc& d = Valido(d_);
     auto [s, e] = NodiSegnalibro(d, nome_);
     d.segnalibri.erase(Minuscolo(nome_));
+    d.suffissiSegnalibri.clear(); // its name is free again
     if (e) {
         d.fineSegnalibri.erase(e.attribute("w:id").as_llong());
         RimuoviNodo(d, e);

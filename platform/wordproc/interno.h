@@ -96,6 +96,11 @@ struct Doc {
     std::unordered_map<std::string, Nodo> segnalibri;
     std::unordered_map<long, Nodo> fineSegnalibri;
     long maxIdSegnalibro = 0;
+    // A pasted bookmark whose name is taken gets name_k, the first k free:
+    // by lower-case name, the k below which every name_k is taken (valid
+    // while no bookmark goes, so that a thousand pasted sheets do not try
+    // a thousand names each).
+    std::unordered_map<std::string, int> suffissiSegnalibri;
 
     // Styles: ids and lower-case names -> id.
     bool stiliIndicizzati = false;
@@ -109,6 +114,10 @@ struct Doc {
     int prossimoMedia = 1;
     long maxDocPr = -1;
     long maxAbstractNum = -1, maxNum = -1;
+    // Where a paste puts the numbering's new abstractNum (before the first
+    // w:num) and w:num (before w:numIdMacAtCleanup), found with maxNum: only
+    // a paste changes the numbering, and it grows by a sheet at a time.
+    Nodo primoNum, puliziaNum;
 
     // Tables of the main text in order; rebuilt after a structural change.
     std::vector<Nodo> tabelle;
@@ -129,6 +138,9 @@ struct Doc {
     pugi::xml_document* Relazioni(bool crea);
     std::string AggiungiRelazione(const std::string& tipo, const std::string& target, bool esterna);
     void IndicizzaSegnalibri();
+    void AzzeraSegnalibri(); // no bookmark indexed
+    // nome, or the first name_k not taken when it is (at most 40 characters).
+    QString SegnalibroLibero(const QString& nome);
     Nodo Tabella(int indice);
     Nodo Riga(int tab, int riga);
     Nodo CellaNodo(int tab, int riga, int col);

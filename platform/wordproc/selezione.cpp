@@ -410,43 +410,52 @@ std::vector<Nodo> DividiRighe(Nodo t0)
     return scritti;
 }
 
+// A match of a paragraph's text and what replaces it: its lines parted by
+// FineRiga.
+struct Sostituzione {
+    int pos, lung;
+    const QString* nuovo;
+};
+
 // Replaces every match of a paragraph (sorted, not overlapping) in one pass
 // over its segments: the cost follows the paragraph's length, not the
-// number of matches times it. The result is Sostituisci's.
-void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<int>& pos, int lung,
-                      const QStringList& righe)
+// number of matches times it. The result is Sostituisci's, match by match
+// from the last.
+void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<Sostituzione>& sost)
 {
-    const QString nuovo = righe.join(QChar(FineRiga));
+    bool piuRighe = false;
+    for (const Sostituzione& x : sost)
+        piuRighe = piuRighe || x.nuovo->contains(QChar(FineRiga));
     size_t k = 0;
     std::vector<Nodo> daTogliere, scritti;
     for (const Segmento& s : seg) {
         const int fineSeg = s.inizio + s.lunghezza;
-        while (k < pos.size() && pos[k] + lung <= s.inizio)
+        while (k < sost.size() && sost[k].pos + sost[k].lung <= s.inizio)
             ++k;
-        if (k >= pos.size())
+        if (k >= sost.size())
             break;
         if (!E(s.nodo, "w:t")) {
-            if (pos[k] > s.inizio)
+            if (sost[k].pos > s.inizio)
                 continue;
-            if (pos[k] == s.inizio) {
+            if (sost[k].pos == s.inizio) {
                 Nodo t = s.nodo.parent().insert_child_before("w:t", s.nodo);
-                ImpostaTesto(t, nuovo);
+                ImpostaTesto(t, *sost[k].nuovo);
                 scritti.push_back(t);
             }
             daTogliere.push_back(s.nodo);
             continue;
         }
-        if (pos[k] >= fineSeg)
+        if (sost[k].pos >= fineSeg)
             continue;
         const QString testo = Q(s.nodo.text().get());
         QString out;
         int c = s.inizio;
-        for (size_t j = k; j < pos.size() && pos[j] < fineSeg; ++j) {
-            const int a = pos[j], b = pos[j] + lung;
+        for (size_t j = k; j < sost.size() && sost[j].pos < fineSeg; ++j) {
+            const int a = sost[j].pos, b = sost[j].pos + sost[j].lung;
             if (a > c)
                 out += QStringView(testo).mid(c - s.inizio, a - c);
             if (a >= s.inizio)
-                out += nuovo;
+                out += *sost[j].nuovo;
             c = std::max(c, std::min(b, fineSeg));
             if (b > fineSeg)
                 break;
@@ -458,7 +467,7 @@ void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vecto
     }
     for (Nodo n : daTogliere)
         RimuoviNodo(d, n);
-    if (righe.size() > 1) {
+    if (piuRighe) {
         // from the end, so that each paragraph split moves little
         std::vector<Nodo> divisi;
         for (auto it = scritti.rbegin(); it != scritti.rend(); ++it) {
@@ -523,9 +532,13 @@ bool Find::Execute(int Replace)
         if (Replace == wdReplaceOne)
             break;
     }
+    const QString nuovo = righe.join(QChar(FineRiga));
     for (const Trovati& t : daSostituire) {
         if (!t.marcatore) {
-            SostituisciTutti(d, t.seg, t.posizioni, int(cercato.size()), righe);
+            std::vector<Sostituzione> sost;
+            for (int pos : t.posizioni)
+                sost.push_back({pos, int(cercato.size()), &nuovo});
+            SostituisciTutti(d, t.seg, sost);
         } else {
             for (auto it = t.posizioni.rbegin(); it != t.posizioni.rend(); ++it)
                 Sostituisci(d, t.seg, *it, *it + int(cercato.size()), righe);
@@ -540,8 +553,11 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
     Doc& d = Valido(d_);
     const Qt::CaseSensitivity cs = d.find.maiuscole ? Qt::CaseSensitive : Qt::CaseInsensitive;
     std::vector<QStringList> righe;
-    for (const auto& c : coppie)
+    std::vector<QString> nuovi; // the same lines parted by FineRiga
+    for (const auto& c : coppie) {
         righe.push_back(Righe(Valore(c.second)));
+        nuovi.push_back(righe.back().join(QChar(FineRiga)));
+    }
     std::vector<Nodo> pars;
     for (Nodo radice : d.RadiciStoria())
         Paragrafi(radice, pars);
@@ -577,9 +593,16 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
         }
         if (trovati.empty())
             continue;
-        // From the end: a replacement leaves the text before it where it was.
-        for (auto it = trovati.rbegin(); it != trovati.rend(); ++it)
-            Sostituisci(d, seg, it->pos, it->pos + it->lung, righe[it->coppia]);
+        if (!testo.contains(QChar(FineRiga))) {
+            std::vector<Sostituzione> sost;
+            for (const Trovato& t : trovati)
+                sost.push_back({t.pos, t.lung, &nuovi[t.coppia]});
+            SostituisciTutti(d, seg, sost);
+        } else {
+            // From the end: a replacement leaves the text before it where it was.
+            for (auto it = trovati.rbegin(); it != trovati.rend(); ++it)
+                Sostituisci(d, seg, it->pos, it->pos + it->lung, righe[it->coppia]);
+        }
         Normalizza(d);
         fatte += int(trovati.size());
     }
@@ -939,8 +962,7 @@ std::unique_ptr<Frammento> CreaFrammento(Doc& src, bool taglia)
         }
         Nodo sect = src.body.child("w:sectPr");
         Nodo p = sect ? src.body.insert_child_before("w:p", sect) : src.body.append_child("w:p");
-        src.segnalibri.clear();
-        src.fineSegnalibri.clear();
+        src.AzzeraSegnalibri();
         src.tabelleValide = false;
         src.inizio = src.fine = InizioDi(p);
         src.salvatoInizio = src.salvatoFine = {};
@@ -978,20 +1000,22 @@ void IncollaFrammento(Doc& d, const Frammento& f)
                 d.maxNum = std::max<long>(d.maxNum, long(n.attribute("w:numId").as_llong()));
             for (Nodo a : nr.children("w:abstractNum"))
                 d.maxAbstractNum = std::max<long>(d.maxAbstractNum, long(a.attribute("w:abstractNumId").as_llong()));
+            d.primoNum = nr.child("w:num");
+            d.puliziaNum = nr.child("w:numIdMacAtCleanup");
         }
         std::map<std::string, std::string> mappaAstratti;
-        Nodo primoNum = nr.child("w:num");
         for (Nodo a : nf.children("w:abstractNum")) {
-            Nodo copia = primoNum ? nr.insert_copy_before(a, primoNum) : nr.append_copy(a);
+            Nodo copia = d.primoNum ? nr.insert_copy_before(a, d.primoNum) : nr.append_copy(a);
             std::string nuovo = std::to_string(++d.maxAbstractNum);
             mappaAstratti[a.attribute("w:abstractNumId").value()] = nuovo;
             copia.attribute("w:abstractNumId").set_value(nuovo.c_str());
             if (Nodo ns = copia.child("w:nsid"))
                 ns.attribute("w:val").set_value(NuovoNsid().c_str());
         }
-        Nodo pulizia = nr.child("w:numIdMacAtCleanup");
         for (Nodo n : nf.children("w:num")) {
-            Nodo copia = pulizia ? nr.insert_copy_before(n, pulizia) : nr.append_copy(n);
+            Nodo copia = d.puliziaNum ? nr.insert_copy_before(n, d.puliziaNum) : nr.append_copy(n);
+            if (!d.primoNum)
+                d.primoNum = copia;
             std::string nuovo = std::to_string(++d.maxNum);
             mappaNum[n.attribute("w:numId").value()] = nuovo;
             copia.attribute("w:numId").set_value(nuovo.c_str());
@@ -1075,12 +1099,7 @@ void IncollaFrammento(Doc& d, const Frammento& f)
                 long nuovo = ++d->maxIdSegnalibro;
                 segni[n.attribute("w:id").as_llong()] = nuovo;
                 n.attribute("w:id").set_value(nuovo);
-                QString nome = Q(n.attribute("w:name").value());
-                QString libero = nome;
-                for (int k = 1; d->segnalibri.count(Minuscolo(libero)); ++k) {
-                    QString coda = QStringLiteral("_%1").arg(k);
-                    libero = nome.left(40 - coda.size()) + coda;
-                }
+                const QString libero = d->SegnalibroLibero(Q(n.attribute("w:name").value()));
                 n.attribute("w:name").set_value(S(libero).c_str());
                 d->segnalibri.emplace(Minuscolo(libero), n);
             } else if (E(n, "w:bookmarkEnd")) {
