@@ -23,6 +23,9 @@
 
 namespace {
 
+// A column of numbers or dates: its format says how its values read.
+bool ColonnaFormattata(const ModTAVRO::ColonnaLookUp& c) { return c.TipoFormato == 1 && !c.Formato.isEmpty(); }
+
 // Twips of the window's design as pixels.
 using modFunzioni::Px;
 
@@ -371,7 +374,7 @@ void frmLookUp::AdattaColonne()
         const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
         if (!c.Visibile) continue;
         int larghezza = fm.horizontalAdvance(c.Intestazione);
-        const bool cifre = c.TipoFormato == 1 && !c.Formato.isEmpty();
+        const bool cifre = ColonnaFormattata(c);
         const int da = cifre ? 0 : primo, a = cifre ? righe - 1 : ultimo;
         for (int r = da; r <= a; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
         Grid->setColumnWidth(i, larghezza + aggiunta);
@@ -397,7 +400,7 @@ void frmLookUp::AdattaColonne()
         int eccesso = larghe - vista, testo = -1;
         for (int i = 0; i < def_.Colonne.size(); ++i) {
             const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
-            if (c.Visibile && !(c.TipoFormato == 1 && !c.Formato.isEmpty()) &&
+            if (c.Visibile && !ColonnaFormattata(c) &&
                 (testo < 0 || Grid->columnWidth(i) > Grid->columnWidth(testo)))
                 testo = i;
         }

@@ -29,6 +29,13 @@ QStringList Tagliati(const QWidget& finestra)
     return out;
 }
 
+// The window each case measures.
+void Prova(QWidget& finestra, int larghezza, int altezza)
+{
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(larghezza, altezza);
+}
+
 template <class T>
 T* Controllo(QWidget* padre, const char* nome, int larghezza)
 {
@@ -44,8 +51,7 @@ TEST(TestiTagliati, OgniTipoDiControlloStrettoOLargo)
     // advance of the text it is cut wherever the style takes room beside the
     // text (indicator, bevel, frame), and one pixel less cuts a label.
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     finestra.show();
     const int avanzo = finestra.fontMetrics().horizontalAdvance(kTesto);
     struct Caso {
@@ -89,8 +95,7 @@ TEST(TestiTagliati, OgniTipoDiControlloStrettoOLargo)
 TEST(TestiTagliati, UnPadreStrettoTagliaUnControlloLargo)
 {
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     auto* cornice = new QGroupBox(&finestra);
     cornice->setObjectName(QStringLiteral("fraLavo"));
     auto* c = Controllo<QCheckBox>(cornice, "chkPrevIncendi", 0);
@@ -123,8 +128,7 @@ TEST(TestiTagliati, UnPadreStrettoTagliaUnControlloLargo)
 TEST(TestiTagliati, SchedeEIntestazioniDiGriglia)
 {
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     auto* schede = new QTabWidget(&finestra);
     schede->setGeometry(0, 0, 1000, 600);
     auto* pagina0 = new QWidget;
@@ -169,8 +173,7 @@ TEST(TestiTagliati, CelleCheTaglianoUnaCifra)
     // A number, a date or a time cut in a row shown is a digit hidden; free
     // text may end in an ellipsis, as grids show it.
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(800, 400);
+    Prova(finestra, 800, 400);
     auto* griglia = new QTableView(&finestra);
     griglia->setObjectName(QStringLiteral("Grid"));
     griglia->setGeometry(0, 0, 700, 300);
