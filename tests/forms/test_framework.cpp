@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,19 +320,7 @@ TEST_F(FrameworkTest, UnCommitRifiutatoLasciaIlProgrammaSalvare)
     EXPECT_EQ(f.txtCompDes->toPlainText(), QStringLiteral("Nuovo testo"));
 
     // What another reader of the file finds.
-    auto nelFile = [](const char* sql) {
-        sqlite3* h = nullptr;
-        long n = -1;
-        if (sqlite3_open_v2(QFile::encodeName(ConnessioneDati->Percorso()).constData(), &h, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(h);
-        return n;
-    };
+    auto nelFile = [](const char* sql) { return tavro::test::ContaNelFile(ConnessioneDati->Percorso(), sql); };
     EXPECT_EQ(nelFile("SELECT Count(*) FROM Compatibilita"), 0);
     EXPECT_EQ(nelFile("SELECT Count(*) FROM Registro"), 0);
 
