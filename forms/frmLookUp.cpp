@@ -105,11 +105,12 @@ void frmLookUp::showEvent(QShowEvent* e)
 void frmLookUp::Form_Load()
 {
     avviato_ = true;
+    // The fields first: the search list is laid out as wide as its names.
+    ImpostaColonne();
+    RiempiElencoCampi();
     ImpostaFinestra();
     QString chiave = strTabella;
     modFunzioni::LeggiPosizioneForm(this, chiave);
-    ImpostaColonne();
-    RiempiElencoCampi();
     if (cboCampi->count() > 0) {
         {
             const QSignalBlocker blocco(cboCampi);
@@ -139,7 +140,7 @@ void frmLookUp::ImpostaFinestra()
         resize(Px(11500), Px(6800));
         Grid->setGeometry(Rett(60, 990, 11310, 5355));
         fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
-        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), Px(1815));
+        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), qMax(Px(1815), cboCampi->sizeHint().width()));
         x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1500));
         lblRecord->setGeometry(Rett(10350, 390, 900, 255));
         lblValore->adjustSize();

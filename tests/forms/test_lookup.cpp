@@ -2,6 +2,7 @@
 #include "tests/forms/test_lookup_fixture.h"
 
 #include "core/ModClassi.h"
+#include "forms/TestiTagliati.h"
 #include "forms/frmLookUp.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -117,6 +118,17 @@ TEST_F(LookUp, OgniElencoSiApreConTitoloColonneEFormatoFinestra)
         f->reject();
     }
     EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+TEST_F(LookUp, IlCampoDiRicercaMostraIlNomeIntero)
+{
+    // Every field name of the search list fits it, as it may be chosen.
+    auto f = Apri(QStringLiteral("Fattori_Interferenze"));
+    QStringList tagli;
+    for (const auto& t : TestiTagliati::Cerca(f.get()))
+        if (t.controllo == f->cboCampi->objectName()) tagli << TestiTagliati::Descrizione(t);
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(u'\n'));
+    EXPECT_EQ(f->cboCampi->count(), 3);
 }
 
 TEST_F(LookUp, ColonneSecondoModuloEFormati)
