@@ -141,7 +141,8 @@ void frmLookUp::ImpostaFinestra()
         Grid->setGeometry(Rett(60, 990, 11310, 5355));
         fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
         int x = accanto(lblCampo, cboCampi, Px(120), Px(360), qMax(Px(1815), cboCampi->sizeHint().width()));
-        x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1500));
+        // Room for the longest criterion ("Termina Con").
+        x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1650));
         lblRecord->setGeometry(Rett(10350, 390, 900, 255));
         lblValore->adjustSize();
         const int valore = x + lblValore->width() + Px(90);

@@ -122,11 +122,11 @@ TEST_F(LookUp, OgniElencoSiApreConTitoloColonneEFormatoFinestra)
 
 TEST_F(LookUp, IlCampoDiRicercaMostraIlNomeIntero)
 {
-    // Every field name of the search list fits it, as it may be chosen.
+    // Every field name and criterion of the search lists fits them, as it
+    // may be chosen.
     auto f = Apri(QStringLiteral("Fattori_Interferenze"));
     QStringList tagli;
-    for (const auto& t : TestiTagliati::Cerca(f.get()))
-        if (t.controllo == f->cboCampi->objectName()) tagli << TestiTagliati::Descrizione(t);
+    for (const auto& t : TestiTagliati::Cerca(f.get())) tagli << TestiTagliati::Descrizione(t);
     EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(u'\n'));
     EXPECT_EQ(f->cboCampi->count(), 3);
 }
