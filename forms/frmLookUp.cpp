@@ -364,7 +364,9 @@ void frmLookUp::AdattaColonne()
         if (!def_.Colonne.at(i).Visibile) continue;
         int larghezza = fm.horizontalAdvance(def_.Colonne.at(i).Intestazione);
         for (int r = primo; r <= ultimo; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
-        Grid->setColumnWidth(i, larghezza + Px(100));
+        // The heading as the header draws it (bold while its row is current,
+        // with the style's margins), however short the texts under it.
+        Grid->setColumnWidth(i, qMax(larghezza + Px(100), Grid->horizontalHeader()->sectionSizeHint(i)));
         totale += Grid->columnWidth(i);
         ++contate;
     }

@@ -120,10 +120,14 @@ TEST_F(LookUp, OgniElencoSiApreConTitoloColonneEFormatoFinestra)
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
-TEST_F(LookUp, IlCampoDiRicercaMostraIlNomeIntero)
+TEST_F(LookUp, CampiDiRicercaEIntestazioniInteri)
 {
     // Every field name and criterion of the search lists fits them, as it
-    // may be chosen.
+    // may be chosen; every heading fits its column, also when a long text
+    // beside it takes all the room and the texts under it are short.
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Fattori_Interferenze VALUES (4, '") +
+                             QStringLiteral("Caduta di materiale dal tetto ").repeated(6) +
+                             QStringLiteral("', 'Reti', 1, 0)"));
     auto f = Apri(QStringLiteral("Fattori_Interferenze"));
     QStringList tagli;
     for (const auto& t : TestiTagliati::Cerca(f.get())) tagli << TestiTagliati::Descrizione(t);
