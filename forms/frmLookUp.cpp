@@ -1,5 +1,7 @@
 #include "forms/frmLookUp.h"
 
+#include <QStyleOption>
+
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
@@ -109,11 +111,12 @@ void frmLookUp::showEvent(QShowEvent* e)
 void frmLookUp::Form_Load()
 {
     avviato_ = true;
+    // The fields first: the search list is laid out as wide as its names.
+    ImpostaColonne();
+    RiempiElencoCampi();
     ImpostaFinestra();
     QString chiave = strTabella;
     modFunzioni::LeggiPosizioneForm(this, chiave);
-    ImpostaColonne();
-    RiempiElencoCampi();
     if (cboCampi->count() > 0) {
         {
             const QSignalBlocker blocco(cboCampi);
@@ -139,12 +142,20 @@ void frmLookUp::ImpostaFinestra()
         campo->setGeometry(x + etichetta->width() + Px(90), y, larghezza, h);
         return campo->geometry().right() + 1 + Px(150);
     };
+    // The criteria are filled when a field is chosen: room for the longest
+    // of any field ("Termina Con"), with the list's frame and arrow.
+    QStyleOptionComboBox opzioni;
+    opzioni.initFrom(cboCriteri);
+    const QSize testo(cboCriteri->fontMetrics().horizontalAdvance(QStringLiteral("Termina Con")) + 2,
+                      cboCriteri->fontMetrics().height());
+    const int criteri = cboCriteri->style()->sizeFromContents(QStyle::CT_ComboBox, &opzioni, testo, cboCriteri).width();
     if (Larga(strTabella)) {
         resize(Px(11500), Px(6800));
         Grid->setGeometry(Rett(60, 990, 11310, 5355));
         fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
-        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), Px(1815));
-        x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1500));
+        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), qMax(Px(1815), cboCampi->sizeHint().width()));
+        // Room for the longest criterion ("Termina Con").
+        x = accanto(lblCriterio, cboCriteri, x, Px(360), qMax(Px(1650), criteri));
         lblRecord->setGeometry(Rett(10350, 390, 900, 255));
         lblValore->adjustSize();
         const int valore = x + lblValore->width() + Px(90);
@@ -156,7 +167,8 @@ void frmLookUp::ImpostaFinestra()
         const int x = accanto(lblCampo, cboCampi, Px(120), Px(240), Px(1815));
         lblCriterio->adjustSize();
         const int criterio = x + lblCriterio->width() + Px(90);
-        accanto(lblCriterio, cboCriteri, x, Px(240), qMax(Px(900), fraRicerca->width() - Px(120) - criterio));
+        accanto(lblCriterio, cboCriteri, x, Px(240),
+                qMax(qMax(Px(900), criteri), fraRicerca->width() - Px(120) - criterio));
         lblRecord->setGeometry(Rett(4140, 660, 900, 255));
         lblValore->adjustSize();
         const int valore = Px(120) + lblValore->width() + Px(90);
@@ -377,7 +389,9 @@ void frmLookUp::AdattaColonne()
         const bool cifre = ColonnaFormattata(c);
         const int da = cifre ? 0 : primo, a = cifre ? righe - 1 : ultimo;
         for (int r = da; r <= a; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
-        Grid->setColumnWidth(i, larghezza + aggiunta);
+        // The heading as the header draws it (bold while its row is current,
+        // with the style's margins), however short the texts under it.
+        Grid->setColumnWidth(i, qMax(larghezza + aggiunta, Grid->horizontalHeader()->sectionSizeHint(i)));
         totale += Grid->columnWidth(i);
         ++contate;
     }

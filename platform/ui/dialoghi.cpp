@@ -5,12 +5,16 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +101,22 @@ std::optional<QString> FileScelto(const RichiestaFile& r, QFileDialog::AcceptMod
     return f;
 }
 
+// A box is as wide as its text needs, and a short text under a long title
+// (a module's caption) would have the window system cut the title: the box
+// takes the room of the title beside the title bar's icon and buttons.
+void LargoPerIlTitolo(QMessageBox& box)
+{
+    QFont f = box.font();
+    f.setBold(true);
+    const int barra = qMax(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), 20);
+    int larghezza = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + 6 * barra;
+    if (const QScreen* s = box.screen()) larghezza = qMin(larghezza, s->availableGeometry().width() - 40);
+    auto* griglia = qobject_cast<QGridLayout*>(box.layout());
+    if (!griglia) return;
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), griglia->rowCount(), 0,
+                     1, griglia->columnCount());
+}
+
 class DialoghiQt final : public ServizioDialoghi {
 public:
     int MsgBox(const QString& testo, int flags, const QString& titolo) override
@@ -144,6 +164,7 @@ public:
         size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1
                                                                                  : 0;
         if (def < bottoni.size()) box.setDefaultButton(bottoni[def].b);
+        LargoPerIlTitolo(box);
         const int scelto = box.exec();
         for (const auto& b : bottoni)
             if (b.b == scelto) return b.r;
