@@ -232,7 +232,7 @@ public:
     }
 
     // The window's own title, drawn by the window system in the title bar
-    // beside its icon and buttons (about one bar's height each).
+    // beside its icon and three buttons (about one bar's height each).
     void Titolo(const QWidget* w)
     {
         const QString testo = w->windowTitle();
@@ -240,7 +240,7 @@ public:
         QFont f = w->font();
         f.setBold(true);
         const int barra = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-        const int necessario = QFontMetrics(f).horizontalAdvance(testo) + 5 * qMax(barra, 20);
+        const int necessario = QFontMetrics(f).horizontalAdvance(testo) + 4 * qMax(barra, 20);
         const int manca = necessario - w->frameGeometry().width();
         if (manca > 0) tagli << Taglio{finestra_->objectName(), Nome(w), testo, manca};
     }
