@@ -308,7 +308,7 @@ void frmLookUp::Cerca()
         Grid->setCurrentIndex(modello_->index(0, 0));
     }
     if (!adattate_) {
-        AdattaColonne();
+        AdattaColonne(Grid);
         adattate_ = true;
     }
     ultima_ = sql;
@@ -344,35 +344,6 @@ void frmLookUp::ScegliRiga()
     CampoChiave = TestoCella(Grid, riga, 0);
     SwRecSelezionato = true;
     accept();
-}
-
-void frmLookUp::AdattaColonne()
-{
-    const QFontMetrics fm(Grid->font());
-    const QModelIndex corrente = Grid->currentIndex();
-    const int righe = modello_->rowCount();
-    int primo = 0, ultimo = -1;
-    if (Grid->isEnabled() && righe > 0) {
-        primo = qMax(0, Grid->rowAt(0));
-        ultimo = Grid->rowAt(Grid->viewport()->height() - 1);
-        if (ultimo < 0) ultimo = qMin(righe - 1, primo + Px(5175) / qMax(1, Grid->verticalHeader()->defaultSectionSize()));
-    }
-    int totale = 0, contate = 0;
-    for (int i = 0; i < def_.Colonne.size(); ++i) {
-        if (!def_.Colonne.at(i).Visibile) continue;
-        int larghezza = fm.horizontalAdvance(def_.Colonne.at(i).Intestazione);
-        for (int r = primo; r <= ultimo; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
-        Grid->setColumnWidth(i, larghezza + Px(100));
-        totale += Grid->columnWidth(i);
-        ++contate;
-    }
-    if (contate > 0) {
-        const int avanzo = qRound(double(Grid->width() - Px(315) - totale) / contate);
-        if (avanzo > 0)
-            for (int i = 0; i < def_.Colonne.size(); ++i)
-                if (def_.Colonne.at(i).Visibile) Grid->setColumnWidth(i, Grid->columnWidth(i) + avanzo);
-    }
-    if (Grid->isEnabled() && corrente.isValid()) Grid->setCurrentIndex(corrente);
 }
 
 bool frmLookUp::eventFilter(QObject* oggetto, QEvent* evento)

@@ -4,6 +4,7 @@
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 QString FormattaValore(const QVariant& valore, short tipo, const QString& formato)
@@ -82,4 +83,37 @@ QString TestoCella(QTableView* griglia, int riga, int colonna)
     const QModelIndex i = griglia->model()->index(riga, colonna);
     if (!i.isValid()) return QString();
     return Formati(griglia)->Testo(i);
+}
+
+void AdattaColonne(QTableView* griglia)
+{
+    using modFunzioni::Px;
+    QAbstractItemModel* modello = griglia ? griglia->model() : nullptr;
+    if (!modello) return;
+    const QFontMetrics fm(griglia->font());
+    const QModelIndex corrente = griglia->currentIndex();
+    const int righe = modello->rowCount();
+    int primo = 0, ultimo = -1;
+    if (griglia->isEnabled() && righe > 0) {
+        primo = qMax(0, griglia->rowAt(0));
+        ultimo = griglia->rowAt(griglia->viewport()->height() - 1);
+        if (ultimo < 0)
+            ultimo = qMin(righe - 1, primo + Px(5175) / qMax(1, griglia->verticalHeader()->defaultSectionSize()));
+    }
+    int totale = 0, contate = 0;
+    for (int i = 0; i < modello->columnCount(); ++i) {
+        if (griglia->isColumnHidden(i)) continue;
+        int larghezza = fm.horizontalAdvance(modello->headerData(i, Qt::Horizontal).toString());
+        for (int r = primo; r <= ultimo; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(griglia, r, i)));
+        griglia->setColumnWidth(i, larghezza + Px(100));
+        totale += griglia->columnWidth(i);
+        ++contate;
+    }
+    if (contate > 0) {
+        const int avanzo = qRound(double(griglia->width() - Px(315) - totale) / contate);
+        if (avanzo > 0)
+            for (int i = 0; i < modello->columnCount(); ++i)
+                if (!griglia->isColumnHidden(i)) griglia->setColumnWidth(i, griglia->columnWidth(i) + avanzo);
+    }
+    if (griglia->isEnabled() && corrente.isValid()) griglia->setCurrentIndex(corrente);
 }

@@ -33,5 +33,10 @@ private:
 DelegatoFormati* Formati(QTableView* griglia);
 // Text shown in a cell of the grid ("" outside the rows).
 QString TestoCella(QTableView* griglia, int riga, int colonna);
+// Each column shown as wide as its heading and the texts of the rows in
+// view, then the room left in the grid shared among them: the texts of a
+// list are read whole, and a list of one text column gives it the width of
+// the window.
+void AdattaColonne(QTableView* griglia);
 // A value with a display format ("" for Null).
 QString FormattaValore(const QVariant& valore, short tipo, const QString& formato);
