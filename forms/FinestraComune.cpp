@@ -185,10 +185,9 @@ void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decima
 
 void ImpostaImporto(usrText& campo, int formato)
 {
-    const QString mostrato = modTextEditBox::FormattaNumero(-ImportoMassimo, modTextEditBox::FormatoDato(formato));
-    const QString scritto = QString::number(-ImportoMassimo, 'f', 2);
     modTextEditBox::Campo c;
-    c.lunghezzaMax = int(qMax(mostrato.size(), scritto.size()));
+    c.lunghezzaMax =
+        int(modTextEditBox::FormattaNumero(-ImportoMassimo, modTextEditBox::FormatoDato(formato)).size());
     c.gesData = modTextEditBox::PresetDecimale;
     c.formato = formato;
     c.decimali = 2;
