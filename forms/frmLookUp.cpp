@@ -327,7 +327,7 @@ void frmLookUp::Cerca()
         lblRecord->setText(QStringLiteral("0"));
     }
     if (!adattate_) {
-        AdattaColonne();
+        AdattaColonne(Grid, [this](int c) { return c < def_.Colonne.size() && ColonnaFormattata(def_.Colonne.at(c)); });
         adattate_ = true;
     }
     ultima_ = sql;
@@ -363,67 +363,6 @@ void frmLookUp::ScegliRiga()
     CampoChiave = TestoCella(Grid, riga, 0);
     SwRecSelezionato = true;
     accept();
-}
-
-void frmLookUp::AdattaColonne()
-{
-    const QFontMetrics fm(Grid->font());
-    const QModelIndex corrente = Grid->currentIndex();
-    const int righe = modello_->rowCount();
-    int primo = 0, ultimo = -1;
-    if (Grid->isEnabled() && righe > 0) {
-        primo = qMax(0, Grid->rowAt(0));
-        ultimo = Grid->rowAt(Grid->viewport()->height() - 1);
-        if (ultimo < 0) ultimo = qMin(righe - 1, primo + Px(5175) / qMax(1, Grid->verticalHeader()->defaultSectionSize()));
-    }
-    // A cell's text has the style's margin on each side; a column of
-    // numbers or dates is measured on every row, so that no row reached by
-    // scrolling or by a later search cuts a digit.
-    const int margini = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1);
-    const int aggiunta = qMax(Px(100), margini + 1);
-    int totale = 0, contate = 0;
-    for (int i = 0; i < def_.Colonne.size(); ++i) {
-        const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
-        if (!c.Visibile) continue;
-        int larghezza = fm.horizontalAdvance(c.Intestazione);
-        const bool cifre = ColonnaFormattata(c);
-        const int da = cifre ? 0 : primo, a = cifre ? righe - 1 : ultimo;
-        for (int r = da; r <= a; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
-        // The heading as the header draws it (bold while its row is current,
-        // with the style's margins), however short the texts under it.
-        Grid->setColumnWidth(i, qMax(larghezza + aggiunta, Grid->horizontalHeader()->sectionSizeHint(i)));
-        totale += Grid->columnWidth(i);
-        ++contate;
-    }
-    if (contate > 0) {
-        const int spazio = Grid->width() - Px(315);
-        const int avanzo = qRound(double(spazio - totale) / contate);
-        if (avanzo > 0)
-            for (int i = 0; i < def_.Colonne.size(); ++i)
-                if (def_.Colonne.at(i).Visibile) Grid->setColumnWidth(i, Grid->columnWidth(i) + avanzo);
-        // Too wide for the grid's view (frame, row selectors and scroll bar
-        // counted): the widest column of text gives up the excess (down to
-        // its heading), so that the numbers stay in view.
-        const QHeaderView* selettori = Grid->verticalHeader();
-        const int vista = Grid->width() - 2 * Grid->frameWidth() -
-                          (selettori->isHidden() ? 0 : selettori->sizeHint().width()) -
-                          Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid);
-        int larghe = 0;
-        for (int i = 0; i < def_.Colonne.size(); ++i)
-            if (def_.Colonne.at(i).Visibile) larghe += Grid->columnWidth(i);
-        int eccesso = larghe - vista, testo = -1;
-        for (int i = 0; i < def_.Colonne.size(); ++i) {
-            const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
-            if (c.Visibile && !ColonnaFormattata(c) &&
-                (testo < 0 || Grid->columnWidth(i) > Grid->columnWidth(testo)))
-                testo = i;
-        }
-        if (eccesso > 0 && testo >= 0) {
-            const int minimo = fm.horizontalAdvance(def_.Colonne.at(testo).Intestazione) + aggiunta;
-            Grid->setColumnWidth(testo, qMax(minimo, Grid->columnWidth(testo) - eccesso));
-        }
-    }
-    if (Grid->isEnabled() && corrente.isValid()) Grid->setCurrentIndex(corrente);
 }
 
 bool frmLookUp::eventFilter(QObject* oggetto, QEvent* evento)
