@@ -21,6 +21,8 @@
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <stop_token>
 #include <thread>
 #include <string>
@@ -152,7 +154,12 @@ private:
     {
         if (avviato_) return;
         avviato_ = true;
-        filo_ = std::jthread([this](std::stop_token stop) { Concludi(Esegui(file_, stop)); });
+        filo_ = std::jthread([this](std::stop_token stop) {
+            // Below the program's own threads: the window that is opening
+            // goes first, the check takes the time that is left.
+            ::setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
+            Concludi(Esegui(file_, stop));
+        });
     }
 
     static bool Esegui(const QByteArray& file, const std::stop_token& stop)

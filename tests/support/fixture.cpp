@@ -82,6 +82,7 @@ void TestBase::SetUp()
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     qputenv("XDG_CONFIG_HOME", dir_->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", dir_->filePath(QStringLiteral("cache")).toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     platform::shell::ImpostaPauseIstantanee(true);
     platform::ui::ImpostaDialoghi(&dialoghi);
