@@ -200,7 +200,7 @@ public:
         resize(sizeHint());
     }
     QSize sizeHint() const override { return QSize(480, 260); }
-    void ImpostaChiamata(const QString& TipoChiamata) override { setProperty("TipoChiamata", TipoChiamata); }
+    void ImpostaChiamata(Chiamata tipo) override { setProperty("TipoChiamata", Lettera(tipo)); }
     void ImpostaTipoStrumento(const QString& TipoStrumento) override { setProperty("TipoStrumento", TipoStrumento); }
     qint64 StrumentoScelto() const override { return 0; }
 
@@ -723,7 +723,7 @@ void frmMain::ApriFinestra()
             if (v.indice != IndiceArchivio) continue;
             const QString nome = Testo(v.finestra);
             QWidget* w = CreaFinestra(nome, mnuArchivi.value(v.indice)->text(), v.figlia);
-            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(QStringLiteral("M"));
+            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(Chiamata::Menu);
             if (auto* s = dynamic_cast<IStrumentiMisura*>(w); s && v.strumento) s->ImpostaTipoStrumento(Testo(v.strumento));
             if (const auto mostra = RegistroFinestre::ModoMostra(nome))
                 mostra(w);

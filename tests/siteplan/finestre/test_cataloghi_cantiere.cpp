@@ -17,6 +17,7 @@
 #include "siteplan/finestre/frmAttivita.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ protected:
         DirDati = Percorso(QStringLiteral("prog/Dati")) + u'/';
         QDir().mkpath(DirDati);
         QDir().mkpath(Percorso(QStringLiteral("prog/Bin/10")));
-        fw::InstallaServiziLookUp();
+        fw::InstallaServizi();
     }
     void TearDown() override
     {
