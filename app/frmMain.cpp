@@ -639,7 +639,14 @@ bool frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
 bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara)
 {
     QWidget* w = CreaFinestra(nome, titolo, false);
-    if (prepara) prepara(w);
+    // The placeholder of a window not yet there takes what it is handed as
+    // it can; a registered window that refuses it is not the one asked for.
+    if (prepara && !prepara(w) && !dynamic_cast<FinestraProvvisoria*>(w)) {
+        delete w;
+        platform::ui::MsgBox(FinestraPrincipale::NonDisponibile, platform::ui::vbOKOnly | platform::ui::vbInformation,
+                             titolo);
+        return false;
+    }
     if (!RegistroFinestre::MostraComeRegistrata(nome, w))
         MostraModale(w);
     return true;
