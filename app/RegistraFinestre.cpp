@@ -7,6 +7,7 @@
 #include "ergonomics/finestre/RegistraFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
 #include "forms/FinestraArchivio.h"
+#include "forms/ModSicurCant.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/RegistraFinestre.h"
 #include "site/finestre/RegistraFinestre.h"
@@ -28,6 +29,6 @@ void RegistraFinestre()
     RegistroFinestre::Registra(QStringLiteral("FrmOpzioni"), Archivio::Crea<FrmOpzioni>);
 }
 
-void InstallaServizi() { ModSicurCant::InstallaServiziLookUp(); }
+void InstallaServizi() { ModSicurCant::InstallaServizi(); }
 
 } // namespace app

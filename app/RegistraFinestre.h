@@ -12,7 +12,7 @@ namespace app {
 // in subsystem order, and registers the app's own windows.
 void RegistraFinestre();
 
-// The lookup window and the code descriptions of the input fields.
+// The program's services of the layers below (core/ServiziProgramma.h).
 void InstallaServizi();
 
 } // namespace app

@@ -205,7 +205,7 @@ public:
         resize(sizeHint());
     }
     QSize sizeHint() const override { return QSize(480, 260); }
-    void ImpostaChiamata(const QString& TipoChiamata) override { setProperty("TipoChiamata", TipoChiamata); }
+    void ImpostaChiamata(Chiamata tipo) override { setProperty("TipoChiamata", Lettera(tipo)); }
     void ImpostaTipoStrumento(const QString& TipoStrumento) override { setProperty("TipoStrumento", TipoStrumento); }
     qint64 StrumentoScelto() const override { return 0; }
 
@@ -676,7 +676,14 @@ bool frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
 bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara)
 {
     QWidget* w = CreaFinestra(nome, titolo, false);
-    if (prepara) prepara(w);
+    // The placeholder of a window not yet there takes what it is handed as
+    // it can; a registered window that refuses it is not the one asked for.
+    if (prepara && !prepara(w) && !dynamic_cast<FinestraProvvisoria*>(w)) {
+        delete w;
+        platform::ui::MsgBox(FinestraPrincipale::NonDisponibile, platform::ui::vbOKOnly | platform::ui::vbInformation,
+                             titolo);
+        return false;
+    }
     if (!RegistroFinestre::MostraComeRegistrata(nome, w))
         MostraModale(w);
     return true;
@@ -760,7 +767,7 @@ void frmMain::ApriFinestra()
             if (v.indice != IndiceArchivio) continue;
             const QString nome = Testo(v.finestra);
             QWidget* w = CreaFinestra(nome, mnuArchivi.value(v.indice)->text(), v.figlia);
-            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(QStringLiteral("M"));
+            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(Chiamata::Menu);
             if (auto* s = dynamic_cast<IStrumentiMisura*>(w); s && v.strumento) s->ImpostaTipoStrumento(Testo(v.strumento));
             if (const auto mostra = RegistroFinestre::ModoMostra(nome))
                 mostra(w);

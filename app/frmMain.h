@@ -108,8 +108,6 @@ public:
 public slots:
     void picSel_MouseDown(int index);
     void picSel_MouseUp(int index);
-    void lblSel_MouseDown(int index) { picSel_MouseDown(index); }
-    void lblSel_MouseUp(int index) { picSel_MouseUp(index); }
     void Timer1_Timer();
     void mnuArchivi_Click(int index);
     void mnuStrumenti_Click(int index);

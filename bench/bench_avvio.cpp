@@ -1,5 +1,6 @@
 // Start-up of the Tavro program on the default database until its main
-// window is shown (the splash pause made instant), against a minimal Qt
+// window is shown (the splash pause made instant; the start-up run by the
+// test program around it, which closes the main window once shown), against a minimal Qt
 // Widgets program that shows one empty main window; both as fresh processes,
 // offscreen. The two alternate within each iteration (in turns first), so
 // that the load of the machine weighs on both alike. Prints the medians of
@@ -71,9 +72,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QString dist = qEnvironmentVariable("TAVRO_DIST");
     if (dist.isEmpty()) dist = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dist"));
-    g_tavro = QDir(dist).absoluteFilePath(QStringLiteral("Tavro"));
+    g_tavro = QStringLiteral(TAVRO_PROVA);
     g_sestesso = QCoreApplication::applicationFilePath();
-    if (!QFileInfo(g_tavro).isExecutable()) {
+    if (!QFileInfo(g_tavro).isExecutable() || !QFileInfo(QDir(dist).filePath(QStringLiteral("Tavro"))).isExecutable()) {
         std::fprintf(stderr, "Tavro non trovato in %s\n", qPrintable(dist));
         return 1;
     }
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     g_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     g_env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     g_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    g_env.insert(QStringLiteral("TAVRO_DIST"), QDir(dist).absolutePath());
     g_env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
     g_env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
 

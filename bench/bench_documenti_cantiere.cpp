@@ -8,8 +8,9 @@
 // out LibreOffice's layout of the contents.
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
-#include "siteplan/dati/Interferenze.h"
+#include "core/ModClassi.h"
 #include "sitedocs/dati/DocumentoCantiere.h"
+#include "siteplan/dati/Interferenze.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
@@ -133,11 +134,11 @@ int main(int argc, char** argv)
     g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
     ConnessioneDati = std::make_unique<platform::db::Connection>();
     bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Anag_Schede_Rischio (SkriId, SkriDes, SkriDoc) VALUES (1, "
-                                            "'Rumore', 'RischioRumore.doc')"));
-    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaRapprLegale) VALUES (3, "
-                                            "'Principale Spa', 'Legale'), (4, 'Edil Nord', 'Legale'), (5, 'Scavi Sud', "
-                                            "'Legale')"));
+    ModClassi::Connessione().Execute(QStringLiteral("INSERT INTO Anag_Schede_Rischio (SkriId, SkriDes, SkriDoc) VALUES (1, "
+                                                    "'Rumore', 'RischioRumore.doc')"));
+    ModClassi::Connessione().Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaRapprLegale) VALUES (3, "
+                                                    "'Principale Spa', 'Legale'), (4, 'Edil Nord', 'Legale'), (5, 'Scavi Sud', "
+                                                    "'Legale')"));
     for (int n : Attivita)
         Popola(*ConnessioneDati, n);
     for (const Documento& d : Documenti)

@@ -9,9 +9,10 @@
 // of the evaluation window (worker read, CalcolaEsposizioneRumore,
 // CalcolaEsposizioneVibrazioni twice). Prints the ratios with their goals.
 #include "bench/bench_comune.h"
-#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "tests/support/fixture.h"
 
 #include <QCoreApplication>
@@ -79,10 +80,10 @@ void Apri()
 // transaction of its own as the company window makes it.
 void GiroStrato(benchmark::State& state, int n)
 {
-    ConnessioneDati->BeginTrans();
+    ModClassi::Connessione().BeginTrans();
     for (int l = 1; l <= n; ++l)
         if (!ModTAVRO::RicalcolaLavoratore(Ditta, l, 0.7, ModTAVRO::Ricalcolo::Tutto)) state.SkipWithError("ricalcolo fallito");
-    ConnessioneDati->CommitTrans();
+    ModClassi::Connessione().CommitTrans();
 }
 
 // The record path: the whole row read and saved.
@@ -91,7 +92,7 @@ void RicalcoloRecord(benchmark::State& state)
     Apri();
     const int n = int(state.range(0));
     for (auto _ : state) {
-        ConnessioneDati->BeginTrans();
+        ModClassi::Connessione().BeginTrans();
         for (int l = 1; l <= n; ++l) {
             cLavoratori lavoratore;
             lavoratore.Leggi(QString::number(l), 0);
@@ -100,7 +101,7 @@ void RicalcoloRecord(benchmark::State& state)
             ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("M"));
             ModTAVRO::CalcolaEsposizioneVibrazioni(Ditta, l, QStringLiteral("C"));
         }
-        ConnessioneDati->CommitTrans();
+        ModClassi::Connessione().CommitTrans();
     }
     ConnessioneDati.reset();
 }

@@ -10,6 +10,7 @@
 #include "bench/bench_comune.h"
 #include "bench/bench_griglia.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "forms/usrText.h"
 #include "site/finestre/frmCantieri.h"
 #include "tests/support/dialoghi_scriptati.h"
@@ -126,7 +127,7 @@ void Impara(int m)
 {
     Traccia t;
     std::vector<std::string> correnti;
-    sqlite3* h = ConnessioneDati->Handle();
+    sqlite3* h = ModClassi::Connessione().Handle();
     sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &Registra, &correnti);
     frmCantieri* f = Apri(nullptr, m);
     t.istruzioni.push_back(std::move(correnti));

@@ -11,6 +11,7 @@
 // at most 12 times) and the step against the chronoprogram's (at most 2).
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "siteplan/dati/Interferenze.h"
 #include "siteplan/finestre/frmCronoInterf.h"
 #include "siteplan/finestre/frmCronoProg.h"
@@ -59,7 +60,7 @@ void Prepara(const QString& file)
     for (int n : Dimensioni) {
         ModInterferenze::Interferenze i(n, 7);
         if (!i.RilevaInterferenze() || !i.RegistraInterferenze()) std::exit(1);
-        ConnessioneDati->Execute(QStringLiteral("UPDATE Interferenze SET InteStato = InteNumero % 3 WHERE InteCantCod = ?"), {n});
+        ModClassi::Connessione().Execute(QStringLiteral("UPDATE Interferenze SET InteStato = InteNumero % 3 WHERE InteCantCod = ?"), {n});
     }
     ConnessioneDati.reset();
 }

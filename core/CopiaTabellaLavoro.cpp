@@ -95,11 +95,9 @@ QList<std::pair<QString, QString>> Assegnazioni(const QString& testo)
     return a;
 }
 
-// Every statement that writes a copy: announced to PassoCopia, run; the
-// rows it wrote.
+// Every statement that writes a copy: the rows it wrote.
 long Scrivi(Connection& cn, const QString& sql, const QVariantList& parametri)
 {
-    if (PassoCopia) PassoCopia(sql);
     long righe = 0;
     cn.Execute(sql, parametri, &righe);
     return righe;

@@ -61,12 +61,7 @@ void CopiaTabellaLavoro(platform::db::Connection& cn, const QString& tabella, co
                         const std::function<bool(const platform::Errore&)>& ignora = {});
 
 // A statement of a copy besides its set copies (the references carried over
-// to the copied rows): announced to PassoCopia, run.
+// to the copied rows).
 void EseguiPassoCopia(platform::db::Connection& cn, const QString& sql, const QVariantList& parametri = {});
-
-// Called before each statement that writes a copy (the set copies and
-// EseguiPassoCopia) with its text; tests throw from it to make that
-// statement fail. Unset in the program.
-inline std::function<void(const QString& sql)> PassoCopia;
 
 } // namespace ModClassi

@@ -19,6 +19,8 @@ namespace {
 IFinestraPrincipale* Principale() { return dynamic_cast<IFinestraPrincipale*>(Finestra()); }
 } // namespace
 
+const QString NonDisponibile = QStringLiteral("La finestra richiesta non è disponibile in questa installazione.");
+
 QMdiArea* AreaFigli()
 {
     IFinestraPrincipale* p = Principale();
@@ -58,7 +60,11 @@ bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrinc
     QWidget* w = RegistroFinestre::Crea(nome);
     if (!w) return false;
     QPointer<QWidget> p(w);
-    if (prepara) prepara(w);
+    if (prepara && !prepara(w)) {
+        delete w;
+        platform::ui::MsgBox(NonDisponibile, platform::ui::vbOKOnly | platform::ui::vbInformation, titolo);
+        return false;
+    }
     if (!RegistroFinestre::MostraComeRegistrata(nome, w)) {
         if (auto* d = qobject_cast<QDialog*>(w))
             d->exec();

@@ -13,8 +13,10 @@ class QWidget;
 // test's stand-in) implements it; the functions below find it.
 class IFinestraPrincipale {
 public:
-    // Hands a newly created window its values before it shows.
-    using Prepara = std::function<void(QWidget*)>;
+    // Hands a newly created window its values before it shows; false when
+    // the window is not the one asked for (it lacks the interface handed
+    // the values): then it is not shown.
+    using Prepara = std::function<bool(QWidget*)>;
 
     virtual ~IFinestraPrincipale() = default;
     virtual QMdiArea* AreaFigli() const = 0;
@@ -45,8 +47,11 @@ void MostraMenuHelp(bool gestione, bool nuovo);
 bool MostraMenuInterf(bool valuta, bool forza, bool cancella);
 // Opens a window by name, modal, handed its values by `prepara` (through the
 // interface the window publishes) before it shows; the placeholder when no
-// window has that name. Without a main window a registered window is still
-// opened, modal; false when nothing opened.
+// window has that name. A window `prepara` refuses is not shown: the user is
+// told it is not available. Without a main window a registered window is
+// still opened, modal; false when nothing opened.
 bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrincipale::Prepara& prepara);
+// What the user is told of a window that is not there or not the one asked for.
+extern const QString NonDisponibile;
 
 } // namespace FinestraPrincipale

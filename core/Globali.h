@@ -18,5 +18,6 @@ inline QString NomeComputer;
 inline QString NomeUtente; // the user argument of every record operation
 // Background colour of the focused input field (option PersInputBackColor).
 inline long ColoreInput = 0;
-// Current module, written only by the module pane (picked index + 1).
+// Current module (picked index + 1): written by the main window's module
+// pane before it opens the module's window, which reads it as it loads.
 inline int ModuloCorrente = 0;

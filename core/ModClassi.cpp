@@ -3,6 +3,7 @@
 #include "platform/errori.h"
 
 #include "core/Globali.h"
+#include "core/ServiziProgramma.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
@@ -258,7 +259,7 @@ bool CercaConLookUp(const QString& tabella, QWidget* campo, const QString& multi
                     int focusAltro, QWidget* altro)
 {
     std::optional<QString> scelta;
-    if (FinestraLookUp) scelta = FinestraLookUp(tabella, multiKey);
+    if (IServiziProgramma* s = ServiziProgramma::Servizi()) scelta = s->FinestraLookUp(tabella, multiKey);
     if (scelta && campo) campo->setProperty("text", *scelta);
     if (PuoRicevereFuoco(campo))
         campo->setFocus();

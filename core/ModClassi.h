@@ -99,11 +99,6 @@ QStringList DividiBatch(const QString& batch);
 // (its "text" property). `altro` may be null.
 bool CercaConLookUp(const QString& tabella, QWidget* campo, const QString& multiKey, int inviaTab,
                     int focusAltro, QWidget* altro);
-// The lookup window: shows it modally for a table and extra keys and gives
-// the chosen key, or no value when nothing was chosen. Installed by the
-// lookup window's code; unset, every lookup answers "nothing chosen".
-inline std::function<std::optional<QString>(const QString& tabella, const QString& multiKey)> FinestraLookUp;
-
 // Rebinds a grid to a statement, keeping the user's place (operazione: the
 // TipoOperazione just done, 0 for a plain reload).
 void CaricaGriglia(QTableView* griglia, const QString& sql, int operazione);

@@ -1,6 +1,7 @@
 #include "core/ModStaTabelle.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 
 namespace ModStaTabelle {
@@ -18,7 +19,7 @@ QString Elenco(const QString& prefisso, const QString& tabella, long cantiere, l
                        " And RelaImprSub = %5 And Rela%1Id <> 0  Order by RelaImprSub, Rela%1Id ")
             .arg(prefisso, tabella, QString::number(cantiere), QString::number(impresaPrincipale),
                  QString::number(impresaSub));
-    platform::db::Recordset rs = ConnessioneDati->Execute(sql);
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
     const QString campo = prefisso + QStringLiteral("Id");
     QString elenco;
     for (; !rs.Eof(); rs.MoveNext())

@@ -133,7 +133,7 @@ void CaricaGriglia(QTableView* griglia, const QString& sql, int operazione)
     const int colonna = corrente.isValid() ? corrente.column() : 0;
     platform::db::Recordset rs;
     try {
-        if (ConnessioneDati) rs = ConnessioneDati->Execute(sql);
+        if (ModClassi::ConnessioneAperta()) rs = ModClassi::Connessione().Execute(sql);
     } catch (const platform::Errore&) {
         rs = platform::db::Recordset();
     }

@@ -138,7 +138,7 @@ bool cRecord::LeggiModo(int modo, const QString& chiave, const QString& utente, 
         // The key is bound, so the read is prepared once per table.
         QVariantList chiavi;
         const QString conParametro = WhereParametro(chiavi);
-        auto rs = ModClassi::LeggiChiave(modo, *ConnessioneDati, nomeTabella_, chiave,
+        auto rs = ModClassi::LeggiChiave(modo, ModClassi::Connessione(), nomeTabella_, chiave,
                                          conParametro.isEmpty() ? where : conParametro, utente, messaggio, testo,
                                          blocco, chiavi);
         if (rs) {
@@ -321,10 +321,10 @@ void cRecord::Inserisci()
     if (auto_ == AutoNumero::Rileggi) {
         qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
         long nuova = chiave;
-        statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert(), 1, nomeTabella_, &nuova);
+        statoOper_ = ModClassi::EseguiSQL(ModClassi::Connessione(), TestoInsert(), 1, nomeTabella_, &nuova);
         if (statoOper_ == ModClassi::statoOk) chiave = qint32(nuova);
     } else {
-        statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert());
+        statoOper_ = ModClassi::EseguiSQL(ModClassi::Connessione(), TestoInsert());
     }
 }
 
@@ -340,8 +340,8 @@ void cRecord::Aggiorna(const QString& chiave, const QString& utente)
     // its values and key bound, so that it is prepared once per connection.
     QVariantList valori;
     const QString conParametri = UpdateComune(where) ? TestoUpdateParametri(valori) : QString();
-    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(*ConnessioneDati, TestoUpdate(where))
-                                        : ModClassi::EseguiSQLRecord(*ConnessioneDati, conParametri, valori);
+    statoOper_ = conParametri.isEmpty() ? ModClassi::EseguiSQLRecord(ModClassi::Connessione(), TestoUpdate(where))
+                                        : ModClassi::EseguiSQLRecord(ModClassi::Connessione(), conParametri, valori);
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
 }
 
@@ -443,7 +443,7 @@ void cRecord::EliminaRecord(const QString& chiave, const QString& utente, int co
         statoOper_ = ModClassi::statoErrore;
         return;
     }
-    ModClassi::CancellaRecord(*ConnessioneDati, nomeTabella_, chiave, where, utente, testi_.cancellazione, conferma);
+    ModClassi::CancellaRecord(ModClassi::Connessione(), nomeTabella_, chiave, where, utente, testi_.cancellazione, conferma);
     CopiaStato();
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
 }
@@ -455,7 +455,7 @@ void cRecord::InserisciConRighe(const QString& righe)
         Inserisci(); // reports the closed connection
         return;
     }
-    statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoInsert() + QStringLiteral("[]") + righe);
+    statoOper_ = ModClassi::EseguiSQL(ModClassi::Connessione(), TestoInsert() + QStringLiteral("[]") + righe);
 }
 
 void cRecord::AggiornaConRighe(const QString& chiave, const QString& utente, const QString& righe)
@@ -466,7 +466,7 @@ void cRecord::AggiornaConRighe(const QString& chiave, const QString& utente, con
         return;
     }
     if (!Ammessi()) return;
-    statoOper_ = ModClassi::EseguiSQL(*ConnessioneDati, TestoUpdate(where) + QStringLiteral("[]") + righe);
+    statoOper_ = ModClassi::EseguiSQL(ModClassi::Connessione(), TestoUpdate(where) + QStringLiteral("[]") + righe);
     if (statoOper_ == ModClassi::statoOk) Sblocca(chiave, utente);
 }
 
@@ -482,9 +482,9 @@ void cRecord::EliminaConRighe(const QString& chiave, const QString& utente, int 
             // The row loaded, whatever key text is passed.
             const Col& c = colonne_[size_t(indiceChiave_)];
             ModClassi::StatoOperCorrente = ModClassi::EseguiSQL(
-                *ConnessioneDati, QStringLiteral("DELETE * FROM ") + nomeTabella_ + QStringLiteral(" WHERE ") + c.nome +
-                                      QStringLiteral(" = ") + QString::number(*std::get<qint32*>(c.p)) +
-                                      QStringLiteral("[]") + righe);
+                ModClassi::Connessione(), QStringLiteral("DELETE * FROM ") + nomeTabella_ + QStringLiteral(" WHERE ") + c.nome +
+                                              QStringLiteral(" = ") + QString::number(*std::get<qint32*>(c.p)) +
+                                              QStringLiteral("[]") + righe);
         }
         ModClassi::TipoOperCorrente = ModClassi::tipoCancellato;
     } else {
@@ -496,14 +496,14 @@ void cRecord::EliminaConRighe(const QString& chiave, const QString& utente, int 
 
 void cRecord::Sblocca(const QString& chiave, const QString& utente)
 {
-    if (ConnessioneDati) ModClassi::RilasciaBlocco(*ConnessioneDati, nomeTabella_, chiave, utente);
+    if (ModClassi::ConnessioneAperta()) ModClassi::RilasciaBlocco(ModClassi::Connessione(), nomeTabella_, chiave, utente);
 }
 
 bool cRecord::RecordTrovato(const QString& chiave)
 {
     const QString where = KeyRicerca(chiave);
-    if (!ConnessioneDati) return false;
-    return ModClassi::EsisteChiave(*ConnessioneDati, nomeTabella_, where);
+    if (!ModClassi::ConnessioneAperta()) return false;
+    return ModClassi::EsisteChiave(ModClassi::Connessione(), nomeTabella_, where);
 }
 
 void cRecord::AzzeraCampi()
@@ -540,7 +540,7 @@ QString cRecord::CopiaImpossibile(qint32 sorgente) const
 {
     const QString sql = QStringLiteral("SELECT Count(*) FROM ") + nomeTabella_ + QStringLiteral(" WHERE ") +
                         colonne_[size_t(indiceChiave_)].nome + QStringLiteral(" = ") + QString::number(sorgente);
-    if (ConnessioneDati->Execute(sql).Fields(0).toLongLong() == 0) return testi_.nonTrovato;
+    if (ModClassi::Connessione().Execute(sql).Fields(0).toLongLong() == 0) return testi_.nonTrovato;
     return QString();
 }
 
@@ -551,7 +551,7 @@ long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegat
         statoOper_ = ModClassi::statoErrore;
         return 0;
     }
-    platform::db::Connection& cn = *ConnessioneDati;
+    platform::db::Connection& cn = ModClassi::Connessione();
     qint32& chiave = *std::get<qint32*>(colonne_[size_t(indiceChiave_)].p);
     const qint32 vecchiaChiave = chiave;
     const QString vecchiaDes = *descrizione_;

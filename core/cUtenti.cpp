@@ -113,13 +113,13 @@ bool cUtenti::VerificaPassword(const QString& memorizzata, const QString& passwo
 bool cUtenti::ControllaERinnova(const QString& password)
 {
     if (!VerificaPassword(UtenPwd, password)) return false;
-    if (!EHash(UtenPwd) && ConnessioneDati) {
+    if (!EHash(UtenPwd) && ModClassi::ConnessioneAperta()) {
         const QString hash = HashPassword(password);
         if (!hash.isEmpty() &&
-            ModClassi::EseguiSQL(*ConnessioneDati, QStringLiteral("UPDATE ") + NomeTabella() +
-                                                       QStringLiteral(" SET UtenPwd = '") + modFunzioni::ApiciSQL(hash) +
-                                                       QStringLiteral("' WHERE UtenCod = '") +
-                                                       modFunzioni::ApiciSQL(UtenCod) + u'\'') == ModClassi::statoOk)
+            ModClassi::EseguiSQL(ModClassi::Connessione(), QStringLiteral("UPDATE ") + NomeTabella() +
+                                                               QStringLiteral(" SET UtenPwd = '") + modFunzioni::ApiciSQL(hash) +
+                                                               QStringLiteral("' WHERE UtenCod = '") +
+                                                               modFunzioni::ApiciSQL(UtenCod) + u'\'') == ModClassi::statoOk)
             UtenPwd = hash;
     }
     return true;

@@ -400,7 +400,7 @@ QString CopiaDatabase(const QString& destinazione)
 {
     sqlite3* sorgente = nullptr;
     sqlite3* proprio = nullptr;
-    if (ModClassi::ConnessioneAperta()) sorgente = ConnessioneDati->Handle();
+    if (ModClassi::ConnessioneAperta()) sorgente = ModClassi::Connessione().Handle();
     if (EDatabaseAperto(destinazione, sorgente))
         return QStringLiteral("il file scelto è il database in uso (o un suo file di lavoro -wal o -shm) e verrebbe "
                               "sostituito mentre il programma lo usa. Scegliere un altro nome per la copia.");

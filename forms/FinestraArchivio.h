@@ -93,7 +93,7 @@ template <class Finestra>
 class FinestraArchivio : public Finestra, public IChiamata {
 public:
     QString TipoChiamata;
-    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
+    void ImpostaChiamata(Chiamata tipo) override { TipoChiamata = Lettera(tipo); }
     QTableView* Grid = nullptr;
     QPushButton* cmdNuovo = nullptr;
     QPushButton* cmdElimina = nullptr;

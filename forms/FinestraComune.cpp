@@ -144,16 +144,16 @@ void MostraEAttendi(QWidget* finestra)
     if (p) ciclo.exec();
 }
 
-bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
+bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<bool(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {
     namespace ui = platform::ui;
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
+    if (w && prepara && !prepara(w)) delete w.data();
     if (!w) {
         ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, sopra->windowTitle());
         return false;
     }
-    if (prepara) prepara(w);
     if (auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w.data()))
@@ -163,10 +163,10 @@ bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void
     return true;
 }
 
-bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile)
+bool ApriChiamata(QWidget* sopra, const QString& nome, Chiamata tipo, const QString& nonDisponibile)
 {
     return ApriPerNome<IChiamata>(
-        sopra, nome, [&TipoChiamata](IChiamata& c) { c.ImpostaChiamata(TipoChiamata); }, nonDisponibile);
+        sopra, nome, [tipo](IChiamata& c) { c.ImpostaChiamata(tipo); }, nonDisponibile);
 }
 
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decimali, int allineamento,

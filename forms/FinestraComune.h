@@ -1,6 +1,7 @@
 #pragma once
 // What windows do alike on opening and closing, and the small pieces their
 // set-up repeats: a push button, an input field and its usual set-up.
+#include "core/IChiamata.h"
 #include "core/RegistroFinestre.h"
 
 #include <QList>
@@ -48,12 +49,13 @@ void GrigliaModificabile(QTableView* griglia);
 // Opens the window registered as `nome` (another subsystem's), runs
 // `prepara` on it before it shows, shows it as its registration shows it (a
 // dialog without a show step modally), and lets it go afterwards. When no
-// window is registered by that name, tells `nonDisponibile` and gives false.
-// `dopo`, when given, reads the window once it has been shown, before it goes.
-bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<void(QWidget*)>& prepara,
+// window is registered by that name, or `prepara` refuses the window (it is
+// not the one asked for: it goes unshown), tells `nonDisponibile` and gives
+// false. `dopo`, when given, reads the window once it has been shown, before it goes.
+bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<bool(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
 // The same, the window handed its values through the interface I it
-// publishes (a window without it is opened as it is).
+// publishes; a window without it is refused.
 template <class I>
 bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I&)>& prepara,
                  const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {})
@@ -61,12 +63,14 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
     return ApriPreparata(
         sopra, nome,
         [&prepara](QWidget* w) {
-            if (auto* f = dynamic_cast<I*>(w)) prepara(*f);
+            auto* f = dynamic_cast<I*>(w);
+            if (f && prepara) prepara(*f);
+            return f != nullptr;
         },
         nonDisponibile, dopo);
 }
 // The same, the window handed only its call mode (IChiamata).
-bool ApriChiamata(QWidget* sopra, const QString& nome, const QString& TipoChiamata, const QString& nonDisponibile);
+bool ApriChiamata(QWidget* sopra, const QString& nome, Chiamata tipo, const QString& nonDisponibile);
 // The same for the window that publishes I (RegistroFinestre::Pubblica):
 // the caller names the interface, not the window.
 template <class I>

@@ -36,17 +36,6 @@ namespace ModSicurCant {
 namespace db = platform::db;
 namespace ui = platform::ui;
 
-// usrText reaches the framework through these hooks.
-void InstallaServizi()
-{
-    usrTextServizi::CaricaDaChiave = [](QWidget* finestra) { ModSicurCant::CaricaDaChiave(finestra); };
-    usrTextServizi::RispostaUtente = [] { return ModSicurCant::RispostaUtente; };
-}
-
-namespace {
-const bool serviziInstallati = (InstallaServizi(), true);
-} // namespace
-
 namespace interno {
 
 void ElaboraEventi(bool ancheUtente)

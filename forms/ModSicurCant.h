@@ -62,7 +62,6 @@ enum : int { OpRegistra = 0,
 // Shared recordsets. A recordset that is not IsOpen() counts as released.
 inline platform::db::Recordset RecordsetForm;
 inline platform::db::Recordset RecordsetAusiliario;
-inline platform::db::Recordset RecordsetAppoggio; // scratch for windows; unused here
 // Answer of the last framework question (6 Yes, 7 No); the key field of
 // usrText reads it.
 inline int RispostaUtente = 0;
@@ -117,8 +116,9 @@ void ImpostaFiltroChiave(QWidget* finestra);
 void LeggiRecordForm(QWidget* finestra);
 // Key-field hook of usrText: RispostaUtente 0, then the row of the key.
 void CaricaDaChiave(QWidget* finestra);
-// Hands CaricaDaChiave and RispostaUtente to usrText (done at program start;
-// again after a test replaced them).
+// Installs the program's services (core/ServiziProgramma.h): the lookup
+// window behind ModClassi::CercaConLookUp, the code lookup, CaricaDaChiave
+// and RispostaUtente for usrText; the program's start-up calls it.
 void InstallaServizi();
 
 // An empty query opens the whole table (editable); a query is run as it is.

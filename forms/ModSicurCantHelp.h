@@ -60,8 +60,4 @@ QString DescrizioneCodice(QWidget* finestra, const QString& tabella, const QStri
 // is empty) into RigaScelta; true when it exists. Errors are thrown.
 bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText* campo, const QString& codice);
 
-// Installs the lookup window behind ModClassi::CercaConLookUp and the code
-// lookup of usrText; the program's start-up calls it.
-void InstallaServiziLookUp();
-
 } // namespace ModSicurCant

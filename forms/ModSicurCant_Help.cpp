@@ -4,6 +4,7 @@
 
 #include "core/FinestraPrincipale.h"
 #include "core/ModClassi.h"
+#include "core/ServiziProgramma.h"
 #include "core/modFunzioni.h"
 #include "forms/ModSicurCant_interno.h"
 #include "forms/frmLookUp.h"
@@ -229,20 +230,33 @@ bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText* campo, 
     return trovato;
 }
 
-void InstallaServiziLookUp()
-{
-    ModClassi::FinestraLookUp = [](const QString& tabella, const QString& multiKey) {
+namespace {
+
+class ServiziCampi final : public IServiziProgramma {
+public:
+    std::optional<QString> FinestraLookUp(const QString& tabella, const QString& multiKey) override
+    {
         return frmLookUp::Scegli(tabella, multiKey);
-    };
-    usrTextServizi::LeggiRigaCodice = [](QWidget* finestra, const QString& tabella, usrText& campo,
-                                         const QString& codice) {
+    }
+    bool LeggiRigaCodice(QWidget* finestra, const QString& tabella, usrText& campo, const QString& codice) override
+    {
         try {
-            return LeggiRigaCodice(finestra, tabella, &campo, codice);
+            return ModSicurCant::LeggiRigaCodice(finestra, tabella, &campo, codice);
         } catch (const platform::Errore& e) {
             ModClassi::AvvisoErrore(e);
             return false;
         }
-    };
+    }
+    void CaricaDaChiave(QWidget* finestra) override { ModSicurCant::CaricaDaChiave(finestra); }
+    int LeggiRispostaUtente() override { return RispostaUtente; }
+};
+
+} // namespace
+
+void InstallaServizi()
+{
+    static ServiziCampi servizi;
+    ServiziProgramma::Installa(&servizi);
 }
 
 } // namespace ModSicurCant

@@ -1,6 +1,7 @@
 #include "forms/usrText.h"
 
 #include "core/Globali.h"
+#include "core/ServiziProgramma.h"
 #include "core/modFunzioni.h"
 #include "forms/CifreControllo.h"
 #include "forms/TestoMessaggio.h"
@@ -30,6 +31,13 @@ using modTextEditBox::ColoreSfondoFinestra;
 using modTextEditBox::ColoreTestoFinestra;
 
 namespace {
+
+// The framework's last answer of the user; 0 without the program's services.
+int RispostaUtenteServizi()
+{
+    IServiziProgramma* s = ServiziProgramma::Servizi();
+    return s ? s->LeggiRispostaUtente() : 0;
+}
 
 bool LetteraAscii(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool CifraAscii(QChar c) { return c >= '0' && c <= '9'; }
@@ -694,7 +702,7 @@ bool usrText::ConsentiUscita()
     }
     m_uscitaConvalidata = true;
     if (m_CodKey) {
-        const int risposta = usrTextServizi::RispostaUtente ? usrTextServizi::RispostaUtente() : 0;
+        const int risposta = RispostaUtenteServizi();
         // An accepted key can no longer be edited.
         if (risposta == 6 || !m_Uscita) m_txtEDIT->setEnabled(false);
     }
@@ -739,8 +747,8 @@ bool usrText::Valida()
     if (!m_Tabella.isEmpty()) {
         LetForeColor(ColoreTestoFinestra);
         bool trovato = true;
-        if (usrTextServizi::LeggiRigaCodice)
-            trovato = usrTextServizi::LeggiRigaCodice(Parent(), m_Tabella, *this, QString());
+        if (IServiziProgramma* s = ServiziProgramma::Servizi())
+            trovato = s->LeggiRigaCodice(Parent(), m_Tabella, *this, QString());
         emit DisplayDes();
         if (!vuoto() && !trovato) {
             LetForeColor(255);
@@ -752,8 +760,8 @@ bool usrText::Valida()
         }
     }
     if (m_CodKey) {
-        if (usrTextServizi::CaricaDaChiave) usrTextServizi::CaricaDaChiave(Parent());
-        const int risposta = usrTextServizi::RispostaUtente ? usrTextServizi::RispostaUtente() : 0;
+        if (IServiziProgramma* s = ServiziProgramma::Servizi()) s->CaricaDaChiave(Parent());
+        const int risposta = RispostaUtenteServizi();
         if ((vuoto() && !m_Uscita) || risposta == 7) {
             RiprendiFuoco();
             return false;

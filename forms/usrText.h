@@ -226,16 +226,3 @@ private:
     bool m_fuocoLogico = false; // entered and not yet left (another window may be active)
     bool m_selezionaAlRilascio = false; // entered by a click: AutoSelect once the press has placed the cursor
 };
-
-// Services of the data-entry framework and of the code lookups that the
-// field calls during validation; the framework installs them. Unset, a code
-// counts as found and a key field is accepted.
-namespace usrTextServizi {
-// ModSicurCant.LeggiRigaCodice: true when the table holds a row for the code.
-inline std::function<bool(QWidget* finestra, const QString& tabella, usrText& campo, const QString& codice)>
-    LeggiRigaCodice;
-// ModSicurCant.CaricaDaChiave: reads or offers to create the record of the key.
-inline std::function<void(QWidget* finestra)> CaricaDaChiave;
-// RispostaUtente of the framework (6 Yes, 7 No).
-inline std::function<int()> RispostaUtente;
-} // namespace usrTextServizi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built Tavro once under a real X display (Xvfb), waits until its
-# main window is shown, closes it and checks that the program ends cleanly.
+# main window is shown, closes it and checks that the program ends cleanly:
+# the start-up run by the tests' program around it (tests/app/programmi),
+# which the environment switches below drive; the Tavro executable has none.
 # Then, on screens of 1024x768 and 1600x1000, opens every window once and
 # checks that each lies inside the screen, shows no caption cut and has no
 # button that a click at its centre does not reach (on a copy of the
@@ -9,7 +11,7 @@
 # TAVRO_SMOKE_FOTO=folder a picture for each window of the tour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exe=${1:-build/dist/Tavro}
+exe=${1:-build/tests/tavro_prova}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/run"

@@ -47,7 +47,7 @@ std::optional<QList<QPair<QString, QString>>> LeggiRigheRevisioni(const QString&
 {
     std::optional<platform::db::Recordset> rs;
     try {
-        rs = ConnessioneDati->Execute(sql);
+        rs = ModClassi::Connessione().Execute(sql);
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return std::nullopt;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class PaginaAmbienti;
 class PaginaLavoratori;
@@ -225,9 +226,9 @@ private:
     void MemorizzaValori();
     QList<usrText*> CampiAzienda() const;
     void txtDesAttivita_Change();
-    // Removes the company and every row of its data; false, with one
+    // Removes the company loaded and every row of its data; false, with one
     // message, when anything failed (then nothing was removed).
-    bool EliminaAzienda(const QString& codice);
+    bool EliminaAzienda();
 
     // Grids (frmAziende_Griglie.cpp).
     void ImpostaGriglie();
@@ -272,20 +273,24 @@ private:
     void TrasferisciMacchinario();
     void TrasferisciLavoratore();
     // Opens a window of another subsystem by name, modal, handed its values
-    // by `prima` first; false (and why, to the user) when it is missing.
-    // `dopo` reads the window once it has closed.
-    using Prepara = std::function<void(QWidget*)>;
+    // by `prima` first; false (and why, to the user) when it is missing or
+    // `prima` refuses it (it is not the window asked for). `dopo` reads the
+    // window once it has closed.
+    using Prepara = std::function<bool(QWidget*)>;
     bool ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo = {});
-    // `imposta` run on the window as the interface I it publishes (a window
-    // without it is opened as it is); `chiamata`, when given, handed first
-    // through IChiamata.
+    // `imposta` run on the window as the interface I it publishes; false for
+    // a window without it. `chiamata`, when given, handed first through
+    // IChiamata.
     template <class I, class F>
-    static Prepara Come(F imposta, const QString& chiamata = QString())
+    static Prepara Come(F imposta, std::optional<Chiamata> chiamata = std::nullopt)
     {
         return [imposta, chiamata](QWidget* w) {
-            if (!chiamata.isEmpty())
-                if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(chiamata);
-            if (auto* i = dynamic_cast<I*>(w)) imposta(*i);
+            auto* i = dynamic_cast<I*>(w);
+            if (!i) return false;
+            if (chiamata)
+                if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(*chiamata);
+            imposta(*i);
+            return true;
         };
     }
     // Saves the environment in the detail (insert or update) so that a

@@ -338,7 +338,7 @@ void frmAziende::cmdRischio_Click(int Index)
     const qint32 ambiente = qint32(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()));
     ApriFinestra(QStringLiteral("frmFattoriRischio"),
                  Come<IFattoriRischio>([&](IFattoriRischio& f) { f.ImpostaFattori(ditta, ambiente, qint16(Index)); },
-                                       QStringLiteral("G")));
+                                       Chiamata::Gestione));
 }
 
 // -------------------------------------------------- fire and emergency window

@@ -187,13 +187,12 @@ void frmAziende::cmdElimina_Click()
     const QString domanda = QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. ") +
                             QStringLiteral("\n") + QStringLiteral(" Confermi l'eliminazione della Ditta selezionata? ");
     if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo) return;
-    if (EliminaAzienda(txtDittaCod->text())) RipristinaForm();
+    if (EliminaAzienda()) RipristinaForm();
 }
 
-bool frmAziende::EliminaAzienda(const QString&)
+bool frmAziende::EliminaAzienda()
 {
-    // The company loaded, with its rows in every table (shared with the
-    // stress window).
+    // Its rows in every table (shared with the stress window).
     return ModAziende::EliminaAzienda(*azienda_);
 }
 

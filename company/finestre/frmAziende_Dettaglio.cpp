@@ -35,13 +35,16 @@ bool Vuoto(const usrText* t) { return t->text().trimmed().isEmpty(); }
 bool frmAziende::ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo)
 {
     QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
+    if (w && prima && !prima(w)) {
+        delete w;
+        w = nullptr;
+    }
     if (!w) {
         ui::MsgBox(QStringLiteral("La finestra richiesta non è disponibile in questa installazione."),
                    ui::vbOKOnly | ui::vbInformation, windowTitle());
         return false;
     }
     QPointer<QWidget> finestra(w);
-    if (prima) prima(w);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome)) {
         mostra(w);
     } else if (auto* d = qobject_cast<QDialog*>(w)) {

@@ -234,10 +234,10 @@ void PaginaLavoratori::Carica(qint64 ditta)
     ModClassi::CaricaGriglia(GridLavo, sql, 0);
     lblTotaleLav->clear();
     try {
-        if (!ConnessioneDati) return;
+        if (!ModClassi::ConnessioneAperta()) return;
         const QString conteggio = QStringLiteral("Select Count(LavoId) as TotLavoratori  FROM Lavoratori_Tavro Where LavoDittaCod = ") +
                                   codice + filtro;
-        platform::db::Recordset rs = ConnessioneDati->Execute(conteggio);
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(conteggio);
         if (!rs.Eof())
             lblTotaleLav->setText(QString::number(qint64(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("TotLavoratori"))))));
     } catch (const platform::Errore&) {

@@ -177,7 +177,7 @@ void frmAziende::ApriSorgenteVibrazioni()
     const qint64 sorgente = qint64(modFunzioni::ValoreVal(Vibrazioni->txtSoviId->text()));
     ApriFinestra(QStringLiteral("frmSorgVibra"),
                  Come<ISorgentiVibrazione>([&](ISorgentiVibrazione& s) { s.ImpostaSorgente(CodiceDitta(), sorgente); },
-                                           QStringLiteral("G")));
+                                           Chiamata::Gestione));
     GrigliaSovi();
 }
 
@@ -218,7 +218,7 @@ void frmAziende::cmdTabellaSorgVibra_Click()
     Vibrazioni->Mostra();
     qint64 scelta = 0;
     ApriFinestra(QStringLiteral("frmSorgVibra"),
-                 Come<ISorgentiVibrazione>([](ISorgentiVibrazione& s) { s.ImpostaSorgente(0, 0); }, QStringLiteral("G")),
+                 Come<ISorgentiVibrazione>([](ISorgentiVibrazione& s) { s.ImpostaSorgente(0, 0); }, Chiamata::Gestione),
                  Come<ISorgentiVibrazione>([&scelta](ISorgentiVibrazione& s) { scelta = s.SorgenteScelta(); }));
     // Closed without importing: nothing to add.
     if (scelta == 0) return;

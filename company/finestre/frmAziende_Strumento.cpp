@@ -204,7 +204,7 @@ void frmAziende::cmdTabellaStrumento_Click()
     qint64 importato = 0;
     if (!ApriFinestra(QStringLiteral("frmStrumentiMisura"),
                       Come<IStrumentiMisura>([this](IStrumentiMisura& s) { s.ImpostaTipoStrumento(TipoMisura); },
-                                             QStringLiteral("G")),
+                                             Chiamata::Gestione),
                       Come<IStrumentiMisura>([&importato](IStrumentiMisura& s) { importato = s.StrumentoScelto(); })))
         return;
     // Closed without importing: the association stays.

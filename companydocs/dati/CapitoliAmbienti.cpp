@@ -39,10 +39,10 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
     for (int n = 1; !ambienti.Eof(); ambienti.MoveNext(), ++n) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella("scheda", 1, 2, QString::number(n) + QStringLiteral(" - ") + T(ambienti, "AmbiDes"));
+        doc.ScriviCella(tabelle::scheda, 1, 2, QString::number(n) + QStringLiteral(" - ") + T(ambienti, "AmbiDes"));
         int riga = 2;
         if (tipo.attivita)
-            doc.ScriviCella("scheda", riga++, 2, T(ambienti, "AmbiAtt"));
+            doc.ScriviCella(tabelle::scheda, riga++, 2, T(ambienti, "AmbiAtt"));
         // The first row of texts kept for this environment and module.
         platform::db::Recordset testi =
             doc.Leggi(QStringLiteral("SELECT * FROM MisurePrevenzione WHERE MiprModulo = ? AND MiprDittaCod = ? AND "
@@ -50,7 +50,7 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
                       {doc.Modulo(), doc.Ditta(), ambienti.Fields(QStringLiteral("AmbiId"))});
         if (!testi.Eof())
             for (int k = 0; k < tipo.testi; ++k)
-                doc.ScriviCella("scheda", riga + k, 2,
+                doc.ScriviCella(tabelle::scheda, riga + k, 2,
                                 DatoInserito(T(testi, QStringLiteral("MiprDes%1").arg(tipo.primoTesto + k))));
         schede.Inserisci();
     }

@@ -18,7 +18,7 @@ namespace {
 QString CittaProvincia(const QString& citta, const QString& prov) { return citta + QStringLiteral(" (") + prov + u')'; }
 
 // A team table: two header rows, name and job.
-void Squadra(Documento& doc, const QString& tabella, const char* campo)
+void Squadra(Documento& doc, NomeTabella tabella, const char* campo)
 {
     platform::db::Recordset rs =
         doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoMans FROM Lavoratori_Tavro WHERE LavoDittaCod = ? AND ") +
@@ -40,15 +40,15 @@ void CompilaDatiGenerali(Documento& doc)
     if (doc.Modulo() == 22) {
         const QStringList t1{a.DittaRaso, a.DittaInd, sedeLeg, a.DittaIndOper, sedeOpe};
         for (int r = 0; r < t1.size(); ++r)
-            doc.ScriviCella("dati_azienda", r + 1, 2, t1[r]);
+            doc.ScriviCella(tabelle::dati_azienda, r + 1, 2, t1[r]);
         const QStringList t5{a.DittaRaso, a.DittaAttivita, a.DittaInd, sedeLeg, a.DittaIndOper,
                              sedeOpe, a.DittaRapprLegale, a.DittaRespServPrev, a.DittaMedico, a.DittaRespLavSic};
         for (int r = 0; r < t5.size(); ++r)
-            doc.ScriviCella("dati_generali", r + 1, 2, t5[r]);
-        doc.ScriviCella("rappr_legale", 2, 1, a.DittaRapprLegale);
-        doc.ScriviCella("rspp", 2, 1, a.DittaRespServPrev);
-        doc.ScriviCella("rls", 2, 1, a.DittaRespLavSic);
-        doc.ScriviCella("medico", 2, 1, a.DittaMedico);
+            doc.ScriviCella(tabelle::dati_generali, r + 1, 2, t5[r]);
+        doc.ScriviCella(tabelle::rappr_legale, 2, 1, a.DittaRapprLegale);
+        doc.ScriviCella(tabelle::rspp, 2, 1, a.DittaRespServPrev);
+        doc.ScriviCella(tabelle::rls, 2, 1, a.DittaRespLavSic);
+        doc.ScriviCella(tabelle::medico, 2, 1, a.DittaMedico);
     }
     doc.SostituisciVariabili({
         {QStringLiteral("<vv_NomeAzienda>"), a.DittaRaso},
@@ -74,8 +74,8 @@ void CompilaRevisioni(Documento& doc)
                                            {doc.Ditta(), doc.Modulo()});
     // A fixed table: one row per revision slot, none appended.
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
-        doc.ScriviCella("revisioni", n + 1, 2, T(rs, "ReviDes"));
-        doc.ScriviCella("revisioni", n + 1, 3, T(rs, "ReviData"));
+        doc.ScriviCella(tabelle::revisioni, n + 1, 2, T(rs, "ReviDes"));
+        doc.ScriviCella(tabelle::revisioni, n + 1, 3, T(rs, "ReviData"));
         doc.Eventi();
     }
 }
@@ -87,7 +87,7 @@ void CompilaDatiOccupazionali(Documento& doc)
         QStringLiteral("SELECT LavoRaso, LavoMans, LavoNote, Ambienti.AmbiDes FROM Lavoratori_Tavro INNER JOIN Ambienti "
                        "ON Lavoratori_Tavro.LavoAmbiId = Ambienti.AmbiId WHERE Lavoratori_Tavro.LavoDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, "occupazionali", 1);
+    Elenco elenco(doc, tabelle::occupazionali, 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle{T(rs, "LavoRaso"), T(rs, "LavoMans"), T(rs, "AmbiDes")};
         if (doc.Modulo() != 22)
@@ -99,19 +99,19 @@ void CompilaDatiOccupazionali(Documento& doc)
 void CompilaAddettiPrimoSoccorso(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti pronto soccorso ....."));
-    Squadra(doc, "primo_soccorso", "LavoPrimoSoccorso");
+    Squadra(doc, tabelle::primo_soccorso, "LavoPrimoSoccorso");
 }
 
 void CompilaAddettiPrevIncendi(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti prevenzione incendi ....."));
-    Squadra(doc, "prev_incendi", "LavoPrevIncendi");
+    Squadra(doc, tabelle::prev_incendi, "LavoPrevIncendi");
 }
 
 void CompilaAmbienti(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione ambienti di lavoro ....."));
-    Elenco elenco(doc, "ambienti", 1);
+    Elenco elenco(doc, tabelle::ambienti, 1);
     if (doc.Modulo() == 8) {
         platform::db::Recordset rs = doc.Leggi(
             QStringLiteral("SELECT AmbiDes FROM Ambienti WHERE AmbiDittaCod = ? ORDER BY AmbiDes"), {doc.Ditta()});
@@ -140,7 +140,7 @@ void CompilaElencoSostanze(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT SostDes, SostProduttore, SostAttivitaAss FROM Sostanze WHERE SostDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, "sostanze", 1);
+    Elenco elenco(doc, tabelle::sostanze, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "SostDes"), T(rs, "SostProduttore"), T(rs, "SostAttivitaAss")});
 }

@@ -54,7 +54,7 @@ void CompilaMacchine(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT AttrDes, AttrMarchioCE, AttrVerifichePer FROM "
                                                           "Attrezzature_Macchinari WHERE AttrDittaCod = ?"),
                                            {doc.Ditta()});
-    Elenco elenco(doc, "macchine", 1);
+    Elenco elenco(doc, tabelle::macchine, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "AttrDes"), QString::fromUtf8(TestoMarchioCE(T(rs, "AttrMarchioCE"))),
                      QString::fromUtf8(TestoMarchioCE(T(rs, "AttrVerifichePer")))});
@@ -94,7 +94,7 @@ void CompilaFattoriRischio(Documento& doc)
             platform::db::Recordset lavoratori = doc.Leggi(
                 QStringLiteral("SELECT * FROM Lavoratori_Tavro WHERE LavoDittaCod = ? AND LavoAmbiId = ?"),
                 {doc.Ditta(), ambiId});
-            Elenco elenco(doc, "fattori", 2);
+            Elenco elenco(doc, tabelle::fattori, 2);
             for (; !lavoratori.Eof(); lavoratori.MoveNext())
                 elenco.Riga({T(lavoratori, "LavoRaso"), T(lavoratori, "LavoMans")});
         }
@@ -114,7 +114,7 @@ void CompilaFattoriRischio(Documento& doc)
                     QStringLiteral("SELECT FariTipo, FariFattore, FariNote, FariConseguenze, FariMisure, FariDpi FROM "
                                    "Fattori_Rischio WHERE FariDittaCod = ? AND FariAmbiId = ? AND FariTipo = ?"),
                     {doc.Ditta(), ambiId, i});
-                Elenco elenco(doc, "rischi", 2);
+                Elenco elenco(doc, tabelle::rischi, 2);
                 for (; !fattori.Eof(); fattori.MoveNext())
                     elenco.Riga({T(fattori, "FariFattore"), T(fattori, "FariNote"), T(fattori, "FariConseguenze"),
                                  T(fattori, "FariMisure"), T(fattori, "FariDpi")});

@@ -47,13 +47,13 @@ void BloccoDpi(Documento& doc, const platform::db::Recordset& lav, int r)
         doc.Leggi(QStringLiteral("SELECT * FROM Dispositivi_Attenuazione_Rumore WHERE DpiId = ?"), {dpiId});
     if (dpi.Eof())
         return;
-    doc.ScriviCella("scheda", r - 1, 2, T(dpi, QStringLiteral("DpiDes")));
-    doc.ScriviCella("scheda", r, 3, Cifra(dpi, QStringLiteral("DpiSNR"), 1));
-    doc.ScriviCella("scheda", r, 5, Cifra(dpi, QStringLiteral("DpiH"), 1));
-    doc.ScriviCella("scheda", r, 7, Cifra(dpi, QStringLiteral("DpiM"), 1));
-    doc.ScriviCella("scheda", r, 9, Cifra(dpi, QStringLiteral("DpiL"), 1));
-    doc.ScriviCella("scheda", r + 1, 2, Cifra(lav, QStringLiteral("LavoDpiLex"), 2));
-    doc.ScriviCella("scheda", r + 2, 2, Cifra(lav, QStringLiteral("LavoDpiLPeak"), 2));
+    doc.ScriviCella(tabelle::scheda, r - 1, 2, T(dpi, QStringLiteral("DpiDes")));
+    doc.ScriviCella(tabelle::scheda, r, 3, Cifra(dpi, QStringLiteral("DpiSNR"), 1));
+    doc.ScriviCella(tabelle::scheda, r, 5, Cifra(dpi, QStringLiteral("DpiH"), 1));
+    doc.ScriviCella(tabelle::scheda, r, 7, Cifra(dpi, QStringLiteral("DpiM"), 1));
+    doc.ScriviCella(tabelle::scheda, r, 9, Cifra(dpi, QStringLiteral("DpiL"), 1));
+    doc.ScriviCella(tabelle::scheda, r + 1, 2, Cifra(lav, QStringLiteral("LavoDpiLex"), 2));
+    doc.ScriviCella(tabelle::scheda, r + 2, 2, Cifra(lav, QStringLiteral("LavoDpiLPeak"), 2));
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void CompilaSorgentiRumore(Documento& doc)
     doc.ScriviLog(QStringLiteral(" Compilazione sezione Calcolo dei livelli di esposizione ....."));
     platform::db::Recordset rs =
         doc.Leggi(QStringLiteral("SELECT * FROM SorgentiRumore WHERE SoruDittaCod = ? ORDER BY SoruDes"), {doc.Ditta()});
-    Elenco elenco(doc, "sorgenti", 2);
+    Elenco elenco(doc, tabelle::sorgenti, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, QStringLiteral("SoruDes")), Misure(rs), Cifra(rs, QStringLiteral("SoruLeq"), 2),
                      Cifra(rs, QStringLiteral("SoruELeq"), 2), Cifra(rs, QStringLiteral("SoruLpeak"), 2)});
@@ -87,7 +87,7 @@ void CompilaDpiRumore(Documento& doc)
                                                QStringLiteral(" FROM Lavoratori_Tavro WHERE LavoDittaCod = ? "
                                                               "ORDER BY LavoRaso"),
                                            {doc.Ditta()});
-    Elenco elenco(doc, "dpi", 2);
+    Elenco elenco(doc, tabelle::dpi, 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         const ModTAVRO::FasciaLavoratore e = ModTAVRO::FasciaRumoreRegistrata(rs);
         const QString x = Cifra(e.esposizione, 2);
@@ -108,7 +108,7 @@ void CompilaInterazioniRumore(Documento& doc)
     auto voce = [&rs](const char* flag, const char* testo) {
         return rs.Fields(QLatin1String(flag)).toBool() ? T(rs, QLatin1String(testo)) : QStringLiteral("No");
     };
-    Elenco elenco(doc, "interazioni", 2);
+    Elenco elenco(doc, tabelle::interazioni, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, QStringLiteral("LavoRaso")), voce("LavoRumoVibra", "LavoDesRumoVibra"),
                      voce("LavoRumoOto", "LavoDesRumoOto"), voce("LavoSegnali", "LavoDesSegnali")});
@@ -136,28 +136,28 @@ void CompilaSchedeEspRumore(Documento& doc)
             return;
         const QString nome = T(lav, QStringLiteral("LavoRaso"));
         doc.ScriviLog(QString(20, u' ') + nome + QStringLiteral(" ....."));
-        doc.ScriviCella("scheda", 1, 2, nome);
-        doc.ScriviCella("scheda", 2, 2, T(lav, QStringLiteral("LavoMans")));
-        doc.ScriviCella("esposizioni", 1, 2, nome);
+        doc.ScriviCella(tabelle::scheda, 1, 2, nome);
+        doc.ScriviCella(tabelle::scheda, 2, 2, T(lav, QStringLiteral("LavoMans")));
+        doc.ScriviCella(tabelle::esposizioni, 1, 2, nome);
         if (e.giornaliera) {
-            doc.ScriviCella("scheda", 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
-            doc.ScriviCella("scheda", 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
-            doc.ScriviCella("scheda", 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
-            doc.ScriviCella("scheda", 7, 2, Cifra(e.esposizione, 2));
-            doc.ScriviCella("scheda", 8, 2, Cifra(e.picco, 2));
+            doc.ScriviCella(tabelle::scheda, 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
+            doc.ScriviCella(tabelle::scheda, 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
+            doc.ScriviCella(tabelle::scheda, 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
+            doc.ScriviCella(tabelle::scheda, 7, 2, Cifra(e.esposizione, 2));
+            doc.ScriviCella(tabelle::scheda, 8, 2, Cifra(e.picco, 2));
         } else {
             for (int g = 1; g <= 7; ++g) {
-                doc.ScriviCella("scheda", g + 3, 3, Cifra(lav, QStringLiteral("LavoLexD%1").arg(g), 2));
-                doc.ScriviCella("scheda", g + 3, 6, Cifra(lav, QStringLiteral("LavoELexD%1").arg(g), 2));
+                doc.ScriviCella(tabelle::scheda, g + 3, 3, Cifra(lav, QStringLiteral("LavoLexD%1").arg(g), 2));
+                doc.ScriviCella(tabelle::scheda, g + 3, 6, Cifra(lav, QStringLiteral("LavoELexD%1").arg(g), 2));
             }
-            doc.ScriviCella("scheda", 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
-            doc.ScriviCella("scheda", 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
-            doc.ScriviCella("scheda", 13, 2, Cifra(e.esposizione, 2));
-            doc.ScriviCella("scheda", 14, 2, Cifra(e.picco, 2));
+            doc.ScriviCella(tabelle::scheda, 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
+            doc.ScriviCella(tabelle::scheda, 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
+            doc.ScriviCella(tabelle::scheda, 13, 2, Cifra(e.esposizione, 2));
+            doc.ScriviCella(tabelle::scheda, 14, 2, Cifra(e.picco, 2));
         }
         BloccoDpi(doc, lav, e.giornaliera ? 10 : 16);
 
-        Elenco elenco(doc, "esposizioni", e.giornaliera ? 3 : 5);
+        Elenco elenco(doc, tabelle::esposizioni, e.giornaliera ? 3 : 5);
         for (; !sorgenti.Eof(); sorgenti.MoveNext()) {
             const QString leq = Cifra(sorgenti, QStringLiteral("SoruLeq"), 2);
             const QString eleq = Cifra(sorgenti, QStringLiteral("SoruELeq"), 2);
@@ -249,7 +249,7 @@ void CompilaFasceRumore(Documento& doc)
         if (!doc.ApriScheda(tipo == 1 ? QStringLiteral("fasb.dat") : QStringLiteral("fasc.dat")))
             return;
         for (int r = 1; r <= 7; ++r)
-            doc.ScriviCella("scheda", r, 2, T(m, QStringLiteral("MiprDes%1").arg(r)));
+            doc.ScriviCella(tabelle::scheda, r, 2, T(m, QStringLiteral("MiprDes%1").arg(r)));
         doc.InserisciSchedaQui();
     }
     platform::wordproc::Selection sel = doc.Selezione();

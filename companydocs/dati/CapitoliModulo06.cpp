@@ -68,7 +68,7 @@ void CompilaSinotticoNiosh(Documento& doc)
                        "Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? "
                        "ORDER BY LavoId"),
         {doc.Ditta()});
-    Elenco elenco(doc, "sinottico", 2);
+    Elenco elenco(doc, tabelle::sinottico, 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant indice = rs.Fields(QStringLiteral("LammIndiceNiosh"));
         const QString area = T(rs, "LammAreaNiosh");
@@ -94,8 +94,8 @@ bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform
     if (!doc.ApriScheda(modello))
         return false;
     doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
-    doc.ScriviCella("scheda", 1, 2, T(rs, "LavoRaso"));
-    doc.ScriviCella("scheda", 2, 2, T(rs, "LavoMans"));
+    doc.ScriviCella(tabelle::scheda, 1, 2, T(rs, "LavoRaso"));
+    doc.ScriviCella(tabelle::scheda, 2, 2, T(rs, "LavoMans"));
     return true;
 }
 
@@ -122,17 +122,17 @@ void CompilaTabelleNiosh(Documento& doc)
         };
         for (int i = 0; i < 8; ++i) {
             if (righe[i].dato)
-                doc.ScriviCella("scheda", 3 + i, 3, T(rs, righe[i].dato));
+                doc.ScriviCella(tabelle::scheda, 3 + i, 3, T(rs, righe[i].dato));
             if (righe[i].fattore)
-                doc.ScriviCella("scheda", 3 + i, 4, T(rs, righe[i].fattore));
+                doc.ScriviCella(tabelle::scheda, 3 + i, 4, T(rs, righe[i].fattore));
         }
-        doc.ScriviCella("scheda", 3, 3, TestoSessoEta(CodiceScelta(rs.Fields(QStringLiteral("LammSessoEta")))));
+        doc.ScriviCella(tabelle::scheda, 3, 3, TestoSessoEta(CodiceScelta(rs.Fields(QStringLiteral("LammSessoEta")))));
         const QString giudizio = TestoGiudizio(CodiceScelta(rs.Fields(QStringLiteral("LammGiudizio"))));
         if (!giudizio.isEmpty())
-            doc.ScriviCella("scheda", 8, 3, giudizio);
-        doc.ScriviCella("scheda", 11, 4, T(rs, "LammPesoRaccNiosh"));
-        doc.ScriviCella("scheda", 12, 4, T(rs, "LammPesoSollevato"));
-        doc.ScriviCella("scheda", 13, 4, T(rs, "LammIndiceNiosh"));
+            doc.ScriviCella(tabelle::scheda, 8, 3, giudizio);
+        doc.ScriviCella(tabelle::scheda, 11, 4, T(rs, "LammPesoRaccNiosh"));
+        doc.ScriviCella(tabelle::scheda, 12, 4, T(rs, "LammPesoSollevato"));
+        doc.ScriviCella(tabelle::scheda, 13, 4, T(rs, "LammIndiceNiosh"));
         // The sheet takes the place of the line above the bookmark, whose
         // next sheet comes above the bookmark again.
         doc.InserisciScheda(QStringLiteral("book_TabNiosh"), Costruttore::RigaSopra);
@@ -186,8 +186,8 @@ void CompilaAreeMMC(Documento& doc)
         if (!doc.ApriScheda(QString::fromLatin1(s.scheda)))
             return;
         for (int i = 1; i <= 3; ++i)
-            doc.ScriviCella("scheda", i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
-                                                                              : "MiprDes3"));
+            doc.ScriviCella(tabelle::scheda, i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
+                                                                                     : "MiprDes3"));
         doc.InserisciScheda(segnalibro, 0);
     }
     if (verde) {

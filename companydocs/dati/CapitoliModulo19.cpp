@@ -17,13 +17,13 @@ namespace {
 struct Azione {
     int codice;
     const char* lettera;
-    const char* sinottico; // its table in the main template
-    const char* tabella;   // and in the sheet
+    NomeTabella sinottico; // its table in the main template
+    NomeTabella tabella;   // and in the sheet
     int riga;
 };
-constexpr Azione Azioni[] = {{0, "T", "sinottico_traino", "scheda", 4},
-                             {1, "S", "sinottico_spinta", "spinta", 2},
-                             {2, "P", "sinottico_trasporto", "trasporto", 2}};
+constexpr Azione Azioni[] = {{0, "T", tabelle::sinottico_traino, tabelle::scheda, 4},
+                             {1, "S", tabelle::sinottico_spinta, tabelle::spinta, 2},
+                             {2, "P", tabelle::sinottico_trasporto, tabelle::trasporto, 2}};
 
 const QString Trattini = QStringLiteral("---");
 

@@ -179,7 +179,7 @@ void CompilaSinotticoOcra(Documento& doc)
                        "LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE "
                        "LavoDittaCod = ? ORDER BY LavoId"),
         {doc.Ditta()});
-    Elenco elenco(doc, "sinottico", 2);
+    Elenco elenco(doc, tabelle::sinottico, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "LavoRaso"), T(rs, "LavoMans"), T(rs, "LammOcraAttivita"),
                      CalcoliMMC::FormattaValore(modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LammIndiceOcra"))), 2),
@@ -202,13 +202,13 @@ void CompilaTabelleOcra(Documento& doc)
         // text into (riga, colonna), the score into the next cell unless
         // `conPunteggio` is false
         auto scrivi = [&](int riga, int colonna, const QString& voce, bool conPunteggio = true) {
-            doc.ScriviCella("scheda", riga, colonna, voce.section(u';', 0, 0));
+            doc.ScriviCella(tabelle::scheda, riga, colonna, voce.section(u';', 0, 0));
             if (conPunteggio)
-                doc.ScriviCella("scheda", riga, colonna + 1, voce.section(u';', 1));
+                doc.ScriviCella(tabelle::scheda, riga, colonna + 1, voce.section(u';', 1));
         };
-        doc.ScriviCella("scheda", 3, 2, T(rs, "LammOcraAttivita"));
-        doc.ScriviCella("scheda", 4, 2, T(rs, "LammIndiceOcra"));
-        doc.ScriviCella("scheda", 5, 2, T(rs, "LammAreaOcra"));
+        doc.ScriviCella(tabelle::scheda, 3, 2, T(rs, "LammOcraAttivita"));
+        doc.ScriviCella(tabelle::scheda, 4, 2, T(rs, "LammIndiceOcra"));
+        doc.ScriviCella(tabelle::scheda, 5, 2, T(rs, "LammAreaOcra"));
         scrivi(7, 1, TestoChecklistOcra(1, Codice(rs, "LammOcraRecupero")));
         scrivi(9, 1, TestoChecklistOcra(2, Codice(rs, "LammOcraFrequenza")));
         static const struct {

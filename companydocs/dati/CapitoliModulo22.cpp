@@ -55,12 +55,12 @@ void CompilaRisultatiStress(Documento& doc)
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella("scheda", 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
-        doc.ScriviCella("scheda", 2, 3, N(gruppi, "GrupTotQuest"));
-        doc.ScriviCella("scheda", 3, 3, N(gruppi, "GrupRispNegA"));
-        doc.ScriviCella("scheda", 4, 3, N(gruppi, "GrupRispNegB"));
-        doc.ScriviCella("scheda", 5, 3, N(gruppi, "GrupRispNegC"));
-        doc.ScriviCella("scheda", 6, 3,
+        doc.ScriviCella(tabelle::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
+        doc.ScriviCella(tabelle::scheda, 2, 3, N(gruppi, "GrupTotQuest"));
+        doc.ScriviCella(tabelle::scheda, 3, 3, N(gruppi, "GrupRispNegA"));
+        doc.ScriviCella(tabelle::scheda, 4, 3, N(gruppi, "GrupRispNegB"));
+        doc.ScriviCella(tabelle::scheda, 5, 3, N(gruppi, "GrupRispNegC"));
+        doc.ScriviCella(tabelle::scheda, 6, 3,
                         Numero(modFunzioni::ValoreDouble(gruppi.Fields(QStringLiteral("GrupIndStress")))) +
                             QStringLiteral("\r\n") +
                             Documento::Testo(gruppi.Fields(QStringLiteral("GrupLivelloStress"))));
@@ -86,7 +86,7 @@ void CompilaMisureStress(Documento& doc)
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella("scheda", 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
+        doc.ScriviCella(tabelle::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
         int negative[Domande] = {};
         int questionari = 0;
         platform::db::Recordset risposte =
@@ -98,9 +98,9 @@ void CompilaMisureStress(Documento& doc)
                 if (modFunzioni::ValoreVal(risposte.Fields(i)) == 0) // "No" is stored as 0
                     ++negative[i];
         for (int i = 0; i < Domande; ++i) {
-            doc.ScriviCella("scheda", i + 3, 2, QString::number(negative[i]));
+            doc.ScriviCella(tabelle::scheda, i + 3, 2, QString::number(negative[i]));
             if (negative[i] > 0)
-                doc.ScriviCella("scheda", i + 3, 3, QuotaRisposte(negative[i], questionari));
+                doc.ScriviCella(tabelle::scheda, i + 3, 3, QuotaRisposte(negative[i], questionari));
         }
         schede.Inserisci();
     }

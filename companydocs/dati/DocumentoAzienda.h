@@ -9,6 +9,7 @@
 // name, latest revision of the module) complete it. GeneraDocumento builds
 // it for a company without any window: the document window, the tests and
 // the benchmark call it with their own Rapporto.
+#include "companydocs/dati/NomiTabelle.h"
 #include "documents/dati/Costruttore.h"
 
 class cAziende;

@@ -1,6 +1,7 @@
 #include "documents/dati/Costruttore.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "documents/dati/Impaginazione.h"
 #include "platform/errore.h"
@@ -84,9 +85,9 @@ bool Costruttore::EsisteModello(const QString& nome, bool secondario)
 
 platform::db::Recordset Costruttore::Leggi(const QString& sql, const QVariantList& parametri) const
 {
-    if (!ConnessioneDati || !ConnessioneDati->IsOpen())
+    if (!ModClassi::ConnessioneAperta())
         throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Il database non è aperto."));
-    return ConnessioneDati->Execute(sql, parametri);
+    return ModClassi::Connessione().Execute(sql, parametri);
 }
 
 QString Costruttore::Testo(const QVariant& valore) { return modFunzioni::NullAStringa(valore); }
@@ -104,19 +105,20 @@ void Costruttore::SostituisciVariabili(const Sostituzioni& coppie)
     trova.ExecuteAll(coppie);
 }
 
-int Costruttore::PosizioneTabella(const QString& nome) const
+int Costruttore::PosizioneTabella(NomeTabella nome) const
 {
     const QString file = Attivo().Name();
-    const int n = tabelle_ ? IndiceTabella(*tabelle_, QDir(cartella_).dirName(), file, nome) : 0;
+    const QString testo = QString::fromLatin1(nome.nome);
+    const int n = tabelle_ ? IndiceTabella(*tabelle_, QDir(cartella_).dirName(), file, testo) : 0;
     if (n == 0)
         throw platform::Errore(wp::ErrMembroInesistente,
-                               QStringLiteral("La tabella \"%1\" non è nel manifesto di %2.").arg(nome, file));
+                               QStringLiteral("La tabella \"%1\" non è nel manifesto di %2.").arg(testo, file));
     return n;
 }
 
-wp::Table Costruttore::Tabella(const QString& nome) const { return Attivo().Tables(PosizioneTabella(nome)); }
+wp::Table Costruttore::Tabella(NomeTabella nome) const { return Attivo().Tables(PosizioneTabella(nome)); }
 
-void Costruttore::ScriviCella(const QString& tabella, int riga, int colonna, const QString& testo)
+void Costruttore::ScriviCella(NomeTabella tabella, int riga, int colonna, const QString& testo)
 {
     Tabella(tabella).Cell(riga, colonna).Range().SetText(testo);
 }

@@ -159,11 +159,12 @@ public:
     {
         SostituisciVariabili({{segnaposto, valore}});
     }
-    // The table the manifest names `nome` in the active document's template:
-    // its position, and the table itself.
-    int PosizioneTabella(const QString& nome) const;
-    platform::wordproc::Table Tabella(const QString& nome) const;
-    void ScriviCella(const QString& tabella, int riga, int colonna, const QString& testo);
+    // The table the manifest names `nome` in the active document's template
+    // (a constant of <namespace>::tabelle, TabelleModelli.h): its position,
+    // and the table itself.
+    int PosizioneTabella(NomeTabella nome) const;
+    platform::wordproc::Table Tabella(NomeTabella nome) const;
+    void ScriviCella(NomeTabella tabella, int riga, int colonna, const QString& testo);
     void TestoDopoSegnalibro(const QString& segnalibro, const QString& testo);
     // Types the text and a paragraph end at the selection, the paragraph in
     // the named style (a style the document lacks is an error); the
@@ -211,7 +212,7 @@ private:
 class Elenco {
 public:
     // `tabella`: the name of a table of the active document (Costruttore::Tabella).
-    Elenco(Costruttore& doc, const QString& tabella, int intestazioni = 1)
+    Elenco(Costruttore& doc, NomeTabella tabella, int intestazioni = 1)
         : doc_(doc), tabella_(doc.PosizioneTabella(tabella)), intestazioni_(intestazioni)
     {
     }

@@ -1,12 +1,20 @@
 #pragma once
 // The tables of the templates by the names their folders' manifests declare
 // ("table 7 name=sorgenti ..." under "[princ.dat]" of templates/04/manifest.txt).
-// The build writes one list per subsystem from its manifests (tavro_modelli
-// --tabelle); the builder resolves a name against the active document.
+// The build writes, per subsystem, from its manifests (tavro_modelli
+// --tabelle), the list of them and one constant per name in
+// <namespace>::tabelle, which the chapters use: a name no manifest declares
+// does not compile. The builder resolves a name against the active document.
 #include <QString>
 #include <vector>
 
 namespace documents {
+
+// A table's name as a manifest declares it.
+struct NomeTabella {
+    explicit constexpr NomeTabella(const char* n) : nome(n) {}
+    const char* nome;
+};
 
 struct TabellaModello {
     const char* cartella; // the template folder, "04"

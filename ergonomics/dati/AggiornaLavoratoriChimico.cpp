@@ -67,7 +67,6 @@ bool Ricalcola(qint32 sostId, const QList<qint32>& lavoratori, bool eliminaColle
         try {
             ModClassi::Connessione().Execute(QStringLiteral("Delete * From Lavoratori_Sostanze Where LasoSostId = ?"),
                                              {qint64(sostId)});
-            if (DopoCollegamenti) DopoCollegamenti();
         } catch (const platform::Errore& e) {
             ModClassi::AvvisoErrore(e);
             return false;

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace AggiornaLavoratoriChimico {
@@ -34,9 +33,5 @@ std::optional<QString> ClasseLavoratore(qint32 lavoId);
 // each listed worker gets his class again and is updated. A listed worker
 // that no longer exists is passed over.
 bool Ricalcola(qint32 sostId, const QList<qint32>& lavoratori, bool eliminaCollegamenti, const QString& utente);
-
-// Called once the links are gone, before the workers are updated (tests make
-// the cascade fail there); unset in the program.
-inline std::function<void()> DopoCollegamenti;
 
 } // namespace AggiornaLavoratoriChimico

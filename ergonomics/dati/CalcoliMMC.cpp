@@ -1,6 +1,7 @@
 #include "ergonomics/dati/CalcoliMMC.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 
@@ -110,9 +111,9 @@ QString ColonnaFrequenza(double altezza, double minuti)
 std::optional<double> LeggiFattoreFrequenza(double gesti, double altezza, double minuti)
 {
     if (gesti == 0) return 0.0;
-    if (!ConnessioneDati) return std::nullopt;
+    if (!ModClassi::ConnessioneAperta()) return std::nullopt;
     const QString sql = QStringLiteral("Select * From Fattori_Frequenza_Azioni Where DulaNumAzioni = ?");
-    platform::db::Recordset rs = ConnessioneDati->Execute(sql, QVariantList{gesti});
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, QVariantList{gesti});
     if (rs.Eof()) return std::nullopt;
     return modFunzioni::ValoreDouble(rs.Fields(ColonnaFrequenza(altezza, minuti)));
 }
@@ -217,11 +218,11 @@ QStringList VociFrequenza(int pagina, int posizioneDistanza)
 Raccomandati LeggiRaccomandati(int pagina, const QString& sesso, int altezza, double distanza, int j)
 {
     Raccomandati r;
-    if (!ConnessioneDati || j < 1 || j > 7) return r;
+    if (!ModClassi::ConnessioneAperta() || j < 1 || j > 7) return r;
     const QString sql = QStringLiteral("Select * From Valori_Calcolo_Snook_Ciriello Where VascAzione = ? And VascSesso = ? "
                                        "And VascAltMani = ? And VascDistanza = ?");
     platform::db::Recordset rs =
-        ConnessioneDati->Execute(sql, QVariantList{LetteraAzione(pagina), sesso, altezza, distanza});
+        ModClassi::Connessione().Execute(sql, QVariantList{LetteraAzione(pagina), sesso, altezza, distanza});
     if (rs.Eof()) return r;
     r.iniziale = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("VascValFi%1").arg(j))));
     if (pagina != 3)

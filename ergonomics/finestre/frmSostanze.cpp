@@ -270,9 +270,9 @@ void frmSostanze::CaricaParametriGravita()
 {
     platform::db::Recordset rs;
     try {
-        if (!ConnessioneDati) return;
-        rs = ConnessioneDati->Execute(QStringLiteral("Select * From ") + QStringLiteral("Param_RischioChim") +
-                                      QStringLiteral(" Where ChimTipo = 'IG'"));
+        if (!ModClassi::ConnessioneAperta()) return;
+        rs = ModClassi::Connessione().Execute(QStringLiteral("Select * From ") + QStringLiteral("Param_RischioChim") +
+                                              QStringLiteral(" Where ChimTipo = 'IG'"));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return;
@@ -339,9 +339,9 @@ void frmSostanze::CaricaSostanza()
 
     platform::db::Recordset rs;
     try {
-        rs = ConnessioneDati->Execute(QStringLiteral("Select * From ") + QStringLiteral("Sostanze_IndGrav") +
-                                      QStringLiteral(" Where SoigDittaCod = ") + QString::number(DittaCod) +
-                                      QStringLiteral(" And SoigSostId = ") + QString::number(SostId));
+        rs = ModClassi::Connessione().Execute(QStringLiteral("Select * From ") + QStringLiteral("Sostanze_IndGrav") +
+                                              QStringLiteral(" Where SoigDittaCod = ") + QString::number(DittaCod) +
+                                              QStringLiteral(" And SoigSostId = ") + QString::number(SostId));
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }

@@ -105,7 +105,7 @@ platform::db::Connection& Connessione()
 {
     if (!ModClassi::ConnessioneAperta())
         throw platform::Errore(platform::db::ErrOggettoChiuso, QStringLiteral("Connessione al database non aperta."));
-    return *ConnessioneDati;
+    return ModClassi::Connessione();
 }
 
 } // namespace

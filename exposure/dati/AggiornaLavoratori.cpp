@@ -28,7 +28,6 @@ bool EliminaCollegamenti(const QString& sql, qint32 id)
 {
     try {
         ModClassi::Connessione().Execute(sql, {qint64(id)});
-        if (DopoCollegamenti) DopoCollegamenti();
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return false;

@@ -5,7 +5,6 @@
 // runs on ConnessioneDati inside the caller's transaction; a failing step is
 // reported here and answered false (or no list), and the caller rolls back.
 #include <QList>
-#include <functional>
 #include <optional>
 
 namespace AggiornaLavoratori {
@@ -25,9 +24,5 @@ bool RicalcolaRumore(qint32 soruId, const QList<qint32>& lavoratori, bool elimin
 // every listed worker, whichever system the links belonged to.
 bool RicalcolaVibrazioni(qint32 dittaCod, qint32 soviId, const QList<qint32>& lavoratori,
                          bool eliminaCollegamenti);
-
-// Called once the links are gone, before the workers are recomputed (tests
-// make the cascade fail there); unset in the program.
-inline std::function<void()> DopoCollegamenti;
 
 } // namespace AggiornaLavoratori

@@ -1,6 +1,7 @@
 #include "exposure/dati/cDispositiviAttRumore.h"
 
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 
 cDispositiviAttRumore::cDispositiviAttRumore()
     : cRecord(QStringLiteral("Dispositivi_Attenuazione_Rumore"),
@@ -19,7 +20,7 @@ cDispositiviAttRumore::cDispositiviAttRumore()
 QStringList cDispositiviAttRumore::LavoratoriAssegnati(qint32 dpiId) const
 {
     QStringList nomi;
-    platform::db::Recordset rs = ConnessioneDati->Execute(
+    platform::db::Recordset rs = ModClassi::Connessione().Execute(
         QStringLiteral("SELECT LavoRaso, DittaRaso FROM Lavoratori_Tavro LEFT JOIN Aziende ON "
                        "Lavoratori_Tavro.LavoDittaCod = Aziende.DittaCod Where LavoDpiId = ? "
                        "Order by DittaRaso, LavoRaso, LavoId"),

@@ -29,15 +29,15 @@ QString N(qint32 v) { return QString::number(v); }
 
 void Esegui(const QString& sql)
 {
-    ConnessioneDati->Execute(sql);
+    ModClassi::Connessione().Execute(sql);
 }
 
 // The rows of a list; none, after telling the error, when the read fails.
 std::optional<platform::db::Recordset> Leggi(const QString& sql)
 {
-    if (!ConnessioneDati) return std::nullopt;
+    if (!ModClassi::ConnessioneAperta()) return std::nullopt;
     try {
-        return ConnessioneDati->Execute(sql);
+        return ModClassi::Connessione().Execute(sql);
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
         return std::nullopt;

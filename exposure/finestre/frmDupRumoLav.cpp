@@ -208,8 +208,8 @@ bool frmDupRumoLav::DuplicaMMC()
 
 void frmDupRumoLav::cmdOk_Click()
 {
-    if (!cmdOk->isEnabled() || !ConnessioneDati) return;
-    platform::db::Connection& cn = *ConnessioneDati;
+    if (!cmdOk->isEnabled() || !ModClassi::ConnessioneAperta()) return;
+    platform::db::Connection& cn = ModClassi::Connessione();
     const QString s = N(origine_->LavoId), c = N(lavoratore_->LavoId);
     try {
         platform::db::Transazione t(cn);

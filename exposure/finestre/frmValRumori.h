@@ -196,8 +196,9 @@ private:
     void CaricaDpi();
     void AggiungiSorgente();
     // Opens a dialog by name, modally, `prepara` handing it its values
-    // first; false when it is not there.
-    bool ApriDialogo(const QString& nome, const std::function<void(QWidget*)>& prepara);
+    // first; false (and why, to the user) when it is not there or `prepara`
+    // refuses it (it does not publish what is asked of it).
+    bool ApriDialogo(const QString& nome, const std::function<bool(QWidget*)>& prepara);
     void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
 

@@ -228,6 +228,8 @@ void frmValRumori::cmdGestioneDpi_Click()
 {
     // Nothing is read back: the worker keeps his protector.
     ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) {
-        if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(QStringLiteral("G"));
+        auto* c = dynamic_cast<IChiamata*>(w);
+        if (c) c->ImpostaChiamata(Chiamata::Gestione);
+        return c != nullptr;
     });
 }

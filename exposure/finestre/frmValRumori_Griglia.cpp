@@ -275,7 +275,7 @@ void frmValRumori::GridSola_AfterColUpdate(int ColIndex)
                         QString::number(valore) + QStringLiteral(" Where SolaId = ") +
                         QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(solaId)));
     // A failure is shown; the grid keeps the stored value.
-    if (!ConnessioneDati || ModClassi::EseguiSQLRecord(*ConnessioneDati, sql) != ModClassi::statoOk) return;
+    if (!ModClassi::ConnessioneAperta() || ModClassi::EseguiSQLRecord(ModClassi::Connessione(), sql) != ModClassi::statoOk) return;
     const int verticale = GridSola->verticalScrollBar()->value();
     const int orizzontale = GridSola->horizontalScrollBar()->value();
     const QModelIndex corrente = GridSola->currentIndex();
@@ -358,7 +358,9 @@ void frmValRumori::AggiungiSorgente()
 void frmValRumori::cmdInsMultiplo_Click()
 {
     const auto prepara = [this](QWidget* w) {
-        if (auto* a = dynamic_cast<IAssociaValori*>(w)) a->ImpostaAssociazione(2, DittaCod, lavoratore_->LavoId, QString());
+        auto* a = dynamic_cast<IAssociaValori*>(w);
+        if (a) a->ImpostaAssociazione(2, DittaCod, lavoratore_->LavoId, QString());
+        return a != nullptr;
     };
     if (ApriDialogo(QStringLiteral("frmAssociaValori"), prepara)) SettaGrigliaSola();
 }
@@ -366,20 +368,25 @@ void frmValRumori::cmdInsMultiplo_Click()
 void frmValRumori::cmdCopiaLav_Click()
 {
     const auto prepara = [this](QWidget* w) {
-        if (auto* d = dynamic_cast<IDuplicaValori*>(w)) d->ImpostaDuplicazione(2, DittaCod, lavoratore_->LavoId, QString());
+        auto* d = dynamic_cast<IDuplicaValori*>(w);
+        if (d) d->ImpostaDuplicazione(2, DittaCod, lavoratore_->LavoId, QString());
+        return d != nullptr;
     };
     if (ApriDialogo(QStringLiteral("frmDupRumoLav"), prepara)) SettaValori();
 }
 
-bool frmValRumori::ApriDialogo(const QString& nome, const std::function<void(QWidget*)>& prepara)
+bool frmValRumori::ApriDialogo(const QString& nome, const std::function<bool(QWidget*)>& prepara)
 {
     QWidget* w = RegistroFinestre::Crea(nome);
+    if (w && !prepara(w)) {
+        delete w;
+        w = nullptr;
+    }
     if (!w) {
         ui::MsgBox(QStringLiteral("Funzione non disponibile in questa versione."), ui::vbOKOnly | ui::vbInformation,
                    windowTitle());
         return false;
     }
-    prepara(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))
@@ -408,7 +415,7 @@ void frmValRumori::cmdEliminaSoru_Click()
                           QStringLiteral(" Where SolaId = ") +
                           QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(i.data())));
     const QString sql = istruzioni.join(QStringLiteral("[]"));
-    if (!ConnessioneDati || ModClassi::EseguiSQL(*ConnessioneDati, sql) != ModClassi::statoOk) return;
+    if (!ModClassi::ConnessioneAperta() || ModClassi::EseguiSQL(ModClassi::Connessione(), sql) != ModClassi::statoOk) return;
     SettaGrigliaSola();
     Ricalcola();
 }

@@ -349,9 +349,9 @@ void frmValVibrazioni::DopoModificaCella(int riga, int colonna, const QString& t
     if (colonna == ColTempo) valore = modFunzioni::Intero<qint16>(valore);
     const qint64 laviId = qint64(modFunzioni::ValoreDouble(GridLavi->model()->index(riga, 0).data(Qt::EditRole)));
     try {
-        ConnessioneDati->Execute(QStringLiteral("UPDATE ") + link_->NomeTabella() + QStringLiteral(" SET ") + campo +
-                                     QStringLiteral(" = ? Where LaviId = ?"),
-                                 {valore, laviId});
+        ModClassi::Connessione().Execute(QStringLiteral("UPDATE ") + link_->NomeTabella() + QStringLiteral(" SET ") + campo +
+                                             QStringLiteral(" = ? Where LaviId = ?"),
+                                         {valore, laviId});
     } catch (const platform::Errore& e) {
         ModClassi::AvvisoErrore(e);
     }
@@ -403,8 +403,8 @@ void frmValVibrazioni::cmdEliminaSovi_Click()
         chiavi << qint64(modFunzioni::ValoreDouble(GridLavi->model()->index(r.row(), 0).data(Qt::EditRole)));
     for (qint64 id : chiavi) {
         try {
-            ConnessioneDati->Execute(QStringLiteral("Delete * From ") + link_->NomeTabella() +
-                                     QStringLiteral(" Where LaviId = ") + QString::number(id));
+            ModClassi::Connessione().Execute(QStringLiteral("Delete * From ") + link_->NomeTabella() +
+                                             QStringLiteral(" Where LaviId = ") + QString::number(id));
         } catch (const platform::Errore& e) {
             ModClassi::AvvisoErrore(e);
             break;

@@ -251,6 +251,20 @@ struct Connection::Impl {
     QHash<QString, bool> autonumeratore; // lower-case table -> has an autonumber
     std::vector<std::string> deposito;   // texts bound in place (Lega)
     bool scorrendo = false;              // a Scorri is handing out rows
+    std::function<void(const QString&)> osservatore; // PrimaDiOgniIstruzione
+    int interne = 0;                                 // statements the layer runs for one of the caller's
+
+    // The caller's statement, told to the observer before it runs; the
+    // statements the layer runs for it are not the caller's.
+    struct Istruzione {
+        Impl& d;
+        Istruzione(Impl& impl, const QString& testo) : d(impl)
+        {
+            if (d.osservatore && d.interne == 0) d.osservatore(testo);
+            ++d.interne;
+        }
+        ~Istruzione() { --d.interne; }
+    };
 
     // A statement or transaction asked for while Scorri runs would reset or
     // free the statement it steps.
@@ -1058,6 +1072,10 @@ void Connection::QuandoControllato(std::function<void()> fatto)
 QString Connection::Percorso() const { return d_->percorso; }
 sqlite3* Connection::Handle() const { return d_->db; }
 qint64 Connection::UltimoId() const { return d_->ultimoId; }
+void Connection::PrimaDiOgniIstruzione(std::function<void(const QString& jet)> osservatore)
+{
+    d_->osservatore = std::move(osservatore);
+}
 int Connection::LivelloTransazione() const { return d_->livello; }
 
 Recordset Connection::Execute(const QString& jet, long* righeModificate)
@@ -1069,6 +1087,7 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
 {
     d_->ControllaAperta();
     d_->ControllaLibera();
+    const Impl::Istruzione istruzione(*d_, testo);
     if (righeModificate) *righeModificate = 0;
     // (A NUL in the text is refused by the translation, as in a bound value.)
     QString jet;
@@ -1185,6 +1204,7 @@ Recordset Connection::Execute(const char* testo, const QVariantList& parametri, 
     d_->ControllaAperta();
     d_->ControllaLibera();
     const qsizetype n = qsizetype(std::strlen(testo));
+    const Impl::Istruzione istruzione(*d_, d_->osservatore ? QString::fromUtf8(testo, n) : QString());
     QString jet;
     Preparata* conservata = d_->ConservataUtf8(testo, n, jet);
     if (!conservata) return Execute(QString::fromUtf8(testo, n), parametri, righeModificate);
@@ -1197,6 +1217,7 @@ void Connection::Scorri(const QString& testo, const QVariantList& parametri,
 {
     d_->ControllaAperta();
     d_->ControllaLibera();
+    const Impl::Istruzione istruzione(*d_, testo);
     QString jet;
     const auto lettura = [](sqlite3_stmt* st) { return sqlite3_stmt_readonly(st) && sqlite3_column_count(st) > 0; };
     Preparata* p = d_->Conservata(testo, jet);

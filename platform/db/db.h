@@ -234,6 +234,11 @@ public:
 
     qint64 UltimoId() const; // last autonumber given on this connection
 
+    // Handed the text of each statement of Execute and Scorri before it runs
+    // (not those the layer runs on its own for one); tests count statements
+    // or throw from it to make one fail. Unset in the program.
+    void PrimaDiOgniIstruzione(std::function<void(const QString& jet)> osservatore);
+
     sqlite3* Handle() const;
 
 private:

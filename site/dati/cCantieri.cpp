@@ -91,8 +91,8 @@ qint32 cCantieri::NuovoCodice()
     const QString sql =
         QStringLiteral("Select TOP 1 CantCod From ") + NomeTabella() + QStringLiteral(" Order by CantCod Desc ");
     try {
-        if (!ConnessioneDati) return 0;
-        platform::db::Recordset rs = ConnessioneDati->Execute(sql);
+        if (!ModClassi::ConnessioneAperta()) return 0;
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         if (rs.Eof()) return 1;
         const qint64 n = qint64(modFunzioni::ValoreVal(rs.Fields(0))) + 1;
         return n > std::numeric_limits<qint32>::max() ? 0 : qint32(n);

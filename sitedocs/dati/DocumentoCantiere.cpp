@@ -188,7 +188,7 @@ void CompilaVariabiliCantiere(DocumentoCantiere& doc)
 
 void CompilaRevisioni(DocumentoCantiere& doc)
 {
-    const QString tabella = QStringLiteral("revisioni");
+    constexpr documents::NomeTabella tabella = tabelle::revisioni;
     // Every build starts from today's date and revision 0.
     doc.NumRevisione = 0;
     doc.DataRevisione = QDate::currentDate();
@@ -224,7 +224,7 @@ void CompilaElencoImprese(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione elenco imprese ....."));
-    Elenco elenco(doc, "imprese", 1);
+    Elenco elenco(doc, tabelle::imprese, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))),
                      doc.Testo(rs.Fields(QStringLiteral("DittaRapprLegale")))});
@@ -238,7 +238,7 @@ void CompilaAddetti(DocumentoCantiere& doc, bool primoSoccorso)
 {
     const QString flag = primoSoccorso ? QStringLiteral("LavoPrimoSoccorso") : QStringLiteral("LavoPrevIncendi");
     QString filtro;
-    const QString tabella = primoSoccorso ? QStringLiteral("primo_soccorso") : QStringLiteral("prev_incendi");
+    const documents::NomeTabella tabella = primoSoccorso ? tabelle::primo_soccorso : tabelle::prev_incendi;
     int intestazioni = 2;
     bool nomeAzienda = false;
     switch (doc.Modulo()) {
@@ -319,10 +319,10 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
         const QString note = doc.Testo(rs.Fields(QStringLiteral("AttiNote")));
         if (!note.isEmpty())
             doc.TestoDopoSegnalibro(QStringLiteral("v_AttiNote"), note);
-        doc.ScriviCella("scheda", 1, 2, descrizione);
-        doc.ScriviCella("scheda", 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
-        doc.ScriviCella("scheda", 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
-        doc.ScriviCella("scheda", 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
+        doc.ScriviCella(tabelle::scheda, 1, 2, descrizione);
+        doc.ScriviCella(tabelle::scheda, 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
+        doc.ScriviCella(tabelle::scheda, 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
+        doc.ScriviCella(tabelle::scheda, 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
         doc.ScriviLog(QStringLiteral(" Attività :  ") + QString::number(codice) + QStringLiteral(" - ") +
                       SenzaSpaziFinali(descrizione));
         doc.InserisciSchedaQui();
@@ -394,12 +394,12 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
         doc.ApriScheda(sottomodello);
         doc.ScriviLog(QStringLiteral("    Interferenza periodo :  [ ") + inizio + QStringLiteral(" - ") + fine +
                       QStringLiteral(" ]"));
-        doc.ScriviCella("periodo", 1, 2, inizio);
-        doc.ScriviCella("periodo", 2, 2, fine);
+        doc.ScriviCella(tabelle::periodo, 1, 2, inizio);
+        doc.ScriviCella(tabelle::periodo, 2, 2, fine);
         const QDate da = Giorno(rs.Fields(QStringLiteral("InteDataIni")));
         const QDate a = Giorno(rs.Fields(QStringLiteral("InteDataFine")));
         if (da.isValid() && a.isValid())
-            doc.ScriviCella("periodo", 3, 2, QString::number(da.daysTo(a) + 1));
+            doc.ScriviCella(tabelle::periodo, 3, 2, QString::number(da.daysTo(a) + 1));
         if (duvri) {
             // The total of the factors the sheet lists: another principal's
             // interference of the same number is another interference.
@@ -407,7 +407,7 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
                 QStringLiteral("SELECT SUM(FainCosto) AS CostoInte FROM Fattori_Interferenze WHERE FainCantCod = ? "
                                "AND FainImprPrinc = ? AND FainInteId = ?"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            doc.ScriviCella("periodo", 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
+            doc.ScriviCella(tabelle::periodo, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
         }
         // InteAtti is read as whole numbers only; anything else lists nothing.
         const std::optional<QList<qint32>> atti =
@@ -424,24 +424,24 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
             for (; !ra.Eof(); ra.MoveNext()) {
                 ++n;
                 if (n > 2)
-                    doc.Tabella("attivita").Rows().Add();
-                doc.ScriviCella("attivita", n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
-                doc.ScriviCella("attivita", n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
+                    doc.Tabella(tabelle::attivita).Rows().Add();
+                doc.ScriviCella(tabelle::attivita, n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
+                doc.ScriviCella(tabelle::attivita, n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
             }
         }
         for (int i = 1; i <= 7; ++i) {
             const QVariant v = rs.Fields(QStringLiteral("InteChk_%1").arg(i));
-            doc.ScriviCella("verifiche", i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
+            doc.ScriviCella(tabelle::verifiche, i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
         }
-        doc.ScriviCella("misure", 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
+        doc.ScriviCella(tabelle::misure, 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
         if (doc.Modulo() == 10)
-            doc.ScriviCella("misure", 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
+            doc.ScriviCella(tabelle::misure, 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
         if (duvri) {
             platform::db::Recordset rf = doc.Leggi(
                 QStringLiteral("SELECT FainFattore, FainMisure, FainCosto FROM Fattori_Interferenze WHERE FainCantCod = "
                                "? AND FainImprPrinc = ? AND FainInteId = ? ORDER BY FainId"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            Elenco fattori(doc, "fattori", 1);
+            Elenco fattori(doc, tabelle::fattori, 1);
             for (; !rf.Eof(); rf.MoveNext())
                 fattori.Riga({doc.Testo(rf.Fields(0)), doc.Testo(rf.Fields(1)),
                               Importo(modFunzioni::ValoreDouble(rf.Fields(2)))});

@@ -8,6 +8,7 @@
 // the word processor cannot start or a template it cannot go without is
 // missing ("Elaborazione annullata. ..." message).
 #include "documents/dati/Costruttore.h"
+#include "sitedocs/dati/NomiTabelle.h"
 
 #include <QDate>
 #include <QStringList>

@@ -29,7 +29,7 @@ QString QueryLavoratori(const QString& flag = QString())
            QStringLiteral(" ORDER BY DittaRaso, LavoRaso");
 }
 
-void CompilaLista(DocumentoCantiere& doc, const QString& tabella, int intestazioni, const QString& sql,
+void CompilaLista(DocumentoCantiere& doc, documents::NomeTabella tabella, int intestazioni, const QString& sql,
                   const QString& riga, const QStringList& colonne)
 {
     platform::db::Recordset rs = doc.Leggi(sql, {doc.Cantiere(), doc.ImprPrinc()});
@@ -77,7 +77,7 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
                                  c("DittaMedico"),
                                  c("DittaRespLavSic")};
         for (int r = 0; r < 7; ++r)
-            doc.ScriviCella("scheda", r + 1, 2, righe[r]);
+            doc.ScriviCella(tabelle::scheda, r + 1, 2, righe[r]);
         doc.InserisciSchedaQui();
         doc.Eventi();
     }
@@ -103,8 +103,8 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, c
             {QStringLiteral("<vv_des_appalto>"), QString()},
         });
         const QString attivita = sito("CantDesAttivita");
-        doc.ScriviCella("oggetto", 2, 1, attivita);
-        doc.ScriviCella("descrizione_lavori", 2, 1, attivita);
+        doc.ScriviCella(tabelle::oggetto, 2, 1, attivita);
+        doc.ScriviCella(tabelle::descrizione_lavori, 2, 1, attivita);
         doc.SostituisciVariabili({
             {QStringLiteral("<vv_sede_princ>"), p.ind},
             {QStringLiteral("<vv_citta_princ>"), p.citta},
@@ -128,22 +128,22 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, c
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_desfattRischio"), sito("CantDesRelaInte"));
         CompilaRevisioni(doc);
-        CompilaLista(doc, "lavoratori", 1, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
+        CompilaLista(doc, tabelle::lavoratori, 1, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso"), QStringLiteral("LavoMans")});
-        CompilaLista(doc, "attrezzature", 1,
+        CompilaLista(doc, tabelle::attrezzature, 1,
                      QStringLiteral("SELECT DittaRaso, AttrDes FROM (Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
                                     "RelaImprSub = AttrDittaCod AND RelaAttrId = AttrId) INNER JOIN Aziende ON "
                                     "AttrDittaCod = DittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaAttrId "
                                     "<> 0 ORDER BY DittaRaso, AttrDes"),
                      QStringLiteral(" Compilazione elenco attrezzature e macchinari ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("AttrDes")});
-        CompilaLista(doc, "primo_soccorso", 1, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
+        CompilaLista(doc, tabelle::primo_soccorso, 1, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
                      QStringLiteral(" Compilazione addetti pronto soccorso ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, "prev_incendi", 1, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
+        CompilaLista(doc, tabelle::prev_incendi, 1, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
                      QStringLiteral(" Compilazione addetti prevenzione incendi ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, "cronoprogramma", 2,
+        CompilaLista(doc, tabelle::cronoprogramma, 2,
                      QStringLiteral("SELECT DittaRaso, AttiDes, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere INNER "
                                     "JOIN Aziende ON AttiImprCod = DittaCod WHERE AttiCantCod = ? AND AttiImprPrinc = ? "
                                     "ORDER BY AttiDataIni, AttiDataFine"),

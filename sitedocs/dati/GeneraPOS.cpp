@@ -35,11 +35,11 @@ void CompilaAttivita(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione attività dell'impresa ....."));
-    Elenco attivita(doc, "attivita", 1);
+    Elenco attivita(doc, tabelle::attivita, 1);
     for (int riga = 1; !rs.Eof(); rs.MoveNext(), ++riga) {
         const QString des = modFunzioni::NullAStringa(rs.Fields(0));
         attivita.Riga({des});
-        wp::Table crono = doc.Tabella("cronoprogramma");
+        wp::Table crono = doc.Tabella(tabelle::cronoprogramma);
         if (riga > 1) {
             wp::Rows righe = crono.Rows();
             if (righe.Count() > riga)
@@ -57,7 +57,7 @@ void CompilaLavoratori(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione addetti primo soccorso ....."));
-    Elenco lavoratori(doc, "lavoratori", 1), idoneita(doc, "idoneita", 1);
+    Elenco lavoratori(doc, tabelle::lavoratori, 1), idoneita(doc, tabelle::idoneita, 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nome = modFunzioni::NullAStringa(rs.Fields(0));
         const QString mansione = modFunzioni::NullAStringa(rs.Fields(1));
@@ -93,7 +93,7 @@ void CompilaMacchine(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-    Elenco elenco(doc, "macchine", 1);
+    Elenco elenco(doc, tabelle::macchine, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                      modFunzioni::NullAStringa(rs.Fields(2))});

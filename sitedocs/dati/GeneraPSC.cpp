@@ -34,7 +34,7 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione cronoprogramma attività di cantiere ....."));
-    documents::Elenco elenco(doc, "cronoprogramma", 2);
+    documents::Elenco elenco(doc, tabelle::cronoprogramma, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("AttiDes"))), doc.Testo(rs.Fields(QStringLiteral("AttiDataIni"))),
                      doc.Testo(rs.Fields(QStringLiteral("AttiDataFine"))),

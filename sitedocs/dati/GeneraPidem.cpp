@@ -83,7 +83,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, c
         platform::db::Recordset rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-            Elenco elenco(doc, "macchine", 1);
+            Elenco elenco(doc, tabelle::macchine, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                              modFunzioni::NullAStringa(rs.Fields(2))});
@@ -91,7 +91,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, c
         rs = AttivitaDemolizione(doc);
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati attività di demolizione ....."));
-            Elenco elenco(doc, "attivita", 1);
+            Elenco elenco(doc, tabelle::attivita, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0))});
         }

@@ -90,7 +90,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, c
             {doc.Cantiere()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione attività che prevedono il pontegio ....."));
-            Elenco elenco(doc, "attivita", 1);
+            Elenco elenco(doc, tabelle::attivita, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(1)), modFunzioni::NullAStringa(rs.Fields(0)),
                              modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3))});

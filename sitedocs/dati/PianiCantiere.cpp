@@ -88,7 +88,7 @@ void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString
     if (rs.Eof())
         return;
     doc.ScriviLog(riga);
-    documents::Elenco elenco(doc, "addetti", 2);
+    documents::Elenco elenco(doc, tabelle::addetti, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
 }

@@ -53,14 +53,14 @@ QString& cPonteggi::Descrizione(int indice)
 void cPonteggi::AggiornaDati(const QString& chiave, const QString& utente)
 {
     KeyRicerca(chiave);
-    if (!ConnessioneDati) {
+    if (!ModClassi::ConnessioneAperta()) {
         ImpostaStato(ModClassi::statoErrore);
         return;
     }
     const QVariantList valori = {PontImprCod, PontGioPrev, PontPreposto, PontProgettista, PontMarca,
                                  PontModello, PontNumAutMin, PontTipo, PontMontaggio, PontCantCod};
     ImpostaStato(ModClassi::EseguiSQLRecord(
-        *ConnessioneDati,
+        ModClassi::Connessione(),
         QStringLiteral("UPDATE Ponteggi SET PontImprCod = ?, PontGioPrev = ?, PontPreposto = ?, "
                        "PontProgettista = ?, PontMarca = ?, PontModello = ?, PontNumAutMin = ?, PontTipo = ?, "
                        "PontMontaggio = ? WHERE PontCantCod = ?"),

@@ -23,7 +23,7 @@ class FinestraCatalogo : public FinestraDati, public IChiamata {
     Q_PROPERTY(QString TipoChiamata MEMBER TipoChiamata)
 public:
     QString TipoChiamata;
-    void ImpostaChiamata(const QString& tipo) override { TipoChiamata = tipo; }
+    void ImpostaChiamata(Chiamata tipo) override { TipoChiamata = Lettera(tipo); }
 
     // Opening: icon, table, position, tab order, SetCampi, the empty window
     // and the grid.

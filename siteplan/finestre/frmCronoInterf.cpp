@@ -12,6 +12,19 @@
 #include <QPushButton>
 
 namespace ui = platform::ui;
+
+namespace {
+
+// A window of the site opened from the chart, handed the site; false when it
+// is not one.
+bool PassaCantiere(QWidget* w, qint32 CantCod, qint32 PrincCod)
+{
+    auto* f = dynamic_cast<IFinestraCantiere*>(w);
+    if (f) f->ImpostaCantiere(CantCod, PrincCod);
+    return f != nullptr;
+}
+
+} // namespace
 using Grafici::GraficoCrono;
 
 frmCronoInterf::frmCronoInterf(QWidget* parent)
@@ -154,9 +167,7 @@ void frmCronoInterf::Valuta_Interferenza(int NumInterf)
 {
     NInterferenza = NumInterf;
     FinestraPrincipale::ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
-                                   [this](QWidget* w) {
-                                       if (auto* f = dynamic_cast<IFinestraCantiere*>(w)) f->ImpostaCantiere(CantCod, PrincCod);
-                                   });
+                                   [this](QWidget* w) { return PassaCantiere(w, CantCod, PrincCod); });
 }
 
 void frmCronoInterf::pibInterf_DblClick(int Index)
@@ -180,9 +191,7 @@ void frmCronoInterf::cmdOper_Click(int Index)
 void frmCronoInterf::cmdInter_Click()
 {
     FinestraPrincipale::ApriModale(QStringLiteral("frmGestInter"), QStringLiteral("Gestione interferenze"),
-                                   [this](QWidget* w) {
-                                       if (auto* f = dynamic_cast<IFinestraCantiere*>(w)) f->ImpostaCantiere(CantCod, PrincCod);
-                                   });
+                                   [this](QWidget* w) { return PassaCantiere(w, CantCod, PrincCod); });
 }
 
 void frmCronoInterf::done(int r)

@@ -39,10 +39,12 @@ void frmCronoProg::lblPeriodo_DblClick(int attivita)
     const qint32 AttiCod = righe[size_t(attivita)].AttiCod.toInt();
     FinestraPrincipale::ApriModale(QStringLiteral("frmSchedeRischio"), QStringLiteral("Schede attività di cantiere"),
                                    [this, AttiCod](QWidget* w) {
-                                       if (auto* s = dynamic_cast<ISchedaAttivita*>(w)) {
+                                       auto* s = dynamic_cast<ISchedaAttivita*>(w);
+                                       if (s) {
                                            s->ImpostaCantiere(CantCod, PrincCod);
                                            s->ImpostaAttivita(AttiCod);
                                        }
+                                       return s != nullptr;
                                    });
     // The sheet may have changed the activity and the site's dates.
     if (ICantiereAperto* cantiere = FinestraCantiere()) cantiere->MostraAttivita();

@@ -95,7 +95,7 @@ QList<qint32> frmSchedeRischio_Grafici::Selezionate() const
 
 void frmSchedeRischio_Grafici::cmdNewSchedaAtt_Click()
 {
-    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeGrafici"), QStringLiteral("G"),
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeGrafici"), Chiamata::Gestione,
                                  QString::fromUtf8("Questa funzione non è ancora disponibile."));
     AggiornaSchedeGrafici();
     VisualizzaSchedeGrafici();

@@ -176,7 +176,7 @@ void frmSchedeRischio_Rischi::LView_ColumnClick()
 void frmSchedeRischio_Rischi::cmdNewAtt_Click()
 {
     const QVariant scelta = cmbAtti->currentData();
-    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAttivita"), QStringLiteral("G"), NonDisponibile);
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAttivita"), Chiamata::Gestione, NonDisponibile);
     CaricaAttivita();
     const int i = scelta.isValid() ? cmbAtti->findData(scelta) : -1;
     if (i >= 0) cmbAtti->setCurrentIndex(i);
@@ -184,7 +184,7 @@ void frmSchedeRischio_Rischi::cmdNewAtt_Click()
 
 void frmSchedeRischio_Rischi::cmdNewSchedaAtt_Click()
 {
-    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeAttivita"), QStringLiteral("G"),
+    FinestraComune::ApriChiamata(window(), QStringLiteral("frmAnagSchedeAttivita"), Chiamata::Gestione,
                                  NonDisponibile);
     AggiornaSchedeRischio();
     cmbAtti_Click();

@@ -283,6 +283,6 @@ void frmValutaInterf::cmdLook_MouseDown(int Index, Qt::MouseButton tasto)
 void frmValutaInterf::cmdNuovo_Click(int Index)
 {
     const QString nome = Index == 0 ? QStringLiteral("frmAnagCompatibilita") : QStringLiteral("frmAnagMisurePrev");
-    FinestraComune::ApriChiamata(this, nome, QStringLiteral("G"),
+    FinestraComune::ApriChiamata(this, nome, Chiamata::Gestione,
                                  QString::fromUtf8("Questa funzione non è ancora disponibile."));
 }

@@ -171,7 +171,7 @@ void frmValutaInterf_Fattori::ApriFattore()
     FinestraComune::ApriPerNome<IFattoriInterferenza>(
         this, QStringLiteral("frmFattoriInterferenze"),
         [this, fattore](IFattoriInterferenza& f) {
-            if (auto* c = dynamic_cast<IChiamata*>(&f)) c->ImpostaChiamata(QStringLiteral("G"));
+            if (auto* c = dynamic_cast<IChiamata*>(&f)) c->ImpostaChiamata(Chiamata::Gestione);
             f.ImpostaFattore(CantCod, PrincCod, Numero, fattore);
         },
         QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
@@ -180,7 +180,7 @@ void frmValutaInterf_Fattori::ApriFattore()
 
 void frmValutaInterf_Fattori::cmdAssocia_Click()
 {
-    FinestraComune::ApriChiamata(this, QStringLiteral("frmFattoriInterferenze"), QStringLiteral("I"),
+    FinestraComune::ApriChiamata(this, QStringLiteral("frmFattoriInterferenze"), Chiamata::Interferenza,
                                  QString::fromUtf8("La gestione dei fattori di rischio non è disponibile."));
 }
 

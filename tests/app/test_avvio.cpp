@@ -324,13 +324,13 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    // The first closes itself long after the second should have ended, so that a loaded
+    // The first (Tavro's start-up in the test program that drives it) closes itself long after the second should have ended, so that a loaded
     // machine cannot end it first; the second has no timer: shown, it would stay.
     QProcessEnvironment envPrima = env;
     envPrima.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("8000"));
     QProcess prima;
     prima.setProcessEnvironment(envPrima);
-    prima.start(exe, {});
+    prima.start(QStringLiteral(TAVRO_PROVA), {});
     ASSERT_TRUE(prima.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(run.filePath(QStringLiteral("Tavro.lock"))); }, 10000));
 

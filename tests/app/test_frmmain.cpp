@@ -644,9 +644,28 @@ TEST_F(FinestraPrincipale, FinestraPerNomeModaleConLeSueProprieta)
                      frmMain::Prepara([](QWidget* w) {
                          w->setProperty("CantCod", 7);
                          w->setProperty("PrincCod", 3);
+                         return true;
                      }));
     ASSERT_EQ(aperte.size(), 1);
     EXPECT_TRUE(aperte.first().isNull()); // unloaded on close
+}
+
+// A registered window that lacks what its opener hands it is not shown in
+// its place: the user is told it is not available.
+TEST_F(FinestraPrincipale, FinestraPerNomeSenzaLInterfacciaNonSiApre)
+{
+    int mostrate = 0;
+    RegistroFinestre::Registra(
+        QStringLiteral("frmValutaInterf"), [] { return new QDialog; }, [&mostrate](QWidget*) { ++mostrate; });
+    dialoghi.Rispondi(ui::vbOK);
+    EXPECT_FALSE(main->ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
+                                  frmMain::Prepara([](QWidget*) { return false; })));
+    RegistroFinestre::Rimuovi(QStringLiteral("frmValutaInterf"));
+    EXPECT_EQ(mostrate, 0);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo,
+              QString::fromUtf8("La finestra richiesta non è disponibile in questa installazione."));
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Valutazione interferenza"));
 }
 
 TEST(TitoloModulo, TestiEsatti)

@@ -1,7 +1,6 @@
 #include "app/RegistraFinestre.h"
-#include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "forms/usrText.h"
+#include "core/ServiziProgramma.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +12,15 @@ TEST(Registrazione, SoloLeChiamateDellAvvioInstallano)
 {
     EXPECT_FALSE(RegistroFinestre::Registrata(QStringLiteral("frmComuni")));
     EXPECT_FALSE(RegistroFinestre::Registrata(QStringLiteral("FrmOpzioni")));
-    EXPECT_FALSE(ModClassi::FinestraLookUp);
-    EXPECT_FALSE(usrTextServizi::LeggiRigaCodice);
+    EXPECT_FALSE(ServiziProgramma::Servizi());
     app::InstallaServizi();
     app::RegistraFinestre();
     EXPECT_TRUE(RegistroFinestre::Registrata(QStringLiteral("frmComuni")));
     EXPECT_TRUE(RegistroFinestre::Registrata(QStringLiteral("FrmOpzioni")));
-    EXPECT_TRUE(ModClassi::FinestraLookUp);
-    EXPECT_TRUE(usrTextServizi::LeggiRigaCodice);
+    EXPECT_TRUE(ServiziProgramma::Servizi());
     RegistroFinestre::Rimuovi(QStringLiteral("frmComuni"));
     RegistroFinestre::Rimuovi(QStringLiteral("FrmOpzioni"));
-    ModClassi::FinestraLookUp = nullptr;
-    usrTextServizi::LeggiRigaCodice = nullptr;
+    ServiziProgramma::Installa(nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -20,12 +21,12 @@ protected:
     void SetUp() override
     {
         DatabaseProgramma::SetUp();
-        lookUp = ModClassi::FinestraLookUp;
+        lookUp = tavro::test::Servizi().LookUp;
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp;
+        tavro::test::Servizi().LookUp = lookUp;
         DatabaseProgramma::TearDown();
     }
 
@@ -68,7 +69,7 @@ protected:
     const BoxMostrato& UltimoBox() const { return dialoghi.Mostrati().back(); }
 
     QPointer<frmComuni> f;
-    decltype(ModClassi::FinestraLookUp) lookUp;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp;
 };
 
 } // namespace tavro::test

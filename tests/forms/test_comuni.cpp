@@ -7,6 +7,7 @@
 #include "forms/usrText.h"
 #include "tests/forms/comuni_fixture.h"
 #include "tests/support/finestra_ospite.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -258,7 +259,7 @@ TEST_F(Comuni, IlPulsanteElencoCaricaIlComuneScelto)
 {
     QStringList chiesti;
     std::optional<QString> scelta;
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& chiavi) {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& chiavi) {
         chiesti << tabella + u'|' + chiavi;
         return scelta;
     };
@@ -301,7 +302,7 @@ TEST_F(Comuni, DaFiglioDellaFinestraPrincipaleRiapreIlPannelloAllaChiusura)
     principale.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
     ASSERT_TRUE(f->txtComuCod->txtEDIT()->hasFocus());
-    ModClassi::FinestraLookUp = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("A345")); };
+    tavro::test::Servizi().LookUp = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("A345")); };
     QTest::mousePress(f->cmdLook[0], Qt::LeftButton);
     QTest::mouseRelease(f->cmdLook[0], Qt::LeftButton);
     EXPECT_EQ(f->Comune().TipoOper, 2);

@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "forms/ModSicurCantHelp.h"
 #include "tests/forms/test_framework.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,7 +22,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ApriDatabase(QStringLiteral("elenchi.sql"), Schema()));
         ModuloCorrente = 0;
         // Other tests replace these services with their own doubles.
-        ModSicurCant::InstallaServiziLookUp();
+        ModSicurCant::InstallaServizi();
         ModSicurCant::SwScelta = 0;
         ModSicurCant::RigaScelta.clear();
         ModSicurCant::TipoHelp = 0;

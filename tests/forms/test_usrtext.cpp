@@ -5,6 +5,7 @@
 #include "platform/ui/dialoghi.h"
 #include "tests/forms/frmDemoCampi.h"
 #include "tests/support/fixture.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,9 +40,9 @@ protected:
     void TearDown() override
     {
         f.reset();
-        usrTextServizi::LeggiRigaCodice = nullptr;
-        usrTextServizi::CaricaDaChiave = nullptr;
-        usrTextServizi::RispostaUtente = nullptr;
+        tavro::test::Servizi().RigaCodice = nullptr;
+        tavro::test::Servizi().DaChiave = nullptr;
+        tavro::test::Servizi().Risposta = nullptr;
         ColoreInput = 0;
         TestBase::TearDown();
     }
@@ -484,8 +485,8 @@ TEST_F(CampoTesto, EventiNellOrdine)
     c->LetTabella("Comuni");
     QStringList eventi;
     bool trovato = true, valido = true, annulla = false;
-    usrTextServizi::LeggiRigaCodice = [&](QWidget* finestra, const QString& tabella, usrText& campo,
-                                          const QString& codice) {
+    tavro::test::Servizi().RigaCodice = [&](QWidget* finestra, const QString& tabella, usrText& campo,
+                                            const QString& codice) {
         EXPECT_EQ(finestra, f.get());
         EXPECT_EQ(tabella, "Comuni");
         EXPECT_EQ(&campo, c);
@@ -563,11 +564,11 @@ TEST_F(CampoTesto, CampoChiave)
     usrText* c = C(1);
     c->LetCodKey(true);
     int risposta = 0, letture = 0;
-    usrTextServizi::CaricaDaChiave = [&](QWidget* finestra) {
+    tavro::test::Servizi().DaChiave = [&](QWidget* finestra) {
         EXPECT_EQ(finestra, f.get());
         ++letture;
     };
-    usrTextServizi::RispostaUtente = [&] { return risposta; };
+    tavro::test::Servizi().Risposta = [&] { return risposta; };
     bool conferma = false, rivalidate = false;
     QObject::connect(c, &usrText::Conferma, [&] { conferma = true; });
     QObject::connect(c, &usrText::RiValidate, [&](bool&) { rivalidate = true; });

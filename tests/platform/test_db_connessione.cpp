@@ -826,6 +826,30 @@ TEST_F(Connessione, TransazioneAnnullataDalDatabase)
     EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod IN ('X', 'Y')"), 1);
 }
 
+// The statement hook sees each statement the caller runs, once and before
+// it runs, not those the layer runs for it; a throw from it leaves the
+// statement unrun.
+TEST_F(Connessione, LOsservatoreVedeLeIstruzioniDelChiamantePrimaCheCorrano)
+{
+    QStringList viste;
+    db.PrimaDiOgniIstruzione([&](const QString& sql) {
+        viste << sql;
+        if (sql.contains(QStringLiteral("'Rifiutata'"))) throw Errore(3000, QStringLiteral("Disco pieno"));
+    });
+    db.Execute(QStringLiteral("SELECT * INTO Copia FROM Regioni"));
+    db.Execute("SELECT Count(*) FROM Copia", QVariantList());
+    long righe = 0;
+    db.Scorri(QStringLiteral("SELECT RegiCod FROM Regioni WHERE RegiCod = ?"), {QStringLiteral("X")},
+              [&](const auto&) { ++righe; });
+    EXPECT_EQ(viste, QStringList({QStringLiteral("SELECT * INTO Copia FROM Regioni"),
+                                  QStringLiteral("SELECT Count(*) FROM Copia"),
+                                  QStringLiteral("SELECT RegiCod FROM Regioni WHERE RegiCod = ?")}));
+    EXPECT_THROW(db.Execute(QStringLiteral("INSERT INTO Regioni VALUES ('Z', 'Rifiutata')")), Errore);
+    db.PrimaDiOgniIstruzione(nullptr);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT Count(*) FROM Regioni WHERE RegiCod = 'Z'")), 0);
+    EXPECT_EQ(viste.size(), 4);
+}
+
 } // namespace
 
 namespace {

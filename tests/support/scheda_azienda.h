@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "forms/usrText.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QPointer>
 #include <QString>
@@ -17,12 +18,12 @@ protected:
     void SetUp() override
     {
         Base::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         ModuloCorrente = 0;
         Base::TearDown();
     }
@@ -38,7 +39,7 @@ protected:
     QPointer<Finestra> f;
 
 private:
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 } // namespace tavro::test

@@ -6,8 +6,10 @@
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
 #include "core/CopiaTabellaLavoro.h"
+#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/istruzioni_osservate.h"
 
 #include <sqlite3.h>
 
@@ -26,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        ModClassi::PassoCopia = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         DbCore::TearDown();
     }
     void Esegui(const QString& sql) { ConnessioneDati->Execute(sql); }
@@ -185,9 +187,9 @@ TEST_F(CopieTest, UnPassoFallitoNonLasciaNulla)
     for (int statement = 1; statement <= 4; ++statement) {
         SCOPED_TRACE(statement);
         int visti = 0;
-        ModClassi::PassoCopia = [&](const QString&) {
+        tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [&](const QString&) {
             if (++visti == statement) throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-        };
+        });
         dialoghi.Azzera();
         dialoghi.Rispondi(ui::vbOK);
         long nuova = -1;
@@ -204,7 +206,7 @@ TEST_F(CopieTest, UnPassoFallitoNonLasciaNulla)
     // The failed copies gave back their keys: the next one takes 3, and
     // runs one statement per link table.
     int statements = 0;
-    ModClassi::PassoCopia = [&](const QString&) { ++statements; };
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [&](const QString&) { ++statements; });
     long nuova = 0;
     l.Copia(QString(), nuova);
     EXPECT_EQ(nuova, 3);
@@ -387,10 +389,10 @@ TEST_F(FattoriDefault, ErroreAnnullaLaCopiaTabellaMancanteSaltata)
     const QStringList prima = Istantanea();
     // The copy is one statement.
     int statements = 0;
-    ModClassi::PassoCopia = [&](const QString&) {
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [&](const QString&) {
         ++statements;
         throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-    };
+    });
     dialoghi.Rispondi(ui::vbOK);
     EXPECT_FALSE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));
     EXPECT_EQ(statements, 1);
@@ -400,7 +402,7 @@ TEST_F(FattoriDefault, ErroreAnnullaLaCopiaTabellaMancanteSaltata)
     EXPECT_EQ(dialoghi.Mostrati()[0].flags, ui::vbOKOnly | ui::vbCritical);
     EXPECT_EQ(Istantanea(), prima);
     // The database's "table not found" skips the copy, which then commits.
-    ModClassi::PassoCopia = nullptr;
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), nullptr);
     dialoghi.Azzera();
     Esegui(QStringLiteral("DROP TABLE Fattori_Rischio"));
     EXPECT_TRUE(ModTAVRO::CopiaFattoriRischioDefault(12, false, 4, 30));

@@ -17,7 +17,7 @@ class FinestraFinta : public ValoriFinti,
                       public ISorgentiVibrazione,
                       public IStrumentiMisura {
 public:
-    void ImpostaChiamata(const QString& TipoChiamata) override { setProperty("TipoChiamata", TipoChiamata); }
+    void ImpostaChiamata(Chiamata tipo) override { setProperty("TipoChiamata", Lettera(tipo)); }
     void ImpostaFattori(qint32 DittaCod, qint32 AmbiId, qint16 tipoRischio) override
     {
         setProperty("DittaCod", DittaCod);

@@ -6,6 +6,7 @@
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,13 +23,13 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
         ModuloCorrente = 4;
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         ModuloCorrente = 0;
         DbCore::TearDown();
     }
@@ -47,7 +48,7 @@ protected:
         return out;
     }
     QPointer<frmAnagMisurePrevProt> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(LibreriaMisureTest, IlRecordNonRileggeLaChiaveELeggeITestiNulli)
@@ -122,7 +123,7 @@ TEST_F(LibreriaMisureTest, LEditorTieneITestiDiUnaCasella)
     // The search lists this box's texts and reads the chosen one.
     QString chiavi;
     const QString primo = f->Grid->model()->index(0, 0).data().toString();
-    ModClassi::FinestraLookUp = [&](const QString&, const QString& k) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [&](const QString&, const QString& k) -> std::optional<QString> {
         chiavi = k;
         return primo;
     };

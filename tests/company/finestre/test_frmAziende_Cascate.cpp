@@ -1,11 +1,14 @@
 // The deletion cascades of the company window: deleting a substance, a noise
 // source or a vibration source recomputes its workers, in one transaction
 // with the delete.
-#include "exposure/dati/AggiornaLavoratori.h"
-#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
-#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "company/dati/cLavoratori.h"
+#include "core/Globali.h"
+#include "core/ModClassi.h"
+#include "ergonomics/dati/AggiornaLavoratoriChimico.h"
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
+#include "tests/support/istruzioni_osservate.h"
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -18,8 +21,7 @@ class Cascate : public FinestraAziende {
 protected:
     void TearDown() override
     {
-        AggiornaLavoratori::DopoCollegamenti = nullptr;
-        AggiornaLavoratoriChimico::DopoCollegamenti = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         FinestraAziende::TearDown();
     }
     void Carica(int modulo, int scheda)
@@ -131,7 +133,8 @@ TEST_F(Cascate, GuastoDopoICollegamentiLasciaTuttoComEra)
     const qint64 l = Lavoratore();
     const qint64 s = Sostanza(QStringLiteral("Cancerogeno"));
     Lega(l, s);
-    AggiornaLavoratoriChimico::DopoCollegamenti = [] { throw platform::Errore(3021, QStringLiteral("guasto")); };
+    tavro::test::GuastoDopo(ModClassi::Connessione(), QStringLiteral("Delete * From Lavoratori_Sostanze"),
+                            platform::Errore(3021, QStringLiteral("guasto")));
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK); // the warning
     EliminaSostanza(s);
@@ -222,7 +225,8 @@ TEST_F(CascataRumore, SorgenteLiberaSenzaDomandaEGuastoSenzaEffetti)
     const qint64 s = Sorgente(90);
     const qint64 l = Lavoratore(QStringLiteral("S"));
     Lega(l, s);
-    AggiornaLavoratori::DopoCollegamenti = [] { throw platform::Errore(3021, QStringLiteral("guasto")); };
+    tavro::test::GuastoDopo(ModClassi::Connessione(), QStringLiteral("Delete * From Lavoratori_Rumori"),
+                            platform::Errore(3021, QStringLiteral("guasto")));
     f->Rumore->txtSoruId->LetText(QString::number(s));
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);

@@ -8,6 +8,7 @@
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDate>
 #include <algorithm>
@@ -392,7 +393,7 @@ TEST_F(DatiAzienda, CodiceComuneRiempieCapCittaEProvincia)
 
     // The list button of the registered seat.
     QString tabella;
-    ModClassi::FinestraLookUp = [&tabella](const QString& t, const QString&) {
+    tavro::test::Servizi().LookUp = [&tabella](const QString& t, const QString&) {
         tabella = t;
         return std::optional<QString>(QStringLiteral("A001"));
     };
@@ -407,7 +408,7 @@ TEST_F(DatiAzienda, ElencoAziendeCaricaLaScelta)
     NuovaAzienda(5, QStringLiteral("Rossi Srl"));
     Apri(1);
     QString tabella;
-    ModClassi::FinestraLookUp = [&tabella](const QString& t, const QString&) {
+    tavro::test::Servizi().LookUp = [&tabella](const QString& t, const QString&) {
         tabella = t;
         return std::optional<QString>(QStringLiteral("5"));
     };

@@ -2,6 +2,7 @@
 // the commands with the database checked, the fire-risk level, the
 // evaluation launcher and the deletion cascades.
 #include "company/dati/cLavoratori.h"
+#include "core/Globali.h"
 #include "core/RegistroFinestre.h"
 #include "ergonomics/dati/AggiornaLavoratoriChimico.h"
 #include "exposure/dati/AggiornaLavoratori.h"
@@ -33,8 +34,7 @@ class Dettaglio : public FinestraAziende {
 protected:
     void TearDown() override
     {
-        AggiornaLavoratori::DopoCollegamenti = nullptr;
-        AggiornaLavoratoriChimico::DopoCollegamenti = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         for (const QString& n : registrate_) RegistroFinestre::Rimuovi(n);
         FinestraAziende::TearDown();
     }

@@ -1,13 +1,14 @@
 // The measures tab of the company window: the risk summaries that enable
 // the entries, the entries with their pages, the autosave of the texts and
 // the library of general texts.
-#include "company/finestre/RegistraFinestre.h"
 #include "company/dati/cAziende.h"
+#include "company/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/company/finestre/misure_finte.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -316,7 +317,7 @@ TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)
     Sql(QStringLiteral("INSERT INTO MisurePrevenzioneProtezioneGen (MippId, MippModulo, MippArea, MippInd, MippDes) "
                        "VALUES (7, 3, 0, 8, 'corsi annuali')"));
     QString tabella, chiavi;
-    ModClassi::FinestraLookUp = [&](const QString& t, const QString& k) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [&](const QString& t, const QString& k) -> std::optional<QString> {
         tabella = t;
         chiavi = k;
         return QStringLiteral("7");
@@ -339,7 +340,7 @@ TEST_F(MisureAziendaTest, LaLibreriaAccodaIlTestoScelto)
               QStringLiteral("Formazione: corsi annuali"));
 
     // Nothing chosen: the box stays as it is.
-    ModClassi::FinestraLookUp = [](const QString&, const QString&) -> std::optional<QString> { return std::nullopt; };
+    tavro::test::Servizi().LookUp = [](const QString&, const QString&) -> std::optional<QString> { return std::nullopt; };
     box->setFocus();
     QTest::mouseClick(f->Misure->cmdCercaMip, Qt::LeftButton);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Formazione: corsi annuali"));

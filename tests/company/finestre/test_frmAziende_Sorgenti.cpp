@@ -8,6 +8,7 @@
 #include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -235,7 +236,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     ApriDitta(5, 5);
     EXPECT_EQ(f->Vibrazioni->GridSovi->model()->rowCount(), 1);
     QString chiesta;
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& multiKey) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& multiKey) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
         chiesta = multiKey;
         return QStringLiteral("1");
@@ -252,7 +253,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
     EXPECT_TRUE(dialoghi.Mostrati().empty());
     // A key that is not there imports nothing.
-    ModClassi::FinestraLookUp = [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("99"); };
+    tavro::test::Servizi().LookUp = [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("99"); };
     Bottone("cmdCallSorgVibra")->click();
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni")), 4);
 

@@ -5,6 +5,7 @@
 #include "tests/company/finestre/finestre_finte.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/support/clic.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -67,7 +68,7 @@ protected:
     // The lookup answers with `chiave` and records the extra key it was given.
     void Scegli(const QString& chiave)
     {
-        ModClassi::FinestraLookUp = [this, chiave](const QString& tabella, const QString& multiKey) {
+        tavro::test::Servizi().LookUp = [this, chiave](const QString& tabella, const QString& multiKey) {
             EXPECT_EQ(tabella, QStringLiteral("Strumenti"));
             chiaveExtra = multiKey;
             return std::optional<QString>(chiave);

@@ -1,15 +1,17 @@
 // The risk-factors window: the library from the archive menu, the factors of
 // an environment from the company window, and the import of the defaults.
-#include "company/finestre/RegistraFinestre.h"
 #include "company/dati/cFattoriRischio.h"
+#include "company/finestre/RegistraFinestre.h"
 #include "company/finestre/frmFattoriRischio.h"
 #include "core/CopiaTabellaLavoro.h"
+#include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/finestra_ospite.h"
+#include "tests/support/istruzioni_osservate.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,7 +47,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::PassoCopia = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         DbCore::TearDown();
     }
     void Fattore(int ditta, int ambiente, int tipo, const char* testo)
@@ -241,9 +243,9 @@ TEST_F(FattoriRischioTest, UnaCopiaFallitaLasciaIFattoriDiPrima)
     // Twice: a failed copy leaves the panel ready for another.
     for (int prova = 1; prova <= 2; ++prova) {
         SCOPED_TRACE(prova);
-        ModClassi::PassoCopia = [](const QString&) {
+        tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [](const QString&) {
             throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-        };
+        });
         dialoghi.Azzera();
         dialoghi.Rispondi(ui::vbYes);
         dialoghi.Rispondi(ui::vbYes);

@@ -1,7 +1,7 @@
 // The fire and emergency window of an environment, and the new-environment
 // dialog.
-#include "company/finestre/RegistraFinestre.h"
 #include "company/dati/cMisurePrevenzione.h"
+#include "company/finestre/RegistraFinestre.h"
 #include "company/finestre/frmAmbienti.h"
 #include "company/finestre/frmMisurePrevenzione.h"
 #include "core/Globali.h"
@@ -12,6 +12,7 @@
 #include "tests/company/finestre/misure_finte.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -32,13 +33,13 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
         ModuloCorrente = 8;
     }
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         company::RegistraFinestre();
         ModuloCorrente = 0;
         DbCore::TearDown();
@@ -67,7 +68,7 @@ protected:
     QString Testo(const QString& sql) { return ConnessioneDati->Execute(sql).Fields(0).toString(); }
 
     QPointer<frmMisurePrevenzione> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(MisurePrevenzioneTest, UnAmbienteSenzaRigaMostraSediciCaselleVuote)
@@ -195,7 +196,7 @@ TEST_F(MisurePrevenzioneTest, LibreriaEPianoDiEmergenza)
     ConnessioneDati->Execute(QStringLiteral("INSERT INTO MisurePrevenzioneProtezioneGen (MippId, MippModulo, MippArea, "
                                             "MippInd, MippDes) VALUES (4, 8, 1, 12, 'estintori a polvere')"));
     QString chiavi;
-    ModClassi::FinestraLookUp = [&](const QString&, const QString& k) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [&](const QString&, const QString& k) -> std::optional<QString> {
         chiavi = k;
         return QStringLiteral("4");
     };

@@ -9,6 +9,7 @@
 #include "ergonomics/finestre/frmValVdt.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/dati/ergo.h"
+#include "tests/support/servizi_finti.h"
 #include "tests/support/valori_finti.h"
 
 #include "tests/support/griglie_intere.h"
@@ -47,7 +48,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = nullptr;
+        tavro::test::Servizi().LookUp = nullptr;
         for (const char* n : {"frmAssociaValori", "frmDupRumoLav"}) RegistroFinestre::Rimuovi(QString::fromLatin1(n));
         ErgoTest::TearDown();
     }
@@ -214,7 +215,7 @@ TEST_F(ValVdt, AggiuntaDaElencoEdEliminazione)
     std::deque<std::optional<QString>> scelte{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("99"),
                                               QStringLiteral("1"), std::nullopt};
     QStringList chiavi;
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& multiKey) {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& multiKey) {
         chiavi << tabella + u'|' + multiKey;
         auto s = scelte.front();
         scelte.pop_front();

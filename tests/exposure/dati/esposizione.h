@@ -5,6 +5,7 @@
 #include "company/dati/cLavoratori.h"
 #include "core/ModClassi.h"
 #include "tests/core/dbcore.h"
+#include "tests/support/servizi_finti.h"
 
 #include <array>
 #include <memory>
@@ -18,11 +19,11 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
     }
     void TearDown() override
     {
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         DbCore::TearDown();
     }
 
@@ -82,7 +83,7 @@ protected:
     }
 
 private:
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 } // namespace tavro::test

@@ -1,10 +1,12 @@
 // The copy of another worker's evaluation rows, offscreen, for its four kinds.
 #include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "exposure/finestre/RegistraFinestre.h"
 #include "exposure/finestre/frmDupRumoLav.h"
 #include "tests/ergonomics/dati/ergo.h"
+#include "tests/support/istruzioni_osservate.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -41,7 +43,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::PassoCopia = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         ModuloCorrente = 0;
         ErgoTest::TearDown();
     }
@@ -269,9 +271,9 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaLasciaTuttoComEraELaFinestraAperta)
     // Twice: the window stays open for another try.
     for (int prova = 1; prova <= 2; ++prova) {
         SCOPED_TRACE(prova);
-        ModClassi::PassoCopia = [](const QString&) {
+        tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [](const QString&) {
             throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-        };
+        });
         dialoghi.Azzera();
         dialoghi.Rispondi(ui::vbOK);
         f->cmdOk->click();
@@ -285,7 +287,7 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaLasciaTuttoComEraELaFinestraAperta)
     }
     // A refused worker update (shown by the record) undoes the copied rows
     // and closes the window.
-    ModClassi::PassoCopia = nullptr;
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), nullptr);
     Rifiuta(QStringLiteral("Lavoratori_Tavro"), QStringLiteral("UPDATE"));
     dialoghi.Azzera();
     dialoghi.Rispondi(ui::vbOK);
@@ -302,15 +304,15 @@ TEST_F(DupRumoLav, UnErroreNellaCopiaDellaRigaIntera)
     Sql("INSERT INTO Lavoratori_MMC (LammLavoId, LammDittaCod, LammAltezza, LammAreaNiosh) VALUES (8, 3, 120, 'Area Rossa')");
     Crea(5);
     ASSERT_TRUE(f->Form_Activate());
-    ModClassi::PassoCopia = [](const QString&) {
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [](const QString&) {
         throw platform::Errore(-2147467259, QStringLiteral("Disco pieno"));
-    };
+    });
     dialoghi.Rispondi(ui::vbOK);
     f->cmdOk->click();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_MMC WHERE LammLavoId = 7")), 0);
     // Another try goes through.
-    ModClassi::PassoCopia = nullptr;
+    tavro::test::OsservaPassiCopia(ModClassi::Connessione(), nullptr);
     f->cmdOk->click();
     EXPECT_EQ(Valori("SELECT LammAltezza || LammAreaNiosh FROM Lavoratori_MMC WHERE LammLavoId = 7"),
               QStringLiteral("120Area Rossa"));

@@ -1,8 +1,8 @@
 // The vibration-source library window, offscreen, as library from the main
 // menu and as picker of the company window; lookups answered by script.
-#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "exposure/finestre/RegistraFinestre.h"
 #include "exposure/finestre/frmSorgVibra.h"
 #include "forms/ModTAVRO_Lookup.h"
@@ -12,6 +12,7 @@
 #include "platform/regional/regional.h"
 #include "tests/exposure/finestre/archivio_menu.h"
 #include "tests/support/finestra_ospite.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,7 +215,7 @@ TEST_F(SorgVibra, GrigliaERicercaSoloDelProprietario)
     const qint32 altra = Sorgente(7, "Altra ditta");
     Sorgente(5, "Ditta");
     QString chiavi;
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& k) {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& k) {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
         chiavi = k;
         return std::optional<QString>(QString::number(libreria));

@@ -1,7 +1,7 @@
 // The noise evaluation window, offscreen, for a worker of a fixture company;
 // dialogs and lookups scripted.
-#include "core/ModClassi.h"
 #include "company/dati/IAziendaAperta.h"
+#include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "exposure/finestre/frmGestDpi.h"
@@ -10,6 +10,7 @@
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
 #include "tests/exposure/dati/esposizione.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -240,7 +241,7 @@ TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
     QStringList chiesti;
     std::deque<std::optional<QString>> scelte{QString::number(s2), QString::number(s1), QString::number(s2),
                                               std::nullopt};
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& chiavi) {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& chiavi) {
         chiesti << tabella + u'|' + chiavi;
         auto r = scelte.front();
         scelte.pop_front();
@@ -483,7 +484,7 @@ TEST_F(ValRumori, ProtettoreAssegnatoERimosso)
     EXPECT_FALSE(f->cmdCancDpi->isEnabled());
 
     QStringList chiesti;
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& chiavi) {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& chiavi) {
         chiesti << tabella + u'|' + chiavi;
         return std::optional<QString>(QString::number(dpi));
     };

@@ -7,6 +7,7 @@
 #include "exposure/finestre/frmValVibrazioni.h"
 #include "forms/usrText.h"
 #include "tests/exposure/dati/esposizione.h"
+#include "tests/support/servizi_finti.h"
 #include "tests/support/valori_finti.h"
 
 #include <QCheckBox>
@@ -210,7 +211,7 @@ TEST_F(ValVibrazioni, AggiuntaDallElencoEdEliminazione)
     Apri();
     QStringList chiavi;
     QList<qint32> scelte{a, a, b};
-    ModClassi::FinestraLookUp = [&](const QString& tabella, const QString& k) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& k) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("SorgentiVibrazioni"));
         chiavi << k;
         if (scelte.isEmpty()) return std::nullopt;

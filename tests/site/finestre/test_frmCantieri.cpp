@@ -23,6 +23,7 @@
 #include "tests/support/finestra_ospite.h"
 
 #include "core/modFunzioni.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,11 +54,11 @@ protected:
     void SetUp() override
     {
         DatabaseProgramma::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
     }
     void TearDown() override
     {
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         delete f.data();
         DatabaseProgramma::TearDown();
     }
@@ -150,7 +151,7 @@ protected:
     QString UltimoTitolo() const { return dialoghi.Mostrati().empty() ? QString() : dialoghi.Mostrati().back().titolo; }
 
     QPointer<frmCantieri> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 bool Mostrato(const QWidget* w) { return !w->isHidden(); }
@@ -700,7 +701,7 @@ TEST_F(FinestraCantieri, ElenchiComuneERevisioni)
     Apri(12);
     QString tabella;
     QString scelta = QStringLiteral("4");
-    ModClassi::FinestraLookUp = [&](const QString& t, const QString&) {
+    tavro::test::Servizi().LookUp = [&](const QString& t, const QString&) {
         tabella = t;
         return std::optional<QString>(scelta);
     };

@@ -11,8 +11,8 @@
 #include "site/finestre/frmAssociaImprese.h"
 #include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Attivita.h"
-#include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Attrezzature.h"
+#include "site/finestre/frmCantieri_Generali.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
@@ -20,6 +20,7 @@
 #include "tests/support/clic.h"
 #include "tests/support/database_programma.h"
 #include "tests/support/scheda_attivita_finta.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,11 +59,11 @@ protected:
     void SetUp() override
     {
         DatabaseProgramma::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
     }
     void TearDown() override
     {
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         delete f.data();
         for (const char* n : {"frmSchedeRischio", "frmAmbienti"}) RegistroFinestre::Rimuovi(QString::fromLatin1(n));
         DatabaseProgramma::TearDown();
@@ -142,7 +143,7 @@ protected:
     // The lookup answers `codice`.
     void Scegli(const QString& codice)
     {
-        ModClassi::FinestraLookUp = [codice](const QString&, const QString&) { return std::optional<QString>(codice); };
+        tavro::test::Servizi().LookUp = [codice](const QString&, const QString&) { return std::optional<QString>(codice); };
     }
     // Runs `azione` on the modal window once it is shown, then closes it.
     static void AlModale(std::function<void(QWidget*)> azione = {})
@@ -169,7 +170,7 @@ protected:
     void Riga(QTableView* g, int r) { g->setCurrentIndex(g->model()->index(r, 0)); }
 
     QPointer<frmCantieri> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(ImpreseCantiere, Modulo2PrincipaleEAppaltatrici)

@@ -8,6 +8,7 @@
 #include "site/finestre/RegistraFinestre.h"
 #include "site/finestre/frmCopiaDittaCant.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         DatabaseProgramma::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
         site::RegistraFinestre();
         for (const char* s : {"INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (7, 'Alfa Srl')",
                               "INSERT INTO Aziende (DittaCod, DittaRaso) VALUES (12, 'Beta Spa')",
@@ -35,7 +36,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         DatabaseProgramma::TearDown();
     }
     // The window as the tools menu opens it.
@@ -51,7 +52,7 @@ protected:
     QString Nome(const QString& sql) { return ConnessioneDati->Execute(sql).Fields(0).toString(); }
 
     QPointer<frmCopiaDittaCant> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(FinestraCopia, CopiaAziendaDalCodice)
@@ -85,7 +86,7 @@ TEST_F(FinestraCopia, CopiaCantiereDallElenco)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Copia cantiere"));
     EXPECT_EQ(f->lblTitolo->text(), QStringLiteral("Codice cantiere origine"));
     EXPECT_EQ(f->txtCodice->MaxLength(), 10);
-    ModClassi::FinestraLookUp = [](const QString& tabella, const QString&) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [](const QString& tabella, const QString&) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("Cantieri"));
         return QStringLiteral("1500");
     };

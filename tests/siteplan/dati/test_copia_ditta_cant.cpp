@@ -1,9 +1,11 @@
 // The copy of a whole company or site on a real program database.
 #include "core/CopiaTabellaLavoro.h"
 #include "core/Globali.h"
+#include "core/ModClassi.h"
 #include "platform/errore.h"
 #include "siteplan/dati/CopiaDittaCant.h"
 #include "tests/support/database_programma.h"
+#include "tests/support/istruzioni_osservate.h"
 
 #include <QProcess>
 
@@ -16,7 +18,7 @@ class CopiaDittaCantTest : public DatabaseProgramma {
 protected:
     void TearDown() override
     {
-        ModClassi::PassoCopia = nullptr;
+        if (ConnessioneDati) ConnessioneDati->PrimaDiOgniIstruzione(nullptr);
         ModuloCorrente = 0;
         DatabaseProgramma::TearDown();
     }
@@ -272,7 +274,7 @@ TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
         Azienda7();
         Cantiere4();
         int& n = statements[azienda ? 0 : 1];
-        ModClassi::PassoCopia = [&](const QString&) { ++n; };
+        tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [&](const QString&) { ++n; });
         ASSERT_EQ((azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4)).esito, Esito::Copiata);
     }
     // Company: the workers' four link tables, four tables by
@@ -290,15 +292,15 @@ TEST_F(CopiaDittaCantTest, ErroreAMetaNonLasciaNulla)
         for (const int chiamata : {1, n / 2, n}) {
             int visti = 0;
             QString fallito;
-            ModClassi::PassoCopia = [&](const QString& sql) {
+            tavro::test::OsservaPassiCopia(ModClassi::Connessione(), [&](const QString& sql) {
                 if (++visti == chiamata) {
                     fallito = sql;
                     throw platform::Errore(3000, QStringLiteral("Disco pieno"));
                 }
-            };
+            });
             const CopiaDittaCant::Risultato r =
                 azienda ? CopiaDittaCant::CopiaAzienda(7) : CopiaDittaCant::CopiaCantiere(4);
-            ModClassi::PassoCopia = nullptr;
+            tavro::test::OsservaPassiCopia(ModClassi::Connessione(), nullptr);
             SCOPED_TRACE(fallito.toStdString());
             EXPECT_EQ(r.esito, Esito::Errore);
             EXPECT_EQ(r.descrizione, QStringLiteral("Disco pieno"));

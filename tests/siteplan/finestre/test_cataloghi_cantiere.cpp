@@ -21,6 +21,7 @@
 #include "tests/support/digita.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ protected:
         DirDati = Percorso(QStringLiteral("prog/Dati")) + u'/';
         QDir().mkpath(DirDati);
         QDir().mkpath(Percorso(QStringLiteral("prog/Bin/10")));
-        fw::InstallaServiziLookUp();
+        fw::InstallaServizi();
     }
     void TearDown() override
     {

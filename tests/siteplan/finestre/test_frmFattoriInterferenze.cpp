@@ -4,15 +4,16 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "forms/TestiTagliati.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "siteplan/dati/cFattoriInterferenze.h"
 #include "siteplan/finestre/frmFattoriInterferenze.h"
 #include "siteplan/finestre/frmValutaInterf.h"
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
-#include "forms/TestiTagliati.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
         for (const char* sql : {
                  "INSERT INTO Fattori_Interferenze (FainId, FainCantCod, FainImprPrinc, FainInteId, FainFattore, "
                  "FainMisure, FainCosto) VALUES (50, 0, 0, 0, 'Polveri', 'Bagnatura', 150.257)",
@@ -45,7 +46,7 @@ protected:
     void TearDown() override
     {
         delete f.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         ModuloCorrente = 0;
         DbCore::TearDown();
     }
@@ -74,7 +75,7 @@ protected:
     }
 
     QPointer<frmFattoriInterferenze> f;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(FattoriInterferenzeTest, CatalogoDalMenuEDallaValutazione)
@@ -187,7 +188,7 @@ TEST_F(FattoriInterferenzeTest, FattoriDiUnaInterferenza)
     // the interference; the catalogue row stays.
     Apri("G");
     f->cmdAnnulla->click();
-    ModClassi::FinestraLookUp = [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("50"); };
+    tavro::test::Servizi().LookUp = [](const QString&, const QString&) -> std::optional<QString> { return QStringLiteral("50"); };
     f->cmdLook_MouseDown();
     EXPECT_EQ(f->rtbDes[0]->toPlainText(), QStringLiteral("Polveri"));
     f->cmdRegistra->click();

@@ -4,9 +4,9 @@
 // states and calls back into the chart.
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "forms/ModSicurCantHelp.h"
 #include "forms/frmSceltaGriglia.h"
-#include "core/RegistroFinestre.h"
 #include "forms/usrText.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/finestre/frmGestInter.h"
@@ -14,6 +14,7 @@
 #include "siteplan/finestre/frmValutaInterf_Fattori.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
+#include "tests/support/servizi_finti.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         DbCore::SetUp();
-        lookUp_ = ModClassi::FinestraLookUp;
+        lookUp_ = tavro::test::Servizi().LookUp;
         crono.setObjectName(QStringLiteral("frmCronoInterf"));
         RegistroFinestre::Pubblica<IGraficoInterferenze>(crono.objectName());
         for (const char* sql : {
@@ -93,7 +94,7 @@ protected:
     {
         delete f.data();
         delete l.data();
-        ModClassi::FinestraLookUp = lookUp_;
+        tavro::test::Servizi().LookUp = lookUp_;
         ModuloCorrente = 0;
         DbCore::TearDown();
     }
@@ -121,7 +122,7 @@ protected:
     CronoFinto crono;
     QPointer<frmValutaInterf> f;
     QPointer<frmGestInter> l;
-    decltype(ModClassi::FinestraLookUp) lookUp_;
+    decltype(tavro::test::ServiziFinti::LookUp) lookUp_;
 };
 
 TEST_F(ValutaInterfTest, Modulo2PeriodoAttivitaFattoriETotaleDelSoloCommittente)
@@ -149,7 +150,7 @@ TEST_F(ValutaInterfTest, Modulo2PeriodoAttivitaFattoriETotaleDelSoloCommittente)
     EXPECT_EQ(TestoCella(f->Fattori->GridFain, 0, 3), QStringLiteral("1.200,50"));
 
     // A catalogue factor copied twice gives two rows of this interference.
-    ModClassi::FinestraLookUp = [](const QString& tabella, const QString&) -> std::optional<QString> {
+    tavro::test::Servizi().LookUp = [](const QString& tabella, const QString&) -> std::optional<QString> {
         EXPECT_EQ(tabella, QStringLiteral("Fattori_Interferenze"));
         return QStringLiteral("50");
     };

@@ -124,7 +124,7 @@ TEST_F(StimaDalCantiere, CataloghiModaliDaUnAltraFinestra)
             w->close();
         });
         t.start();
-        EXPECT_TRUE(FinestraComune::ApriChiamata(&chiamante, QString::fromLatin1(nome), QStringLiteral("G"),
+        EXPECT_TRUE(FinestraComune::ApriChiamata(&chiamante, QString::fromLatin1(nome), Chiamata::Gestione,
                                                  QStringLiteral("-")));
         t.stop();
         EXPECT_TRUE(vista);

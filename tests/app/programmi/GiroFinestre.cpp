@@ -1,4 +1,4 @@
-#include "app/GiroFinestre.h"
+#include "tests/app/programmi/GiroFinestre.h"
 
 #include "app/FrmOpzioni.h"
 #include "app/frmMain.h"
@@ -6,6 +6,7 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
+#include "core/ServiziProgramma.h"
 #include "forms/PulsantiCoperti.h"
 #include "forms/TestiTagliati.h"
 #include "forms/usrText.h"
@@ -74,7 +75,8 @@ public:
         // The lookup in its wide and its narrow arrangement.
         for (const char* tabella : {"Comuni", "Tipologie_Sorg_Vibra"})
             passi_ << [tabella] {
-                if (ModClassi::FinestraLookUp) ModClassi::FinestraLookUp(QString::fromLatin1(tabella), QString());
+                if (IServiziProgramma* s = ServiziProgramma::Servizi())
+                    s->FinestraLookUp(QString::fromLatin1(tabella), QString());
             };
         passi_ << [this] {
             QWidget* u = new frmUtenti;
