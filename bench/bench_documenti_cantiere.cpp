@@ -101,11 +101,6 @@ void Popola(platform::db::Connection& c, int n)
               {n});
 }
 
-struct Silenzioso : documents::Rapporto {
-    void ScriviLog(const QString&, bool) override {}
-    void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
-};
-
 void Costruisci(benchmark::State& state, const Documento& d, int attivita)
 {
     sitedocs::Richiesta r;
@@ -114,7 +109,7 @@ void Costruisci(benchmark::State& state, const Documento& d, int attivita)
     r.principale = Principale;
     r.impresa = d.impresa;
     for (auto _ : state) {
-        Silenzioso rapporto;
+        bench::Silenzioso rapporto;
         if (!sitedocs::GeneraDocumentoCantiere(r, g_bin, rapporto)) {
             state.SkipWithError("documento non costruito");
             break;
@@ -129,7 +124,7 @@ double Secondi(benchmark::State& state, const Documento& d, int attivita)
 {
     sitedocs::Richiesta r{d.modulo, attivita, Principale, false, d.impresa};
     return bench::Secondi(state, [&] {
-        Silenzioso rapporto;
+        bench::Silenzioso rapporto;
         if (!sitedocs::GeneraDocumentoCantiere(r, g_bin, rapporto))
             state.SkipWithError("documento non costruito");
     });
