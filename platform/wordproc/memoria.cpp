@@ -62,8 +62,8 @@ struct Libero : Blocco {
     Libero* prec;
 };
 
-constexpr int Sotto = 3; // 2^Sotto classes to a power of two
-constexpr int PrimaPotenza = 6; // log2(MinBlocco)
+constexpr int Sotto = 3;                             // 2^Sotto classes to a power of two
+constexpr int PrimaPotenza = 6;                      // log2(MinBlocco)
 constexpr int Classi = (23 - PrimaPotenza) << Sotto; // up to Regione
 
 // The class of a size of at least MinBlocco and below Regione.
@@ -82,7 +82,7 @@ struct Memoria {
     std::vector<char*> regioni;
     std::array<Libero*, Classi> liberi{};
     std::array<uint64_t, (Classi + 63) / 64> pieni{}; // the classes with a free block
-    size_t vivi = 0;                                // blocks in use
+    size_t vivi = 0;                                  // blocks in use
 
     void Inserisci(Blocco* b)
     {
@@ -222,6 +222,8 @@ Memoria& Stato()
 
 void* Alloca(size_t dimensione)
 {
+    if (dimensione > SIZE_MAX - MaxBlocco)
+        return nullptr;
     size_t n = (dimensione + Testa + Grana - 1) & ~(Grana - 1);
     if (n < MinBlocco)
         n = MinBlocco;
