@@ -4,7 +4,10 @@
 // fixtures that several benchmarks build, and the median time of each
 // benchmark for the ratios printed at the end. A header: every .cpp here is
 // a program.
+#include "company/dati/cAziende.h"
+#include "companydocs/dati/DocumentoAzienda.h"
 #include "core/Globali.h"
+#include "documents/dati/Costruttore.h"
 #include "platform/db/db.h"
 
 #include <QElapsedTimer>
@@ -109,6 +112,67 @@ inline void AziendaConLavoratori(platform::db::Connection& c, int ditta, int lav
                   {id, ditta});
     }
     c.CommitTrans();
+}
+
+// Company `ditta` for its noise document: `lavoratori` workers, each
+// exposed to the company's ten sources (half daily, half weekly, one in
+// three with a hearing protector, bands A to D all present). In one
+// transaction of `c`.
+inline void AziendaRumore(platform::db::Connection& c, int ditta, int lavoratori)
+{
+    c.BeginTrans();
+    QVariantList sorgenti;
+    for (int s = 1; s <= 10; ++s) {
+        c.Execute(QStringLiteral("INSERT INTO SorgentiRumore (SoruDittaCod, SoruDes, SoruMis1, SoruMis2, SoruMis3, "
+                                 "SoruLeq, SoruELeq, SoruLpeak) VALUES (?, ?, 84.2, 85.1, 86.0, 85.2, 1.1, 128)"),
+                  {ditta, QStringLiteral("Sorgente %1").arg(s)});
+        sorgenti << c.UltimoId();
+    }
+    c.Execute(QStringLiteral("INSERT INTO Dispositivi_Attenuazione_Rumore (DpiDes, DpiSNR, DpiH, DpiM, DpiL) VALUES "
+                             "('Cuffia', 28, 32, 25, 18)"));
+    const qint64 dpi = c.UltimoId();
+    for (int l = 1; l <= lavoratori; ++l) {
+        // exposure 79, 83, 86, 89 + 1: bands A to D in turn
+        const double livello = 79 + 3.3 * (l % 4);
+        c.Execute(QStringLiteral("INSERT INTO Lavoratori_Tavro (LavoDittaCod, LavoRaso, LavoMans, LavoValRumore, "
+                                 "LavoMinTot1, LavoLexD1, LavoELexD1, LavoLexD2, LavoELexD2, LavoLexw, LavoELexw, "
+                                 "LavoLpeakMax, LavoDpiId, LavoDpiLex, LavoDpiLPeak, LavoRumoVibra, LavoDesRumoVibra) "
+                                 "VALUES (?, ?, 'Operaio', ?, 480, ?, 1, ?, 1, ?, 1, 128, ?, 65.5, 110, ?, 'Utensili')"),
+                  {ditta, QStringLiteral("Lavoratore %1").arg(l, 4, 10, QChar(u'0')), l % 2 ? "G" : "S", livello,
+                   livello, livello, l % 3 == 0 ? dpi : 0, l % 5 == 0 ? -1 : 0});
+        const qint64 id = c.UltimoId();
+        for (const QVariant& s : sorgenti)
+            c.Execute(QStringLiteral("INSERT INTO Lavoratori_Rumori (SolaDittaCod, SolaLavoId, SolaSoruId, SolaTempo1, "
+                                     "SolaTempo2, SolaTempo3, SolaTempo4, SolaTempo5) VALUES (?, ?, ?, 48, 48, 48, 48, 48)"),
+                      {ditta, id, s});
+    }
+    for (int tipo = 0; tipo < 4; ++tipo)
+        c.Execute(QStringLiteral("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprModulo, MiprTipo, MiprDes1, MiprDes2, "
+                                 "MiprDes3) VALUES (?, 4, ?, 'Informazione', 'Protettori', 'Sorveglianza')"),
+                  {ditta, tipo});
+    c.Execute(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
+                             "VALUES (?, 4, 0, 'Emissione', #2024-01-10#)"),
+              {ditta});
+    c.CommitTrans();
+}
+
+// A build's report that keeps its log to itself and shows its errors on
+// the standard error.
+struct Silenzioso : documents::Rapporto {
+    void ScriviLog(const QString&, bool) override {}
+    void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
+};
+
+// Company `ditta`'s noise document built from the templates of `bin`:
+// false when it was not.
+inline bool DocumentoRumore(int ditta, const QString& bin)
+{
+    cAziende a;
+    a.DittaCod = ditta;
+    a.DittaRaso = QStringLiteral("Azienda di prova");
+    a.DittaDesAttivita = QStringLiteral("Produzione");
+    Silenzioso r;
+    return companydocs::GeneraDocumento(a, 4, bin, r) != nullptr;
 }
 
 // Seconds `f` takes, negative when the state has met an error.

@@ -1,11 +1,13 @@
 // The five site documents (contract, coordination, contractor's,
-// scaffolding and demolition plans) built for a site of 20 activities, for
-// one of 200 and for one of 1,000, each activity with its risk sheet and, in
-// turn, meeting the next one (about one evaluated interference an activity,
-// each with a risk factor). Prints how each document's build grows from 20
-// to 200 activities (goal: at most 12 for ten times the activities) and from
-// 200 to 1,000 (goal: at most 5.5 for five times). The building time leaves
-// out LibreOffice's layout of the contents.
+// scaffolding and demolition plans) built for a site of 20 activities and
+// for one of 200, each activity with its risk sheet and, in turn, meeting
+// the next one (about one evaluated interference an activity, each with a
+// risk factor). Prints how each document's build grows from 20 to 200
+// activities (goal: at most 12 for ten times the activities). The builds for
+// 200 and for 1,000 activities also run in turns, so that the machine's load
+// weighs on both alike: the safety plan's growth from 200 to 1,000 (goal: at
+// most 5.5 for five times the activities) and the others' beside it. The
+// building time leaves out LibreOffice's layout of the contents.
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -24,7 +26,8 @@ namespace {
 
 QString g_bin;
 constexpr int Principale = 3;
-const int Attivita[] = {20, 200, 1000};
+const int Attivita[] = {20, 200};
+constexpr int Mille = 1000;
 
 struct Documento {
     int modulo;
@@ -100,11 +103,6 @@ void Popola(platform::db::Connection& c, int n)
               {n});
 }
 
-struct Silenzioso : documents::Rapporto {
-    void ScriviLog(const QString&, bool) override {}
-    void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
-};
-
 void Costruisci(benchmark::State& state, const Documento& d, int attivita)
 {
     sitedocs::Richiesta r;
@@ -113,7 +111,7 @@ void Costruisci(benchmark::State& state, const Documento& d, int attivita)
     r.principale = Principale;
     r.impresa = d.impresa;
     for (auto _ : state) {
-        Silenzioso rapporto;
+        bench::Silenzioso rapporto;
         if (!sitedocs::GeneraDocumentoCantiere(r, g_bin, rapporto)) {
             state.SkipWithError("documento non costruito");
             break;
@@ -122,6 +120,27 @@ void Costruisci(benchmark::State& state, const Documento& d, int attivita)
 }
 
 std::string Nome(const Documento& d, int attivita) { return std::string(d.nome) + "/" + std::to_string(attivita); }
+
+// Seconds of one build of `d` for the site of `attivita` activities.
+double Secondi(benchmark::State& state, const Documento& d, int attivita)
+{
+    sitedocs::Richiesta r{d.modulo, attivita, Principale, false, d.impresa};
+    return bench::Secondi(state, [&] {
+        bench::Silenzioso rapporto;
+        if (!sitedocs::GeneraDocumentoCantiere(r, g_bin, rapporto))
+            state.SkipWithError("documento non costruito");
+    });
+}
+
+// The build for 1,000 activities is the iteration's time; the one for 200
+// goes to a counter.
+void Crescita(benchmark::State& state, const Documento& d)
+{
+    bench::InTurno(
+        state, [&] { return Secondi(state, d, Mille); }, [&] { return Secondi(state, d, Attivita[1]); }, "duecento_ms");
+}
+
+std::string NomeCrescita(const Documento& d) { return std::string(d.nome) + "/" + std::to_string(Mille) + "_in_turno"; }
 
 } // namespace
 
@@ -141,21 +160,30 @@ int main(int argc, char** argv)
                                                     "'Legale')"));
     for (int n : Attivita)
         Popola(*ConnessioneDati, n);
+    Popola(*ConnessioneDati, Mille);
     for (const Documento& d : Documenti)
         for (int n : Attivita)
             benchmark::RegisterBenchmark(Nome(d, n).c_str(), [&d, n](benchmark::State& s) { Costruisci(s, d, n); })
                 ->Unit(benchmark::kMillisecond)
                 ->Repetitions(3)
                 ->ReportAggregatesOnly(true);
+    for (const Documento& d : Documenti)
+        benchmark::RegisterBenchmark(NomeCrescita(d).c_str(), [&d](benchmark::State& s) { Crescita(s, d); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;
     benchmark::RunSpecifiedBenchmarks(&r);
-    for (const Documento& d : Documenti) {
+    for (const Documento& d : Documenti)
         if (const double x = r.Rapporto(Nome(d, Attivita[1]), Nome(d, Attivita[0])); x > 0)
             std::printf("%s: %d / %d attività = %.2f (obiettivo: al massimo 12)\n", d.nome, Attivita[1], Attivita[0], x);
-        if (const double x = r.Rapporto(Nome(d, Attivita[2]), Nome(d, Attivita[1])); x > 0)
-            std::printf("%s: %d / %d attività = %.2f (obiettivo: al massimo 5.5)\n", d.nome, Attivita[2], Attivita[1], x);
-    }
+    for (const Documento& d : Documenti)
+        if (const double x = r.RapportoContatore(NomeCrescita(d), NomeCrescita(d) + "/duecento_ms"); x > 0)
+            std::printf("%s: %d / %d attività, in turno = %.2f%s\n", d.nome, Mille, Attivita[1], x,
+                        d.modulo == 10 ? " (obiettivo: al massimo 5.5)" : "");
     ConnessioneDati.reset();
     benchmark::Shutdown();
     return 0;

@@ -65,11 +65,6 @@ void Popola(platform::db::Connection& c, int ditta, int ambienti)
     c.CommitTrans();
 }
 
-struct Silenzioso : documents::Rapporto {
-    void ScriviLog(const QString&, bool) override {}
-    void MostraErrore(int, const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); }
-};
-
 // The company of each size and its environments.
 constexpr struct {
     int lavoratori;
@@ -83,7 +78,7 @@ void GeneraDocumento(benchmark::State& state, int ditta)
     a.DittaCod = ditta;
     a.DittaRaso = QStringLiteral("Azienda di prova");
     a.DittaDesAttivita = QStringLiteral("Produzione");
-    Silenzioso r;
+    bench::Silenzioso r;
     if (!companydocs::GeneraDocumento(a, 1, g_bin, r)) state.SkipWithError("documento non costruito");
 }
 

@@ -48,6 +48,11 @@ struct Pacchetto {
 inline constexpr size_t MaxBloccoAlberi = 192u << 10;
 void* AllocaBlocco(size_t dimensione);
 void LiberaBlocco(void* p);
+// From now on every block comes from malloc, as under AddressSanitizer (a
+// build measured against the regions); blocks given before go back where
+// they came from.
+void BlocchiDaMalloc();
+size_t MemoriaRegioni(); // bytes of the regions taken from the system
 
 Pacchetto LeggiPacchetto(const QString& file);
 void ScriviPacchetto(Pacchetto& p, const QString& file);

@@ -3,6 +3,7 @@
 #include "platform/wordproc/interno.h"
 
 #include <QRandomGenerator>
+#include <array>
 #include <cstring>
 
 namespace platform::wordproc {
@@ -278,9 +279,9 @@ bool HaPrimi(Nodo n, const std::string& primi)
 // character inside w:t a line break would make the package unreadable.
 void EspandiControlli(Nodo t)
 {
-    const QString s = Q(t.text().get());
-    if (!s.contains(QLatin1Char('\t')) && !s.contains(QLatin1Char('\v')))
+    if (!std::strpbrk(t.text().get(), "\t\v")) // never bytes of a longer UTF-8 character
         return;
+    const QString s = Q(t.text().get());
     Nodo r = t.parent();
     Nodo dopo = t;
     QString pezzo;
@@ -418,10 +419,10 @@ struct Sostituzione {
 };
 
 // Replaces every match of a paragraph (sorted, not overlapping) in one pass
-// over its segments: the cost follows the paragraph's length, not the
-// number of matches times it. The result is Sostituisci's, match by match
-// from the last.
-void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vector<Sostituzione>& sost)
+// over its segments (`testo`: their text, as Segmenti read it): the cost
+// follows the paragraph's length, not the number of matches times it. The
+// result is Sostituisci's, match by match from the last.
+void SostituisciTutti(Doc& d, QStringView testo, const std::vector<Segmento>& seg, const std::vector<Sostituzione>& sost)
 {
     bool piuRighe = false;
     for (const Sostituzione& x : sost)
@@ -447,13 +448,16 @@ void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vecto
         }
         if (sost[k].pos >= fineSeg)
             continue;
-        const QString testo = Q(s.nodo.text().get());
+        qsizetype lunghezza = s.lunghezza;
+        for (size_t j = k; j < sost.size() && sost[j].pos < fineSeg; ++j)
+            lunghezza += sost[j].nuovo->size();
         QString out;
+        out.reserve(lunghezza);
         int c = s.inizio;
         for (size_t j = k; j < sost.size() && sost[j].pos < fineSeg; ++j) {
             const int a = sost[j].pos, b = sost[j].pos + sost[j].lung;
             if (a > c)
-                out += QStringView(testo).mid(c - s.inizio, a - c);
+                out += testo.mid(c, a - c);
             if (a >= s.inizio)
                 out += *sost[j].nuovo;
             c = std::max(c, std::min(b, fineSeg));
@@ -461,7 +465,7 @@ void SostituisciTutti(Doc& d, const std::vector<Segmento>& seg, const std::vecto
                 break;
         }
         if (c < fineSeg)
-            out += QStringView(testo).mid(c - s.inizio);
+            out += testo.mid(c, fineSeg - c);
         ImpostaTesto(s.nodo, out);
         scritti.push_back(s.nodo);
     }
@@ -498,6 +502,7 @@ bool Find::Execute(int Replace)
         Paragrafi(radice, pars);
     bool trovato = false;
     struct Trovati {
+        QString testo;
         std::vector<Segmento> seg;
         std::vector<int> posizioni;
         bool marcatore = false; // holds FineRiga: replaced match by match
@@ -506,8 +511,8 @@ bool Find::Execute(int Replace)
     // the text as it will be, against the limit of a part, before any change
     unsigned long long lunghezza = 0;
     for (Nodo p : pars) {
-        QString testo;
         Trovati t;
+        QString& testo = t.testo;
         Segmenti(p, testo, t.seg);
         for (qsizetype i = testo.indexOf(cercato, 0, cs); i >= 0; i = testo.indexOf(cercato, i + cercato.size(), cs)) {
             t.posizioni.push_back(int(i));
@@ -538,7 +543,7 @@ bool Find::Execute(int Replace)
             std::vector<Sostituzione> sost;
             for (int pos : t.posizioni)
                 sost.push_back({pos, int(cercato.size()), &nuovo});
-            SostituisciTutti(d, t.seg, sost);
+            SostituisciTutti(d, t.testo, t.seg, sost);
         } else {
             for (auto it = t.posizioni.rbegin(); it != t.posizioni.rend(); ++it)
                 Sostituisci(d, t.seg, *it, *it + int(cercato.size()), righe);
@@ -569,6 +574,9 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
     // most of a long document.
     std::string primi;
     const bool filtro = PrimiByte(coppie, primi);
+    std::array<bool, 0x80> primo{}; // the same, by character
+    for (char c : primi)
+        primo[size_t(c)] = true;
     int fatte = 0;
     for (Nodo p : pars) {
         if (filtro && (primi.empty() || !HaPrimi(p, primi)))
@@ -578,10 +586,16 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
         Segmenti(p, testo, seg);
         std::vector<Trovato> trovati;
         for (qsizetype i = 0; i < testo.size();) {
+            if (const char16_t u = testo[i].unicode(); filtro && (u >= 0x80 || !primo[u])) {
+                ++i; // no text starts here
+                continue;
+            }
             bool preso = false;
             for (size_t k = 0; k < size_t(coppie.size()); ++k) {
                 const QString& cercato = coppie[qsizetype(k)].first;
-                if (cercato.isEmpty() || QStringView(testo).mid(i, cercato.size()).compare(cercato, cs) != 0)
+                const QStringView qui = QStringView(testo).mid(i, cercato.size());
+                // as written first: the case-blind comparison is the slower
+                if (cercato.isEmpty() || (qui != cercato && (cs == Qt::CaseSensitive || qui.compare(cercato, cs) != 0)))
                     continue;
                 trovati.push_back({int(i), int(cercato.size()), k});
                 i += cercato.size();
@@ -597,7 +611,7 @@ int Find::ExecuteAll(const QList<QPair<QString, QString>>& coppie)
             std::vector<Sostituzione> sost;
             for (const Trovato& t : trovati)
                 sost.push_back({t.pos, t.lung, &nuovi[t.coppia]});
-            SostituisciTutti(d, seg, sost);
+            SostituisciTutti(d, testo, seg, sost);
         } else {
             // From the end: a replacement leaves the text before it where it was.
             for (auto it = trovati.rbegin(); it != trovati.rend(); ++it)

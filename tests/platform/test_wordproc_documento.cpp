@@ -246,6 +246,32 @@ TEST_F(WordProc, SchedeIncollateSopraIlSegnalibroInOrdine)
     EXPECT_EQ(QString::fromStdString(xml).count("w:type=\"page\""), 3);
 }
 
+// A pasted bookmark whose name is taken gets the first free suffix, also
+// one a deleted bookmark has freed.
+TEST_F(WordProc, SegnalibroIncollatoPrendeIlPrimoNomeLibero)
+{
+    const QString scheda = Scrivi(dir, "scheda.dat", "Nota [[v_nota|testo]]\n");
+    Document main = Apri("princ.dat", "Inizio [[v_nota|x]]\n.empty\n.bookmark book_Schede\n");
+    auto incolla = [&] {
+        app.Documents().Open(scheda, true);
+        app.Documents("scheda.dat").Range().Cut();
+        app.Documents("scheda.dat").Close(wdDoNotSaveChanges);
+        main.Activate();
+        main.Bookmarks("book_Schede").Select();
+        app.Selection().MoveUp(wdLine, 1, wdMove);
+        app.Selection().Paste();
+    };
+    for (int i = 0; i < 3; ++i)
+        incolla();
+    for (const char* nome : {"v_nota", "v_nota_1", "v_nota_2", "v_nota_3"})
+        EXPECT_TRUE(main.Bookmarks().Exists(nome)) << nome;
+    main.Bookmarks("v_nota_2").Delete();
+    incolla();
+    EXPECT_TRUE(main.Bookmarks().Exists("v_nota_2"));
+    EXPECT_FALSE(main.Bookmarks().Exists("v_nota_4"));
+    EXPECT_EQ(main.Bookmarks("v_nota_2").Range().Text(), "testo");
+}
+
 TEST_F(WordProc, SommarioRicostruitoDaiTitoli)
 {
     QString scheda = Scrivi(dir, "scheda.dat", "## Scheda <vv_N>\nTesto della scheda\n");
@@ -666,6 +692,20 @@ TEST_F(WordProc, IlSalvataggioTieneIPermessiDelFileSostituito)
         }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4)
         << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString();
+}
+
+// Several texts replaced at once in one long paragraph: the cost is its
+// length too; a value holding a placeholder stays as written, a value's tab
+// is a tab, a placeholder split across runs is found.
+TEST_F(WordProc, SostituzioniInsiemeInUnLungoParagrafoLineari)
+{
+    Document doc = Apri("lungo.dat", QStringLiteral("<vv_A> e <vv_B>; ").repeated(50000) + QStringLiteral("fine <vv_{|}B>\n"));
+    QElapsedTimer t;
+    t.start();
+    const int fatte = app.Selection().Find().ExecuteAll({{"<vv_A>", "uno\tdue"}, {"<vv_B>", "<vv_A>"}});
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(fatte, 100001);
+    EXPECT_EQ(Paragrafi(doc)[0], QStringLiteral("uno\tdue e <vv_A>; ").repeated(50000) + QStringLiteral("fine <vv_A>"));
 }
 
 } // namespace
