@@ -64,15 +64,6 @@ void PaginaStressAmbienti::Carica()
     ModClassi::CaricaGriglia(GridAmbi, sql, 0);
 }
 
-bool PaginaStressAmbienti::Controlla() const { return !txtAmbiDes->text().trimmed().isEmpty(); }
-
-bool PaginaStressAmbienti::Registra()
-{
-    RiportaCampiAmbiente();
-    ambiente_->Salva(txtAmbiId->text(), NomeUtente);
-    return ambiente_->StatoOper() == ModClassi::statoOk;
-}
-
 int PaginaStressAmbienti::EliminaRiga()
 {
     return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1);
@@ -85,7 +76,7 @@ void PaginaStressAmbienti::Mostra()
     txtAmbiAtt->LetText(ambiente_->AmbiAtt);
 }
 
-void PaginaStressAmbienti::RiportaCampiAmbiente()
+void PaginaStressAmbienti::Trasferisci()
 {
     ambiente_->AmbiDittaCod = Ditta();
     ambiente_->AmbiDes = txtAmbiDes->text();

@@ -25,8 +25,7 @@ public:
     usrText* PrimoCampo() const override { return txtAmbiDes; }
     cRecord* Record() const override;
     void Mostra() override;
-    bool Controlla() const override;
-    bool Registra() override;
+    void Trasferisci() override;
 
     void GridAmbi_DblClick() { Griglia_DblClick(); }
 
@@ -43,7 +42,5 @@ protected:
     int EliminaRiga() override;
 
 private:
-    void RiportaCampiAmbiente();
-
     std::unique_ptr<cAmbienti> ambiente_;
 };

@@ -77,15 +77,6 @@ void PaginaStressGruppi::Carica()
     ModClassi::CaricaGriglia(GridGruppi, sql, 0);
 }
 
-bool PaginaStressGruppi::Controlla() const { return !txtGrupDes->text().trimmed().isEmpty(); }
-
-bool PaginaStressGruppi::Registra()
-{
-    RiportaCampiGruppo();
-    gruppo_->Salva(txtGrupId->text(), NomeUtente);
-    return gruppo_->StatoOper() == ModClassi::statoOk;
-}
-
 int PaginaStressGruppi::EliminaRiga() { return ModTAVRO::EliminaGruppo(*gruppo_, txtGrupId->text(), NomeUtente, 1); }
 
 void PaginaStressGruppi::Mostra()
@@ -100,10 +91,8 @@ void PaginaStressGruppi::Mostra()
     lblLivRischioStress->setText(g.GrupLivelloStress);
 }
 
-void PaginaStressGruppi::RiportaCampiGruppo()
+void PaginaStressGruppi::Trasferisci()
 {
-    // The counts, index and level stay as read (zero for a new group): only
-    // ModTAVRO::AggiornaGruppo changes them.
     gruppo_->GrupDittaCod = Ditta();
     gruppo_->GrupDes = txtGrupDes->text();
 }

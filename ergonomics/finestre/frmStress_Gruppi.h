@@ -26,8 +26,9 @@ public:
     usrText* PrimoCampo() const override { return txtGrupDes; }
     cRecord* Record() const override;
     void Mostra() override;
-    bool Controlla() const override;
-    bool Registra() override;
+    // The counts, index and level stay as read (zero for a new group): only
+    // ModTAVRO::AggiornaGruppo changes them.
+    void Trasferisci() override;
 
     void GridGruppi_DblClick() { Griglia_DblClick(); }
 
@@ -47,7 +48,5 @@ protected:
     int EliminaRiga() override;
 
 private:
-    void RiportaCampiGruppo();
-
     std::unique_ptr<cGruppi> gruppo_;
 };

@@ -121,14 +121,11 @@ void PaginaStressLavoratori::Abilita(bool modifica)
     PaginaStress::Abilita(modifica);
 }
 
-bool PaginaStressLavoratori::Controlla() const { return !txtNomi->text().trimmed().isEmpty(); }
-
 bool PaginaStressLavoratori::Registra()
 {
-    RiportaCampiLavoratore();
-    lavoratore_->Salva(txtLavoId->text(), NomeUtente);
-    if (lavoratore_->StatoOper() == ModClassi::statoOk) txtLavoId->LetText(QString::number(lavoratore_->LavoId));
-    return lavoratore_->StatoOper() == ModClassi::statoOk;
+    if (!PaginaStress::Registra()) return false;
+    txtLavoId->LetText(QString::number(lavoratore_->LavoId));
+    return true;
 }
 
 int PaginaStressLavoratori::EliminaRiga()
@@ -157,7 +154,7 @@ void PaginaStressLavoratori::Mostra()
     chkPrevIncendi->setChecked(lavoratore_->LavoPrevIncendi);
 }
 
-void PaginaStressLavoratori::RiportaCampiLavoratore()
+void PaginaStressLavoratori::Trasferisci()
 {
     cLavoratori& l = *lavoratore_;
     l.LavoDittaCod = Ditta();

@@ -31,7 +31,8 @@ public:
     void Mostra() override;
     // The environment of the worker being edited stays the one chosen.
     void Abilita(bool modifica) override;
-    bool Controlla() const override;
+    void Trasferisci() override;
+    // The key of a worker just inserted is shown.
     bool Registra() override;
     bool Tutti() const override;
 
@@ -57,8 +58,6 @@ protected:
     int EliminaRiga() override;
 
 private:
-    void RiportaCampiLavoratore();
-
     PaginaStressAmbienti& ambienti_;
     std::unique_ptr<cLavoratori> lavoratore_;
 };

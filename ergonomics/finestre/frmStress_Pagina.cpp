@@ -29,6 +29,21 @@ void PaginaStress::Pulisci()
     PaginaFinestra::Pulisci();
 }
 
+bool PaginaStress::Controlla() const
+{
+    const usrText* campo = PrimoCampo();
+    return !campo || !campo->text().trimmed().isEmpty();
+}
+
+bool PaginaStress::Registra()
+{
+    cRecord* r = Record();
+    if (!r) return true;
+    Trasferisci();
+    r->Salva(CampoChiave()->text(), NomeUtente);
+    return r->StatoOper() == ModClassi::statoOk;
+}
+
 bool PaginaStress::Elimina() { return EliminaRiga() == ModClassi::statoOk; }
 
 void PaginaStress::ApriDettaglio(bool letta)

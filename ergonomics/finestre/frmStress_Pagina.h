@@ -40,6 +40,10 @@ public:
     bool TastiDettaglio() const override { return true; }
     // The hidden key of the row emptied too.
     void Pulisci() override;
+    // The first field is the one required.
+    bool Controlla() const override;
+    // The detail into the record, stored under the key field.
+    bool Registra() override;
     // The row of the detail deleted, asked and shown: true when it went.
     bool Elimina() override;
 

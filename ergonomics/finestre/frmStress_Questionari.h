@@ -29,8 +29,10 @@ public:
     void Abilita(bool modifica) override;
     // The values shown emptied too.
     void Pulisci() override;
-    // New opens the questionnaire window for the group chosen.
+    // New opens the questionnaire window for the group chosen, which
+    // stores it: nothing is saved here.
     bool Nuovo() override;
+    bool Registra() override { return true; }
     bool Tutti() const override;
 
     void chkTuttiQuest_Click();
