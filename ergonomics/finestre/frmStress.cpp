@@ -377,7 +377,7 @@ void frmStress::SSTab_Click(int PreviousTab)
             SelezionaScheda(PreviousTab);
             return;
         }
-        pagina->Abilita(false);
+        AbilitaFrameDett(false);
     } else {
         fraTastiDett->hide();
     }

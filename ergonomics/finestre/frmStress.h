@@ -144,6 +144,8 @@ private:
     // The shared detail buttons and the detail state.
     void ImpostaTastiDett(int stato);
     void AttivaDettaglio(bool on);
+    // The current list page's detail open or closed.
+    void AbilitaFrameDett(bool on);
     void FuocoDettaglio();
     bool ControllaDettaglio();
     bool ControllaRevisioni();

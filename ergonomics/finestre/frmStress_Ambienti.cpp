@@ -56,7 +56,7 @@ bool PaginaStressAmbienti::Entra()
     return true;
 }
 
-void PaginaStressAmbienti::Carica()
+void PaginaStressAmbienti::GrigliaAmbi()
 {
     const QString sql = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM ") + ambiente_->NomeTabella() +
                         QStringLiteral(" Where AmbiDittaCod = ") + QString::number(Ditta()) +
@@ -69,14 +69,14 @@ int PaginaStressAmbienti::EliminaRiga()
     return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1);
 }
 
-void PaginaStressAmbienti::Mostra()
+void PaginaStressAmbienti::MostraAmbiente()
 {
     txtAmbiId->LetText(QString::number(ambiente_->AmbiId));
     txtAmbiDes->LetText(ambiente_->AmbiDes);
     txtAmbiAtt->LetText(ambiente_->AmbiAtt);
 }
 
-void PaginaStressAmbienti::Trasferisci()
+void PaginaStressAmbienti::RiportaCampiAmbiente()
 {
     ambiente_->AmbiDittaCod = Ditta();
     ambiente_->AmbiDes = txtAmbiDes->text();

@@ -18,14 +18,14 @@ public:
 
     void ImpostaCampi() override;
     bool Entra() override;
-    void Carica() override;
+    void Carica() override { GrigliaAmbi(); }
     QTableView* Griglia() const override { return GridAmbi; }
     QList<QWidget*> Aree() const override;
     usrText* CampoChiave() const override { return txtAmbiId; }
     usrText* PrimoCampo() const override { return txtAmbiDes; }
     cRecord* Record() const override;
-    void Mostra() override;
-    void Trasferisci() override;
+    void Mostra() override { MostraAmbiente(); }
+    void Trasferisci() override { RiportaCampiAmbiente(); }
 
     void GridAmbi_DblClick() { Griglia_DblClick(); }
 
@@ -42,5 +42,9 @@ protected:
     int EliminaRiga() override;
 
 private:
+    void GrigliaAmbi();
+    void MostraAmbiente();
+    void RiportaCampiAmbiente();
+
     std::unique_ptr<cAmbienti> ambiente_;
 };

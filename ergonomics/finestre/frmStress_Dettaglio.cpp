@@ -60,12 +60,16 @@ void frmStress::ImpostaTastiDett(int stato)
     cmdGeneraDoc->setEnabled(sfoglia && azienda_->TipoOper != ModClassi::tipoNessuna);
 }
 
+void frmStress::AbilitaFrameDett(bool on)
+{
+    if (PaginaStress* pagina = PaginaCorrente()) pagina->Abilita(on);
+}
+
 void frmStress::AttivaDettaglio(bool on)
 {
-    PaginaStress* pagina = PaginaCorrente();
-    if (pagina) pagina->Abilita(on);
+    AbilitaFrameDett(on);
     AbilitaSchede(!on);
-    if (pagina) pagina->Pulisci();
+    if (PaginaStress* pagina = PaginaCorrente()) pagina->Pulisci();
 }
 
 void frmStress::FuocoDettaglio()
@@ -134,7 +138,7 @@ void frmStress::cmdSalvaDett_Click()
     // cancelled.
     if (pagina && !pagina->Registra()) return;
     ImpostaTastiDett(ModClassi::tipoNessuna);
-    if (pagina) pagina->Abilita(false);
+    AbilitaFrameDett(false);
     AbilitaSchede(true);
     if (pagina) pagina->Pulisci();
 }

@@ -69,7 +69,7 @@ bool PaginaStressGruppi::Entra()
     return true;
 }
 
-void PaginaStressGruppi::Carica()
+void PaginaStressGruppi::GrigliaGruppi()
 {
     const QString sql = QStringLiteral("Select GrupId, GrupDes, GrupTotQuest, GrupLivelloStress FROM ") +
                         gruppo_->NomeTabella() + QStringLiteral(" Where GrupDittaCod = ") +
@@ -79,7 +79,7 @@ void PaginaStressGruppi::Carica()
 
 int PaginaStressGruppi::EliminaRiga() { return ModTAVRO::EliminaGruppo(*gruppo_, txtGrupId->text(), NomeUtente, 1); }
 
-void PaginaStressGruppi::Mostra()
+void PaginaStressGruppi::MostraGruppo()
 {
     const cGruppi& g = *gruppo_;
     txtGrupId->LetText(QString::number(g.GrupId));
@@ -91,7 +91,7 @@ void PaginaStressGruppi::Mostra()
     lblLivRischioStress->setText(g.GrupLivelloStress);
 }
 
-void PaginaStressGruppi::Trasferisci()
+void PaginaStressGruppi::RiportaCampiGruppo()
 {
     gruppo_->GrupDittaCod = Ditta();
     gruppo_->GrupDes = txtGrupDes->text();

@@ -19,16 +19,14 @@ public:
 
     void ImpostaCampi() override;
     bool Entra() override;
-    void Carica() override;
+    void Carica() override { GrigliaGruppi(); }
     QTableView* Griglia() const override { return GridGruppi; }
     QList<QWidget*> Aree() const override;
     usrText* CampoChiave() const override { return txtGrupId; }
     usrText* PrimoCampo() const override { return txtGrupDes; }
     cRecord* Record() const override;
-    void Mostra() override;
-    // The counts, index and level stay as read (zero for a new group): only
-    // ModTAVRO::AggiornaGruppo changes them.
-    void Trasferisci() override;
+    void Mostra() override { MostraGruppo(); }
+    void Trasferisci() override { RiportaCampiGruppo(); }
 
     void GridGruppi_DblClick() { Griglia_DblClick(); }
 
@@ -48,5 +46,11 @@ protected:
     int EliminaRiga() override;
 
 private:
+    void GrigliaGruppi();
+    void MostraGruppo();
+    // The counts, index and level stay as read (zero for a new group): only
+    // ModTAVRO::AggiornaGruppo changes them.
+    void RiportaCampiGruppo();
+
     std::unique_ptr<cGruppi> gruppo_;
 };

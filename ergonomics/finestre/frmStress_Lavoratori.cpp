@@ -77,7 +77,7 @@ bool PaginaStressLavoratori::Entra()
     return true;
 }
 
-void PaginaStressLavoratori::Carica()
+void PaginaStressLavoratori::GrigliaLavo()
 {
     const QString ditta = QString::number(Ditta());
     QString filtro;
@@ -144,7 +144,7 @@ void PaginaStressLavoratori::chkTuttiLavo_Click()
     ospite_.AbilitaNuovoDettaglio(filtrato);
 }
 
-void PaginaStressLavoratori::Mostra()
+void PaginaStressLavoratori::MostraLavoratore()
 {
     txtLavoId->LetText(QString::number(lavoratore_->LavoId));
     txtNomi->LetText(lavoratore_->LavoRaso);
@@ -154,7 +154,7 @@ void PaginaStressLavoratori::Mostra()
     chkPrevIncendi->setChecked(lavoratore_->LavoPrevIncendi);
 }
 
-void PaginaStressLavoratori::Trasferisci()
+void PaginaStressLavoratori::RiportaCampiLavoratore()
 {
     cLavoratori& l = *lavoratore_;
     l.LavoDittaCod = Ditta();

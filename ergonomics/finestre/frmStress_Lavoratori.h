@@ -22,16 +22,16 @@ public:
     void ImpostaCampi() override;
     // Refused while the company has no environment.
     bool Entra() override;
-    void Carica() override;
+    void Carica() override { GrigliaLavo(); }
     QWidget* Griglia() const override;
     QList<QWidget*> Aree() const override;
     usrText* CampoChiave() const override { return txtLavoId; }
     usrText* PrimoCampo() const override { return txtNomi; }
     cRecord* Record() const override;
-    void Mostra() override;
+    void Mostra() override { MostraLavoratore(); }
     // The environment of the worker being edited stays the one chosen.
     void Abilita(bool modifica) override;
-    void Trasferisci() override;
+    void Trasferisci() override { RiportaCampiLavoratore(); }
     // The key of a worker just inserted is shown.
     bool Registra() override;
     bool Tutti() const override;
@@ -58,6 +58,10 @@ protected:
     int EliminaRiga() override;
 
 private:
+    void GrigliaLavo();
+    void MostraLavoratore();
+    void RiportaCampiLavoratore();
+
     PaginaStressAmbienti& ambienti_;
     std::unique_ptr<cLavoratori> lavoratore_;
 };

@@ -92,7 +92,7 @@ bool PaginaStressQuestionari::Entra()
     return true;
 }
 
-void PaginaStressQuestionari::Carica()
+void PaginaStressQuestionari::GrigliaQuest()
 {
     const QString ditta = QString::number(Ditta());
     QString filtro;
@@ -145,7 +145,7 @@ int PaginaStressQuestionari::EliminaRiga()
 
 bool PaginaStressQuestionari::Tutti() const { return chkTuttiQuest->isChecked(); }
 
-void PaginaStressQuestionari::Mostra()
+void PaginaStressQuestionari::MostraQuestionario()
 {
     const cQuestionari& q = *questionario_;
     txtQuestId->LetText(QString::number(q.QuestId));

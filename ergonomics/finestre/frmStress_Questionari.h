@@ -21,10 +21,10 @@ public:
 
     // Refused while the company has no group.
     bool Entra() override;
-    void Carica() override;
+    void Carica() override { GrigliaQuest(); }
     usrText* CampoChiave() const override { return txtQuestId; }
     cRecord* Record() const override;
-    void Mostra() override;
+    void Mostra() override { MostraQuestionario(); }
     // The detail only shows: a questionnaire is deleted from the list.
     void Abilita(bool modifica) override;
     // The values shown emptied too.
@@ -55,6 +55,8 @@ protected:
     int EliminaRiga() override;
 
 private:
+    void GrigliaQuest();
+    void MostraQuestionario();
     void ApriQuestionario();
 
     PaginaStressGruppi& gruppi_;

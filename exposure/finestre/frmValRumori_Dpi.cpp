@@ -186,7 +186,7 @@ QString PaginaRumoriDpi::ValutaProtezionePicco(qint32 picco)
     return picco < 139 ? QStringLiteral("Accettabile") : QStringLiteral("Insufficiente");
 }
 
-void PaginaRumoriDpi::Carica()
+void PaginaRumoriDpi::CaricaDpi()
 {
     // A missing protector reads as key 0 with no values.
     dpi_->Leggi(txtDpiId->text(), 0);

@@ -25,7 +25,8 @@ public:
     // Delete is on while a protector is assigned.
     void Scelta(bool corrente) override;
     // The worker's protector read and its effect computed.
-    void Carica() override;
+    void Carica() override { CaricaDpi(); }
+    void CaricaDpi();
     // The level and peak under the protector with their ratings.
     void Mostra() override;
 
