@@ -1,20 +1,18 @@
 // The stress window: opening and closing, the company sheet (code entry,
 // lookups, New, Save, Cancel, Delete of the whole company), the municipalities,
-// the tracking of changes and the tab change.
+// the tracking of changes, the tab change, the blank questionnaire and the
+// stress document.
 #include "ergonomics/finestre/frmStress.h"
 
 #include "company/dati/EliminaAzienda.h"
 #include "company/dati/ModAziende.h"
-#include "company/dati/cAmbienti.h"
 #include "company/dati/cAziende.h"
-#include "company/dati/cLavoratori.h"
 #include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/modFunzioni.h"
-#include "ergonomics/dati/cGruppi.h"
-#include "ergonomics/dati/cQuestionari.h"
+#include "ergonomics/dati/ModTAVRO_Questionario.h"
 #include "forms/AzioniAzienda.h"
 #include "forms/ControlliScheda.h"
 #include "forms/SchedaAzienda.h"
@@ -22,20 +20,20 @@
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
+#include "platform/shell/shell.h"
 #include "platform/ui/dialoghi.h"
 #include "forms/FinestraComune.h"
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 
 namespace ui = platform::ui;
@@ -46,12 +44,7 @@ frmStress::frmStress(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmStress"));
     setAttribute(Qt::WA_DeleteOnClose);
     azienda_ = std::make_unique<cAziende>();
-    ambiente_ = std::make_unique<cAmbienti>();
-    lavoratore_ = std::make_unique<cLavoratori>();
-    gruppo_ = std::make_unique<cGruppi>();
-    questionario_ = std::make_unique<cQuestionari>();
     CreaControlli();
-    ImpostaGriglie();
     CollegaEventi();
 }
 
@@ -80,31 +73,6 @@ void frmStress::CollegaEventi()
     connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmStress::cmdAnnullaDett_Click);
     connect(cmdSalvaDett, &QPushButton::clicked, this, &frmStress::cmdSalvaDett_Click);
     connect(cmdEliminaDett, &QPushButton::clicked, this, &frmStress::cmdEliminaDett_Click);
-    connect(chkTuttiLavo, &QCheckBox::clicked, this, &frmStress::chkTuttiLavo_Click);
-    connect(chkTuttiQuest, &QCheckBox::clicked, this, &frmStress::chkTuttiQuest_Click);
-    connect(GridAmbi, &QTableView::doubleClicked, this, &frmStress::GridAmbi_DblClick);
-    connect(GridLavo, &QTableView::doubleClicked, this, &frmStress::GridLavo_DblClick);
-    connect(GridGruppi, &QTableView::doubleClicked, this, &frmStress::GridGruppi_DblClick);
-    connect(GridQuest, &QTableView::doubleClicked, this, &frmStress::GridQuest_DblClick);
-    // A click shows its row even when it is the current one already (a
-    // reload makes the first row current without showing it); showing a row
-    // twice reads it twice and changes nothing.
-    for (QTableView* g : {GridAmbi, GridLavo, GridGruppi, GridQuest}) {
-        connect(g, &QTableView::clicked, this, [this, g] {
-            if (g == GridAmbi) GridAmbi_RowColChange();
-            else if (g == GridLavo) GridLavo_RowColChange();
-            else if (g == GridGruppi) GridGruppi_RowColChange();
-            else GridQuest_RowColChange();
-        });
-    }
-    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmStress::GridAmbi_RowColChange);
-    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmStress::GridLavo_RowColChange);
-    connect(GridGruppi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmStress::GridGruppi_RowColChange);
-    connect(GridQuest->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmStress::GridQuest_RowColChange);
 }
 
 void frmStress::SetCampi()
@@ -114,10 +82,7 @@ void frmStress::SetCampi()
     // company window can create.
     ImpostaCampo(*txtDittaCod, 9, PresetCifra);
     Scheda->ImpostaCampi();
-    ImpostaCampo(*txtAmbiDes, 50);
-    ImpostaCampo(*txtAmbiAtt, 150);
-    for (usrText* t : {txtNomi, txtMans, txtNote}) ImpostaCampo(*t, 100);
-    ImpostaCampo(*txtGrupDes, 100);
+    for (PaginaStress* p : Elenchi()) p->ImpostaCampi();
 }
 
 void frmStress::Form_Load()
@@ -148,11 +113,6 @@ void frmStress::closeEvent(QCloseEvent* e)
     // Closing is never refused: unsaved changes are dropped.
     Form_Unload();
     QWidget::closeEvent(e);
-}
-
-qint32 frmStress::CodiceDitta() const
-{
-    return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDittaCod->text()));
 }
 
 void frmStress::AzzeraMaschera()
@@ -319,15 +279,17 @@ void frmStress::cmdNuovo_Click()
     PosizionaFuoco();
 }
 
-void frmStress::cmdSalva_Click()
+void frmStress::cmdSalva_Click() { RegistraRecord(); }
+
+bool frmStress::RegistraRecord()
 {
     cAziende& a = *azienda_;
     RiportaCampiAzienda();
     if (SSTab->currentIndex() == SchedaRevisioni && !ControllaRevisioni()) {
         FuocoDettaglio();
-        return;
+        return false;
     }
-    if (!a.ControllaDati()) return;
+    if (!a.ControllaDati()) return false;
     const QString codicePrima = txtDittaCod->text();
     const bool nuova = a.TipoOper == ModClassi::tipoNuovo;
     if (!nuova) {
@@ -339,7 +301,7 @@ void frmStress::cmdSalva_Click()
             txtDittaCod->LetText(codicePrima);
             ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."),
                        ui::vbOKOnly | ui::vbExclamation, windowTitle());
-            return;
+            return false;
         }
         a.DittaCod = CodiceDitta();
         a.Inserisci();
@@ -348,7 +310,7 @@ void frmStress::cmdSalva_Click()
         // The error has been shown and nothing was kept: nor is anything
         // on screen changed.
         txtDittaCod->LetText(codicePrima);
-        return;
+        return false;
     }
     // Read back, a company just inserted is a stored one whatever the tab:
     // a second save updates it.
@@ -364,6 +326,7 @@ void frmStress::cmdSalva_Click()
             }
     }
     PosizionaFuoco();
+    return true;
 }
 
 void frmStress::cmdAnnulla_Click()
@@ -383,13 +346,6 @@ void frmStress::cmdElimina_Click()
 
 void frmStress::SelezionaScheda(int i) { SSTab->setCurrentIndex(i); }
 
-void frmStress::Posa(QWidget* w, int tab, int left, int top)
-{
-    if (w->parentWidget() != Pagina[size_t(tab)]) w->setParent(Pagina[size_t(tab)]);
-    w->move(Px(left), Px(top));
-    w->show();
-}
-
 void frmStress::SchedaCambiata(int nuova)
 {
     const int precedente = schedaCorrente_;
@@ -408,53 +364,48 @@ void frmStress::SSTab_Click(int PreviousTab)
         cmdAnnulla->setEnabled(propri);
         cmdElimina->setEnabled(propri);
     }
-    const bool elenco = t >= SchedaAmbienti && t <= SchedaQuestionari;
-    if (elenco) {
-        Posa(fraTastiDett, t, 10650, 4545);
+    PaginaStress* pagina = PaginaCorrente();
+    if (pagina) {
+        if (fraTastiDett->parentWidget() != pagina) fraTastiDett->setParent(pagina);
+        fraTastiDett->move(Px(10650), Px(4545));
+        fraTastiDett->show();
         // The show-all boxes of tabs 3 and 5 rule the buttons of their tab only.
-        const bool tutti = (t == SchedaLavoratori && chkTuttiLavo->isChecked()) ||
-                           (t == SchedaQuestionari && chkTuttiQuest->isChecked());
+        const bool tutti = pagina->Tutti();
         fraTastiDett->setEnabled(!tutti);
         cmdNuovoDett->setEnabled(!tutti);
-        if (t == SchedaQuestionari) cmdEliminaDett->setEnabled(false);
-    } else {
-        fraTastiDett->hide();
-    }
-    switch (t) {
-    case SchedaAmbienti:
-        Posa(GridAmbi, SchedaAmbienti, 90, 480);
-        GridAmbi->resize(Px(11115), GridAmbi->height());
-        GridAmbi->setColumnHidden(2, false);
-        GridAmbi->setColumnWidth(1, Px(2900));
-        GrigliaAmbi();
-        break;
-    case SchedaLavoratori: {
-        GridAmbi->setColumnHidden(2, true);
-        GrigliaAmbi();
-        if (!AzioniAzienda::PrimoAmbiente(GridAmbi, txtAmbiId, lblAmbi)) {
+        if (!pagina->Entra()) {
             SelezionaScheda(PreviousTab);
             return;
         }
-        Posa(GridAmbi, SchedaLavoratori, 90, 960);
-        GridAmbi->resize(Px(3810), Px(2835));
-        // Narrow here: the environment column within the grid's width.
-        GridAmbi->setColumnWidth(1, Px(2800));
-        GridAmbi->setEnabled(!chkTuttiLavo->isChecked());
-        GrigliaLavo();
-        break;
+        AbilitaFrameDett(false);
+    } else {
+        fraTastiDett->hide();
     }
-    case SchedaGruppi: EntraInGruppi(); break;
-    case SchedaQuestionari:
-        if (!EntraInQuestionari(PreviousTab)) return;
-        break;
-    case SchedaRevisioni:
+    if (t == SchedaRevisioni) {
         for (int i = 0; i < 6; ++i) {
             Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
             Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
             Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
         }
-        break;
-    default: break;
     }
-    AbilitaFrameDett(t, false);
 }
+
+void frmStress::cmdStampaQuest_Click()
+{
+    QString copia;
+    try {
+        copia = ModTAVRO::CopiaQuestionario(ModTAVRO::ModelloQuestionario(ModuloCorrente),
+                                            ModTAVRO::CartellaQuestionari(), Scheda->txtRaso->text());
+    } catch (const platform::Errore& e) {
+        ui::MsgBox(QStringLiteral("Il documento non potrà essere aperto, errore in fase di inizializzazione.") +
+                       QStringLiteral("\r\r") + QString::number(e.Number()) + u' ' + e.Description(),
+                   ui::vbOKOnly | ui::vbExclamation, windowTitle());
+        return;
+    }
+    if (!platform::shell::ApriDocumento(copia))
+        ui::MsgBox(QStringLiteral("Impossibile aprire \"") + QDir::toNativeSeparators(copia) +
+                       QStringLiteral("\": nessun programma disponibile per visualizzarlo."),
+                   ui::vbOKOnly | ui::vbExclamation, windowTitle());
+}
+
+void frmStress::cmdGeneraDoc_Click() { AzioniAzienda::GeneraDocumento(*azienda_, windowTitle()); }

@@ -4,12 +4,13 @@
 // window), its revisions of the stress document, its environments and
 // workers, its homogeneous groups with their questionnaires, the blank
 // questionnaire and the stress document. The company's state (its record's
-// TipoOper: 0 none, 1 new, 2 read) is the window's state; one set of detail
-// buttons serves the four list tabs, whose detail state is 0 browsing, 1 new
-// row, 2 row open.
+// TipoOper: 0 none, 1 new, 2 read) is the window's state; the company sheet
+// fills tabs 0, 1 and 6, a page each the four list tabs. One set of detail
+// buttons serves the list tabs, whose detail state is 0 browsing, 1 new row,
+// 2 row open.
+#include "ergonomics/finestre/frmStress_Pagina.h"
 #include "forms/ValoriMostrati.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -17,25 +18,20 @@
 #include <memory>
 
 class SchedaAzienda;
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QModelIndex;
 class QPushButton;
 class QTabWidget;
-class QTableView;
-class QTextEdit;
+class PaginaStressAmbienti;
+class PaginaStressGruppi;
+class PaginaStressLavoratori;
+class PaginaStressQuestionari;
 class PulsanteElenco;
-class cAmbienti;
-class cRecord;
 class cAziende;
-class cGruppi;
-class cLavoratori;
-class cQuestionari;
 class usrText;
 
-class frmStress : public QWidget {
+class frmStress : public QWidget, private IOspiteStress {
     Q_OBJECT
 public:
     // The tabs, by index.
@@ -60,14 +56,10 @@ public:
     // Public members, as on the other data-entry windows.
     Q_INVOKABLE void SetCampi();
     Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void VariazioneCampo();
+    Q_INVOKABLE void VariazioneCampo() override;
     Q_INVOKABLE void GrigliaLavo();
 
     cAziende& Azienda() { return *azienda_; }
-    cAmbienti& Ambiente() { return *ambiente_; }
-    cLavoratori& Lavoratore() { return *lavoratore_; }
-    cGruppi& Gruppo() { return *gruppo_; }
-    cQuestionari& Questionario() { return *questionario_; }
 
     // The company sheet of a company read has changes not saved yet.
     bool Modificato = false;
@@ -93,48 +85,14 @@ public:
     QPushButton* cmdAnnullaDett;
     QPushButton* cmdEliminaDett;
     QPushButton* cmdSalvaDett;
-    // Hidden keys of the current row of each list tab.
-    usrText* txtAmbiId;
-    usrText* txtLavoId;
-    usrText* txtGrupId;
-    usrText* txtQuestId;
 
     // ---- tabs 0, 1 and 6: the company sheet ----
     SchedaAzienda* Scheda;
-    // ---- tab 2 (the grid is also the filter of tab 3) ----
-    QTableView* GridAmbi;
-    QGroupBox* FraAmbi;
-    usrText* txtAmbiDes;
-    usrText* txtAmbiAtt;
-    // ---- tab 3 ----
-    QLabel* lblAmbi;
-    QTableView* GridLavo;
-    QLabel* lblTotaleLav;
-    QCheckBox* chkTuttiLavo;
-    QGroupBox* fraLavo;
-    usrText* txtNomi;
-    usrText* txtMans;
-    usrText* txtNote;
-    QCheckBox* chkPrimoSoccorso;
-    QCheckBox* chkPrevIncendi;
-    // ---- tab 4 (the grid is also the filter of tab 5) ----
-    QTableView* GridGruppi;
-    QGroupBox* fraGruppi;
-    usrText* txtGrupDes;
-    QLabel* lblNumQuest;
-    QLabel* lblRispNegA;
-    QLabel* lblRispNegB;
-    QLabel* lblRispNegC;
-    QLabel* lblLivRischioStress;
-    // ---- tab 5 ----
-    QLabel* lblGruppo;
-    QTableView* GridQuest;
-    QLabel* lblTotaleQuest;
-    QCheckBox* chkTuttiQuest;
-    QGroupBox* fraQuestionario;
-    QLabel* lblMansione;
-    QLabel* lblData;
-    QLabel* lblRispNeg;
+    // ---- tabs 2 to 5: the lists ----
+    PaginaStressAmbienti* Ambienti;
+    PaginaStressLavoratori* Lavoratori;
+    PaginaStressGruppi* Gruppi;
+    PaginaStressQuestionari* Questionari;
 
 public slots:
     void cmdNuovo_Click();
@@ -149,12 +107,6 @@ public slots:
     void cmdAnnullaDett_Click();
     void cmdSalvaDett_Click();
     void cmdEliminaDett_Click();
-    void chkTuttiLavo_Click();
-    void chkTuttiQuest_Click();
-    void GridAmbi_DblClick();
-    void GridLavo_DblClick();
-    void GridGruppi_DblClick();
-    void GridQuest_DblClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -164,8 +116,7 @@ private:
 
     // Controls (frmStress_Controlli.cpp).
     void CreaControlli();
-    void CreaSchedeElenchi();
-    void ImpostaGriglie();
+    void CreaSchede();
     void CollegaEventi();
 
     // Company sheet (frmStress.cpp).
@@ -176,77 +127,46 @@ private:
     void ScegliAzienda();
     void MostraAzienda();
     void RiportaCampiAzienda();
-    void AbilitaSchede(bool on);
+    void AbilitaSchede(bool on) override;
     void SelezionaScheda(int i);
     void SchedaCambiata(int nuova);
     void SSTab_Click(int PreviousTab);
-    // Puts a control shared by several tabs on a tab's page, at twips.
-    void Posa(QWidget* w, int tab, int left, int top);
     QList<usrText*> CampiAzienda() const;
     void CampoAzienda_Cambia(const usrText* campo);
     void MemorizzaValori();
     void txtRaso_Cambia();
     void txtDesAttivita_Change();
-    qint32 CodiceDitta() const;
 
-    // Detail mechanism, environments and workers (frmStress_Dettaglio.cpp).
+    // The list pages (frmStress_Dettaglio.cpp): the current tab's, if a
+    // list, and all four.
+    PaginaStress* PaginaCorrente() const;
+    std::array<PaginaStress*, 4> Elenchi() const;
+    // The shared detail buttons and the detail state.
     void ImpostaTastiDett(int stato);
     void AttivaDettaglio(bool on);
-    void AbilitaFrameDett(int tab, bool on);
-    void PulisciDettaglio(int tab);
-    // A row double-clicked in a list tab, once read: shown in the detail, open
-    // for editing; a row no longer there empties the detail and reloads the grid.
-    void ApriDettaglio(int tab, bool letta, void (frmStress::*mostra)(), void (frmStress::*griglia)());
-    // A grid whose row heads another tab's rows (environments for workers,
-    // groups for questionnaires).
-    struct Capogruppo {
-        QTableView* griglia;
-        int scheda;
-        int schedaFigli;
-        usrText* chiave;
-        QLabel* descrizione;
-        cRecord* record;
-        void (frmStress::*mostra)();
-        void (frmStress::*carica)();
-        void (frmStress::*caricaFigli)();
-    };
-    Capogruppo Ambienti();
-    Capogruppo Gruppi();
-    void Capogruppo_RowColChange(const Capogruppo& c);
-    void Capogruppo_DblClick(const Capogruppo& c);
+    // The current list page's detail open or closed.
+    void AbilitaFrameDett(bool on);
     void FuocoDettaglio();
     bool ControllaDettaglio();
     bool ControllaRevisioni();
-    // False when the row could not be stored (the error has been shown).
-    bool RegistraDettaglio();
-    void GrigliaAmbi();
-    void MostraAmbiente();
-    void MostraLavoratore();
-    void RiportaCampiAmbiente();
-    void RiportaCampiLavoratore();
-    void GridAmbi_RowColChange();
-    void GridLavo_RowColChange();
 
-    // Groups, questionnaires, printout, document (frmStress_Gruppi.cpp).
-    void GrigliaGruppi();
-    void GrigliaQuest();
-    void MostraGruppo();
-    void MostraQuestionario();
-    void RiportaCampiGruppo();
-    void ApriQuestionario();
-    void EntraInGruppi();
-    bool EntraInQuestionari(int PreviousTab);
-    void EliminaQuestionario();
-    void GridGruppi_RowColChange();
-    void GridQuest_RowColChange();
+    qint32 CodiceDitta() const;
+
+    // What the pages ask of the window.
+    bool RecordCaricato() const override;
+    qint64 CodiceRecord() const override { return CodiceDitta(); }
+    bool RecordVariato() const override { return Modificato; }
+    void StatoDettaglio(int stato) override { ImpostaTastiDett(stato); }
+    // The company saved as by Registra: false when it was not.
+    bool RegistraRecord() override;
+    void AbilitaNuovoDettaglio(bool attivo) override;
+    void AbilitaEliminaDettaglio(bool attivo) override;
+    QString Titolo() const override;
+    bool Corrente(const QWidget* pagina) const override;
 
     void Form_Unload();
 
     std::unique_ptr<cAziende> azienda_;
-    std::unique_ptr<cAmbienti> ambiente_;
-    std::unique_ptr<cLavoratori> lavoratore_;
-    std::unique_ptr<cGruppi> gruppo_;
-    std::unique_ptr<cQuestionari> questionario_;
     ValoriMostrati valoriMostrati_;
     int statoDettaglio_ = 0;
     int schedaCorrente_ = 0;

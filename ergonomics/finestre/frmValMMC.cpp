@@ -9,6 +9,9 @@
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
+#include "ergonomics/finestre/frmValMMC_Niosh.h"
+#include "ergonomics/finestre/frmValMMC_Ocra.h"
+#include "ergonomics/finestre/frmValMMC_Snook.h"
 #include "exposure/dati/IFinestreValori.h"
 #include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
@@ -111,9 +114,13 @@ frmValMMC::frmValMMC(QWidget* parent) : DialogoConModifiche(parent)
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(CreaNiosh(), QStringLiteral("Metodo NIOSH"));
-    SSTab1->addTab(CreaSnook(), QStringLiteral("Metodo Snook e Ciriello"));
-    SSTab1->addTab(CreaOcra(), QStringLiteral("Metodo OCRA"));
+    const TestataMMC testata{lblArea, lblIndiceOcra, lblIndiceMaxSnook};
+    Niosh = new PaginaMMCNiosh(*this, testata);
+    Snook = new PaginaMMCSnook(*this, testata);
+    Ocra = new PaginaMMCOcra(*this, testata);
+    SSTab1->addTab(Niosh, QStringLiteral("Metodo NIOSH"));
+    SSTab1->addTab(Snook, QStringLiteral("Metodo Snook e Ciriello"));
+    SSTab1->addTab(Ocra, QStringLiteral("Metodo OCRA"));
 
     cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
@@ -155,7 +162,7 @@ void frmValMMC::Form_Load()
     SSTab1->setCurrentIndex(modulo == 19 ? 1 : modulo == 20 ? 2
                                                             : 0);
     if (modulo == 20) {
-        PreparaOcra();
+        Ocra->PreparaOcra();
         lblTitoloIndice->setText(QStringLiteral("Risultato Check List"));
         lblTitoloIndice->show();
         lblIndiceOcra->show();
@@ -171,30 +178,18 @@ void frmValMMC::Form_Load()
 
 void frmValMMC::SetCampi()
 {
-    for (usrText* t : {txtAltezza, txtDislocaVert, txtDistOrizz}) Imposta(*t, 4, 2, 0);
-    Imposta(*txtAngolo, 4, 2, 1);
-    Imposta(*txtFreqDurata, 3, 2, 0);
-    Imposta(*txtNumGesti, 4, 14, 0);
-    for (int k = 1; k <= 2; ++k) {
-        Imposta(*txtFiApplicata[size_t(k)], 5, 14, 0);
-        Imposta(*txtFmApplicata[size_t(k)], 5, 14, 0);
-    }
-    Imposta(*txtPesoTrasportato, 5, 14, 0);
-    Imposta(*txtPesoSollevato, 5, 14, 0);
-    Imposta(*txtOcraAttivita, 50, 0, 0);
+    for (PaginaMMC* p : std::initializer_list<PaginaMMC*>{Niosh, Snook, Ocra}) p->ImpostaCampi();
 }
 
-namespace {
-// A loading step whose statement fails is skipped; the next one runs.
-template <typename F>
-void Passo(F&& f)
+PaginaMMC* frmValMMC::PaginaModulo() const
 {
-    try {
-        f();
-    } catch (const platform::Errore&) {
+    switch (ModuloCorrente) {
+    case 6: return Niosh;
+    case 19: return Snook;
+    case 20: return Ocra;
+    default: return nullptr;
     }
 }
-} // namespace
 
 void frmValMMC::SettaValori()
 {
@@ -211,56 +206,42 @@ void frmValMMC::SettaValori()
             mmc_->Inserisci();
         }
     });
-    switch (ModuloCorrente) {
-    case 6: Passo([&] { CaricaNiosh(); }); break;
-    case 19: Passo([&] { CaricaSnook(); }); break;
-    case 20: Passo([&] { CaricaOcra(); }); break;
-    default: break;
-    }
+    PaginaMMC* pagina = PaginaModulo();
+    if (pagina) Passo([&] { pagina->Carica(); });
     modificato_ = false;
     caricato_ = true;
-    switch (ModuloCorrente) {
-    case 6: Passo([&] { CalcolaIndiceNiosh(); }); break;
-    case 19:
-        for (int k = 1; k <= 3; ++k) Passo([&] { CalcolaSnook(k); });
-        break;
-    case 20: Passo([&] { CalcolaOcra(); }); break;
-    default: break;
-    }
+    if (pagina) pagina->Calcola();
 }
 
 bool frmValMMC::ControllaDati()
 {
-    switch (ModuloCorrente) {
-    case 6: return ControllaNiosh();
-    case 19: return ControllaSnook();
-    case 20: return ControllaOcra();
-    default: return true;
-    }
+    const PaginaMMC* pagina = PaginaModulo();
+    return !pagina || pagina->Controlla();
 }
 
 void frmValMMC::AggiornaMMC()
 {
-    switch (ModuloCorrente) {
-    case 6: SalvaNiosh(); break;
-    case 19: SalvaSnook(); break;
-    case 20: SalvaOcra(); break;
-    default: return;
-    }
+    PaginaMMC* pagina = PaginaModulo();
+    if (!pagina) return;
+    pagina->Trasferisci();
     // The window's worker: a worker row that could not be read leaves the
     // record's own key at 0, which is no worker's row.
     mmc_->Aggiorna(QString::number(LavoId), NomeUtente);
 }
 
-void frmValMMC::cmdRegistra_Click()
+void frmValMMC::cmdRegistra_Click() { RegistraRecord(); }
+
+bool frmValMMC::RegistraRecord()
 {
     if (!ControllaDati()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
-        return;
+        return false;
     }
     AggiornaMMC();
     // A failed update (already shown) keeps the entry as changed.
-    if (mmc_->StatoOper() == ModClassi::statoOk) modificato_ = false;
+    if (mmc_->StatoOper() != ModClassi::statoOk) return false;
+    modificato_ = false;
+    return true;
 }
 
 void frmValMMC::cmdUscita_Click() { close(); }
@@ -279,23 +260,4 @@ bool frmValMMC::PuoChiudere()
 {
     if (!modificato_) return true;
     return FinestraComune::AnnullareModifiche(this);
-}
-
-bool frmValMMC::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
-        if (auto* c = qobject_cast<QComboBox*>(o)) {
-            for (int k = 1; k <= 3; ++k)
-                if (c == cboSessoMani[size_t(k)] || c == cboDistanza[size_t(k)] || c == cboFrequenza[size_t(k)]) {
-                    ListaSnook_Svuota(c, k);
-                    return true;
-                }
-            for (int i = 0; i < 3; ++i)
-                if (c == cboForza[size_t(i)]) {
-                    cboForza_Svuota(i);
-                    return true;
-                }
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }

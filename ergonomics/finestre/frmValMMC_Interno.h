@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the files of the manual-handling window.
 #include "forms/FinestraComune.h"
+#include "platform/errore.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,16 @@ QComboBox* Lista(const QString& nome, QWidget* padre, const QStringList& voci);
 void Colora(QLabel* l, long sfondo, long testo = 0);
 // A number as a field shows it (regional decimal separator).
 QString TestoNumero(double v);
+
+// A loading step whose statement fails is skipped; the next one runs.
+template <typename F>
+void Passo(F&& f)
+{
+    try {
+        f();
+    } catch (const platform::Errore&) {
+    }
+}
 
 // Assigns a value to a record property of whatever number type it is,
 // whole types rounded halves to even.

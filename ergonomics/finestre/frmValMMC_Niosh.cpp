@@ -2,7 +2,8 @@
 // lifting index and its area. Factors are shown with two decimals and the
 // computation goes on with the shown values.
 #include "ergonomics/dati/cMMCLavoratori.h"
-#include "ergonomics/finestre/frmValMMC.h"
+#include "ergonomics/finestre/frmValMMC_Niosh.h"
+#include "ergonomics/dati/CalcoliMMC.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -25,9 +26,10 @@ double VD(const QLabel* l) { return VD(l->text()); }
 
 } // namespace
 
-QWidget* frmValMMC::CreaNiosh()
+PaginaMMCNiosh::PaginaMMCNiosh(IOspiteMMC& ospite, const TestataMMC& testata, QWidget* parent)
+    : PaginaMMC(ospite, testata, parent)
 {
-    auto* pagina = new QWidget;
+    QWidget* pagina = this;
     pagina->setObjectName(QStringLiteral("fraNiosh"));
     QStringList masse, giudizi;
     for (const auto& m : C::MasseRiferimento) masse << QString::fromUtf8(m.testo);
@@ -84,60 +86,68 @@ QWidget* frmValMMC::CreaNiosh()
     griglia->setColumnStretch(0, 1);
     griglia->setRowStretch(r, 1);
 
-    connect(cboCostantePeso, &QComboBox::currentIndexChanged, this, &frmValMMC::cboCostantePeso_Click);
-    connect(cboGiudizio, &QComboBox::currentIndexChanged, this, &frmValMMC::cboGiudizio_Click);
-    const auto leave = [this](usrText* t, void (frmValMMC::*f)(bool&)) {
+    connect(cboCostantePeso, &QComboBox::currentIndexChanged, this, &PaginaMMCNiosh::cboCostantePeso_Click);
+    connect(cboGiudizio, &QComboBox::currentIndexChanged, this, &PaginaMMCNiosh::cboGiudizio_Click);
+    const auto leave = [this](usrText* t, void (PaginaMMCNiosh::*f)(bool&)) {
         connect(t, &usrText::RiValidate, this, f, Qt::DirectConnection);
     };
-    leave(txtAltezza, &frmValMMC::txtAltezza_RiValidate);
-    leave(txtDislocaVert, &frmValMMC::txtDislocaVert_RiValidate);
-    leave(txtDistOrizz, &frmValMMC::txtDistOrizz_RiValidate);
-    leave(txtAngolo, &frmValMMC::txtAngolo_RiValidate);
-    leave(txtNumGesti, &frmValMMC::txtNumGesti_RiValidate);
-    leave(txtFreqDurata, &frmValMMC::txtFreqDurata_RiValidate);
-    leave(txtPesoSollevato, &frmValMMC::txtPesoSollevato_RiValidate);
-    return pagina;
+    leave(txtAltezza, &PaginaMMCNiosh::txtAltezza_RiValidate);
+    leave(txtDislocaVert, &PaginaMMCNiosh::txtDislocaVert_RiValidate);
+    leave(txtDistOrizz, &PaginaMMCNiosh::txtDistOrizz_RiValidate);
+    leave(txtAngolo, &PaginaMMCNiosh::txtAngolo_RiValidate);
+    leave(txtNumGesti, &PaginaMMCNiosh::txtNumGesti_RiValidate);
+    leave(txtFreqDurata, &PaginaMMCNiosh::txtFreqDurata_RiValidate);
+    leave(txtPesoSollevato, &PaginaMMCNiosh::txtPesoSollevato_RiValidate);
 }
 
-void frmValMMC::cboCostantePeso_Click()
+void PaginaMMCNiosh::ImpostaCampi()
+{
+    for (usrText* t : {txtAltezza, txtDislocaVert, txtDistOrizz}) Imposta(*t, 4, 2, 0);
+    Imposta(*txtAngolo, 4, 2, 1);
+    Imposta(*txtFreqDurata, 3, 2, 0);
+    Imposta(*txtNumGesti, 4, 14, 0);
+    Imposta(*txtPesoSollevato, 5, 14, 0);
+}
+
+void PaginaMMCNiosh::cboCostantePeso_Click()
 {
     const int i = cboCostantePeso->currentIndex();
     if (i >= 0) lblPeso->setText(QString::number(cboCostantePeso->itemData(i).toInt()));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::cboGiudizio_Click()
+void PaginaMMCNiosh::cboGiudizio_Click()
 {
     const int i = cboGiudizio->currentIndex();
     if (i >= 0) lblGiudizio->setText(QString::fromLatin1(C::GiudiziPresa[size_t(i)].fattore));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::txtAltezza_RiValidate(bool&)
+void PaginaMMCNiosh::txtAltezza_RiValidate(bool&)
 {
     lblAltezza->setText(modTextEditBox::FormattaNumero(C::FattoreAltezza(VD(txtAltezza)), Due));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::txtDislocaVert_RiValidate(bool&)
+void PaginaMMCNiosh::txtDislocaVert_RiValidate(bool&)
 {
     lblDislocaVert->setText(modTextEditBox::FormattaNumero(C::FattoreDislocazione(VD(txtDislocaVert)), Due));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::txtDistOrizz_RiValidate(bool&)
+void PaginaMMCNiosh::txtDistOrizz_RiValidate(bool&)
 {
     lblDistOrizz->setText(modTextEditBox::FormattaNumero(C::FattoreDistanza(VD(txtDistOrizz)), Due));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::txtAngolo_RiValidate(bool&)
+void PaginaMMCNiosh::txtAngolo_RiValidate(bool&)
 {
     lblAngolo->setText(modTextEditBox::FormattaNumero(C::FattoreAngolo(VD(txtAngolo)), Due));
     CalcolaIndiceNiosh();
 }
 
-void frmValMMC::txtNumGesti_RiValidate(bool& Cancel)
+void PaginaMMCNiosh::txtNumGesti_RiValidate(bool& Cancel)
 {
     if (VD(txtNumGesti) > C::GestiMassimi) {
         Cancel = true;
@@ -146,11 +156,11 @@ void frmValMMC::txtNumGesti_RiValidate(bool& Cancel)
     FattoreFrequenza();
 }
 
-void frmValMMC::txtFreqDurata_RiValidate(bool&) { FattoreFrequenza(); }
+void PaginaMMCNiosh::txtFreqDurata_RiValidate(bool&) { FattoreFrequenza(); }
 
-void frmValMMC::txtPesoSollevato_RiValidate(bool&) { CalcolaIndiceNiosh(); }
+void PaginaMMCNiosh::txtPesoSollevato_RiValidate(bool&) { CalcolaIndiceNiosh(); }
 
-void frmValMMC::FattoreFrequenza()
+void PaginaMMCNiosh::FattoreFrequenza()
 {
     // Lifts a minute with the regional decimal separator ("0,5" is 0.5),
     // looked up as a number; a number the table lacks gives no factor.
@@ -160,14 +170,7 @@ void frmValMMC::FattoreFrequenza()
     CalcolaIndiceNiosh();
 }
 
-QString frmValMMC::AreaIndice(double indice, long& colore)
-{
-    const QString area = C::AreaIndice(indice, colore);
-    lblArea->setText(area);
-    return area;
-}
-
-void frmValMMC::CalcolaIndiceNiosh()
+void PaginaMMCNiosh::CalcolaIndiceNiosh()
 {
     const double limite = VD(lblPeso) * VD(lblAltezza) * VD(lblDislocaVert) * VD(lblDistOrizz) * VD(lblAngolo) *
                           VD(lblGiudizio) * VD(lblFrequenza);
@@ -191,9 +194,9 @@ void frmValMMC::CalcolaIndiceNiosh()
     }
 }
 
-void frmValMMC::CaricaNiosh()
+void PaginaMMCNiosh::Carica()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     // Choosing a list entry writes its factor, which the stored one replaces.
     cboCostantePeso->setCurrentIndex(r.LammSessoEta);
     lblPeso->setText(QString::number(r.LammFattPeso));
@@ -215,9 +218,9 @@ void frmValMMC::CaricaNiosh()
     lblPesoRaccNiosh->setText(C::FormattaValore(r.LammPesoRaccNiosh, 3));
 }
 
-void frmValMMC::SalvaNiosh()
+void PaginaMMCNiosh::Trasferisci()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     Poni(r.LammSessoEta, cboCostantePeso->currentIndex());
     Poni(r.LammFattPeso, modFunzioni::ValoreVal(lblPeso->text()));
     Poni(r.LammAltezza, VD(txtAltezza));
@@ -239,7 +242,7 @@ void frmValMMC::SalvaNiosh()
     r.LammAreaNiosh = lblArea->text();
 }
 
-bool frmValMMC::ControllaNiosh() const
+bool PaginaMMCNiosh::Controlla() const
 {
     for (const usrText* t : {txtAltezza, txtDislocaVert, txtDistOrizz, txtFreqDurata, txtPesoSollevato, txtNumGesti})
         if (VD(t) == 0) return false;

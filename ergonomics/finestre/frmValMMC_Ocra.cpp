@@ -3,12 +3,13 @@
 // the four areas.
 #include "ergonomics/dati/cMMCLavoratori.h"
 #include "core/Immagini.h"
-#include "ergonomics/finestre/frmValMMC.h"
+#include "ergonomics/finestre/frmValMMC_Ocra.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,7 +117,7 @@ QString ACapo(const QString& testo, int larghezza = 100)
 
 } // namespace
 
-QRadioButton* frmValMMC::Opzione(Famiglia f, int Index) const
+QRadioButton* PaginaMMCOcra::Opzione(Famiglia f, int Index) const
 {
     if (Index < 1 || Index > C::NumeroOpzioni(f)) return nullptr;
     const size_t i = size_t(Index);
@@ -130,9 +131,10 @@ QRadioButton* frmValMMC::Opzione(Famiglia f, int Index) const
     return nullptr;
 }
 
-QWidget* frmValMMC::CreaOcra()
+PaginaMMCOcra::PaginaMMCOcra(IOspiteMMC& ospite, const TestataMMC& testata, QWidget* parent)
+    : PaginaMMC(ospite, testata, parent)
 {
-    auto* pagina = new QWidget;
+    QWidget* pagina = this;
     pagina->setObjectName(QStringLiteral("fraOcra"));
 
     // Page selector.
@@ -266,8 +268,8 @@ QWidget* frmValMMC::CreaOcra()
     p1->addWidget(PicPrec, 0, Qt::AlignLeft);
     p1->addStretch();
     v3->addStretch();
-    connect(PicSucc, &QToolButton::clicked, this, &frmValMMC::PicSucc_Click);
-    connect(PicPrec, &QToolButton::clicked, this, &frmValMMC::PicPrec_Click);
+    connect(PicSucc, &QToolButton::clicked, this, &PaginaMMCOcra::PicSucc_Click);
+    connect(PicPrec, &QToolButton::clicked, this, &PaginaMMCOcra::PicPrec_Click);
 
     auto* s4 = nuovaScheda(4);
     auto* v4 = new QVBoxLayout(s4);
@@ -293,7 +295,7 @@ QWidget* frmValMMC::CreaOcra()
     piede->addWidget(new QLabel(QStringLiteral("Fattore moltiplicativo"), pagina), 1, 2);
     piede->addWidget(lblFattore, 1, 3);
     piede->setColumnStretch(1, 1);
-    connect(cboDurataLavori, &QComboBox::currentIndexChanged, this, &frmValMMC::cboDurataLavori_Click);
+    connect(cboDurataLavori, &QComboBox::currentIndexChanged, this, &PaginaMMCOcra::cboDurataLavori_Click);
 
     auto* pagine = new QVBoxLayout;
     for (QFrame* f : fraScheda) pagine->addWidget(f);
@@ -308,10 +310,14 @@ QWidget* frmValMMC::CreaOcra()
     fraPostura[1]->hide();
     PicSucc->hide();
     PicPrec->hide();
-    return pagina;
 }
 
-void frmValMMC::PreparaOcra()
+void PaginaMMCOcra::ImpostaCampi()
+{
+    Imposta(*txtOcraAttivita, 50, 0, 0);
+}
+
+void PaginaMMCOcra::PreparaOcra()
 {
     optScheda[0]->setChecked(true);
     optScheda_Click(0);
@@ -319,7 +325,7 @@ void frmValMMC::PreparaOcra()
     cboDurataLavori->setCurrentIndex(0);
 }
 
-void frmValMMC::optScheda_Click(int Index)
+void PaginaMMCOcra::optScheda_Click(int Index)
 {
     for (int i = 0; i < 5; ++i) fraScheda[size_t(i)]->setVisible(i == Index);
     fraPostura[0]->setVisible(true);
@@ -328,7 +334,7 @@ void frmValMMC::optScheda_Click(int Index)
     PicPrec->setVisible(false);
 }
 
-void frmValMMC::PicSucc_Click()
+void PaginaMMCOcra::PicSucc_Click()
 {
     fraPostura[0]->setVisible(false);
     fraPostura[1]->setVisible(true);
@@ -336,7 +342,7 @@ void frmValMMC::PicSucc_Click()
     PicPrec->setVisible(true);
 }
 
-void frmValMMC::PicPrec_Click()
+void PaginaMMCOcra::PicPrec_Click()
 {
     fraPostura[1]->setVisible(false);
     fraPostura[0]->setVisible(true);
@@ -344,14 +350,14 @@ void frmValMMC::PicPrec_Click()
     PicSucc->setVisible(true);
 }
 
-void frmValMMC::Sgancia(QRadioButton* o)
+void PaginaMMCOcra::Sgancia(QRadioButton* o)
 {
     o->setAutoExclusive(false);
     o->setChecked(false);
     o->setAutoExclusive(true);
 }
 
-void frmValMMC::Spunta(Famiglia f, int Index)
+void PaginaMMCOcra::Spunta(Famiglia f, int Index)
 {
     QRadioButton* o = Opzione(f, Index);
     if (!o) return;
@@ -359,17 +365,17 @@ void frmValMMC::Spunta(Famiglia f, int Index)
     scelte_[size_t(C::BloccoDi(f, Index) - 1)] = Index;
 }
 
-void frmValMMC::optOcra_Click(Famiglia f, int Index)
+void PaginaMMCOcra::optOcra_Click(Famiglia f, int Index)
 {
     QRadioButton* o = Opzione(f, Index);
     if (!o || !o->isChecked()) return;
-    modificato_ = true;
+    ospite_.VariazioneCampo();
     const C::Blocco b = C::BloccoDi(f, Index);
     C::ScelteOcra prova = scelte_;
     prova[size_t(b - 1)] = Index;
     if (f == Famiglia::Forza && C::ForzaIncongruente(prova)) {
         ui::MsgBox(QStringLiteral("Scelta non permessa o incongruente"), ui::vbOKOnly | ui::vbInformation,
-                   windowTitle());
+                   ospite_.Titolo());
         // The option just ticked is refused: its block is left without a choice.
         for (int i = 4 * ((Index - 1) / 4) + 1; i <= 4 * ((Index - 1) / 4) + 4; ++i) Sgancia(optForza[size_t(i)]);
         scelte_[size_t(b - 1)] = 0;
@@ -380,20 +386,20 @@ void frmValMMC::optOcra_Click(Famiglia f, int Index)
     CalcolaOcra();
 }
 
-void frmValMMC::cboForza_Click(int Index)
+void PaginaMMCOcra::cboForza_Click(int Index)
 {
     if (cboForza[size_t(Index)]->currentIndex() >= 0) AbilitaForza(Index, true);
 }
 
-void frmValMMC::cboForza_Svuota(int Index)
+void PaginaMMCOcra::cboForza_Svuota(int Index)
 {
     cboForza[size_t(Index)]->setCurrentIndex(-1);
-    modificato_ = true;
+    ospite_.VariazioneCampo();
     AbilitaForza(Index, false);
     CalcolaOcra();
 }
 
-void frmValMMC::AbilitaForza(int blocco, bool abilita)
+void PaginaMMCOcra::AbilitaForza(int blocco, bool abilita)
 {
     for (int i = 4 * blocco + 1; i <= 4 * blocco + 4; ++i) {
         QRadioButton* o = optForza[size_t(i)];
@@ -405,9 +411,9 @@ void frmValMMC::AbilitaForza(int blocco, bool abilita)
     }
 }
 
-void frmValMMC::cboDurataLavori_Click() { CalcolaOcra(); }
+void PaginaMMCOcra::cboDurataLavori_Click() { CalcolaOcra(); }
 
-QString frmValMMC::AreaOcra(double indice, long& colore)
+QString PaginaMMCOcra::AreaOcra(double indice, long& colore)
 {
     long testo = 0;
     const QString area = C::AreaOcra(indice, colore, testo);
@@ -416,9 +422,9 @@ QString frmValMMC::AreaOcra(double indice, long& colore)
     return area;
 }
 
-void frmValMMC::CalcolaOcra()
+void PaginaMMCOcra::CalcolaOcra()
 {
-    if (!caricato_) return;
+    if (!ospite_.RecordCaricato()) return;
     const double totale = C::TotaleOcra(scelte_);
     const int durata = cboDurataLavori->currentIndex();
     if (durata < 0) {
@@ -434,9 +440,9 @@ void frmValMMC::CalcolaOcra()
     lblValoreOcra->setText(C::FormattaValore(totale, 3));
 }
 
-void frmValMMC::CaricaOcra()
+void PaginaMMCOcra::Carica()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     for (int b = 1; b <= C::NumeroBlocchi; ++b) {
         const Famiglia f = C::FamigliaDi(C::Blocco(b));
         for (int i = 1; i <= C::NumeroOpzioni(f); ++i)
@@ -461,9 +467,9 @@ void frmValMMC::CaricaOcra()
         AbilitaForza(b, cboForza[size_t(b)]->currentIndex() >= 0 && scelte_[size_t(C::ForzaA - 1 + b)] > 0);
 }
 
-void frmValMMC::SalvaOcra()
+void PaginaMMCOcra::Trasferisci()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     for (int b = 1; b <= C::NumeroBlocchi; ++b) {
         Poni(r.LammIndSchede(b), scelte_[size_t(b - 1)]);
         Poni(r.LammValSchede(b), C::PunteggioScelta(C::Blocco(b), scelte_[size_t(b - 1)]));
@@ -478,4 +484,18 @@ void frmValMMC::SalvaOcra()
     r.LammOcraAttivita = txtOcraAttivita->text();
 }
 
-bool frmValMMC::ControllaOcra() const { return C::OcraCompleta(scelte_, cboDurataLavori->currentIndex()); }
+bool PaginaMMCOcra::Controlla() const { return C::OcraCompleta(scelte_, cboDurataLavori->currentIndex()); }
+
+bool PaginaMMCOcra::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        if (auto* c = qobject_cast<QComboBox*>(o)) {
+            for (int i = 0; i < 3; ++i)
+                if (c == cboForza[size_t(i)]) {
+                    cboForza_Svuota(i);
+                    return true;
+                }
+        }
+    }
+    return PaginaMMC::eventFilter(o, e);
+}

@@ -3,11 +3,13 @@
 // recommended values of the reference table; applied over recommended gives
 // the indices, and the highest index of the three pages the area.
 #include "ergonomics/dati/cMMCLavoratori.h"
-#include "ergonomics/finestre/frmValMMC.h"
+#include "ergonomics/finestre/frmValMMC_Snook.h"
+#include "ergonomics/dati/CalcoliMMC.h"
 #include "ergonomics/finestre/frmValMMC_Interno.h"
 #include "forms/usrText.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +30,10 @@ double Intero(const usrText* t) { return modFunzioni::Arrotonda(VD(t)); }
 
 } // namespace
 
-QWidget* frmValMMC::CreaSnook()
+PaginaMMCSnook::PaginaMMCSnook(IOspiteMMC& ospite, const TestataMMC& testata, QWidget* parent)
+    : PaginaMMC(ospite, testata, parent)
 {
-    auto* pagina = new QWidget;
+    QWidget* pagina = this;
     pagina->setObjectName(QStringLiteral("fraSnook"));
     auto* colonne = new QHBoxLayout(pagina);
     const char* titoli[] = {"", " Azioni di Spinta ", " Azioni di Traino", " Azioni di Trasporto in Piano"};
@@ -108,12 +111,20 @@ QWidget* frmValMMC::CreaSnook()
         connect(cboFrequenza[i], &QComboBox::currentIndexChanged, this, [this, k] { cboFrequenza_Click(k); });
         for (QComboBox* c : {cboSessoMani[i], cboDistanza[i], cboFrequenza[i]}) c->installEventFilter(this);
     }
-    return pagina;
 }
 
-void frmValMMC::cboSessoMani_Click(int k) { CalcolaSnook(k); }
+void PaginaMMCSnook::ImpostaCampi()
+{
+    for (int k = 1; k <= 2; ++k) {
+        Imposta(*txtFiApplicata[size_t(k)], 5, 14, 0);
+        Imposta(*txtFmApplicata[size_t(k)], 5, 14, 0);
+    }
+    Imposta(*txtPesoTrasportato, 5, 14, 0);
+}
 
-void frmValMMC::cboDistanza_Click(int k)
+void PaginaMMCSnook::cboSessoMani_Click(int k) { CalcolaSnook(k); }
+
+void PaginaMMCSnook::cboDistanza_Click(int k)
 {
     if (cboDistanza[size_t(k)]->currentIndex() < 0) {
         CalcolaSnook(k);
@@ -123,15 +134,15 @@ void frmValMMC::cboDistanza_Click(int k)
     cboFrequenza[size_t(k)]->setCurrentIndex(0);
 }
 
-void frmValMMC::cboFrequenza_Click(int k) { CalcolaSnook(k); }
+void PaginaMMCSnook::cboFrequenza_Click(int k) { CalcolaSnook(k); }
 
-void frmValMMC::ListaSnook_Svuota(QComboBox* lista, int)
+void PaginaMMCSnook::ListaSnook_Svuota(QComboBox* lista, int)
 {
     lista->setCurrentIndex(-1);
-    modificato_ = true;
+    ospite_.VariazioneCampo();
 }
 
-void frmValMMC::CaricaFrequenze(int k)
+void PaginaMMCSnook::CaricaFrequenze(int k)
 {
     QComboBox* f = cboFrequenza[size_t(k)];
     const QSignalBlocker blocco(f);
@@ -140,9 +151,9 @@ void frmValMMC::CaricaFrequenze(int k)
     f->setCurrentIndex(-1);
 }
 
-void frmValMMC::CalcolaSnook(int k)
+void PaginaMMCSnook::CalcolaSnook(int k)
 {
-    if (!caricato_) return;
+    if (!ospite_.RecordCaricato()) return;
     const size_t i = size_t(k);
     const int pos = cboSessoMani[i]->currentIndex();
     const QString sesso = C::LetteraSesso(k, pos);
@@ -193,9 +204,9 @@ void frmValMMC::CalcolaSnook(int k)
     lblIndiceMaxSnook->setText(C::FormattaValore(massimo, 3));
 }
 
-void frmValMMC::CaricaSnook()
+void PaginaMMCSnook::Carica()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     for (int k = 1; k <= 3; ++k) {
         const size_t i = size_t(k);
         cboSessoMani[i]->setCurrentIndex(r.LammSessoMani(k));
@@ -216,9 +227,9 @@ void frmValMMC::CaricaSnook()
     lblPesoIndRischio->setText(C::FormattaValore(r.LammPesoIndRischio, 3));
 }
 
-void frmValMMC::SalvaSnook()
+void PaginaMMCSnook::Trasferisci()
 {
-    cMMCLavoratori& r = *mmc_;
+    cMMCLavoratori& r = ospite_.MMC();
     for (int k = 1; k <= 3; ++k) {
         const size_t i = size_t(k);
         Poni(r.LammSessoMani(k), cboSessoMani[i]->currentIndex());
@@ -240,7 +251,7 @@ void frmValMMC::SalvaSnook()
     r.LammAreaSnook = lblArea->text();
 }
 
-bool frmValMMC::ControllaSnook() const
+bool PaginaMMCSnook::Controlla() const
 {
     // Each page complete or empty; an empty tab is valid.
     for (int k = 1; k <= 3; ++k) {
@@ -254,4 +265,23 @@ bool frmValMMC::ControllaSnook() const
         if (!completa && !vuota) return false;
     }
     return true;
+}
+
+void PaginaMMCSnook::Calcola()
+{
+    for (int k = 1; k <= 3; ++k) Passo([&] { CalcolaSnook(k); });
+}
+
+bool PaginaMMCSnook::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+        if (auto* c = qobject_cast<QComboBox*>(o)) {
+            for (int k = 1; k <= 3; ++k)
+                if (c == cboSessoMani[size_t(k)] || c == cboDistanza[size_t(k)] || c == cboFrequenza[size_t(k)]) {
+                    ListaSnook_Svuota(c, k);
+                    return true;
+                }
+        }
+    }
+    return PaginaMMC::eventFilter(o, e);
 }

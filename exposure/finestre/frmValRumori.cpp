@@ -9,10 +9,11 @@
 #include "core/RegistroFinestre.h"
 #include "core/cOpzioni.h"
 #include "core/modFunzioni.h"
-#include "exposure/dati/cDispositiviAttRumore.h"
-#include "exposure/dati/cSorgRumori.h"
-#include "exposure/dati/cSorgRumoriLavoratori.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "exposure/finestre/frmGestDpi.h"
+#include "exposure/finestre/frmValRumori_Dpi.h"
+#include "exposure/finestre/frmValRumori_Esposizione.h"
+#include "exposure/finestre/frmValRumori_Interazione.h"
 #include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
@@ -62,9 +63,6 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
     // The record objects live as long as the window.
     lavoratore_ = std::make_unique<cLavoratori>();
     opzioni_ = std::make_unique<cOpzioni>();
-    dpi_ = std::make_unique<cDispositiviAttRumore>();
-    sorgente_ = std::make_unique<cSorgRumori>();
-    collegamento_ = std::make_unique<cSorgRumoriLavoratori>();
 
     fraLav = new QGroupBox(this);
     fraLav->setObjectName(QStringLiteral("fraLav"));
@@ -90,15 +88,12 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
 
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
-    auto* tab0 = new QWidget;
-    auto* tab1 = new QWidget;
-    auto* tab2 = new QWidget;
-    CostruisciTab0(tab0);
-    CostruisciTab1(tab1);
-    CostruisciTab2(tab2);
-    SSTab->addTab(tab0, QStringLiteral("Valutazione esposizione"));
-    SSTab->addTab(tab1, QStringLiteral("Interazione altri fattori"));
-    SSTab->addTab(tab2, QStringLiteral("DPI-u"));
+    Esposizione = new PaginaRumoriEsposizione(*this);
+    Interazione = new PaginaRumoriInterazione(*this);
+    Dpi = new PaginaRumoriDpi(*this, *Esposizione);
+    SSTab->addTab(Esposizione, QStringLiteral("Valutazione esposizione"));
+    SSTab->addTab(Interazione, QStringLiteral("Interazione altri fattori"));
+    SSTab->addTab(Dpi, QStringLiteral("DPI-u"));
 
     cmdRegistra = FinestraComune::Pulsante(this, "cmdRegistra", QStringLiteral("&Registra"), QStyle::SP_DialogSaveButton);
     cmdUscita = FinestraComune::Pulsante(this, "cmdUscita", QStringLiteral("&Uscita"), QStyle::SP_DialogCloseButton);
@@ -119,52 +114,12 @@ frmValRumori::frmValRumori(QWidget* parent) : QDialog(parent)
 
 frmValRumori::~frmValRumori() = default;
 
-void frmValRumori::CostruisciTab1(QWidget* pagina)
-{
-    chkRumoVibra = new QCheckBox(QStringLiteral("Esposizione a Vibrazioni"), pagina);
-    chkRumoVibra->setObjectName(QStringLiteral("chkRumoVibra"));
-    cboRumoVibra = new QComboBox(pagina);
-    cboRumoVibra->setObjectName(QStringLiteral("cboRumoVibra"));
-    cboRumoVibra->addItems({QStringLiteral("HAV"), QStringLiteral("WBV"), QStringLiteral("HAV-WBW")});
-    cboRumoVibra->setMinimumWidth(140);
-    chkRumoOto = new QCheckBox(QStringLiteral("Esposizione ad Ototossici"), pagina);
-    chkRumoOto->setObjectName(QStringLiteral("chkRumoOto"));
-    txtDesRumoOto = new QLineEdit(pagina);
-    txtDesRumoOto->setObjectName(QStringLiteral("txtDesRumoOto"));
-    chkSegnali = new QCheckBox(QStringLiteral("Presenza di segnali di avvertimento ed altri suoni"), pagina);
-    chkSegnali->setObjectName(QStringLiteral("chkSegnali"));
-    txtDesSegnali = new QLineEdit(pagina);
-    txtDesSegnali->setObjectName(QStringLiteral("txtDesSegnali"));
-
-    auto* g = new QGridLayout(pagina);
-    g->addWidget(chkRumoVibra, 0, 0);
-    g->addWidget(cboRumoVibra, 0, 1, Qt::AlignLeft);
-    g->addWidget(chkRumoOto, 1, 0);
-    g->addWidget(txtDesRumoOto, 1, 1);
-    g->addWidget(chkSegnali, 2, 0);
-    g->addWidget(txtDesSegnali, 2, 1);
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(3, 1);
-
-    for (QCheckBox* c : {chkRumoVibra, chkRumoOto, chkSegnali})
-        connect(c, &QCheckBox::clicked, this, [this, c] { chk_Click(c); });
-    connect(cboRumoVibra, &QComboBox::activated, this, [this] {
-        if (cboRumoVibra->currentText() != lavoratore_->LavoDesRumoVibra) SegnaModifica();
-    });
-    connect(txtDesRumoOto, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != lavoratore_->LavoDesRumoOto) SegnaModifica();
-    });
-    connect(txtDesSegnali, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != lavoratore_->LavoDesSegnali) SegnaModifica();
-    });
-}
-
 // ---------------------------------------------------------------- loading
 
 void frmValRumori::ImpostaCampi()
 {
-    for (usrText* c : {txtSoruId, txtDpiId})
-        FinestraComune::Imposta(*c, 9, modTextEditBox::PresetCifra, modTextEditBox::FormatoInteroZero);
+    Esposizione->ImpostaCampi();
+    Dpi->ImpostaCampi();
 }
 
 void frmValRumori::Form_Load()
@@ -204,10 +159,7 @@ void frmValRumori::SettaValori()
         minutiRiferimento_ = opzioni_->PersMinRiferimento;
     });
     passo([this] { ES = erroreDitta_ ? *erroreDitta_ : ErroreStrumentaleDitta(DittaCod); });
-    passo([this] {
-        cboRumoVibra->setCurrentIndex(-1);
-        inCaricamento_ = true;
-    });
+    passo([this] { inCaricamento_ = true; });
     passo([this] {
         lavoratore_->Leggi(QString::number(LavoId), 0);
         lblLavo->setText(lavoratore_->LavoRaso);
@@ -215,32 +167,15 @@ void frmValRumori::SettaValori()
     passo([this] {
         if (lavoratore_->LavoValRumore == QLatin1String("S")) OptValRumore[1]->setChecked(true);
     });
+    passo([this] { Interazione->Mostra(); });
     passo([this] {
-        chkRumoVibra->setChecked(lavoratore_->LavoRumoVibra);
-        chkRumoOto->setChecked(lavoratore_->LavoRumoOto);
-        chkSegnali->setChecked(lavoratore_->LavoSegnali);
-        const QString vibra = lavoratore_->LavoDesRumoVibra;
-        int i = cboRumoVibra->findText(vibra);
-        if (i < 0 && !vibra.isEmpty()) {
-            // A text not in the list is kept as it was stored.
-            cboRumoVibra->addItem(vibra);
-            i = cboRumoVibra->count() - 1;
-        }
-        cboRumoVibra->setCurrentIndex(i);
-        txtDesRumoOto->setText(lavoratore_->LavoDesRumoOto);
-        txtDesSegnali->setText(lavoratore_->LavoDesSegnali);
-        cboRumoVibra->setEnabled(chkRumoVibra->isChecked());
-        txtDesRumoOto->setEnabled(chkRumoOto->isChecked());
-        txtDesSegnali->setEnabled(chkSegnali->isChecked());
-    });
-    passo([this] {
-        txtDpiId->LetText(QString::number(lavoratore_->LavoDpiId));
-        CaricaDpi();
+        Dpi->txtDpiId->LetText(QString::number(lavoratore_->LavoDpiId));
+        Dpi->Carica();
     });
     modificheInterazione_ = false;
     passo([this] {
-        SettaGrigliaSola();
-        MostraSezioni();
+        Esposizione->Carica();
+        Esposizione->MostraSezioni(Giornaliera());
     });
     inCaricamento_ = false;
     passo([this] { Ricalcola(); });
@@ -255,95 +190,59 @@ void frmValRumori::Ricalcola()
     const ModTAVRO::EsposizioneRumore e = ModTAVRO::CalcolaEsposizioneRumore(*lavoratore_, ES, giornaliera);
     // Shown only while the window is loaded.
     if (!caricata_ || scaricata_) return;
-    Visua_Valori_Dpi();
-    ModTAVRO::MostraEsposizioneRumore(*this, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
+    Dpi->Mostra();
+    ModTAVRO::MostraEsposizioneRumore(*Esposizione, giornaliera, e.totali, e.lex, e.elex, e.piccoMax, e.lexw, e.elexw);
 }
 
 // ------------------------------------------------------ daily or weekly
 
-void frmValRumori::MostraSezioni()
-{
-    const bool settimanale = !Giornaliera();
-    frasett[0]->setVisible(settimanale);
-    frasett[1]->setVisible(settimanale);
-    frasett[2]->setVisible(!settimanale);
-}
+void frmValRumori::SettaGrigliaSola() { Esposizione->Carica(); }
+
+void frmValRumori::Visua_Valori_Dpi() { Dpi->Mostra(); }
 
 void frmValRumori::OptValRumore_Click(int)
 {
-    MostraSezioni();
+    Esposizione->MostraSezioni(Giornaliera());
     if (!inCaricamento_) Ricalcola();
 }
 
 void frmValRumori::SSTab_Click()
 {
-    const int tab = SSTab->currentIndex();
-    if (tab == 2) {
-        const bool giornaliera = Giornaliera();
-        lblLex->setText(giornaliera ? lblLexgg[0]->text() : lblLexw->text());
-        lblELex->setText(giornaliera ? lblELexgg[0]->text() : lblElexw->text());
-        QVariant somma = modFunzioni::ValoreDouble(lblLex->text()) + modFunzioni::ValoreDouble(lblELex->text());
-        lblSommaLex->setText(ModTAVRO::FormattaValore(somma, 2));
-        QVariant picco = modFunzioni::ValoreDouble(lblLpeakMax->text());
-        lblLPeak->setText(ModTAVRO::FormattaValore(picco, 2));
-    }
-    OptValRumore[0]->setEnabled(tab == 0);
-    OptValRumore[1]->setEnabled(tab == 0);
-    cmdCancDpi->setEnabled(modFunzioni::ValoreDouble(txtDpiId->text()) > 0);
-    cmdRegistra->setVisible(tab == 1);
+    auto* corrente = qobject_cast<PaginaFinestra*>(SSTab->currentWidget());
+    if (corrente) corrente->Entra();
+    // Daily or weekly is chosen with the minutes in sight; the interactions
+    // have a save of their own.
+    const bool minuti = corrente == Esposizione;
+    OptValRumore[0]->setEnabled(minuti);
+    OptValRumore[1]->setEnabled(minuti);
+    for (PaginaFinestra* p : std::initializer_list<PaginaFinestra*>{Esposizione, Interazione, Dpi})
+        p->Scelta(p == corrente);
+    cmdRegistra->setVisible(corrente == Interazione);
 }
 
 // ------------------------------------------------------- interactions
 
-void frmValRumori::chk_Click(QCheckBox* casella)
-{
-    QWidget* campo = casella == chkRumoVibra ? static_cast<QWidget*>(cboRumoVibra)
-                     : casella == chkRumoOto ? static_cast<QWidget*>(txtDesRumoOto)
-                                             : static_cast<QWidget*>(txtDesSegnali);
-    campo->setEnabled(casella->isChecked());
-    SegnaModifica();
-}
+void frmValRumori::AggiornaLavoratore() { Interazione->Registra(); }
 
-void frmValRumori::SegnaModifica()
+bool frmValRumori::RegistraRecord()
 {
-    if (!inCaricamento_) modificheInterazione_ = true;
-}
-
-void frmValRumori::AggiornaLavoratore()
-{
-    if (inCaricamento_) return;
-    cLavoratori& l = *lavoratore_;
-    const auto prima = std::make_tuple(l.LavoRumoVibra, l.LavoDesRumoVibra, l.LavoRumoOto, l.LavoDesRumoOto,
-                                       l.LavoSegnali, l.LavoDesSegnali);
-    lavoratore_->LavoRumoVibra = chkRumoVibra->isChecked();
-    lavoratore_->LavoDesRumoVibra = cboRumoVibra->currentText();
-    lavoratore_->LavoRumoOto = chkRumoOto->isChecked();
-    lavoratore_->LavoDesRumoOto = txtDesRumoOto->text();
-    lavoratore_->LavoSegnali = chkSegnali->isChecked();
-    lavoratore_->LavoDesSegnali = txtDesSegnali->text();
-    lavoratore_->Aggiorna(QString::number(lavoratore_->LavoId), NomeUtente);
-    // Not stored: the next recomputation, which stores the whole row, must
-    // not store them either.
-    if (l.StatoOper() != ModClassi::statoOk)
-        std::tie(l.LavoRumoVibra, l.LavoDesRumoVibra, l.LavoRumoOto, l.LavoDesRumoOto, l.LavoSegnali,
-                 l.LavoDesSegnali) = prima;
-}
-
-void frmValRumori::cmdRegistra_Click()
-{
-    AggiornaLavoratore();
+    const bool registrato = Interazione->Registra();
     // A failed store (already shown) keeps the changes pending.
-    if (lavoratore_->StatoOper() == ModClassi::statoOk) modificheInterazione_ = false;
+    if (registrato) modificheInterazione_ = false;
+    return registrato;
 }
+
+void frmValRumori::cmdRegistra_Click() { RegistraRecord(); }
 
 // ----------------------------------------------------------------- closing
 
 bool frmValRumori::ControllaTempi() const
 {
     const long riferimento = minutiRiferimento_;
-    if (Giornaliera()) return minuti_[0] == 0 || minuti_[0] == riferimento;
+    const std::array<long, 7>& minuti = Esposizione->MinutiMostrati();
+    if (Giornaliera()) return minuti[0] == 0 || minuti[0] == riferimento;
     long somma = 0;
-    for (long m : minuti_) {
+    for (long m : minuti) {
         if (m != 0 && m != riferimento) return false;
         somma += m;
     }
@@ -403,4 +302,25 @@ void RegistraFinestreRumore()
     RegistroFinestre::Registra(QStringLiteral("frmValRumori"), Archivio::Crea<frmValRumori>,
                                Archivio::CaricaEMostra<frmValRumori>);
     RegistroFinestre::Registra(QStringLiteral("frmGestDpi"), Archivio::Crea<frmGestDpi>, MostraFrmGestDpi);
+}
+
+bool frmValRumori::ApriDialogo(const QString& nome, const std::function<bool(QWidget*)>& prepara)
+{
+    QWidget* w = RegistroFinestre::Crea(nome);
+    if (w && !prepara(w)) {
+        delete w;
+        w = nullptr;
+    }
+    if (!w) {
+        ui::MsgBox(QStringLiteral("Funzione non disponibile in questa versione."), ui::vbOKOnly | ui::vbInformation,
+                   windowTitle());
+        return false;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
+    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
+        mostra(w);
+    else
+        MostraModale(w, this);
+    return true;
 }

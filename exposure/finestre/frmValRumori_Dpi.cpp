@@ -1,6 +1,5 @@
-// The noise evaluation window's protector tab: the worker's hearing
-// protector, its attenuation, the level and peak under it with their ratings.
-#include "exposure/finestre/frmValRumori.h"
+// The protector tab of the noise evaluation window.
+#include "exposure/finestre/frmValRumori_Dpi.h"
 
 #include "company/dati/cLavoratori.h"
 #include "core/Globali.h"
@@ -8,7 +7,10 @@
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "exposure/dati/cDispositiviAttRumore.h"
+#include "exposure/finestre/frmValRumori_Esposizione.h"
+#include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -43,16 +45,19 @@ double Decimale(double x) { return modFunzioni::Arrotonda(x, 6); }
 
 } // namespace
 
-void frmValRumori::CostruisciTab2(QWidget* pagina)
+PaginaRumoriDpi::PaginaRumoriDpi(IOspiteRumori& ospite, const PaginaRumoriEsposizione& esposizione, QWidget* parent)
+    : PaginaFinestra(parent, &ospite), ospite_(ospite), esposizione_(esposizione),
+      dpi_(std::make_unique<cDispositiviAttRumore>())
 {
+    QWidget* pagina = this;
     auto* assegnato = new QGroupBox(QStringLiteral("DPI-u assegnato"), pagina);
     txtDpiId = new usrText(assegnato);
     txtDpiId->setObjectName(QStringLiteral("txtDpiId"));
     txtDpiId->setFixedWidth(70);
-    cmdLook[1] = new PulsanteElenco(assegnato);
-    cmdLook[1]->setObjectName(QStringLiteral("cmdLook(1)"));
-    cmdLook[1]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[1]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
+    cmdLook = new PulsanteElenco(assegnato);
+    cmdLook->setObjectName(QStringLiteral("cmdLook(1)"));
+    cmdLook->setToolTip(QStringLiteral("Mostra elenco"));
+    cmdLook->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     lblDpiDes = Casella("lblDpiDes", assegnato, 360);
     lblDpiDes->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto pulsante = [this](const char* nome, const char* suggerimento, QStyle::StandardPixmap icona, QWidget* p) {
@@ -68,7 +73,7 @@ void frmValRumori::CostruisciTab2(QWidget* pagina)
                               assegnato);
     auto* a = new QHBoxLayout(assegnato);
     a->addWidget(txtDpiId);
-    a->addWidget(cmdLook[1]);
+    a->addWidget(cmdLook);
     a->addWidget(lblDpiDes, 1);
     a->addWidget(cmdCancDpi);
     a->addWidget(cmdGestioneDpi);
@@ -98,9 +103,9 @@ void frmValRumori::CostruisciTab2(QWidget* pagina)
     lblLPeak = Casella("lblLPeak", senza);
     auto* s = new QHBoxLayout(senza);
     s->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, QLabel*> esposizione[] = {
+    const std::pair<const char*, QLabel*> senzaDpi[] = {
         {"Lex", lblLex}, {"E(Lex)", lblELex}, {"Lex + E(Lex)", lblSommaLex}, {"Lpeak", lblLPeak}};
-    for (const auto& [testo, l] : esposizione) {
+    for (const auto& [testo, l] : senzaDpi) {
         s->addWidget(new QLabel(QString::fromLatin1(testo), senza));
         s->addWidget(l);
         s->addSpacing(12);
@@ -133,13 +138,40 @@ void frmValRumori::CostruisciTab2(QWidget* pagina)
     l->addLayout(stime);
     l->addStretch();
 
-    connect(cmdLook[1], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(1); });
-    connect(cmdCalcDpi, &QPushButton::clicked, this, &frmValRumori::cmdCalcDpi_Click);
-    connect(cmdCancDpi, &QPushButton::clicked, this, &frmValRumori::cmdCancDpi_Click);
-    connect(cmdGestioneDpi, &QPushButton::clicked, this, &frmValRumori::cmdGestioneDpi_Click);
+    connect(cmdLook, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(); });
+    connect(cmdCalcDpi, &QPushButton::clicked, this, &PaginaRumoriDpi::cmdCalcDpi_Click);
+    connect(cmdCancDpi, &QPushButton::clicked, this, &PaginaRumoriDpi::cmdCancDpi_Click);
+    connect(cmdGestioneDpi, &QPushButton::clicked, this, &PaginaRumoriDpi::cmdGestioneDpi_Click);
 }
 
-QString frmValRumori::ValutaProtezione(double livello)
+PaginaRumoriDpi::~PaginaRumoriDpi() = default;
+
+void PaginaRumoriDpi::ImpostaCampi()
+{
+    FinestraComune::Imposta(*txtDpiId, 9, modTextEditBox::PresetCifra, modTextEditBox::FormatoInteroZero);
+}
+
+bool PaginaRumoriDpi::Entra()
+{
+    const PaginaRumoriEsposizione& e = esposizione_;
+    const bool giornaliera = ospite_.Giornaliera();
+    lblLex->setText(giornaliera ? e.lblLexgg[0]->text() : e.lblLexw->text());
+    lblELex->setText(giornaliera ? e.lblELexgg[0]->text() : e.lblElexw->text());
+    QVariant somma = modFunzioni::ValoreDouble(lblLex->text()) + modFunzioni::ValoreDouble(lblELex->text());
+    lblSommaLex->setText(ModTAVRO::FormattaValore(somma, 2));
+    QVariant picco = modFunzioni::ValoreDouble(e.lblLpeakMax->text());
+    lblLPeak->setText(ModTAVRO::FormattaValore(picco, 2));
+    return true;
+}
+
+void PaginaRumoriDpi::Scelta(bool) { cmdCancDpi->setEnabled(modFunzioni::ValoreDouble(txtDpiId->text()) > 0); }
+
+void PaginaRumoriDpi::cmdLook_MouseDown()
+{
+    if (ModClassi::CercaConLookUp(dpi_->NomeTabella(), txtDpiId, QString(), 0, 0, nullptr)) Carica();
+}
+
+QString PaginaRumoriDpi::ValutaProtezione(double livello)
 {
     const double x = Decimale(livello);
     if (x < 70) return QStringLiteral("Iperprotezione");
@@ -149,12 +181,12 @@ QString frmValRumori::ValutaProtezione(double livello)
     return QStringLiteral("Insufficiente");
 }
 
-QString frmValRumori::ValutaProtezionePicco(qint32 picco)
+QString PaginaRumoriDpi::ValutaProtezionePicco(qint32 picco)
 {
     return picco < 139 ? QStringLiteral("Accettabile") : QStringLiteral("Insufficiente");
 }
 
-void frmValRumori::CaricaDpi()
+void PaginaRumoriDpi::CaricaDpi()
 {
     // A missing protector reads as key 0 with no values.
     dpi_->Leggi(txtDpiId->text(), 0);
@@ -165,14 +197,14 @@ void frmValRumori::CaricaDpi()
     lblDpiL->setText(platform::regional::NumeroATesto(dpi_->DpiL));
     lblDpiSNR->setText(platform::regional::NumeroATesto(dpi_->DpiSNR));
     cmdCancDpi->setEnabled(dpi_->DpiId > 0);
-    lavoratore_->LavoDpiId = dpi_->DpiId;
-    ModTAVRO::CalcolaEsposizioneDpi(*lavoratore_, Giornaliera(), ES);
-    Visua_Valori_Dpi();
+    ospite_.Lavoratore().LavoDpiId = dpi_->DpiId;
+    ModTAVRO::CalcolaEsposizioneDpi(ospite_.Lavoratore(), ospite_.Giornaliera(), ospite_.ErroreStrumento());
+    Mostra();
 }
 
-void frmValRumori::Visua_Valori_Dpi()
+void PaginaRumoriDpi::Mostra()
 {
-    const cLavoratori& l = *lavoratore_;
+    const cLavoratori& l = ospite_.Lavoratore();
     if (l.LavoDpiId != 0) {
         lblDpiLex->setText(modTextEditBox::FormattaNumero(l.LavoDpiLex, QStringLiteral("0.0")));
         lblDpiLPeak->setText(modTextEditBox::FormattaNumero(l.LavoDpiLpeak, QStringLiteral("0.0")));
@@ -193,7 +225,7 @@ void frmValRumori::Visua_Valori_Dpi()
     }
 }
 
-void frmValRumori::cmdCalcDpi_Click()
+void PaginaRumoriDpi::cmdCalcDpi_Click()
 {
     const qint32 id = modFunzioni::Intero<qint32>(modFunzioni::ValoreDouble(txtDpiId->text()));
     // A key not in the archive would be computed as a protector that
@@ -202,32 +234,32 @@ void frmValRumori::cmdCalcDpi_Click()
         cDispositiviAttRumore esiste;
         if (!esiste.Leggi(QString::number(id), 0)) {
             ui::MsgBox(QStringLiteral("Dispositivo di protezione per l'udito inesistente."),
-                       ui::vbOKOnly | ui::vbExclamation, windowTitle());
+                       ui::vbOKOnly | ui::vbExclamation, ospite_.Titolo());
             return;
         }
     }
-    lavoratore_->LavoDpiId = id;
-    ModTAVRO::CalcolaEsposizioneDpi(*lavoratore_, Giornaliera(), ES);
-    Visua_Valori_Dpi();
+    ospite_.Lavoratore().LavoDpiId = id;
+    ModTAVRO::CalcolaEsposizioneDpi(ospite_.Lavoratore(), ospite_.Giornaliera(), ospite_.ErroreStrumento());
+    Mostra();
 }
 
-void frmValRumori::cmdCancDpi_Click()
+void PaginaRumoriDpi::cmdCancDpi_Click()
 {
     const int r = ui::MsgBox(QStringLiteral("Confermi l'eliminazione del dispositivo di protezione per l'udito?"),
-                             ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, windowTitle());
+                             ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, ospite_.Titolo());
     if (r != ui::vbYes) return;
     txtDpiId->LetText(QStringLiteral("0"));
     for (QLabel* l : {lblDpiDes, lblDpiH, lblDpiM, lblDpiL, lblDpiSNR}) l->clear();
     cmdCancDpi->setEnabled(false);
-    lavoratore_->LavoDpiId = 0;
-    ModTAVRO::CalcolaEsposizioneDpi(*lavoratore_, Giornaliera(), ES);
-    Visua_Valori_Dpi();
+    ospite_.Lavoratore().LavoDpiId = 0;
+    ModTAVRO::CalcolaEsposizioneDpi(ospite_.Lavoratore(), ospite_.Giornaliera(), ospite_.ErroreStrumento());
+    Mostra();
 }
 
-void frmValRumori::cmdGestioneDpi_Click()
+void PaginaRumoriDpi::cmdGestioneDpi_Click()
 {
     // Nothing is read back: the worker keeps his protector.
-    ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) {
+    ospite_.ApriDialogo(QStringLiteral("frmGestDpi"), [](QWidget* w) {
         auto* c = dynamic_cast<IChiamata*>(w);
         if (c) c->ImpostaChiamata(Chiamata::Gestione);
         return c != nullptr;

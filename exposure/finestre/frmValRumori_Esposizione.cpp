@@ -1,10 +1,11 @@
-// The noise evaluation window's result labels: per day minutes, level and
-// uncertainty, the peak, the daily and weekly sums with their band colours
-// and the band message.
-#include "exposure/finestre/frmValRumori.h"
+// The exposure tab of the noise evaluation window, its result labels: per
+// day minutes, level and uncertainty, the peak, the daily and weekly sums
+// with their band colours and the band message.
+#include "exposure/finestre/frmValRumori_Esposizione.h"
 
 #include "company/dati/IAziendaAperta.h"
 #include "core/RegistroFinestre.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "core/modFunzioni.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
@@ -52,7 +53,7 @@ void Compatta(QGridLayout* g)
 
 } // namespace
 
-void frmValRumori::ImpostaSfondo(QLabel* l, long colore)
+void PaginaRumoriEsposizione::ImpostaSfondo(QLabel* l, long colore)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, usrText::ColoreQt(colore, l));
@@ -61,7 +62,7 @@ void frmValRumori::ImpostaSfondo(QLabel* l, long colore)
     l->setProperty("BackColor", qlonglong(colore));
 }
 
-void frmValRumori::ImpostaColoreTesto(QLabel* l, long colore)
+void PaginaRumoriEsposizione::ImpostaColoreTesto(QLabel* l, long colore)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, usrText::ColoreQt(colore, l));
@@ -69,7 +70,7 @@ void frmValRumori::ImpostaColoreTesto(QLabel* l, long colore)
     l->setProperty("ForeColor", qlonglong(colore));
 }
 
-QWidget* frmValRumori::CostruisciRisultati(QWidget* pagina)
+QWidget* PaginaRumoriEsposizione::CostruisciRisultati(QWidget* pagina)
 {
     auto* risultati = new QWidget(pagina);
     auto* g = new QGridLayout(risultati);
@@ -159,7 +160,7 @@ void AggiornaGrigliaLavoratori()
 
 namespace ModTAVRO {
 
-void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array<long, 7>& minuti,
+void MostraEsposizioneRumore(PaginaRumoriEsposizione& f, bool giornaliera, const std::array<long, 7>& minuti,
                              const std::array<double, 7>& lex, const std::array<double, 7>& elex, double piccoMax,
                              double lexw, double elexw)
 {
@@ -184,18 +185,18 @@ void MostraEsposizioneRumore(frmValRumori& f, bool giornaliera, const std::array
         f.lblElexw->setText(testo(elexw));
         f.lblSommaLexw->setText(testo(lexw + elexw));
     }
-    for (QLabel* l : {f.lblLpeakMax, f.lblSommaLexg, f.lblSommaLexw}) frmValRumori::ImpostaSfondo(l, ColoreGrigio);
+    for (QLabel* l : {f.lblLpeakMax, f.lblSommaLexg, f.lblSommaLexw}) PaginaRumoriEsposizione::ImpostaSfondo(l, ColoreGrigio);
 
     // The sums as computed, not read back from their labels.
     const FasciaLavoratore b = FasciaRumoreLavoratore(giornaliera, lex[0], elex[0], lexw, elexw, piccoMax);
-    frmValRumori::ImpostaColoreTesto(f.lblLimitiFasce, b.fasciaPicco >= b.fasciaEsposizione
+    PaginaRumoriEsposizione::ImpostaColoreTesto(f.lblLimitiFasce, b.fasciaPicco >= b.fasciaEsposizione
                                                            ? b.colorePicco.toLong()
                                                            : b.coloreEsposizione.toLong());
     const QString messaggio = TestoFasciaRumore(b.lettera);
     if (!messaggio.isEmpty()) f.lblLimitiFasce->setText(messaggio);
     if (b.fasciaEsposizione > 1)
-        frmValRumori::ImpostaSfondo(giornaliera ? f.lblSommaLexg : f.lblSommaLexw, b.coloreEsposizione.toLong());
-    if (b.fasciaPicco > 1) frmValRumori::ImpostaSfondo(f.lblLpeakMax, b.colorePicco.toLong());
+        PaginaRumoriEsposizione::ImpostaSfondo(giornaliera ? f.lblSommaLexg : f.lblSommaLexw, b.coloreEsposizione.toLong());
+    if (b.fasciaPicco > 1) PaginaRumoriEsposizione::ImpostaSfondo(f.lblLpeakMax, b.colorePicco.toLong());
     AggiornaGrigliaLavoratori();
 }
 

@@ -1,7 +1,8 @@
-// The noise evaluation window's sources grid GridSola: minutes per day at
-// each source, edited in place and stored at once; sources added through
-// the lookup or the association dialog, copied from another worker, removed.
-#include "exposure/finestre/frmValRumori.h"
+// The exposure tab of the noise evaluation window, its sources grid GridSola:
+// minutes per day at each source, edited in place and stored at once;
+// sources added through the lookup or the association dialog, copied from
+// another worker, removed.
+#include "exposure/finestre/frmValRumori_Esposizione.h"
 
 #include "core/Immagini.h"
 #include "exposure/dati/cDispositiviAttRumore.h"
@@ -18,6 +19,7 @@
 #include "forms/FinestraComune.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
+#include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
@@ -66,7 +68,7 @@ public:
 // Tab; raises the grid's events on the window.
 class DelegatoMinuti : public DelegatoFormati {
 public:
-    DelegatoMinuti(frmValRumori* f, QObject* parent) : DelegatoFormati(parent), f_(f) {}
+    DelegatoMinuti(PaginaRumoriEsposizione* f, QObject* parent) : DelegatoFormati(parent), f_(f) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -135,12 +137,15 @@ protected:
     }
 
 private:
-    frmValRumori* f_;
+    PaginaRumoriEsposizione* f_;
     mutable bool controllata_ = false;
 };
 
-void frmValRumori::CostruisciTab0(QWidget* pagina)
+PaginaRumoriEsposizione::PaginaRumoriEsposizione(IOspiteRumori& ospite, QWidget* parent)
+    : PaginaFinestra(parent, &ospite), ospite_(ospite), sorgente_(std::make_unique<cSorgRumori>()),
+      collegamento_(std::make_unique<cSorgRumoriLavoratori>())
 {
+    QWidget* pagina = this;
     GridSola = new QTableView(pagina);
     GridSola->setObjectName(QStringLiteral("GridSola"));
     GridSola->setToolTip(QStringLiteral("Inserire il tempo di esposizione in minuti"));
@@ -173,7 +178,7 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
     for (int c = 2; c <= UltimaColonnaGiorno; ++c) GridSola->setColumnWidth(c, 58);
     GridSola->installEventFilter(this);
     connect(GridSola->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &frmValRumori::GridSola_SelChange);
+            &PaginaRumoriEsposizione::GridSola_SelChange);
 
     txtSoruId = new usrText(pagina);
     txtSoruId->setObjectName(QStringLiteral("txtSoruId"));
@@ -186,16 +191,16 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
         b->setAutoDefault(false);
         return b;
     };
-    cmdLook[0] = new PulsanteElenco(pagina);
-    cmdLook[0]->setObjectName(QStringLiteral("cmdLook(0)"));
-    cmdLook[0]->setToolTip(QStringLiteral("Mostra elenco"));
-    cmdLook[0]->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
+    cmdLook = new PulsanteElenco(pagina);
+    cmdLook->setObjectName(QStringLiteral("cmdLook(0)"));
+    cmdLook->setToolTip(QStringLiteral("Mostra elenco"));
+    cmdLook->setIcon(Immagini::IconaStandard(this, QStyle::SP_FileDialogDetailedView));
     cmdEliminaSoru = pulsante("cmdEliminaSoru", "Elimina", QStyle::SP_TrashIcon);
     cmdInsMultiplo = pulsante("cmdInsMultiplo", "Inserimento multiplo sorgenti di rumore",
                               QStyle::SP_FileDialogListView);
     cmdCopiaLav = pulsante("cmdCopiaLav", "Copia sorgenti di rumore da lavoratori", QStyle::SP_FileDialogNewFolder);
     auto* barra = new QHBoxLayout;
-    barra->addWidget(cmdLook[0]);
+    barra->addWidget(cmdLook);
     barra->addWidget(cmdEliminaSoru);
     barra->addWidget(cmdInsMultiplo);
     barra->addWidget(cmdCopiaLav);
@@ -207,20 +212,34 @@ void frmValRumori::CostruisciTab0(QWidget* pagina)
     l->addWidget(GridSola, 1);
     l->addWidget(CostruisciRisultati(pagina));
 
-    connect(cmdLook[0], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(0); });
-    connect(cmdEliminaSoru, &QPushButton::clicked, this, &frmValRumori::cmdEliminaSoru_Click);
-    connect(cmdInsMultiplo, &QPushButton::clicked, this, &frmValRumori::cmdInsMultiplo_Click);
-    connect(cmdCopiaLav, &QPushButton::clicked, this, &frmValRumori::cmdCopiaLav_Click);
+    connect(cmdLook, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_MouseDown(); });
+    connect(cmdEliminaSoru, &QPushButton::clicked, this, &PaginaRumoriEsposizione::cmdEliminaSoru_Click);
+    connect(cmdInsMultiplo, &QPushButton::clicked, this, &PaginaRumoriEsposizione::cmdInsMultiplo_Click);
+    connect(cmdCopiaLav, &QPushButton::clicked, this, &PaginaRumoriEsposizione::cmdCopiaLav_Click);
 }
 
-void frmValRumori::SettaGrigliaSola()
+PaginaRumoriEsposizione::~PaginaRumoriEsposizione() = default;
+
+void PaginaRumoriEsposizione::ImpostaCampi()
+{
+    FinestraComune::Imposta(*txtSoruId, 9, modTextEditBox::PresetCifra, modTextEditBox::FormatoInteroZero);
+}
+
+void PaginaRumoriEsposizione::MostraSezioni(bool giornaliera)
+{
+    frasett[0]->setVisible(!giornaliera);
+    frasett[1]->setVisible(!giornaliera);
+    frasett[2]->setVisible(giornaliera);
+}
+
+void PaginaRumoriEsposizione::Carica()
 {
     const QString sql = QStringLiteral("SELECT SolaId, SoruDes, SoruLeq, SoruEleq, SoruEA1, SoruLpeak, SolaTempo1, SolaTempo2, ") +
                         QStringLiteral("SolaTempo3, SolaTempo4, SolaTempo5, SolaTempo6, SolaTempo7 ") +
                         QStringLiteral("FROM Lavoratori_Rumori LEFT JOIN SorgentiRumore ON Lavoratori_Rumori.SolaSoruId = "
                                        "SorgentiRumore.SoruId ") +
-                        QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
-                        QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
+                        QStringLiteral(" Where SolaDittaCod = ") + QString::number(ospite_.Ditta()) +
+                        QStringLiteral(" And SolaLavoId = ") + QString::number(ospite_.Lavoratore().LavoId) +
                         QStringLiteral(" Order by SolaId ");
     try {
         ModClassi::CaricaGrigliaStatica(GridSola, sql);
@@ -234,21 +253,21 @@ void frmValRumori::SettaGrigliaSola()
     cmdEliminaSoru->setEnabled(righe);
 }
 
-void frmValRumori::GridSola_SelChange()
+void PaginaRumoriEsposizione::GridSola_SelChange()
 {
     cmdEliminaSoru->setEnabled(GridSola->selectionModel()->hasSelection());
 }
 
 // ---------------------------------------------------------- editing minutes
 
-void frmValRumori::GridSola_ColEdit(int ColIndex)
+void PaginaRumoriEsposizione::GridSola_ColEdit(int ColIndex)
 {
     const QModelIndex i = GridSola->currentIndex();
     valoreCella_ = modFunzioni::Intero<qint32>(ValoreMinuti(GridSola->model()->index(i.row(), ColIndex).data().toString()));
     rigaModificata_ = -1;
 }
 
-void frmValRumori::GridSola_BeforeColUpdate(int ColIndex, const QString& testo, bool& Cancel)
+void PaginaRumoriEsposizione::GridSola_BeforeColUpdate(int ColIndex, const QString& testo, bool& Cancel)
 {
     if (ValoreMinuti(testo) > MinutiMassimi) {
         inMessaggio_ = true;
@@ -262,7 +281,7 @@ void frmValRumori::GridSola_BeforeColUpdate(int ColIndex, const QString& testo, 
     testoCella_ = testo;
 }
 
-void frmValRumori::GridSola_AfterColUpdate(int ColIndex)
+void PaginaRumoriEsposizione::GridSola_AfterColUpdate(int ColIndex)
 {
     const int riga = rigaModificata_;
     rigaModificata_ = -1;
@@ -279,14 +298,14 @@ void frmValRumori::GridSola_AfterColUpdate(int ColIndex)
     const int verticale = GridSola->verticalScrollBar()->value();
     const int orizzontale = GridSola->horizontalScrollBar()->value();
     const QModelIndex corrente = GridSola->currentIndex();
-    SettaGrigliaSola();
+    Carica();
     if (corrente.isValid()) GridSola->setCurrentIndex(GridSola->model()->index(corrente.row(), corrente.column()));
     GridSola->verticalScrollBar()->setValue(verticale);
     GridSola->horizontalScrollBar()->setValue(orizzontale);
-    Ricalcola();
+    ospite_.Ricalcola();
 }
 
-void frmValRumori::FineModificaCella(bool avanti)
+void PaginaRumoriEsposizione::FineModificaCella(bool avanti)
 {
     if (rigaModificata_ >= 0) GridSola_AfterColUpdate(colonnaModificata_);
     if (!avanti) return;
@@ -302,7 +321,7 @@ void frmValRumori::FineModificaCella(bool avanti)
     GridSola->setCurrentIndex(GridSola->model()->index(riga, colonna));
 }
 
-bool frmValRumori::eventFilter(QObject* o, QEvent* e)
+bool PaginaRumoriEsposizione::eventFilter(QObject* o, QEvent* e)
 {
     // Keys typed on the grid outside an editor: Enter moves on as Tab, and
     // only digits may start an editor.
@@ -317,30 +336,26 @@ bool frmValRumori::eventFilter(QObject* o, QEvent* e)
             for (QChar c : t)
                 if (!c.isDigit() || c.unicode() > '9') return true;
     }
-    return QDialog::eventFilter(o, e);
+    return PaginaFinestra::eventFilter(o, e);
 }
 
 // ------------------------------------------------------------ adding sources
 
-void frmValRumori::cmdLook_MouseDown(int Index)
+void PaginaRumoriEsposizione::cmdLook_MouseDown()
 {
-    if (Index == 0) {
-        // Again after every pick, until the user cancels.
-        while (ModClassi::CercaConLookUp(sorgente_->NomeTabella(), txtSoruId, QString::number(DittaCod), 0, 0,
-                                         nullptr))
-            AggiungiSorgente();
-        return;
-    }
-    if (ModClassi::CercaConLookUp(dpi_->NomeTabella(), txtDpiId, QString(), 0, 0, nullptr)) CaricaDpi();
+    // Again after every pick, until the user cancels.
+    while (ModClassi::CercaConLookUp(sorgente_->NomeTabella(), txtSoruId, QString::number(ospite_.Ditta()), 0, 0,
+                                     nullptr))
+        AggiungiSorgente();
 }
 
-void frmValRumori::AggiungiSorgente()
+void PaginaRumoriEsposizione::AggiungiSorgente()
 {
     try {
         if (!sorgente_->Leggi(txtSoruId->text(), 0)) return;
         const QString sql = QStringLiteral("Select SolaId from ") + collegamento_->NomeTabella() +
-                            QStringLiteral(" Where SolaDittaCod = ") + QString::number(DittaCod) +
-                            QStringLiteral(" And SolaLavoId = ") + QString::number(lavoratore_->LavoId) +
+                            QStringLiteral(" Where SolaDittaCod = ") + QString::number(ospite_.Ditta()) +
+                            QStringLiteral(" And SolaLavoId = ") + QString::number(ospite_.Lavoratore().LavoId) +
                             QStringLiteral(" And SolaSoruId = ") + QString::number(sorgente_->SoruId);
         if (ModClassi::HaRighe(sql)) return;
     } catch (const platform::Errore& e) {
@@ -348,62 +363,41 @@ void frmValRumori::AggiungiSorgente()
         return;
     }
     collegamento_->Pulisci();
-    collegamento_->SolaDittaCod = DittaCod;
-    collegamento_->SolaLavoId = lavoratore_->LavoId;
+    collegamento_->SolaDittaCod = ospite_.Ditta();
+    collegamento_->SolaLavoId = ospite_.Lavoratore().LavoId;
     collegamento_->SolaSoruId = sorgente_->SoruId;
     collegamento_->Inserisci();
-    SettaGrigliaSola();
+    Carica();
 }
 
-void frmValRumori::cmdInsMultiplo_Click()
+void PaginaRumoriEsposizione::cmdInsMultiplo_Click()
 {
     const auto prepara = [this](QWidget* w) {
         auto* a = dynamic_cast<IAssociaValori*>(w);
-        if (a) a->ImpostaAssociazione(2, DittaCod, lavoratore_->LavoId, QString());
+        if (a) a->ImpostaAssociazione(2, ospite_.Ditta(), ospite_.Lavoratore().LavoId, QString());
         return a != nullptr;
     };
-    if (ApriDialogo(QStringLiteral("frmAssociaValori"), prepara)) SettaGrigliaSola();
+    if (ospite_.ApriDialogo(QStringLiteral("frmAssociaValori"), prepara)) Carica();
 }
 
-void frmValRumori::cmdCopiaLav_Click()
+void PaginaRumoriEsposizione::cmdCopiaLav_Click()
 {
     const auto prepara = [this](QWidget* w) {
         auto* d = dynamic_cast<IDuplicaValori*>(w);
-        if (d) d->ImpostaDuplicazione(2, DittaCod, lavoratore_->LavoId, QString());
+        if (d) d->ImpostaDuplicazione(2, ospite_.Ditta(), ospite_.Lavoratore().LavoId, QString());
         return d != nullptr;
     };
-    if (ApriDialogo(QStringLiteral("frmDupRumoLav"), prepara)) SettaValori();
-}
-
-bool frmValRumori::ApriDialogo(const QString& nome, const std::function<bool(QWidget*)>& prepara)
-{
-    QWidget* w = RegistroFinestre::Crea(nome);
-    if (w && !prepara(w)) {
-        delete w;
-        w = nullptr;
-    }
-    if (!w) {
-        ui::MsgBox(QStringLiteral("Funzione non disponibile in questa versione."), ui::vbOKOnly | ui::vbInformation,
-                   windowTitle());
-        return false;
-    }
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
-    if (const auto mostra = RegistroFinestre::ModoMostra(nome))
-        mostra(w);
-    else
-        MostraModale(w, this);
-    return true;
+    if (ospite_.ApriDialogo(QStringLiteral("frmDupRumoLav"), prepara)) ospite_.Ricarica();
 }
 
 // ----------------------------------------------------------- deleting links
 
-void frmValRumori::cmdEliminaSoru_Click()
+void PaginaRumoriEsposizione::cmdEliminaSoru_Click()
 {
     const QModelIndexList righe = GridSola->selectionModel()->selectedRows(0);
     if (righe.isEmpty()) return;
     const int r = ui::MsgBox(QStringLiteral("Confermi l'eliminazione delle sorgenti di rumore selezionate?"),
-                             ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, windowTitle());
+                             ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2, ospite_.Titolo());
     if (r != ui::vbYes) {
         GridSola->clearSelection();
         return;
@@ -416,6 +410,6 @@ void frmValRumori::cmdEliminaSoru_Click()
                           QString::number(modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(i.data())));
     const QString sql = istruzioni.join(QStringLiteral("[]"));
     if (!ModClassi::ConnessioneAperta() || ModClassi::EseguiSQL(ModClassi::Connessione(), sql) != ModClassi::statoOk) return;
-    SettaGrigliaSola();
-    Ricalcola();
+    Carica();
+    ospite_.Ricalcola();
 }

@@ -121,7 +121,7 @@ TEST_F(StressAzienda, LetturaMostraLAziendaConLeRevisioniDelModulo)
 TEST_F(StressAzienda, AnnullaChiedeSeModificataEPulisceAncheCicloECaselle)
 {
     Leggi(5);
-    f->chkPrimoSoccorso->setChecked(true);
+    f->Lavoratori->chkPrimoSoccorso->setChecked(true);
     f->Scheda->txtInd[0]->LetText(QStringLiteral("Via Roma 1"));
     emit f->Scheda->txtInd[0]->Cambia();
     EXPECT_TRUE(f->Modificato);
@@ -138,7 +138,7 @@ TEST_F(StressAzienda, AnnullaChiedeSeModificataEPulisceAncheCicloECaselle)
     EXPECT_EQ(f->Azienda().TipoOper, ModClassi::tipoNessuna);
     EXPECT_TRUE(f->txtDittaCod->text().isEmpty());
     EXPECT_TRUE(f->Scheda->txtDesAttivita->toPlainText().isEmpty());
-    EXPECT_FALSE(f->chkPrimoSoccorso->isChecked());
+    EXPECT_FALSE(f->Lavoratori->chkPrimoSoccorso->isChecked());
     EXPECT_EQ(Conta(QStringLiteral("Aziende WHERE DittaInd IS NULL")), 1);
 }
 

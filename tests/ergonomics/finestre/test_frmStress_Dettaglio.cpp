@@ -58,10 +58,10 @@ TEST_F(StressDettaglio, AmbienteNuovoModificatoEObbligatorio)
 {
     Leggi(5);
     Scheda(frmStress::SchedaAmbienti);
-    EXPECT_FALSE(f->GridAmbi->isEnabled());
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
     f->cmdNuovoDett->click();
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 1);
-    EXPECT_TRUE(f->FraAmbi->isEnabled());
+    EXPECT_TRUE(f->Ambienti->FraAmbi->isEnabled());
     EXPECT_EQ(Selezionabili(), QList<int>{frmStress::SchedaAmbienti});
     EXPECT_FALSE(f->cmdGeneraDoc->isEnabled());
 
@@ -72,22 +72,22 @@ TEST_F(StressDettaglio, AmbienteNuovoModificatoEObbligatorio)
     EXPECT_EQ(dialoghi.Mostrati().back().titolo, ModSicurCant::TestoMessaggio(101));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 0);
 
-    f->txtAmbiDes->LetText(QStringLiteral("Magazzino"));
-    f->txtAmbiAtt->LetText(QStringLiteral("Stoccaggio"));
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Magazzino"));
+    f->Ambienti->txtAmbiAtt->LetText(QStringLiteral("Stoccaggio"));
     f->cmdSalvaDett->click();
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDittaCod = 5 AND AmbiDes = 'Magazzino' AND "
                                    "AmbiAtt = 'Stoccaggio'")),
               1);
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 0);
-    EXPECT_FALSE(f->FraAmbi->isEnabled());
-    ASSERT_EQ(Righe(f->GridAmbi), 1);
+    EXPECT_FALSE(f->Ambienti->FraAmbi->isEnabled());
+    ASSERT_EQ(Righe(f->Ambienti->GridAmbi), 1);
     EXPECT_EQ(Selezionabili().size(), frmStress::NumeroSchede);
 
-    Riga(f->GridAmbi, 0);
-    f->GridAmbi_DblClick();
+    Riga(f->Ambienti->GridAmbi, 0);
+    f->Ambienti->GridAmbi_DblClick();
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 2);
-    EXPECT_EQ(f->txtAmbiDes->text(), QStringLiteral("Magazzino"));
-    f->txtAmbiDes->LetText(QStringLiteral("Deposito"));
+    EXPECT_EQ(f->Ambienti->txtAmbiDes->text(), QStringLiteral("Magazzino"));
+    f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Deposito"));
     f->cmdSalvaDett->click();
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiDes = 'Deposito' AND AmbiAtt = 'Stoccaggio'")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 1);
@@ -98,24 +98,24 @@ TEST_F(StressDettaglio, UnAmbienteConLavoratoriNonSiEliminaQuelloSenzaPortaViaFa
     Leggi(5);
     Ambienti();
     Scheda(frmStress::SchedaAmbienti);
-    ASSERT_EQ(Righe(f->GridAmbi), 2);
-    Riga(f->GridAmbi, 0);
-    f->GridAmbi_DblClick();
+    ASSERT_EQ(Righe(f->Ambienti->GridAmbi), 2);
+    Riga(f->Ambienti->GridAmbi, 0);
+    f->Ambienti->GridAmbi_DblClick();
     dialoghi.Rispondi(ui::vbOK);
     f->cmdEliminaDett->click();
     EXPECT_EQ(Testi().last(), ModAziende::TestoAmbienteConLavoratori());
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiId = 1")), 1);
     f->cmdAnnullaDett->click();
 
-    Riga(f->GridAmbi, 1);
-    f->GridAmbi_DblClick();
+    Riga(f->Ambienti->GridAmbi, 1);
+    f->Ambienti->GridAmbi_DblClick();
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett->click();
     EXPECT_EQ(Testi().last(), QStringLiteral("Confermi la cancellazione dell'ambiente selezionato?"));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti WHERE AmbiId = 2")), 0);
     EXPECT_EQ(Conta(QStringLiteral("Fattori_Rischio WHERE FariDittaCod = 5")), 0);
     EXPECT_EQ(Conta(QStringLiteral("MisurePrevenzione")), 0);
-    EXPECT_EQ(Righe(f->GridAmbi), 1);
+    EXPECT_EQ(Righe(f->Ambienti->GridAmbi), 1);
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 0);
 }
 
@@ -131,30 +131,30 @@ TEST_F(StressDettaglio, LavoratoriDellAmbienteScelto)
 
     Ambienti();
     Scheda(frmStress::SchedaLavoratori);
-    EXPECT_EQ(f->lblAmbi->text(), QStringLiteral("Officina"));
-    EXPECT_EQ(Righe(f->GridLavo), 2);
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Lavoratori->lblAmbi->text(), QStringLiteral("Officina"));
+    EXPECT_EQ(Righe(f->Lavoratori->GridLavo), 2);
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("2"));
 
     // A new worker goes to the environment chosen in the list.
-    Riga(f->GridAmbi, 1);
-    EXPECT_EQ(Righe(f->GridLavo), 0);
+    Riga(f->Ambienti->GridAmbi, 1);
+    EXPECT_EQ(Righe(f->Lavoratori->GridLavo), 0);
     f->cmdNuovoDett->click();
-    EXPECT_FALSE(f->GridAmbi->isEnabled());
-    f->txtNomi->LetText(QStringLiteral("Verdi Anna"));
-    f->chkPrimoSoccorso->setChecked(true);
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
+    f->Lavoratori->txtNomi->LetText(QStringLiteral("Verdi Anna"));
+    f->Lavoratori->chkPrimoSoccorso->setChecked(true);
     f->cmdSalvaDett->click();
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoRaso = 'Verdi Anna' AND LavoAmbiId = 2 AND "
                                    "LavoDittaCod = 5 AND LavoPrimoSoccorso = -1")),
               1);
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("1"));
 
     // All the company's workers; then nothing can be added or opened.
-    f->chkTuttiLavo->click();
-    EXPECT_EQ(f->lblTotaleLav->text(), QStringLiteral("3"));
-    EXPECT_FALSE(f->GridAmbi->isEnabled());
+    f->Lavoratori->chkTuttiLavo->click();
+    EXPECT_EQ(f->Lavoratori->lblTotaleLav->text(), QStringLiteral("3"));
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
     EXPECT_FALSE(f->fraTastiDett->isEnabled());
-    Riga(f->GridLavo, 0);
-    f->GridLavo_DblClick();
+    Riga(f->Lavoratori->GridLavo, 0);
+    f->Lavoratori->GridLavo_DblClick();
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 0);
 }
 
@@ -163,10 +163,10 @@ TEST_F(StressDettaglio, EliminareUnLavoratorePortaViaISuoiLegami)
     Leggi(5);
     Ambienti();
     Scheda(frmStress::SchedaLavoratori);
-    Riga(f->GridLavo, 1);
-    Riga(f->GridLavo, 0);
-    EXPECT_EQ(f->txtNomi->text(), QStringLiteral("Lavoratore 1"));
-    f->GridLavo_DblClick();
+    Riga(f->Lavoratori->GridLavo, 1);
+    Riga(f->Lavoratori->GridLavo, 0);
+    EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Lavoratore 1"));
+    f->Lavoratori->GridLavo_DblClick();
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 2);
     ASSERT_EQ(Legati(1), 5);
 
@@ -190,7 +190,7 @@ TEST_F(StressDettaglio, EliminareUnLavoratorePortaViaISuoiLegami)
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoId = 1")), 0);
     EXPECT_EQ(Legati(1), 0);
     EXPECT_EQ(Legati(2), 5);
-    EXPECT_EQ(Righe(f->GridLavo), 1);
+    EXPECT_EQ(Righe(f->Lavoratori->GridLavo), 1);
     EXPECT_EQ(frmStressTest::StatoDettaglio(*f), 0);
 }
 

@@ -72,7 +72,7 @@ protected:
     {
         Scheda(frmStress::SchedaGruppi);
         f->cmdNuovoDett->click();
-        f->txtGrupDes->LetText(descrizione);
+        f->Gruppi->txtGrupDes->LetText(descrizione);
         f->cmdSalvaDett->click();
     }
 };
@@ -88,21 +88,21 @@ TEST_F(StressGruppi, GruppiCreatiModificatiSenzaToccareIConteggi)
     EXPECT_EQ(f->SSTab->currentIndex(), frmStress::SchedaDati);
 
     NuovoGruppo(QStringLiteral("Magazzino"));
-    ASSERT_EQ(Righe(f->GridGruppi), 1);
-    const qint32 id = Cella(f->GridGruppi, 0, 0).toInt();
+    ASSERT_EQ(Righe(f->Gruppi->GridGruppi), 1);
+    const qint32 id = Cella(f->Gruppi->GridGruppi, 0, 0).toInt();
     EXPECT_EQ(Gruppo(id), QStringLiteral("Magazzino|0|0|0|0|"));
     for (int no : {5, 8, 15}) Questionario(id, no);
     ASSERT_EQ(ModTAVRO::AggiornaGruppo(id, 5), 0);
 
     // Editing the description keeps the counts and the level.
-    Riga(f->GridGruppi, 0);
-    f->GridGruppi_DblClick();
-    EXPECT_EQ(f->lblNumQuest->text(), QStringLiteral("3"));
-    EXPECT_EQ(f->lblLivRischioStress->text(), QStringLiteral("Rischio Medio"));
-    f->txtGrupDes->LetText(QStringLiteral("Deposito"));
+    Riga(f->Gruppi->GridGruppi, 0);
+    f->Gruppi->GridGruppi_DblClick();
+    EXPECT_EQ(f->Gruppi->lblNumQuest->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Gruppi->lblLivRischioStress->text(), QStringLiteral("Rischio Medio"));
+    f->Gruppi->txtGrupDes->LetText(QStringLiteral("Deposito"));
     f->cmdSalvaDett->click();
     EXPECT_EQ(Gruppo(id), QStringLiteral("Deposito|3|1|1|1|Rischio Medio"));
-    EXPECT_EQ(Cella(f->GridGruppi, 0, 3), QStringLiteral("3"));
+    EXPECT_EQ(Cella(f->Gruppi->GridGruppi, 0, 3), QStringLiteral("3"));
 }
 
 TEST_F(StressGruppi, QuestionariDelGruppoEliminatiConIlRiconteggio)
@@ -110,46 +110,46 @@ TEST_F(StressGruppi, QuestionariDelGruppoEliminatiConIlRiconteggio)
     Leggi(5);
     NuovoGruppo(QStringLiteral("Magazzino"));
     NuovoGruppo(QStringLiteral("Uffici"));
-    const qint32 primo = Cella(f->GridGruppi, 0, 0).toInt();
-    const qint32 secondo = Cella(f->GridGruppi, 1, 0).toInt();
+    const qint32 primo = Cella(f->Gruppi->GridGruppi, 0, 0).toInt();
+    const qint32 secondo = Cella(f->Gruppi->GridGruppi, 1, 0).toInt();
     for (int no : {5, 8}) Questionario(primo, no);
     Questionario(secondo, 15);
     Questionario(primo, 3, 6); // another company's
     ModTAVRO::AggiornaGruppo(primo, 5);
 
     Scheda(frmStress::SchedaQuestionari);
-    EXPECT_EQ(f->lblGruppo->text(), QStringLiteral("Magazzino"));
-    EXPECT_EQ(f->lblTotaleQuest->text(), QStringLiteral("2"));
-    EXPECT_EQ(Cella(f->GridQuest, 0, 1), QStringLiteral("Magazzino"));
+    EXPECT_EQ(f->Questionari->lblGruppo->text(), QStringLiteral("Magazzino"));
+    EXPECT_EQ(f->Questionari->lblTotaleQuest->text(), QStringLiteral("2"));
+    EXPECT_EQ(Cella(f->Questionari->GridQuest, 0, 1), QStringLiteral("Magazzino"));
     EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
 
-    Riga(f->GridQuest, 1);
+    Riga(f->Questionari->GridQuest, 1);
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
-    EXPECT_EQ(f->lblRispNeg->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->Questionari->lblRispNeg->text(), QStringLiteral("8"));
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett->click();
     EXPECT_EQ(Testi().last(), QStringLiteral("Confermi la cancellazione del questionario selezionato?"));
     EXPECT_EQ(Gruppo(primo), QStringLiteral("Magazzino|1|1|0|0|Rischio Basso"));
-    EXPECT_EQ(f->lblTotaleQuest->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Questionari->lblTotaleQuest->text(), QStringLiteral("1"));
     EXPECT_FALSE(f->cmdEliminaDett->isEnabled());
 
     // The last questionnaire of a group: counts back to zero, no level.
-    Riga(f->GridQuest, 0);
+    Riga(f->Questionari->GridQuest, 0);
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett->click();
     EXPECT_EQ(Gruppo(primo), QStringLiteral("Magazzino|0|0|0|0|"));
 
     // Every questionnaire of the company; the groups list and buttons rest.
-    f->chkTuttiQuest->click();
-    EXPECT_EQ(f->lblTotaleQuest->text(), QStringLiteral("1"));
-    EXPECT_FALSE(f->GridGruppi->isEnabled());
+    f->Questionari->chkTuttiQuest->click();
+    EXPECT_EQ(f->Questionari->lblTotaleQuest->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f->Gruppi->GridGruppi->isEnabled());
     EXPECT_FALSE(f->fraTastiDett->isEnabled());
-    f->chkTuttiQuest->click();
+    f->Questionari->chkTuttiQuest->click();
 
     // A group deleted takes its questionnaires with it.
     Scheda(frmStress::SchedaGruppi);
-    Riga(f->GridGruppi, 1);
-    f->GridGruppi_DblClick();
+    Riga(f->Gruppi->GridGruppi, 1);
+    f->Gruppi->GridGruppi_DblClick();
     dialoghi.Rispondi(ui::vbYes);
     f->cmdEliminaDett->click();
     EXPECT_EQ(Testi().last(), QStringLiteral("Confermi la cancellazione del gruppo selezionato?"));
@@ -163,7 +163,7 @@ TEST_F(StressGruppi, IlQuestionarioSiApreNellaSuaFinestraPerIlGruppoScelto)
     Leggi(5);
     NuovoGruppo(QStringLiteral("Magazzino"));
     NuovoGruppo(QStringLiteral("Uffici"));
-    const qint32 secondo = Cella(f->GridGruppi, 1, 0).toInt();
+    const qint32 secondo = Cella(f->Gruppi->GridGruppi, 1, 0).toInt();
     Questionario(secondo, 4);
     QVariantList membri;
     // Stands in for the questionnaire window: stores one questionnaire.
@@ -174,18 +174,18 @@ TEST_F(StressGruppi, IlQuestionarioSiApreNellaSuaFinestraPerIlGruppoScelto)
             Questionario(w->property("GrupId").toInt(), 10);
         });
     Scheda(frmStress::SchedaQuestionari);
-    Riga(f->GridGruppi, 1);
-    EXPECT_EQ(f->lblGruppo->text(), QStringLiteral("Uffici"));
-    EXPECT_EQ(f->lblTotaleQuest->text(), QStringLiteral("1"));
+    Riga(f->Gruppi->GridGruppi, 1);
+    EXPECT_EQ(f->Questionari->lblGruppo->text(), QStringLiteral("Uffici"));
+    EXPECT_EQ(f->Questionari->lblTotaleQuest->text(), QStringLiteral("1"));
 
     f->cmdNuovoDett->click();
     EXPECT_EQ(membri, (QVariantList{5, secondo, 0}));
-    EXPECT_EQ(f->lblTotaleQuest->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->Questionari->lblTotaleQuest->text(), QStringLiteral("2"));
 
-    Riga(f->GridQuest, 0);
-    f->GridQuest_DblClick();
-    EXPECT_EQ(membri[2].toInt(), Cella(f->GridQuest, 0, 0).toInt());
-    EXPECT_TRUE(f->txtQuestId->text().isEmpty());
+    Riga(f->Questionari->GridQuest, 0);
+    f->Questionari->GridQuest_DblClick();
+    EXPECT_EQ(membri[2].toInt(), Cella(f->Questionari->GridQuest, 0, 0).toInt());
+    EXPECT_TRUE(f->Questionari->txtQuestId->text().isEmpty());
 }
 
 class QuestionarioVuoto : public FinestraStress {

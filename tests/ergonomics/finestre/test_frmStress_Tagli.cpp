@@ -38,7 +38,7 @@ TEST_F(StressTagli, NessunTestoTagliatoInOgniSchedaA1024x768)
         misura(QStringLiteral("scheda %1").arg(i));
     }
     // The other view of the lists of tabs 3 and 5: every row of the company.
-    for (const auto& [scheda, tutti] : {std::pair{3, f->chkTuttiLavo}, std::pair{5, f->chkTuttiQuest}}) {
+    for (const auto& [scheda, tutti] : {std::pair{3, f->Lavoratori->chkTuttiLavo}, std::pair{5, f->Questionari->chkTuttiQuest}}) {
         Scheda(scheda);
         tutti->click();
         misura(QStringLiteral("scheda %1, tutti").arg(scheda));

@@ -4,6 +4,9 @@
 #include "core/RegistroFinestre.h"
 #include "ergonomics/finestre/RegistraFinestre.h"
 #include "ergonomics/finestre/frmValMMC.h"
+#include "ergonomics/finestre/frmValMMC_Niosh.h"
+#include "ergonomics/finestre/frmValMMC_Ocra.h"
+#include "ergonomics/finestre/frmValMMC_Snook.h"
 #include "forms/usrText.h"
 #include "tests/ergonomics/dati/ergo.h"
 #include "tests/support/valori_finti.h"
@@ -109,44 +112,44 @@ TEST_F(ValMMC, FattoriDelSollevamento)
 {
     Apri(6);
     struct Caso {
-        usrText* frmValMMC::*campo;
-        QLabel* frmValMMC::*fattore;
+        usrText* PaginaMMCNiosh::*campo;
+        QLabel* PaginaMMCNiosh::*fattore;
         const char* valore;
         const char* atteso;
     } casi[] = {
-        {&frmValMMC::txtAltezza, &frmValMMC::lblAltezza, "175", "0,70"},
-        {&frmValMMC::txtAltezza, &frmValMMC::lblAltezza, "0", "0,78"},
-        {&frmValMMC::txtAltezza, &frmValMMC::lblAltezza, "176", "0,00"},
-        {&frmValMMC::txtDislocaVert, &frmValMMC::lblDislocaVert, "25", "1,00"},
-        {&frmValMMC::txtDislocaVert, &frmValMMC::lblDislocaVert, "24", "1,00"},
-        {&frmValMMC::txtDislocaVert, &frmValMMC::lblDislocaVert, "50", "0,91"},
-        {&frmValMMC::txtDistOrizz, &frmValMMC::lblDistOrizz, "25", "1,00"},
-        {&frmValMMC::txtDistOrizz, &frmValMMC::lblDistOrizz, "63", "0,40"},
-        {&frmValMMC::txtDistOrizz, &frmValMMC::lblDistOrizz, "64", "0,00"},
-        {&frmValMMC::txtAngolo, &frmValMMC::lblAngolo, "135", "0,57"},
-        {&frmValMMC::txtAngolo, &frmValMMC::lblAngolo, "136", "0,00"},
+        {&PaginaMMCNiosh::txtAltezza, &PaginaMMCNiosh::lblAltezza, "175", "0,70"},
+        {&PaginaMMCNiosh::txtAltezza, &PaginaMMCNiosh::lblAltezza, "0", "0,78"},
+        {&PaginaMMCNiosh::txtAltezza, &PaginaMMCNiosh::lblAltezza, "176", "0,00"},
+        {&PaginaMMCNiosh::txtDislocaVert, &PaginaMMCNiosh::lblDislocaVert, "25", "1,00"},
+        {&PaginaMMCNiosh::txtDislocaVert, &PaginaMMCNiosh::lblDislocaVert, "24", "1,00"},
+        {&PaginaMMCNiosh::txtDislocaVert, &PaginaMMCNiosh::lblDislocaVert, "50", "0,91"},
+        {&PaginaMMCNiosh::txtDistOrizz, &PaginaMMCNiosh::lblDistOrizz, "25", "1,00"},
+        {&PaginaMMCNiosh::txtDistOrizz, &PaginaMMCNiosh::lblDistOrizz, "63", "0,40"},
+        {&PaginaMMCNiosh::txtDistOrizz, &PaginaMMCNiosh::lblDistOrizz, "64", "0,00"},
+        {&PaginaMMCNiosh::txtAngolo, &PaginaMMCNiosh::lblAngolo, "135", "0,57"},
+        {&PaginaMMCNiosh::txtAngolo, &PaginaMMCNiosh::lblAngolo, "136", "0,00"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.valore);
-        ASSERT_TRUE(Scrivi(f->*c.campo, QString::fromLatin1(c.valore)));
-        EXPECT_EQ((f->*c.fattore)->text(), QString::fromUtf8(c.atteso));
+        ASSERT_TRUE(Scrivi(f->Niosh->*c.campo, QString::fromLatin1(c.valore)));
+        EXPECT_EQ((f->Niosh->*c.fattore)->text(), QString::fromUtf8(c.atteso));
     }
-    f->cboCostantePeso->setCurrentIndex(2);
-    EXPECT_EQ(Testo(f->lblPeso), QStringLiteral("15"));
-    f->cboGiudizio->setCurrentIndex(1);
-    EXPECT_EQ(Testo(f->lblGiudizio), QStringLiteral("0,95"));
+    f->Niosh->cboCostantePeso->setCurrentIndex(2);
+    EXPECT_EQ(Testo(f->Niosh->lblPeso), QStringLiteral("15"));
+    f->Niosh->cboGiudizio->setCurrentIndex(1);
+    EXPECT_EQ(Testo(f->Niosh->lblGiudizio), QStringLiteral("0,95"));
 }
 
 TEST_F(ValMMC, FrequenzaPerDurataEAltezzaIndiceEAree)
 {
     Apri(6);
-    f->cboCostantePeso->setCurrentIndex(0); // 25 kg
-    f->cboGiudizio->setCurrentIndex(0);
-    ASSERT_TRUE(Scrivi(f->txtDislocaVert, QStringLiteral("20")));
-    ASSERT_TRUE(Scrivi(f->txtDistOrizz, QStringLiteral("20")));
-    ASSERT_TRUE(Scrivi(f->txtAngolo, QStringLiteral("0")));
-    ASSERT_TRUE(Scrivi(f->txtAltezza, QStringLiteral("80")));
-    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("9")));
+    f->Niosh->cboCostantePeso->setCurrentIndex(0); // 25 kg
+    f->Niosh->cboGiudizio->setCurrentIndex(0);
+    ASSERT_TRUE(Scrivi(f->Niosh->txtDislocaVert, QStringLiteral("20")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtDistOrizz, QStringLiteral("20")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAngolo, QStringLiteral("0")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QStringLiteral("80")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("9")));
     struct Durata {
         const char* altezza;
         const char* minuti;
@@ -154,16 +157,16 @@ TEST_F(ValMMC, FrequenzaPerDurataEAltezzaIndiceEAree)
     } durate[] = {{"80", "60", "0,52"}, {"80", "120", "0,30"}, {"80", "121", "0,15"}, {"75", "121", "0,15"}, {"74", "121", "0,00"}};
     for (const auto& d : durate) {
         SCOPED_TRACE(d.minuti);
-        ASSERT_TRUE(Scrivi(f->txtAltezza, QString::fromLatin1(d.altezza)));
-        ASSERT_TRUE(Scrivi(f->txtFreqDurata, QString::fromLatin1(d.minuti)));
-        EXPECT_EQ(Testo(f->lblFrequenza), QString::fromLatin1(d.fattore));
+        ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QString::fromLatin1(d.altezza)));
+        ASSERT_TRUE(Scrivi(f->Niosh->txtFreqDurata, QString::fromLatin1(d.minuti)));
+        EXPECT_EQ(Testo(f->Niosh->lblFrequenza), QString::fromLatin1(d.fattore));
     }
     // Lifts a minute with a decimal comma are a number, not its whole part.
-    ASSERT_TRUE(Scrivi(f->txtAltezza, QStringLiteral("75")));
-    ASSERT_TRUE(Scrivi(f->txtFreqDurata, QStringLiteral("60")));
-    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("0,2")));
-    EXPECT_EQ(Testo(f->lblFrequenza), QStringLiteral("1,00"));
-    EXPECT_EQ(Testo(f->lblPesoRaccNiosh), QStringLiteral("25,00"));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QStringLiteral("75")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtFreqDurata, QStringLiteral("60")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("0,2")));
+    EXPECT_EQ(Testo(f->Niosh->lblFrequenza), QStringLiteral("1,00"));
+    EXPECT_EQ(Testo(f->Niosh->lblPesoRaccNiosh), QStringLiteral("25,00"));
 
     struct Indice {
         const char* peso;
@@ -175,46 +178,46 @@ TEST_F(ValMMC, FrequenzaPerDurataEAltezzaIndiceEAree)
                   {"25,25", "1,01", C::AreaRossa, C::ColoreRosso}};
     for (const auto& i : indici) {
         SCOPED_TRACE(i.peso);
-        ASSERT_TRUE(Scrivi(f->txtPesoSollevato, QString::fromLatin1(i.peso)));
-        EXPECT_EQ(Testo(f->lblIndiceNiosh), QString::fromLatin1(i.indice));
+        ASSERT_TRUE(Scrivi(f->Niosh->txtPesoSollevato, QString::fromLatin1(i.peso)));
+        EXPECT_EQ(Testo(f->Niosh->lblIndiceNiosh), QString::fromLatin1(i.indice));
         EXPECT_EQ(Testo(f->lblArea), i.area);
-        EXPECT_EQ(Sfondo(f->lblIndiceNiosh), i.colore);
+        EXPECT_EQ(Sfondo(f->Niosh->lblIndiceNiosh), i.colore);
     }
-    ASSERT_TRUE(Scrivi(f->txtPesoSollevato, QStringLiteral("0")));
-    EXPECT_EQ(Testo(f->lblIndiceNiosh), QStringLiteral("----"));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtPesoSollevato, QStringLiteral("0")));
+    EXPECT_EQ(Testo(f->Niosh->lblIndiceNiosh), QStringLiteral("----"));
     EXPECT_EQ(Testo(f->lblArea), QString());
-    EXPECT_EQ(Sfondo(f->lblIndiceNiosh), C::ColoreGrigio);
+    EXPECT_EQ(Sfondo(f->Niosh->lblIndiceNiosh), C::ColoreGrigio);
 
     // More than 16 lifts a minute cannot leave the field; 16 is red.
-    ASSERT_TRUE(Scrivi(f->txtPesoSollevato, QStringLiteral("10")));
-    EXPECT_FALSE(Scrivi(f->txtNumGesti, QStringLiteral("20")));
-    EXPECT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("16")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtPesoSollevato, QStringLiteral("10")));
+    EXPECT_FALSE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("20")));
+    EXPECT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("16")));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
-    EXPECT_EQ(Testo(f->lblIndiceNiosh), QStringLiteral("0,00"));
-    EXPECT_EQ(Sfondo(f->lblIndiceNiosh), C::ColoreRosso);
+    EXPECT_EQ(Testo(f->Niosh->lblIndiceNiosh), QStringLiteral("0,00"));
+    EXPECT_EQ(Sfondo(f->Niosh->lblIndiceNiosh), C::ColoreRosso);
     // A decimal comma is read as such: 15,9 is over 15.8.
-    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("15,9")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("15,9")));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
     // Beyond the geometry's range: red whatever the index.
-    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("1")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("1")));
     EXPECT_NE(Testo(f->lblArea), C::AreaRossa);
-    ASSERT_TRUE(Scrivi(f->txtAltezza, QStringLiteral("176")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QStringLiteral("176")));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
 }
 
 TEST_F(ValMMC, SollevamentoRegistratoERiletto)
 {
     Apri(6);
-    f->cboCostantePeso->setCurrentIndex(2);
-    f->cboGiudizio->setCurrentIndex(2);
-    ASSERT_TRUE(Scrivi(f->txtAltezza, QStringLiteral("0")));
-    ASSERT_TRUE(Scrivi(f->txtDislocaVert, QStringLiteral("50")));
-    ASSERT_TRUE(Scrivi(f->txtDistOrizz, QStringLiteral("50")));
-    ASSERT_TRUE(Scrivi(f->txtNumGesti, QStringLiteral("0,5")));
-    ASSERT_TRUE(Scrivi(f->txtFreqDurata, QStringLiteral("90")));
-    ASSERT_TRUE(Scrivi(f->txtPesoSollevato, QStringLiteral("7,5")));
-    ASSERT_TRUE(Scrivi(f->txtAngolo, QString())); // an empty angle is 0 degrees
-    EXPECT_EQ(Testo(f->lblAngolo), QStringLiteral("1,00"));
+    f->Niosh->cboCostantePeso->setCurrentIndex(2);
+    f->Niosh->cboGiudizio->setCurrentIndex(2);
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QStringLiteral("0")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtDislocaVert, QStringLiteral("50")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtDistOrizz, QStringLiteral("50")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtNumGesti, QStringLiteral("0,5")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtFreqDurata, QStringLiteral("90")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtPesoSollevato, QStringLiteral("7,5")));
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAngolo, QString())); // an empty angle is 0 degrees
+    EXPECT_EQ(Testo(f->Niosh->lblAngolo), QStringLiteral("1,00"));
     // The angle takes no part in the check; a height of 0 does.
     dialoghi.Rispondi(ui::vbOK);
     Registra();
@@ -224,8 +227,8 @@ TEST_F(ValMMC, SollevamentoRegistratoERiletto)
     dialoghi.Azzera();
     EXPECT_EQ(Campo(QStringLiteral("LammSessoEta")).toInt(), -1);
 
-    ASSERT_TRUE(Scrivi(f->txtAltezza, QStringLiteral("45")));
-    const QString indice = Testo(f->lblIndiceNiosh);
+    ASSERT_TRUE(Scrivi(f->Niosh->txtAltezza, QStringLiteral("45")));
+    const QString indice = Testo(f->Niosh->lblIndiceNiosh);
     const QString area = Testo(f->lblArea);
     Registra();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
@@ -244,14 +247,14 @@ TEST_F(ValMMC, SollevamentoRegistratoERiletto)
     EXPECT_FALSE(f->Modificato());
 
     Apri(6);
-    EXPECT_EQ(f->cboCostantePeso->currentIndex(), 2);
-    EXPECT_EQ(f->cboGiudizio->currentIndex(), 2);
-    EXPECT_EQ(f->txtAltezza->text(), QStringLiteral("45"));
-    EXPECT_EQ(Testo(f->lblAltezza), QStringLiteral("0,91"));
-    EXPECT_EQ(Testo(f->lblGiudizio), QStringLiteral("0,90"));
-    EXPECT_EQ(Testo(f->lblAngolo), QStringLiteral("1,00"));
-    EXPECT_EQ(f->txtAngolo->text(), QStringLiteral("0")); // its format shows 0
-    EXPECT_EQ(Testo(f->lblIndiceNiosh), indice);
+    EXPECT_EQ(f->Niosh->cboCostantePeso->currentIndex(), 2);
+    EXPECT_EQ(f->Niosh->cboGiudizio->currentIndex(), 2);
+    EXPECT_EQ(f->Niosh->txtAltezza->text(), QStringLiteral("45"));
+    EXPECT_EQ(Testo(f->Niosh->lblAltezza), QStringLiteral("0,91"));
+    EXPECT_EQ(Testo(f->Niosh->lblGiudizio), QStringLiteral("0,90"));
+    EXPECT_EQ(Testo(f->Niosh->lblAngolo), QStringLiteral("1,00"));
+    EXPECT_EQ(f->Niosh->txtAngolo->text(), QStringLiteral("0")); // its format shows 0
+    EXPECT_EQ(Testo(f->Niosh->lblIndiceNiosh), indice);
     EXPECT_EQ(Testo(f->lblArea), area);
 }
 
@@ -264,7 +267,7 @@ TEST_F(ValMMC, LeForzeNellUnitaDeiValori)
     Apri(19);
     for (int k = 1; k <= 2; ++k) {
         QStringList didascalie;
-        for (const QLabel* l : f->fraAzione[size_t(k)]->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        for (const QLabel* l : f->Snook->fraAzione[size_t(k)]->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             didascalie << l->text();
         EXPECT_TRUE(didascalie.contains(QStringLiteral("Forza iniziale applicata (kgf)"))) << k;
         EXPECT_TRUE(didascalie.contains(QStringLiteral("Forza mantenimento applicata (kgf)"))) << k;
@@ -281,55 +284,55 @@ TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
     EXPECT_EQ(Sfondo(f->lblArea), C::ColoreGrigio);
 
     // Pushing, males 145 cm, 2 m, every 6 s: 20 and 10.
-    f->cboSessoMani[1]->setCurrentIndex(0);
+    f->Snook->cboSessoMani[1]->setCurrentIndex(0);
     EXPECT_EQ(Testo(f->lblArea), C::AreaVerde); // a sex alone: green, no index
-    f->cboDistanza[1]->setCurrentIndex(0);
-    EXPECT_EQ(f->cboFrequenza[1]->currentIndex(), 0);
-    EXPECT_EQ(Testo(f->lblFiRaccomandata[1]), QStringLiteral("20,00"));
-    EXPECT_EQ(Testo(f->lblFmRaccomandata[1]), QStringLiteral("10,00"));
-    ASSERT_TRUE(Scrivi(f->txtFiApplicata[1], QStringLiteral("12,5")));
-    ASSERT_TRUE(Scrivi(f->txtFmApplicata[1], QStringLiteral("2,5")));
-    EXPECT_EQ(Testo(f->lblFiIndRischio[1]), QStringLiteral("0,62")); // 0.625, half to even
-    EXPECT_EQ(Testo(f->lblFmIndRischio[1]), QStringLiteral("0,25"));
-    EXPECT_EQ(Sfondo(f->lblFiIndRischio[1]), C::ColoreVerde);
+    f->Snook->cboDistanza[1]->setCurrentIndex(0);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->currentIndex(), 0);
+    EXPECT_EQ(Testo(f->Snook->lblFiRaccomandata[1]), QStringLiteral("20,00"));
+    EXPECT_EQ(Testo(f->Snook->lblFmRaccomandata[1]), QStringLiteral("10,00"));
+    ASSERT_TRUE(Scrivi(f->Snook->txtFiApplicata[1], QStringLiteral("12,5")));
+    ASSERT_TRUE(Scrivi(f->Snook->txtFmApplicata[1], QStringLiteral("2,5")));
+    EXPECT_EQ(Testo(f->Snook->lblFiIndRischio[1]), QStringLiteral("0,62")); // 0.625, half to even
+    EXPECT_EQ(Testo(f->Snook->lblFmIndRischio[1]), QStringLiteral("0,25"));
+    EXPECT_EQ(Sfondo(f->Snook->lblFiIndRischio[1]), C::ColoreVerde);
     EXPECT_EQ(Testo(f->lblArea), C::AreaVerde);
 
     // Pulling, males 145 cm, 2 m, every 8 h: 26 and 18.
-    f->cboSessoMani[2]->setCurrentIndex(0);
-    f->cboDistanza[2]->setCurrentIndex(0);
-    f->cboFrequenza[2]->setCurrentIndex(6);
-    EXPECT_EQ(Testo(f->lblFmRaccomandata[2]), QStringLiteral("18,00"));
-    ASSERT_TRUE(Scrivi(f->txtFiApplicata[2], QStringLiteral("10")));
-    ASSERT_TRUE(Scrivi(f->txtFmApplicata[2], QStringLiteral("18")));
-    EXPECT_EQ(Testo(f->lblFmIndRischio[2]), QStringLiteral("1,00"));
+    f->Snook->cboSessoMani[2]->setCurrentIndex(0);
+    f->Snook->cboDistanza[2]->setCurrentIndex(0);
+    f->Snook->cboFrequenza[2]->setCurrentIndex(6);
+    EXPECT_EQ(Testo(f->Snook->lblFmRaccomandata[2]), QStringLiteral("18,00"));
+    ASSERT_TRUE(Scrivi(f->Snook->txtFiApplicata[2], QStringLiteral("10")));
+    ASSERT_TRUE(Scrivi(f->Snook->txtFmApplicata[2], QStringLiteral("18")));
+    EXPECT_EQ(Testo(f->Snook->lblFmIndRischio[2]), QStringLiteral("1,00"));
     EXPECT_EQ(Testo(f->lblArea), C::AreaGialla);
 
     // Carrying: the "Maschi - 65 cm" item reads the 80 cm row.
-    f->cboSessoMani[3]->setCurrentIndex(1);
-    f->cboDistanza[3]->setCurrentIndex(1);
-    EXPECT_EQ(f->cboFrequenza[3]->itemText(0), QStringLiteral("10 Secondi"));
+    f->Snook->cboSessoMani[3]->setCurrentIndex(1);
+    f->Snook->cboDistanza[3]->setCurrentIndex(1);
+    EXPECT_EQ(f->Snook->cboFrequenza[3]->itemText(0), QStringLiteral("10 Secondi"));
     const auto r = C::LeggiRaccomandati(3, QStringLiteral("M"), 80, 7.5, 1);
     ASSERT_GT(r.iniziale, 0);
-    EXPECT_EQ(Testo(f->lblPesoRaccomandato), C::FormattaValore(r.iniziale, 3));
-    ASSERT_TRUE(Scrivi(f->txtPesoTrasportato, C::FormattaValore(r.iniziale * 1.5, 2)));
-    EXPECT_EQ(Testo(f->lblPesoIndRischio), QStringLiteral("1,50"));
+    EXPECT_EQ(Testo(f->Snook->lblPesoRaccomandato), C::FormattaValore(r.iniziale, 3));
+    ASSERT_TRUE(Scrivi(f->Snook->txtPesoTrasportato, C::FormattaValore(r.iniziale * 1.5, 2)));
+    EXPECT_EQ(Testo(f->Snook->lblPesoIndRischio), QStringLiteral("1,50"));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
     EXPECT_EQ(Testo(f->lblIndiceMaxSnook), QStringLiteral("1,50"));
 
     // 60 m offers four frequencies, the first being "2 Minuti".
-    f->cboDistanza[1]->setCurrentIndex(3);
-    EXPECT_EQ(f->cboFrequenza[1]->count(), 4);
-    EXPECT_EQ(f->cboFrequenza[1]->currentText(), QStringLiteral("2 Minuti"));
-    EXPECT_EQ(Testo(f->lblFiRaccomandata[1]), QStringLiteral("12,00"));
+    f->Snook->cboDistanza[1]->setCurrentIndex(3);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->count(), 4);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->currentText(), QStringLiteral("2 Minuti"));
+    EXPECT_EQ(Testo(f->Snook->lblFiRaccomandata[1]), QStringLiteral("12,00"));
 
     // Backspace empties a list: the page then has no frequency and no index.
-    f->cboFrequenza[1]->setCurrentIndex(0);
-    EXPECT_EQ(Testo(f->lblFiIndRischio[1]), QStringLiteral("1,04"));
-    QTest::keyClick(f->cboFrequenza[1], Qt::Key_Backspace);
-    EXPECT_EQ(f->cboFrequenza[1]->currentIndex(), -1);
-    EXPECT_EQ(Testo(f->lblFiIndRischio[1]), QStringLiteral("----"));
+    f->Snook->cboFrequenza[1]->setCurrentIndex(0);
+    EXPECT_EQ(Testo(f->Snook->lblFiIndRischio[1]), QStringLiteral("1,04"));
+    QTest::keyClick(f->Snook->cboFrequenza[1], Qt::Key_Backspace);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->currentIndex(), -1);
+    EXPECT_EQ(Testo(f->Snook->lblFiIndRischio[1]), QStringLiteral("----"));
     EXPECT_TRUE(f->Modificato());
-    f->cboFrequenza[1]->setCurrentIndex(0);
+    f->Snook->cboFrequenza[1]->setCurrentIndex(0);
 
     Registra();
     EXPECT_TRUE(dialoghi.Mostrati().empty());
@@ -342,26 +345,26 @@ TEST_F(ValMMC, SpintaTrainoTrasportoDaiValoriDiRiferimento)
     EXPECT_EQ(Campo(QStringLiteral("LammFrequenzaT")).toInt(), 6);
 
     Apri(19);
-    EXPECT_EQ(f->cboDistanza[1]->currentIndex(), 3);
-    EXPECT_EQ(f->cboFrequenza[1]->count(), 4);
-    EXPECT_EQ(f->cboFrequenza[1]->currentIndex(), 0);
-    EXPECT_EQ(f->cboFrequenza[2]->currentIndex(), 6);
-    EXPECT_EQ(f->txtFiApplicata[1]->text(), QStringLiteral("12,0"));
-    EXPECT_EQ(Testo(f->lblFmIndRischio[2]), QStringLiteral("1,00"));
+    EXPECT_EQ(f->Snook->cboDistanza[1]->currentIndex(), 3);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->count(), 4);
+    EXPECT_EQ(f->Snook->cboFrequenza[1]->currentIndex(), 0);
+    EXPECT_EQ(f->Snook->cboFrequenza[2]->currentIndex(), 6);
+    EXPECT_EQ(f->Snook->txtFiApplicata[1]->text(), QStringLiteral("12,0"));
+    EXPECT_EQ(Testo(f->Snook->lblFmIndRischio[2]), QStringLiteral("1,00"));
     EXPECT_EQ(Testo(f->lblArea), C::AreaRossa);
 }
 
 TEST_F(ValMMC, PaginaIncompletaNonSiRegistra)
 {
     Apri(19);
-    f->cboSessoMani[1]->setCurrentIndex(0);
-    f->cboDistanza[1]->setCurrentIndex(0);
-    ASSERT_TRUE(Scrivi(f->txtFiApplicata[1], QStringLiteral("10")));
+    f->Snook->cboSessoMani[1]->setCurrentIndex(0);
+    f->Snook->cboDistanza[1]->setCurrentIndex(0);
+    ASSERT_TRUE(Scrivi(f->Snook->txtFiApplicata[1], QStringLiteral("10")));
     dialoghi.Rispondi(ui::vbOK);
     Registra();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Campo(QStringLiteral("LammSessoManiS")).toInt(), -1);
-    ASSERT_TRUE(Scrivi(f->txtFmApplicata[1], QStringLiteral("5")));
+    ASSERT_TRUE(Scrivi(f->Snook->txtFmApplicata[1], QStringLiteral("5")));
     Registra();
     EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Campo(QStringLiteral("LammSessoManiS")).toInt(), 0);
@@ -375,11 +378,11 @@ protected:
     {
         QRadioButton* o = nullptr;
         switch (famiglia) {
-        case Famiglia::Recupero: o = f->optRecupero[size_t(i)]; break;
-        case Famiglia::Frequenza: o = f->optFrequenza[size_t(i)]; break;
-        case Famiglia::Forza: o = f->optForza[size_t(i)]; break;
-        case Famiglia::Postura: o = f->optPostura[size_t(i)]; break;
-        case Famiglia::Complementari: o = f->optComplementari[size_t(i)]; break;
+        case Famiglia::Recupero: o = f->Ocra->optRecupero[size_t(i)]; break;
+        case Famiglia::Frequenza: o = f->Ocra->optFrequenza[size_t(i)]; break;
+        case Famiglia::Forza: o = f->Ocra->optForza[size_t(i)]; break;
+        case Famiglia::Postura: o = f->Ocra->optPostura[size_t(i)]; break;
+        case Famiglia::Complementari: o = f->Ocra->optComplementari[size_t(i)]; break;
         }
         o->click();
     }
@@ -387,7 +390,7 @@ protected:
     // first entry: Down for the second, Down and Up for the first again.
     void SceltaTipo(int b, int posizione)
     {
-        QComboBox* c = f->cboForza[size_t(b)];
+        QComboBox* c = f->Ocra->cboForza[size_t(b)];
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Down);
         if (posizione == 0) QTest::keyClick(c, Qt::Key_Up);
@@ -422,15 +425,15 @@ TEST_F(CheckList, TotaliIndiciEAree)
         SCOPED_TRACE(c.indice);
         Apri(20);
         for (const auto& [fam, i] : c.opzioni) Clic(fam, i);
-        f->cboDurataLavori->setCurrentIndex(c.durata);
-        EXPECT_EQ(Testo(f->lblValoreOcra), QString::fromLatin1(c.totale));
-        EXPECT_EQ(Testo(f->lblFattore), QString::fromLatin1(c.fattore));
+        f->Ocra->cboDurataLavori->setCurrentIndex(c.durata);
+        EXPECT_EQ(Testo(f->Ocra->lblValoreOcra), QString::fromLatin1(c.totale));
+        EXPECT_EQ(Testo(f->Ocra->lblFattore), QString::fromLatin1(c.fattore));
         EXPECT_EQ(Testo(f->lblIndiceOcra), QString::fromLatin1(c.indice));
         EXPECT_EQ(Testo(f->lblArea), c.area);
         EXPECT_EQ(Sfondo(f->lblArea), c.sfondo);
     }
     long colore = -1;
-    EXPECT_EQ(f->AreaOcra(22.6, colore), C::AreaNera);
+    EXPECT_EQ(f->Ocra->AreaOcra(22.6, colore), C::AreaNera);
     EXPECT_EQ(colore, C::ColoreNero);
     EXPECT_EQ(f->lblArea->styleSheet().contains(QStringLiteral("color: #ffffff")), true);
 }
@@ -440,18 +443,18 @@ TEST_F(CheckList, ForzaPerTipoIncongruenzaESvuotamento)
     Apri(20);
     // A new evaluation shows the first kind of each block, chosen by nobody:
     // the twelve options are disabled until a kind is chosen in its list.
-    for (int b = 0; b < 3; ++b) EXPECT_EQ(f->cboForza[size_t(b)]->currentIndex(), 0);
-    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(f->optForza[size_t(i)]->isEnabled()) << i;
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(f->Ocra->cboForza[size_t(b)]->currentIndex(), 0);
+    for (int i = 1; i <= 12; ++i) EXPECT_FALSE(f->Ocra->optForza[size_t(i)]->isEnabled()) << i;
     for (int b = 0; b < 3; ++b) {
         SceltaTipo(b, 1);
-        for (int i = 1; i <= 12; ++i) EXPECT_EQ(f->optForza[size_t(i)]->isEnabled(), (i - 1) / 4 <= b) << b << ' ' << i;
+        for (int i = 1; i <= 12; ++i) EXPECT_EQ(f->Ocra->optForza[size_t(i)]->isEnabled(), (i - 1) / 4 <= b) << b << ' ' << i;
     }
     Clic(Famiglia::Recupero, 1);
     Clic(Famiglia::Frequenza, 1);
     Clic(Famiglia::Forza, 4);  // 32
     Clic(Famiglia::Forza, 6);  // 8
     Clic(Famiglia::Forza, 12); // 8
-    EXPECT_EQ(Testo(f->lblValoreOcra), QStringLiteral("48,00"));
+    EXPECT_EQ(Testo(f->Ocra->lblValoreOcra), QStringLiteral("48,00"));
 
     // Options 4 and 8 together are refused.
     dialoghi.Rispondi(ui::vbOK);
@@ -459,20 +462,20 @@ TEST_F(CheckList, ForzaPerTipoIncongruenzaESvuotamento)
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Scelta non permessa o incongruente"));
     EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
-    EXPECT_FALSE(f->optForza[8]->isChecked());
-    EXPECT_FALSE(f->optForza[6]->isChecked());
-    EXPECT_EQ(f->Scelte()[C::ForzaB - 1], 0);
-    EXPECT_EQ(Testo(f->lblValoreOcra), QStringLiteral("40,00"));
+    EXPECT_FALSE(f->Ocra->optForza[8]->isChecked());
+    EXPECT_FALSE(f->Ocra->optForza[6]->isChecked());
+    EXPECT_EQ(f->Ocra->Scelte()[C::ForzaB - 1], 0);
+    EXPECT_EQ(Testo(f->Ocra->lblValoreOcra), QStringLiteral("40,00"));
 
     // Backspace in the kind of block C empties and disables it at once.
-    f->cboForza[2]->setFocus();
-    QTest::keyClick(f->cboForza[2], Qt::Key_Backspace);
-    EXPECT_EQ(f->cboForza[2]->currentIndex(), -1);
-    EXPECT_FALSE(f->optForza[12]->isChecked());
-    EXPECT_FALSE(f->optForza[12]->isEnabled());
-    EXPECT_EQ(Testo(f->lblValoreOcra), QStringLiteral("32,00"));
-    f->cboForza[2]->setCurrentIndex(3);
-    EXPECT_TRUE(f->optForza[12]->isEnabled());
+    f->Ocra->cboForza[2]->setFocus();
+    QTest::keyClick(f->Ocra->cboForza[2], Qt::Key_Backspace);
+    EXPECT_EQ(f->Ocra->cboForza[2]->currentIndex(), -1);
+    EXPECT_FALSE(f->Ocra->optForza[12]->isChecked());
+    EXPECT_FALSE(f->Ocra->optForza[12]->isEnabled());
+    EXPECT_EQ(Testo(f->Ocra->lblValoreOcra), QStringLiteral("32,00"));
+    f->Ocra->cboForza[2]->setCurrentIndex(3);
+    EXPECT_TRUE(f->Ocra->optForza[12]->isEnabled());
 }
 
 TEST_F(CheckList, RegistraConRecuperoFrequenzaEDurataERilegge)
@@ -488,9 +491,9 @@ TEST_F(CheckList, RegistraConRecuperoFrequenzaEDurataERilegge)
     Clic(Famiglia::Postura, 15);
     SceltaTipo(1, 0);
     Clic(Famiglia::Forza, 7);
-    f->cboPostura->setCurrentIndex(2);
-    f->cboDurataLavori->setCurrentIndex(4);
-    f->txtOcraAttivita->LetText(QStringLiteral("Confezionamento dell'uva"));
+    f->Ocra->cboPostura->setCurrentIndex(2);
+    f->Ocra->cboDurataLavori->setCurrentIndex(4);
+    f->Ocra->txtOcraAttivita->LetText(QStringLiteral("Confezionamento dell'uva"));
     Registra();
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(Campo(QStringLiteral("LammOcraRecupero")).toInt(), 2);
@@ -508,15 +511,15 @@ TEST_F(CheckList, RegistraConRecuperoFrequenzaEDurataERilegge)
     EXPECT_EQ(Campo(QStringLiteral("LammOcraAttivita")).toString(), QStringLiteral("Confezionamento dell'uva"));
 
     Apri(20);
-    EXPECT_TRUE(f->optRecupero[2]->isChecked());
-    EXPECT_TRUE(f->optForza[7]->isChecked());
-    EXPECT_TRUE(f->optForza[7]->isEnabled());
-    EXPECT_TRUE(f->optPostura[15]->isChecked());
-    EXPECT_FALSE(f->optPostura[14]->isChecked());
-    EXPECT_EQ(f->cboPostura->currentIndex(), 2);
-    EXPECT_EQ(f->cboDurataLavori->currentIndex(), 4);
+    EXPECT_TRUE(f->Ocra->optRecupero[2]->isChecked());
+    EXPECT_TRUE(f->Ocra->optForza[7]->isChecked());
+    EXPECT_TRUE(f->Ocra->optForza[7]->isEnabled());
+    EXPECT_TRUE(f->Ocra->optPostura[15]->isChecked());
+    EXPECT_FALSE(f->Ocra->optPostura[14]->isChecked());
+    EXPECT_EQ(f->Ocra->cboPostura->currentIndex(), 2);
+    EXPECT_EQ(f->Ocra->cboDurataLavori->currentIndex(), 4);
     EXPECT_EQ(Testo(f->lblIndiceOcra), QStringLiteral("20,8"));
-    EXPECT_EQ(f->Scelte()[C::ForzaB - 1], 7);
+    EXPECT_EQ(f->Ocra->Scelte()[C::ForzaB - 1], 7);
 }
 
 TEST_F(CheckList, BloccoDiForzaSenzaTipoSvuotatoAllApertura)
@@ -527,16 +530,16 @@ TEST_F(CheckList, BloccoDiForzaSenzaTipoSvuotatoAllApertura)
     f->MMC().LammIndSchede(C::ForzaB) = 6;
     f->MMC().Aggiorna(QString::number(Lavoratore), NomeUtente);
     Apri(20);
-    EXPECT_FALSE(f->optForza[2]->isChecked());
-    EXPECT_FALSE(f->optForza[2]->isEnabled());
-    EXPECT_EQ(f->Scelte()[C::ForzaA - 1], 0);
+    EXPECT_FALSE(f->Ocra->optForza[2]->isChecked());
+    EXPECT_FALSE(f->Ocra->optForza[2]->isEnabled());
+    EXPECT_EQ(f->Ocra->Scelte()[C::ForzaA - 1], 0);
     // A block with its kind and an answer is open; one with a kind and no
     // answer waits for a choice in its list.
-    EXPECT_TRUE(f->optForza[6]->isChecked());
-    EXPECT_TRUE(f->optForza[5]->isEnabled());
-    EXPECT_FALSE(f->optForza[9]->isEnabled());
+    EXPECT_TRUE(f->Ocra->optForza[6]->isChecked());
+    EXPECT_TRUE(f->Ocra->optForza[5]->isEnabled());
+    EXPECT_FALSE(f->Ocra->optForza[9]->isEnabled());
     SceltaTipo(2, 0);
-    EXPECT_TRUE(f->optForza[9]->isEnabled());
+    EXPECT_TRUE(f->Ocra->optForza[9]->isEnabled());
 }
 
 // --- Closing and copying -------------------------------------------------------
@@ -547,7 +550,7 @@ TEST_F(ValMMC, ChiusuraConModificheNonRegistrateChiede)
     f->show();
     // Nothing typed: closes without a question.
     EXPECT_FALSE(f->Modificato());
-    QTest::keyClicks(f->txtAltezza->txtEDIT(), QStringLiteral("80"));
+    QTest::keyClicks(f->Niosh->txtAltezza->txtEDIT(), QStringLiteral("80"));
     EXPECT_TRUE(f->Modificato());
     dialoghi.Rispondi(ui::vbNo);
     f->cmdUscita->click();
@@ -564,9 +567,9 @@ TEST_F(ValMMC, ChiusuraConModificheNonRegistrateChiede)
     // After a save nothing is pending.
     Apri(20);
     f->show();
-    QTest::keyClicks(f->txtOcraAttivita->txtEDIT(), QStringLiteral("x"));
-    f->optRecupero[1]->click();
-    f->optFrequenza[1]->click();
+    QTest::keyClicks(f->Ocra->txtOcraAttivita->txtEDIT(), QStringLiteral("x"));
+    f->Ocra->optRecupero[1]->click();
+    f->Ocra->optFrequenza[1]->click();
     Registra();
     EXPECT_FALSE(f->Modificato());
     f->cmdUscita->click();
@@ -605,9 +608,9 @@ TEST_F(ValMMC, CopiaDaAltroLavoratoreRilegge)
     RegistroFinestre::Rimuovi(QStringLiteral("frmDupRumoLav"));
     EXPECT_EQ(tipo, 5);
     EXPECT_EQ(lavo, Lavoratore);
-    EXPECT_EQ(f->cboCostantePeso->currentIndex(), 3);
-    EXPECT_EQ(f->txtAltezza->text(), QStringLiteral("120"));
-    EXPECT_EQ(Testo(f->lblAltezza), QStringLiteral("0,87"));
+    EXPECT_EQ(f->Niosh->cboCostantePeso->currentIndex(), 3);
+    EXPECT_EQ(f->Niosh->txtAltezza->text(), QStringLiteral("120"));
+    EXPECT_EQ(Testo(f->Niosh->lblAltezza), QStringLiteral("0,87"));
     EXPECT_FALSE(f->Modificato());
 }
 

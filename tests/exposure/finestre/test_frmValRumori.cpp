@@ -5,7 +5,11 @@
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "exposure/finestre/frmGestDpi.h"
+#include "exposure/dati/ModTAVRO_Esposizione.h"
 #include "exposure/finestre/frmValRumori.h"
+#include "exposure/finestre/frmValRumori_Dpi.h"
+#include "exposure/finestre/frmValRumori_Esposizione.h"
+#include "exposure/finestre/frmValRumori_Interazione.h"
 #include "forms/frmComuni.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -80,10 +84,10 @@ protected:
     // Types into a minutes cell (day 1..7) as the user does, ending with `fine`.
     void Digita(int riga, int giorno, const QString& testo, Qt::Key fine = Qt::Key_Return)
     {
-        const QModelIndex i = f->GridSola->model()->index(riga, 5 + giorno);
-        f->GridSola->setCurrentIndex(i);
-        f->GridSola->edit(i);
-        auto* editor = qobject_cast<QLineEdit*>(f->GridSola->indexWidget(i));
+        const QModelIndex i = f->Esposizione->GridSola->model()->index(riga, 5 + giorno);
+        f->Esposizione->GridSola->setCurrentIndex(i);
+        f->Esposizione->GridSola->edit(i);
+        auto* editor = qobject_cast<QLineEdit*>(f->Esposizione->GridSola->indexWidget(i));
         ASSERT_TRUE(editor);
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -96,7 +100,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return !f;
     }
-    QString Cella(int riga, int colonna) { return f->GridSola->model()->index(riga, colonna).data().toString(); }
+    QString Cella(int riga, int colonna) { return f->Esposizione->GridSola->model()->index(riga, colonna).data().toString(); }
     QVariant Campo(const QString& colonna)
     {
         return ConnessioneDati
@@ -134,9 +138,9 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     EXPECT_DOUBLE_EQ(f->ES, 0.7);
     EXPECT_EQ(f->lblLavo->text(), QStringLiteral("Rossi"));
     EXPECT_TRUE(f->OptValRumore[0]->isChecked());
-    EXPECT_FALSE(f->frasett[0]->isVisible());
-    EXPECT_EQ(f->lblTempo[0]->text(), QString());
-    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("---"));
+    EXPECT_FALSE(f->Esposizione->frasett[0]->isVisible());
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QString());
+    EXPECT_EQ(f->Esposizione->lblSommaLexg->text(), QStringLiteral("---"));
     EXPECT_EQ(Cella(0, 1), QStringLiteral("S"));
     EXPECT_LE(f->minimumSizeHint().width(), 1024);
     EXPECT_LE(f->minimumSizeHint().height(), 768);
@@ -146,17 +150,17 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     Digita(0, 1, QStringLiteral("2a4,-0"));
     EXPECT_EQ(Cella(0, 6), QStringLiteral("240"));
     EXPECT_EQ(ConnessioneDati->Execute(QStringLiteral("SELECT SolaTempo1 FROM Lavoratori_Rumori")).Fields(0).toInt(), 240);
-    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("240"));
-    EXPECT_EQ(f->lblLexgg[0]->text(), QStringLiteral("87,0"));
-    EXPECT_EQ(f->lblELexgg[0]->text(), QStringLiteral("0,9"));
-    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("87,9"));
-    EXPECT_EQ(Sfondo(f->lblSommaLexg), 255);
-    EXPECT_EQ(f->lblLpeakMax->text(), QStringLiteral("130,0"));
-    EXPECT_EQ(Sfondo(f->lblLpeakMax), 14737632);
-    EXPECT_EQ(f->lblLimitiFasce->text(), QStringLiteral("Superamento dei Valori Limite"));
-    EXPECT_EQ(Testo(f->lblLimitiFasce), 255);
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QStringLiteral("240"));
+    EXPECT_EQ(f->Esposizione->lblLexgg[0]->text(), QStringLiteral("87,0"));
+    EXPECT_EQ(f->Esposizione->lblELexgg[0]->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(f->Esposizione->lblSommaLexg->text(), QStringLiteral("87,9"));
+    EXPECT_EQ(Sfondo(f->Esposizione->lblSommaLexg), 255);
+    EXPECT_EQ(f->Esposizione->lblLpeakMax->text(), QStringLiteral("130,0"));
+    EXPECT_EQ(Sfondo(f->Esposizione->lblLpeakMax), 14737632);
+    EXPECT_EQ(f->Esposizione->lblLimitiFasce->text(), QStringLiteral("Superamento dei Valori Limite"));
+    EXPECT_EQ(Testo(f->Esposizione->lblLimitiFasce), 255);
     // Enter moved on to day 2.
-    EXPECT_EQ(f->GridSola->currentIndex().column(), 7);
+    EXPECT_EQ(f->Esposizione->GridSola->currentIndex().column(), 7);
 
     // The stored worker row is the engine's result for the stored links.
     const QVariant lex = Campo(QStringLiteral("LavoLexD1")), elex = Campo(QStringLiteral("LavoELexD1"));
@@ -177,7 +181,7 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Valore non possibile"));
     EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbOKOnly);
-    auto* editor = qobject_cast<QLineEdit*>(f->GridSola->indexWidget(f->GridSola->currentIndex()));
+    auto* editor = qobject_cast<QLineEdit*>(f->Esposizione->GridSola->indexWidget(f->Esposizione->GridSola->currentIndex()));
     ASSERT_TRUE(editor && editor->isVisible());
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(ConnessioneDati->Execute(QStringLiteral("SELECT SolaTempo2 FROM Lavoratori_Rumori")).Fields(0).toInt(), 0);
@@ -187,9 +191,9 @@ TEST_F(ValRumori, ITempiDigitatiDannoLivelliEColoriDellaFascia)
     // Clearing a cell stores 0.
     Digita(0, 1, QString());
     EXPECT_EQ(ConnessioneDati->Execute(QStringLiteral("SELECT SolaTempo1 FROM Lavoratori_Rumori")).Fields(0).toInt(), 0);
-    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("---"));
-    EXPECT_EQ(f->lblLimitiFasce->text(), QStringLiteral("Esposizione al di sotto dei valori inferiori di azione"));
-    EXPECT_EQ(Testo(f->lblLimitiFasce), 16711680);
+    EXPECT_EQ(f->Esposizione->lblSommaLexg->text(), QStringLiteral("---"));
+    EXPECT_EQ(f->Esposizione->lblLimitiFasce->text(), QStringLiteral("Esposizione al di sotto dei valori inferiori di azione"));
+    EXPECT_EQ(Testo(f->Esposizione->lblLimitiFasce), 16711680);
     f->close(); // day 1 empty: no question
     EXPECT_TRUE(Chiusa());
     // The engine no longer shows into it: a computation after the close only
@@ -218,9 +222,9 @@ TEST_F(ValRumori, IlPiccoConIlSuoDecimaleStaNellaFasciaMostrata)
         CollegaRumore(lavoratore, SorgenteRumore(70.0, 0.5, c.picco), {0, 0, 0, 0, 0, 0, 0});
         Apri();
         Digita(0, 1, QStringLiteral("480"));
-        EXPECT_EQ(f->lblLpeakMax->text(), QString::fromUtf8(c.testo));
-        EXPECT_EQ(Sfondo(f->lblLpeakMax), c.sfondo);
-        EXPECT_EQ(f->lblLimitiFasce->text(), QString::fromUtf8(c.fascia));
+        EXPECT_EQ(f->Esposizione->lblLpeakMax->text(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(Sfondo(f->Esposizione->lblLpeakMax), c.sfondo);
+        EXPECT_EQ(f->Esposizione->lblLimitiFasce->text(), QString::fromUtf8(c.fascia));
         EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LavoLpeakMax")).toDouble(), c.picco);
         f->close();
         ASSERT_TRUE(Chiusa());
@@ -232,10 +236,10 @@ TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
     const qint32 s1 = SorgenteRumore(85.0, 1.0, 120);
     const qint32 s2 = SorgenteRumore(95.0, 0.5, 125);
     Apri();
-    EXPECT_FALSE(f->GridSola->isEnabled());
-    EXPECT_TRUE(f->cmdInsMultiplo->isEnabled());
-    EXPECT_TRUE(f->cmdCopiaLav->isEnabled());
-    EXPECT_FALSE(f->cmdEliminaSoru->isEnabled());
+    EXPECT_FALSE(f->Esposizione->GridSola->isEnabled());
+    EXPECT_TRUE(f->Esposizione->cmdInsMultiplo->isEnabled());
+    EXPECT_TRUE(f->Esposizione->cmdCopiaLav->isEnabled());
+    EXPECT_FALSE(f->Esposizione->cmdEliminaSoru->isEnabled());
 
     // Picked again and again until cancelled; a source already linked is ignored.
     QStringList chiesti;
@@ -247,51 +251,51 @@ TEST_F(ValRumori, SorgentiAggiunteDallElencoEdEliminate)
         scelte.pop_front();
         return r;
     };
-    QTest::mousePress(f->cmdLook[0], Qt::LeftButton);
-    QTest::mouseRelease(f->cmdLook[0], Qt::LeftButton);
+    QTest::mousePress(f->Esposizione->cmdLook, Qt::LeftButton);
+    QTest::mouseRelease(f->Esposizione->cmdLook, Qt::LeftButton);
     EXPECT_EQ(chiesti, QStringList(4, QStringLiteral("SorgentiRumore|1")));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori")), 2);
     EXPECT_EQ(Cella(0, 1), QStringLiteral("S"));
     EXPECT_EQ(Cella(0, 2), QStringLiteral("95"));
-    EXPECT_EQ(TestoCella(f->GridSola, 0, 2), QStringLiteral("95,0"));
-    EXPECT_TRUE(f->GridSola->isEnabled());
-    EXPECT_FALSE(f->cmdInsMultiplo->isEnabled());
-    EXPECT_FALSE(f->cmdCopiaLav->isEnabled());
-    for (int c : {0, 3, 4}) EXPECT_TRUE(f->GridSola->isColumnHidden(c));
+    EXPECT_EQ(TestoCella(f->Esposizione->GridSola, 0, 2), QStringLiteral("95,0"));
+    EXPECT_TRUE(f->Esposizione->GridSola->isEnabled());
+    EXPECT_FALSE(f->Esposizione->cmdInsMultiplo->isEnabled());
+    EXPECT_FALSE(f->Esposizione->cmdCopiaLav->isEnabled());
+    for (int c : {0, 3, 4}) EXPECT_TRUE(f->Esposizione->GridSola->isColumnHidden(c));
 
     Digita(0, 1, QStringLiteral("60"));
     Digita(1, 1, QStringLiteral("400"));
-    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("89,2")); // 88.2 + 1.0
+    EXPECT_EQ(f->Esposizione->lblSommaLexg->text(), QStringLiteral("89,2")); // 88.2 + 1.0
 
     // No: the selection is cleared, nothing deleted.
-    f->GridSola->selectRow(0);
+    f->Esposizione->GridSola->selectRow(0);
     dialoghi.Rispondi(ui::vbNo);
-    f->cmdEliminaSoru->click();
+    f->Esposizione->cmdEliminaSoru->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Confermi l'eliminazione delle sorgenti di rumore selezionate?"));
     EXPECT_EQ(dialoghi.Mostrati().back().flags, ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2);
-    EXPECT_FALSE(f->GridSola->selectionModel()->hasSelection());
-    EXPECT_FALSE(f->cmdEliminaSoru->isEnabled());
+    EXPECT_FALSE(f->Esposizione->GridSola->selectionModel()->hasSelection());
+    EXPECT_FALSE(f->Esposizione->cmdEliminaSoru->isEnabled());
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori")), 2);
 
     // Yes: the link goes, the source stays, the exposure follows.
-    f->GridSola->selectRow(0);
-    EXPECT_TRUE(f->cmdEliminaSoru->isEnabled());
+    f->Esposizione->GridSola->selectRow(0);
+    EXPECT_TRUE(f->Esposizione->cmdEliminaSoru->isEnabled());
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdEliminaSoru->click();
+    f->Esposizione->cmdEliminaSoru->click();
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori")), 1);
     EXPECT_EQ(Conta(QStringLiteral("SorgentiRumore")), 2);
-    EXPECT_EQ(f->lblLexgg[0]->text(), QStringLiteral("84,3"));
-    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("400"));
+    EXPECT_EQ(f->Esposizione->lblLexgg[0]->text(), QStringLiteral("84,3"));
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QStringLiteral("400"));
 
     // With no association dialog registered, the button says so. Other tests
     // of this program register the real one, which would wait for a click.
     dialoghi.Rispondi(ui::vbYes);
-    f->GridSola->selectAll();
-    f->cmdEliminaSoru->click();
-    EXPECT_TRUE(f->cmdInsMultiplo->isEnabled());
+    f->Esposizione->GridSola->selectAll();
+    f->Esposizione->cmdEliminaSoru->click();
+    EXPECT_TRUE(f->Esposizione->cmdInsMultiplo->isEnabled());
     RegistroFinestre::Rimuovi(QStringLiteral("frmAssociaValori"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdInsMultiplo->click();
+    f->Esposizione->cmdInsMultiplo->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Funzione non disponibile in questa versione."));
 }
 
@@ -302,27 +306,27 @@ TEST_F(ValRumori, GiornalieraESettimanale)
     ConnessioneDati->Execute(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoValRumore = 'S'"));
     Apri();
     EXPECT_TRUE(f->OptValRumore[1]->isChecked());
-    EXPECT_TRUE(f->frasett[0]->isVisible());
-    EXPECT_TRUE(f->frasett[1]->isVisible());
-    EXPECT_FALSE(f->frasett[2]->isVisible());
-    EXPECT_EQ(f->lblTempo[4]->text(), QStringLiteral("480"));
-    EXPECT_EQ(f->lblTempo[5]->text(), QString());
-    EXPECT_EQ(f->lblLexw->text(), QStringLiteral("85,0"));
-    EXPECT_EQ(f->lblElexw->text(), QStringLiteral("0,7"));
-    EXPECT_EQ(f->lblSommaLexw->text(), QStringLiteral("85,7"));
-    EXPECT_EQ(Sfondo(f->lblSommaLexw), 33023);
-    EXPECT_EQ(f->lblLimitiFasce->text(), QStringLiteral("Superamento dei Valori Superiori di azione"));
+    EXPECT_TRUE(f->Esposizione->frasett[0]->isVisible());
+    EXPECT_TRUE(f->Esposizione->frasett[1]->isVisible());
+    EXPECT_FALSE(f->Esposizione->frasett[2]->isVisible());
+    EXPECT_EQ(f->Esposizione->lblTempo[4]->text(), QStringLiteral("480"));
+    EXPECT_EQ(f->Esposizione->lblTempo[5]->text(), QString());
+    EXPECT_EQ(f->Esposizione->lblLexw->text(), QStringLiteral("85,0"));
+    EXPECT_EQ(f->Esposizione->lblElexw->text(), QStringLiteral("0,7"));
+    EXPECT_EQ(f->Esposizione->lblSommaLexw->text(), QStringLiteral("85,7"));
+    EXPECT_EQ(Sfondo(f->Esposizione->lblSommaLexw), 33023);
+    EXPECT_EQ(f->Esposizione->lblLimitiFasce->text(), QStringLiteral("Superamento dei Valori Superiori di azione"));
     // Day 1 with its own uncertainty, not banded in the weekly evaluation.
-    EXPECT_EQ(f->lblSommaLexg->text(), QStringLiteral("85,9"));
-    EXPECT_EQ(Sfondo(f->lblSommaLexg), 14737632);
+    EXPECT_EQ(f->Esposizione->lblSommaLexg->text(), QStringLiteral("85,9"));
+    EXPECT_EQ(Sfondo(f->Esposizione->lblSommaLexg), 14737632);
     EXPECT_EQ(Campo(QStringLiteral("LavoValRumore")).toString(), QStringLiteral("S"));
     EXPECT_TRUE(f->ControllaTempi());
 
     // Daily: stored at once, the weekly sections hidden.
     f->OptValRumore[0]->click();
     EXPECT_EQ(Campo(QStringLiteral("LavoValRumore")).toString(), QStringLiteral("G"));
-    EXPECT_FALSE(f->frasett[0]->isVisible());
-    EXPECT_TRUE(f->frasett[2]->isVisible());
+    EXPECT_FALSE(f->Esposizione->frasett[0]->isVisible());
+    EXPECT_TRUE(f->Esposizione->frasett[2]->isVisible());
     EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LavoLexw")).toDouble(), 0);
     // The options can be changed only on the first tab.
     f->SSTab->setCurrentIndex(1);
@@ -363,8 +367,8 @@ TEST_F(ValRumori, ChiusuraConIlControlloDeiTempi)
 
     // Unsaved interactions are asked about first; No stops the closing there.
     f->SSTab->setCurrentIndex(1);
-    f->chkRumoOto->click();
-    EXPECT_TRUE(f->txtDesRumoOto->isEnabled());
+    f->Interazione->chkRumoOto->click();
+    EXPECT_TRUE(f->Interazione->txtDesRumoOto->isEnabled());
     EXPECT_TRUE(f->ModificheInterazione());
     dialoghi.Rispondi(ui::vbNo);
     f->close();
@@ -398,7 +402,7 @@ TEST_F(ValRumori, TotaleGiornalieroOltreLaColonna)
     CollegaRumore(lavoratore, s, {20000, 0, 0, 0, 0, 0, 0});
     CollegaRumore(lavoratore, s, {20000, 0, 0, 0, 0, 0, 0});
     Apri();
-    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("40.000"));
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QStringLiteral("40.000"));
     EXPECT_FALSE(f->ControllaTempi());
     dialoghi.Rispondi(ui::vbYes);
     f->close();
@@ -414,7 +418,7 @@ TEST_F(ValRumori, FinestraAziendeAperta)
     AziendeFinta aziende;
     Apri(1.0);
     EXPECT_DOUBLE_EQ(f->ES, 1.0);
-    EXPECT_EQ(f->lblELexgg[0]->text(), QStringLiteral("1,1")); // sqrt(1 + 0.25)
+    EXPECT_EQ(f->Esposizione->lblELexgg[0]->text(), QStringLiteral("1,1")); // sqrt(1 + 0.25)
     EXPECT_EQ(aziende.ricaricata, 1);
     f->OptValRumore[1]->click();
     EXPECT_EQ(aziende.ricaricata, 2);
@@ -423,12 +427,12 @@ TEST_F(ValRumori, FinestraAziendeAperta)
 TEST_F(ValRumori, InterazioniRegistrate)
 {
     Apri();
-    EXPECT_FALSE(f->cboRumoVibra->isEnabled());
+    EXPECT_FALSE(f->Interazione->cboRumoVibra->isEnabled());
     f->SSTab->setCurrentIndex(1);
-    f->chkRumoVibra->click();
-    f->cboRumoVibra->setCurrentIndex(1);
-    f->chkSegnali->click();
-    f->txtDesSegnali->setText(QStringLiteral("Sirena d'allarme"));
+    f->Interazione->chkRumoVibra->click();
+    f->Interazione->cboRumoVibra->setCurrentIndex(1);
+    f->Interazione->chkSegnali->click();
+    f->Interazione->txtDesSegnali->setText(QStringLiteral("Sirena d'allarme"));
     f->cmdRegistra->click();
     EXPECT_FALSE(f->ModificheInterazione());
     EXPECT_TRUE(Campo(QStringLiteral("LavoRumoVibra")).toBool());
@@ -437,9 +441,9 @@ TEST_F(ValRumori, InterazioniRegistrate)
     f->close(); // nothing pending, no minutes: no question
     EXPECT_TRUE(Chiusa());
     Apri();
-    EXPECT_TRUE(f->chkSegnali->isChecked());
-    EXPECT_TRUE(f->txtDesSegnali->isEnabled());
-    EXPECT_EQ(f->cboRumoVibra->currentText(), QStringLiteral("WBV"));
+    EXPECT_TRUE(f->Interazione->chkSegnali->isChecked());
+    EXPECT_TRUE(f->Interazione->txtDesSegnali->isEnabled());
+    EXPECT_EQ(f->Interazione->cboRumoVibra->currentText(), QStringLiteral("WBV"));
     EXPECT_FALSE(f->ModificheInterazione());
 
     // A store that fails is shown and the changes stay pending.
@@ -447,7 +451,7 @@ TEST_F(ValRumori, InterazioniRegistrate)
                            "'Clacson' BEGIN SELECT RAISE(ABORT, 'lavoratore bloccato'); END";
     ASSERT_EQ(sqlite3_exec(ConnessioneDati->Handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     f->SSTab->setCurrentIndex(1);
-    f->txtDesSegnali->setText(QStringLiteral("Clacson"));
+    f->Interazione->txtDesSegnali->setText(QStringLiteral("Clacson"));
     dialoghi.Rispondi(ui::vbOK);
     f->cmdRegistra->click();
     EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("lavoratore bloccato")));
@@ -466,10 +470,10 @@ TEST_F(ValRumori, ValutazioniDellaProtezione)
         const char* testo;
     } livelli[] = {{69.9, "Iperprotezione"}, {70, "Accettabile"}, {74.9, "Accettabile"}, {75, "Buona"}, {79.9, "Buona"}, {80, "Accettabile"}, {84.9, "Accettabile"}, {85, "Insufficiente"}, {84.1 + 0.8, "Accettabile"}};
     for (const auto& c : livelli)
-        EXPECT_EQ(frmValRumori::ValutaProtezione(c.livello), QString::fromLatin1(c.testo)) << c.livello;
-    EXPECT_EQ(frmValRumori::ValutaProtezionePicco(modFunzioni::Intero<qint32>(138.5)), QStringLiteral("Accettabile"));
-    EXPECT_EQ(frmValRumori::ValutaProtezionePicco(modFunzioni::Intero<qint32>(138.6)), QStringLiteral("Insufficiente"));
-    EXPECT_EQ(frmValRumori::ValutaProtezionePicco(modFunzioni::Intero<qint32>(139.5)), QStringLiteral("Insufficiente"));
+        EXPECT_EQ(PaginaRumoriDpi::ValutaProtezione(c.livello), QString::fromLatin1(c.testo)) << c.livello;
+    EXPECT_EQ(PaginaRumoriDpi::ValutaProtezionePicco(modFunzioni::Intero<qint32>(138.5)), QStringLiteral("Accettabile"));
+    EXPECT_EQ(PaginaRumoriDpi::ValutaProtezionePicco(modFunzioni::Intero<qint32>(138.6)), QStringLiteral("Insufficiente"));
+    EXPECT_EQ(PaginaRumoriDpi::ValutaProtezionePicco(modFunzioni::Intero<qint32>(139.5)), QStringLiteral("Insufficiente"));
 }
 
 TEST_F(ValRumori, ProtettoreAssegnatoERimosso)
@@ -478,10 +482,10 @@ TEST_F(ValRumori, ProtettoreAssegnatoERimosso)
     CollegaRumore(lavoratore, s, {240, 0, 0, 0, 0, 0, 0});
     const qint32 dpi = Protettore(25, 20);
     Apri();
-    EXPECT_EQ(f->txtDpiId->text(), QStringLiteral("0"));
-    EXPECT_EQ(f->lblDpiLex->text(), QStringLiteral("---"));
-    EXPECT_EQ(f->lblValuDpiLex->text(), QString());
-    EXPECT_FALSE(f->cmdCancDpi->isEnabled());
+    EXPECT_EQ(f->Dpi->txtDpiId->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Dpi->lblDpiLex->text(), QStringLiteral("---"));
+    EXPECT_EQ(f->Dpi->lblValuDpiLex->text(), QString());
+    EXPECT_FALSE(f->Dpi->cmdCancDpi->isEnabled());
 
     QStringList chiesti;
     tavro::test::Servizi().LookUp = [&](const QString& tabella, const QString& chiavi) {
@@ -489,38 +493,38 @@ TEST_F(ValRumori, ProtettoreAssegnatoERimosso)
         return std::optional<QString>(QString::number(dpi));
     };
     f->SSTab->setCurrentIndex(2);
-    EXPECT_EQ(f->lblSommaLex->text(), QStringLiteral("87,9"));
-    EXPECT_EQ(f->lblLPeak->text(), QStringLiteral("130,0"));
-    QTest::mousePress(f->cmdLook[1], Qt::LeftButton);
-    QTest::mouseRelease(f->cmdLook[1], Qt::LeftButton);
+    EXPECT_EQ(f->Dpi->lblSommaLex->text(), QStringLiteral("87,9"));
+    EXPECT_EQ(f->Dpi->lblLPeak->text(), QStringLiteral("130,0"));
+    QTest::mousePress(f->Dpi->cmdLook, Qt::LeftButton);
+    QTest::mouseRelease(f->Dpi->cmdLook, Qt::LeftButton);
     EXPECT_EQ(chiesti, QStringList{QStringLiteral("Dispositivi_Attenuazione_Rumore|")});
-    EXPECT_EQ(f->lblDpiDes->text(), QStringLiteral("P"));
-    EXPECT_EQ(f->lblDpiSNR->text(), QStringLiteral("25"));
-    EXPECT_EQ(f->lblDpiLex->text(), QStringLiteral("69,9"));
-    EXPECT_EQ(f->lblValuDpiLex->text(), QStringLiteral("Iperprotezione"));
-    EXPECT_EQ(f->lblDpiLPeak->text(), QStringLiteral("110,0"));
-    EXPECT_EQ(f->lblValuDpiLPeak->text(), QStringLiteral("Accettabile"));
+    EXPECT_EQ(f->Dpi->lblDpiDes->text(), QStringLiteral("P"));
+    EXPECT_EQ(f->Dpi->lblDpiSNR->text(), QStringLiteral("25"));
+    EXPECT_EQ(f->Dpi->lblDpiLex->text(), QStringLiteral("69,9"));
+    EXPECT_EQ(f->Dpi->lblValuDpiLex->text(), QStringLiteral("Iperprotezione"));
+    EXPECT_EQ(f->Dpi->lblDpiLPeak->text(), QStringLiteral("110,0"));
+    EXPECT_EQ(f->Dpi->lblValuDpiLPeak->text(), QStringLiteral("Accettabile"));
     EXPECT_EQ(Campo(QStringLiteral("LavoDpiId")).toInt(), dpi);
     EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LavoDpiLex")).toDouble(), 69.9);
-    EXPECT_TRUE(f->cmdCancDpi->isEnabled());
+    EXPECT_TRUE(f->Dpi->cmdCancDpi->isEnabled());
 
     // "Calcolo" refuses a key that is not in the archive.
-    f->txtDpiId->LetText(QStringLiteral("99"));
+    f->Dpi->txtDpiId->LetText(QStringLiteral("99"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdCalcDpi->click();
+    f->Dpi->cmdCalcDpi->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Dispositivo di protezione per l'udito inesistente."));
     EXPECT_EQ(Campo(QStringLiteral("LavoDpiId")).toInt(), dpi);
-    f->txtDpiId->LetText(QString::number(dpi));
+    f->Dpi->txtDpiId->LetText(QString::number(dpi));
 
     // Removing the assignment keeps the protector in the archive.
     dialoghi.Rispondi(ui::vbYes);
-    f->cmdCancDpi->click();
+    f->Dpi->cmdCancDpi->click();
     EXPECT_EQ(dialoghi.Mostrati().back().testo,
               QStringLiteral("Confermi l'eliminazione del dispositivo di protezione per l'udito?"));
-    EXPECT_EQ(f->txtDpiId->text(), QStringLiteral("0"));
-    EXPECT_EQ(f->lblDpiDes->text(), QString());
-    EXPECT_EQ(f->lblDpiLex->text(), QStringLiteral("---"));
-    EXPECT_EQ(f->lblValuDpiLPeak->text(), QString());
+    EXPECT_EQ(f->Dpi->txtDpiId->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Dpi->lblDpiDes->text(), QString());
+    EXPECT_EQ(f->Dpi->lblDpiLex->text(), QStringLiteral("---"));
+    EXPECT_EQ(f->Dpi->lblValuDpiLPeak->text(), QString());
     EXPECT_EQ(Campo(QStringLiteral("LavoDpiId")).toInt(), 0);
     EXPECT_DOUBLE_EQ(Campo(QStringLiteral("LavoDpiLex")).toDouble(), 0);
     EXPECT_EQ(Conta(QStringLiteral("Dispositivi_Attenuazione_Rumore")), 1);
@@ -543,18 +547,18 @@ TEST_F(ValRumori, IstruzioniFallite)
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("aggiornamento bloccato")));
     EXPECT_EQ(Cella(0, 6), QStringLiteral("240"));
-    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("240"));
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QStringLiteral("240"));
     EXPECT_EQ(Campo(QStringLiteral("LavoMinTot1")).toInt(), 240);
 
     // Both selected rows stay when one of them cannot be deleted.
-    f->GridSola->selectAll();
+    f->Esposizione->GridSola->selectAll();
     dialoghi.Rispondi(ui::vbYes);
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdEliminaSoru->click();
+    f->Esposizione->cmdEliminaSoru->click();
     EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("cancellazione bloccata")));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Rumori")), 2);
-    EXPECT_EQ(f->GridSola->model()->rowCount(), 2);
-    EXPECT_EQ(f->lblTempo[0]->text(), QStringLiteral("240"));
+    EXPECT_EQ(f->Esposizione->GridSola->model()->rowCount(), 2);
+    EXPECT_EQ(f->Esposizione->lblTempo[0]->text(), QStringLiteral("240"));
 }
 
 TEST_F(ValRumori, ArchivioProtettoriApertoDallaFinestraModale)
@@ -568,7 +572,7 @@ TEST_F(ValRumori, ArchivioProtettoriApertoDallaFinestraModale)
         w->close();
     });
     f->SSTab->setCurrentIndex(2);
-    f->cmdGestioneDpi->click();
+    f->Dpi->cmdGestioneDpi->click();
     EXPECT_TRUE(modale);
     EXPECT_EQ(chiamata, QStringLiteral("G"));
     ASSERT_FALSE(Chiusa());
