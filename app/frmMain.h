@@ -134,6 +134,7 @@ protected:
 
 private:
     void CreaModuli();
+    void AdattaDidascalie();
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);
