@@ -85,14 +85,7 @@ void PopolaAzienda(platform::db::Connection& c)
                           {Ditta, id, s});
         }
     }
-    for (int m = 1; m <= 10; ++m) {
-        c.Execute(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, "
-                                 "AttrVerifichePer) VALUES (?, ?, 'S', 'O')"),
-                  {Ditta, QStringLiteral("Macchina %1").arg(m)});
-        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes, SostProduttore, SostAttivitaAss) "
-                                 "VALUES (?, ?, 'Produttore', 'Attività')"),
-                  {Ditta, QStringLiteral("Sostanza %1").arg(m)});
-    }
+    bench::MacchineESostanze(c, Ditta);
     for (int tipo = 0; tipo < 4; ++tipo)
         c.Execute(QStringLiteral("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprModulo, MiprTipo, MiprDes1, MiprDes2, "
                                  "MiprDes3) VALUES (?, 4, ?, 'Informazione', 'Protettori', 'Sorveglianza')"),
