@@ -383,10 +383,10 @@ void frmMain::CreaModuli()
     }
 }
 
-// One type size for every name, the largest with which the longest fits.
+// One type size for every name, the largest with which the longest fits
+// (the fonts' set-up waited for).
 void frmMain::AdattaDidascalie()
 {
-    platform::ui::AttendiCaratteri();
     QFont f = font();
     const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
     auto larghezze = [this](const QFontMetrics& fm) {
