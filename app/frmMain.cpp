@@ -327,6 +327,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     Timer1->setInterval(20);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 
+    // What measures no text first, while the fonts' set-up goes on; the
+    // status bar measures its own.
+    CreaMenu();
+    platform::ui::AttendiCaratteri();
     sbMain = new QStatusBar(this);
     sbMain->setObjectName(QStringLiteral("sbMain"));
     for (int i = 0; i < 2; ++i) {
@@ -335,8 +339,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         sbMain->addWidget(sbPannelli[size_t(i)], i);
     }
     setStatusBar(sbMain);
-
-    CreaMenu();
+    AdattaDidascalie();
     resize(1024, 768);
     platform::ui::ImpostaFinestraPrincipale(this);
 }
@@ -378,8 +381,12 @@ void frmMain::CreaModuli()
         lblSel[size_t(i)] = l;
         top += PassoPulsanti;
     }
-    // One type size for every name, the largest with which the longest fits.
-    platform::ui::AttendiCaratteri();
+}
+
+// One type size for every name, the largest with which the longest fits
+// (the fonts' set-up waited for).
+void frmMain::AdattaDidascalie()
+{
     QFont f = font();
     const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
     auto larghezze = [this](const QFontMetrics& fm) {

@@ -132,6 +132,7 @@ protected:
 
 private:
     void CreaModuli();
+    void AdattaDidascalie();
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);

@@ -175,6 +175,19 @@ inline bool DocumentoRumore(int ditta, const QString& bin)
     return companydocs::GeneraDocumento(a, 4, bin, r) != nullptr;
 }
 
+// Ten machines and ten substances of company `ditta`.
+inline void MacchineESostanze(platform::db::Connection& c, int ditta)
+{
+    for (int m = 1; m <= 10; ++m) {
+        c.Execute(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, "
+                                 "AttrVerifichePer) VALUES (?, ?, 'S', 'O')"),
+                  {ditta, QStringLiteral("Macchina %1").arg(m)});
+        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes, SostProduttore, SostAttivitaAss) "
+                                 "VALUES (?, ?, 'Produttore', 'Attività')"),
+                  {ditta, QStringLiteral("Sostanza %1").arg(m)});
+    }
+}
+
 // Seconds `f` takes, negative when the state has met an error.
 template <class F>
 double Secondi(benchmark::State& state, F f)

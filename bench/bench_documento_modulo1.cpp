@@ -51,14 +51,7 @@ void Popola(platform::db::Connection& c, int ditta, int ambienti)
                                          "'Conseguenze', 'Misure', 'DPI')"),
                           {ditta, id, tipo, QStringLiteral("Fattore %1").arg(f)});
     }
-    for (int m = 1; m <= 10; ++m) {
-        c.Execute(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, "
-                                 "AttrVerifichePer) VALUES (?, ?, 'S', 'O')"),
-                  {ditta, QStringLiteral("Macchina %1").arg(m)});
-        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes, SostProduttore, SostAttivitaAss) "
-                                 "VALUES (?, ?, 'Produttore', 'Attività')"),
-                  {ditta, QStringLiteral("Sostanza %1").arg(m)});
-    }
+    bench::MacchineESostanze(c, ditta);
     c.Execute(QStringLiteral("INSERT INTO Revisioni_Tavro (ReviDittaCod, ReviModulo, ReviNum, ReviDes, ReviData) "
                              "VALUES (?, 1, 0, 'Emissione', #2024-01-10#)"),
               {ditta});

@@ -4,8 +4,8 @@
 // the contents, against LibreOffice alone converting the same built file to
 // PDF as the layout does, with a profile already made. The two run in turns
 // within each iteration, so that the machine's load weighs on both alike;
-// LibreOffice's time goes to a counter. Shows each repetition and prints the
-// medians of each build beside LibreOffice alone (goal: at most 1.1).
+// LibreOffice's time goes to a counter. Prints, for each document, the ratio
+// of each repetition and their median (goal: at most 1.1).
 #include "bench/bench_comune.h"
 #include "company/dati/cAziende.h"
 #include "companydocs/dati/DocumentoAzienda.h"
@@ -24,7 +24,10 @@
 #include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <vector>
 #include <string>
 
 namespace wp = platform::wordproc;
@@ -85,14 +88,7 @@ void PopolaAzienda(platform::db::Connection& c)
                           {Ditta, id, s});
         }
     }
-    for (int m = 1; m <= 10; ++m) {
-        c.Execute(QStringLiteral("INSERT INTO Attrezzature_Macchinari (AttrDittaCod, AttrDes, AttrMarchioCE, "
-                                 "AttrVerifichePer) VALUES (?, ?, 'S', 'O')"),
-                  {Ditta, QStringLiteral("Macchina %1").arg(m)});
-        c.Execute(QStringLiteral("INSERT INTO Sostanze (SostDittaCod, SostDes, SostProduttore, SostAttivitaAss) "
-                                 "VALUES (?, ?, 'Produttore', 'Attività')"),
-                  {Ditta, QStringLiteral("Sostanza %1").arg(m)});
-    }
+    bench::MacchineESostanze(c, Ditta);
     for (int tipo = 0; tipo < 4; ++tipo)
         c.Execute(QStringLiteral("INSERT INTO MisurePrevenzione (MiprDittaCod, MiprModulo, MiprTipo, MiprDes1, MiprDes2, "
                                  "MiprDes3) VALUES (?, 4, ?, 'Informazione', 'Protettori', 'Sorveglianza')"),
@@ -264,6 +260,22 @@ void Impaginazione(benchmark::State& state, const Generatore& genera, std::uniqu
         "libreoffice_ms");
 }
 
+// The ratio of each repetition (build over LibreOffice alone, both timed
+// in the same turns), by benchmark: their median is the figure, as the
+// machine's load moves both times of a repetition alike.
+class RapportiPerRipetizione : public bench::Rapporti {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        Rapporti::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                if (const auto c = r.counters.find("libreoffice_ms"); c != r.counters.end() && c->second.value > 0)
+                    ripetizioni[r.run_name.function_name].push_back(r.GetAdjustedRealTime() / c->second.value);
+    }
+    std::map<std::string, std::vector<double>> ripetizioni;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -293,14 +305,18 @@ int main(int argc, char** argv)
             ->Repetitions(5)
             ->DisplayAggregatesOnly(false);
     benchmark::Initialize(&argc, argv);
-    bench::Rapporti r;
+    RapportiPerRipetizione r;
     benchmark::RunSpecifiedBenchmarks(&r);
     for (const auto& d : Documenti) {
-        const std::string contatore = std::string(d.nome) + "/libreoffice_ms";
-        if (const double x = r.RapportoContatore(d.nome, contatore); x > 0)
-            std::printf("%s: con impaginazione %.0f ms, solo LibreOffice %.0f ms, rapporto %.2f (obiettivo: al massimo "
-                        "1.1)\n",
-                        d.nome, r.tempi[d.nome], r.contatori[contatore], x);
+        std::vector<double> x = r.ripetizioni[d.nome];
+        if (x.empty()) continue;
+        std::string elenco;
+        for (const double v : x) elenco += (elenco.empty() ? "" : " ") + QString::number(v, 'f', 2).toStdString();
+        std::sort(x.begin(), x.end());
+        std::printf("%s: con impaginazione %.0f ms, solo LibreOffice %.0f ms (mediane); rapporto per ripetizione %s, "
+                    "mediana %.2f (obiettivo: al massimo 1.1)\n",
+                    d.nome, r.tempi[d.nome], r.contatori[std::string(d.nome) + "/libreoffice_ms"], elenco.c_str(),
+                    x[x.size() / 2]);
     }
     for (auto& d : Documenti) d.ultimo.reset();
     ConnessioneDati.reset();
