@@ -611,25 +611,3 @@ void PaginaMisure::cmdNuovaMip_Click()
     }
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
 }
-
-// ------------------------------------------------ the window's handlers
-
-bool frmAziende::AziendaCaricata() const
-{
-    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceDitta() > 0;
-}
-
-void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
-{
-    const QString nome = QStringLiteral("frmMisurePrevenzione");
-    QWidget* w = RegistroFinestre::Crea(nome);
-    if (!w) return;
-    if (auto* misure = dynamic_cast<IMisurePrevenzione*>(w)) {
-        misure->ImpostaAmbiente(nTab, AziendaCaricata() ? CodiceDitta() : 0,
-                                modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text())),
-                                Ambienti->txtAmbiDes->text());
-        if (nascosta >= 0) misure->NascondiScheda(nascosta);
-    }
-    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-        delete w;
-}
