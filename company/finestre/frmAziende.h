@@ -61,11 +61,6 @@ public:
     // Window state, read by the tabs and by tests.
     bool AziendaVariata = false;
     QString TipoMisura;
-    // Whether module m is one of `moduli`.
-    static bool In(int m, std::initializer_list<int> moduli)
-    {
-        return std::find(moduli.begin(), moduli.end(), m) != moduli.end();
-    }
     // Tab i exists for this module / can be chosen now.
     bool SchedaVisibile(int i) const;
     bool SchedaSelezionabile(int i) const;
@@ -179,10 +174,6 @@ private:
     // Construction of the controls and the pages (frmAziende_Controlli.cpp).
     void CreaControlli();
     void CreaPagine();
-    // A list page built when first reached: made on Pagina[scheda] for this
-    // window, set up by `imposta`, found by the shared paths through pagine_.
-    template <class P>
-    void PaginaAlBisogno(PaginaPigra<P>& pagina, int scheda, std::function<void(P*)> imposta);
     void CollegaEventi();
 
     // Module set-up and tab change (frmAziende_Schede.cpp).

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <type_traits>
 
 using modFunzioni::Px;
 using namespace ControlliScheda;
@@ -122,18 +123,25 @@ void frmAziende::CreaPagine()
     Ambienti->ImpostaPagina(Pagina[10]);
     pagine_.Imposta(3, [this] { return Ambienti; });
 
+    // A list page built when first reached: made on Pagina[scheda] for this
+    // window, set up by `imposta`, found by the shared paths through pagine_.
+    const auto alBisogno = [this](auto& pagina, int scheda, auto imposta) {
+        using P = std::remove_pointer_t<decltype(pagina.Costruita())>;
+        pagina.Imposta([this, scheda] { return new P(Pagina[size_t(scheda)], this); }, imposta);
+        pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
+    };
     // Tab 4: noise sources with their ten measurements.
-    PaginaAlBisogno<PaginaRumore>(Rumore, 4, [](PaginaRumore* p) { p->ImpostaPagina(); });
+    alBisogno(Rumore, 4, [](PaginaRumore* p) { p->ImpostaPagina(); });
     // Tab 5: vibration sources, shown only (edited in their own window).
-    PaginaAlBisogno<PaginaVibrazioni>(Vibrazioni, 5, [this](PaginaVibrazioni* p) {
+    alBisogno(Vibrazioni, 5, [this](PaginaVibrazioni* p) {
         p->ImpostaPagina(cmdCallSorgVibra, cmdTabellaSorgVibra, cmdEliminaSorgVibra);
     });
     // Tab 6: machinery.
-    PaginaAlBisogno<PaginaMacchinari>(Macchinari, 6, [](PaginaMacchinari* p) { p->ImpostaPagina(); });
+    alBisogno(Macchinari, 6, [](PaginaMacchinari* p) { p->ImpostaPagina(); });
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    PaginaAlBisogno<PaginaSostanze>(Sostanze, 7, [](PaginaSostanze* p) { p->ImpostaPagina(); });
+    alBisogno(Sostanze, 7, [](PaginaSostanze* p) { p->ImpostaPagina(); });
     // Tab 8: display-screen workstations.
-    PaginaAlBisogno<PaginaPostazioni>(Postazioni, 8, [](PaginaPostazioni* p) { p->ImpostaPagina(); });
+    alBisogno(Postazioni, 8, [](PaginaPostazioni* p) { p->ImpostaPagina(); });
 
     // Tab 9: the environment chosen on the left, its workers on the right.
     Lavoratori = new PaginaLavoratori(Pagina[9], this, Ambienti);
@@ -147,11 +155,4 @@ void frmAziende::CreaPagine()
     Misure->AziendaCaricata = [this] { return RecordCaricato(); };
     Misure->FinestraAperta = [this] { return caricata_ && !scaricata_; };
     connect(cmdSalvaMisure, &QPushButton::clicked, Misure, &PaginaMisure::cmdSalvaMisure_Click);
-}
-
-template <class P>
-void frmAziende::PaginaAlBisogno(PaginaPigra<P>& pagina, int scheda, std::function<void(P*)> imposta)
-{
-    pagina.Imposta([this, scheda] { return new P(Pagina[size_t(scheda)], this); }, std::move(imposta));
-    pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
 }

@@ -168,7 +168,7 @@ void PaginaLavoratori::ImpostaModulo(int m)
     const int colonne = GridLavo->model()->columnCount();
     for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
     for (const ColonneModulo& voce : ColonneLavoratori) {
-        if (!frmAziende::In(m, voce.moduli)) continue;
+        if (!ModuloTra(m, voce.moduli)) continue;
         for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
         cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
     }
@@ -176,7 +176,7 @@ void PaginaLavoratori::ImpostaModulo(int m)
         GridLavo->setColumnWidth(1, Px(2300));
         GridLavo->setColumnWidth(2, Px(1700));
     }
-    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
+    if (ModuloTra(m, {3, 4, 5, 6, 7, 19, 20})) {
         cmdValutaLav->show();
         chkPrimoSoccorso->move(Px(6650), Px(300));
         chkPrevIncendi->move(Px(6650), Px(600));

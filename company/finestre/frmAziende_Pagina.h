@@ -9,12 +9,20 @@
 #include <QString>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class cAziende;
 class cRecord;
 class usrText;
+
+// Whether module m is one of `moduli`.
+inline bool ModuloTra(int m, std::initializer_list<int> moduli)
+{
+    return std::find(moduli.begin(), moduli.end(), m) != moduli.end();
+}
 
 // The company window as its pages reach it.
 class IOspiteAzienda : public IOspitePagina {

@@ -66,15 +66,15 @@ void frmAziende::ImpostaSchede()
     SSTab->setTabText(4, QStringLiteral("Sorgenti di rum&ore"));
     SSTab->setTabText(5, QStringLiteral("Sorgenti &vibrazioni"));
     // 2. Tabs of the module; 0, 1, 3, 9 and 11 are always there.
-    SSTab->setTabVisible(2, frmAziende::In(m, {4, 5}));
+    SSTab->setTabVisible(2, ModuloTra(m, {4, 5}));
     SSTab->setTabVisible(4, m == 4);
     SSTab->setTabVisible(5, m == 5);
     SSTab->setTabVisible(6, m == 1);
-    SSTab->setTabVisible(7, frmAziende::In(m, {1, 3}));
+    SSTab->setTabVisible(7, ModuloTra(m, {1, 3}));
     SSTab->setTabVisible(8, m == 7);
-    SSTab->setTabVisible(10, !frmAziende::In(m, {1, 7, 9}));
+    SSTab->setTabVisible(10, !ModuloTra(m, {1, 7, 9}));
     // 3. The measure buttons and their save button.
-    if (!frmAziende::In(m, {1, 7, 9})) {
+    if (!ModuloTra(m, {1, 7, 9})) {
         SSTab->setCurrentIndex(10);
         for (QFrame* f : {Misure->fraTastiMisChimico, Misure->fraTastiMisRumore, Misure->fraTastiMisVibra, Misure->fraTastiMIsMMC})
             f->move(Px(180), Px(6200));
@@ -123,11 +123,11 @@ void frmAziende::SSTab_Click(int PreviousTab)
     case 3: {
         QTableView* GridAmbi = Ambienti->GridAmbi;
         GridAmbi->setColumnHidden(2, false);
-        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 13050, 4545);
+        Posa(fraTastiDett, 3, ModuloTra(m, {1, 8, 9}) ? 6960 : 13050, 4545);
         Posa(GridAmbi, 3, 90, 510);
         // The grid comes back from tabs 9 and 10 with their column widths.
         GridAmbi->setColumnWidth(1, Px(2900));
-        if (frmAziende::In(m, {1, 8})) {
+        if (ModuloTra(m, {1, 8})) {
             GridAmbi->resize(Px(7365), Px(3945));
             GridAmbi->setColumnWidth(2, Px(3450));
         } else {

@@ -118,7 +118,7 @@ void FinestraGenerazione::cmdAnnulla_Click()
     if (stato == Annulla)
         ChiediAnnullamento();
     else if (stato == Salva)
-        ChiudiDocumento();
+        SalvaDocumento();
     else
         Chiudi();
 }
@@ -148,7 +148,7 @@ std::optional<QString> FinestraGenerazione::ScegliFileDocumento()
     return ui::Dialoghi().SalvaFile(r);
 }
 
-void FinestraGenerazione::ChiudiDocumento()
+void FinestraGenerazione::SalvaDocumento()
 {
     if (!documento_)
         return;

@@ -66,7 +66,7 @@ private:
     // The save dialog: the file chosen, nothing when cancelled.
     std::optional<QString> ScegliFileDocumento();
     // The built document saved where the user chooses.
-    void ChiudiDocumento();
+    void SalvaDocumento();
     void Chiudi();
 
     bool inCostruzione_ = false;
