@@ -368,7 +368,7 @@ void PaginaAmbienti::GridAmbi_DblClick()
         return;
     }
     txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(GridAmbi->model()->index(r.row(), 0).data()))));
-    if (GridAmbi->parentWidget() == misure_ && ModuloCorrente == 8) {
+    if (GridAmbi->parentWidget() == misure_ && !misure_->isHidden() && ModuloCorrente == 8) {
         txtAmbiDes->LetText(GridAmbi->model()->index(r.row(), 1).data().toString());
         ApriMisurePrevenzione(0, -1);
     }

@@ -101,8 +101,8 @@ private:
     // The environment in the detail has a key: a new one is checked (a fault
     // is shown) and saved first.
     bool AmbienteRegistrato();
-    // The grid sits on this page's tab.
-    bool GrigliaQui() const { return GridAmbi->parentWidget() == parentWidget(); }
+    // The grid sits on this page's tab, which is the one shown.
+    bool GrigliaQui() const { return GridAmbi->parentWidget() == parentWidget() && !parentWidget()->isHidden(); }
     const QWidget* misure_ = nullptr;
     void chkRischio_Click(int Index);
     std::unique_ptr<cAmbienti> ambiente_;

@@ -296,7 +296,10 @@ void PaginaLavoratori::DopoRegistra(int tipoPrima)
         txtLavoId->LetText(QString::number(lavoratore_->LavoId));
 }
 
-bool PaginaLavoratori::GrigliaAmbientiQui() const { return ambienti_->GridAmbi->parentWidget() == parentWidget(); }
+bool PaginaLavoratori::GrigliaAmbientiQui() const
+{
+    return ambienti_->GridAmbi->parentWidget() == parentWidget() && !parentWidget()->isHidden();
+}
 
 void PaginaLavoratori::GridAmbi_RowColChange()
 {

@@ -84,7 +84,7 @@ protected:
     int EliminaRiga(const QString& titolo) override;
 
 private:
-    // The environment grid sits on this page's tab.
+    // The environment grid sits on this page's tab, which is the one shown.
     bool GrigliaAmbientiQui() const;
     PaginaAmbienti* ambienti_;
     std::unique_ptr<cLavoratori> lavoratore_;
