@@ -28,6 +28,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +41,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -374,26 +379,58 @@ void frmMain::CreaModuli()
         top += PassoPulsanti;
     }
     // One type size for every name, the largest with which the longest fits.
-    // Each size tried costs a font set-up and the shaping of the names: a
-    // size is given up at the first name that does not fit, and the name
-    // that did not fit the larger size is tried first.
     platform::ui::AttendiCaratteri();
     QFont f = font();
     const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
-    const QLabel* largo = nullptr;
-    for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
-        f.setPointSizeF(punti);
-        const QFontMetrics fm(f);
-        auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
-        if (largo && !entra(largo)) continue;
-        bool tutti = true;
-        for (const QLabel* l : lblSel)
-            if (l != largo && !entra(l)) {
-                largo = l;
-                tutti = false;
-                break;
-            }
-        if (tutti) break;
+    auto larghezze = [this](const QFontMetrics& fm) {
+        QStringList l;
+        for (const QLabel* e : lblSel)
+            if (e) l << QString::number(fm.horizontalAdvance(e->text()));
+        return l.join(u',');
+    };
+    // The size found at an earlier start for the same names, type and space
+    // is taken when the names have the widths they had at it then: the type
+    // is drawn as it was (a changed font or rendering changes the widths).
+    QStringList testi;
+    for (const QLabel* l : lblSel)
+        if (l) testi << l->text();
+    const QString chiave = QStringLiteral("%1|%2|%3|%4|%5")
+                               .arg(f.toString(), QString::number(logicalDpiX()), QString::number(spazio),
+                                    QString::fromLatin1(qVersion()), testi.join(u'|'));
+    const QString memoria = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/didascalie");
+    QStringList memorizzata;
+    if (QFile m(memoria); m.open(QIODevice::ReadOnly | QIODevice::Text))
+        memorizzata = QString::fromUtf8(m.readAll()).split(u'\n');
+    bool ok = memorizzata.size() >= 3 && memorizzata[0] == chiave;
+    if (ok) {
+        f.setPointSizeF(memorizzata[1].toDouble(&ok));
+        ok = ok && larghezze(QFontMetrics(f)) == memorizzata[2];
+    }
+    if (!ok) {
+        // Each size tried costs a font set-up and the shaping of the names: a
+        // size is given up at the first name that does not fit, and the name
+        // that did not fit the larger size is tried first.
+        const QLabel* largo = nullptr;
+        for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
+            f.setPointSizeF(punti);
+            const QFontMetrics fm(f);
+            auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
+            if (largo && !entra(largo)) continue;
+            bool tutti = true;
+            for (const QLabel* l : lblSel)
+                if (l != largo && !entra(l)) {
+                    largo = l;
+                    tutti = false;
+                    break;
+                }
+            if (tutti) break;
+        }
+        QSaveFile m(memoria);
+        if (QDir().mkpath(QFileInfo(memoria).path()) && m.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            m.write((QStringList{chiave, QString::number(f.pointSizeF()), larghezze(QFontMetrics(f))}.join(u'\n') + u'\n')
+                        .toUtf8());
+            m.commit();
+        }
     }
     for (QLabel* l : lblSel)
         if (l) l->setFont(f);

@@ -4,7 +4,8 @@
 // turn, meeting the next one (about one evaluated interference an activity,
 // each with a risk factor). Prints how each document's build grows from 20
 // to 200 activities (goal: at most 12 for ten times the activities) and from
-// 200 to 1,000 (goal: at most 5.5 for five times).
+// 200 to 1,000 (goal: at most 5.5 for five times). The building time leaves
+// out LibreOffice's layout of the contents.
 #include "bench/bench_comune.h"
 #include "core/Globali.h"
 #include "siteplan/dati/Interferenze.h"
@@ -126,6 +127,7 @@ std::string Nome(const Documento& d, int attivita) { return std::string(d.nome) 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
     const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
     g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));

@@ -141,31 +141,15 @@ QStringList DividiBatch(const QString& batch)
     return pezzi;
 }
 
-namespace {
-// A failed batch: the warning once, then nothing of it is kept.
-int FallimentoBatch(Connection& cn, bool iniziata, const platform::Errore& e)
-{
-    const int esito = AvvisoErrore(e);
-    if (iniziata) {
-        try {
-            cn.RollbackTrans();
-        } catch (const platform::Errore&) {
-        }
-    }
-    return esito;
-}
-} // namespace
-
 int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const QString& tabella, long* nuovaChiave)
 {
     const QStringList istruzioni = DividiBatch(batch);
-    bool iniziata = false;
+    // A failed batch: nothing of it is kept, then the warning once.
     try {
         // The statement counter is 16-bit: its last index must fit.
         if (istruzioni.size() - 1 > std::numeric_limits<qint16>::max())
             throw platform::errori::Di(platform::errori::Overflow);
-        cn.BeginTrans();
-        iniziata = true;
+        platform::db::Transazione t(cn);
         for (const QString& sql : istruzioni) {
             if (sql.trimmed().isEmpty())
                 throw platform::Errore(platform::db::ErrGenerico, QStringLiteral("Testo del comando non valido."));
@@ -178,34 +162,24 @@ int EseguiSQL(Connection& cn, const QString& batch, int flagNuovaChiave, const Q
             const long nuova = rs.Fields(0).toString().toLong();
             if (nuovaChiave) *nuovaChiave = nuova;
         }
-        cn.CommitTrans();
+        t.Conferma();
         return statoOk;
     } catch (const platform::Errore& e) {
-        return FallimentoBatch(cn, iniziata, e);
+        return AvvisoErrore(e);
     }
 }
 
 bool InTransazione(const std::function<bool()>& passi, const std::function<void(const platform::Errore&)>& errore)
 {
-    Connection* cn = nullptr;
-    bool iniziata = false;
     try {
-        cn = &Connessione();
-        cn->BeginTrans();
-        iniziata = true;
+        platform::db::Transazione t(Connessione());
         if (!passi()) {
-            cn->RollbackTrans();
+            t.Annulla();
             return false;
         }
-        cn->CommitTrans();
+        t.Conferma();
         return true;
     } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                cn->RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
         if (errore)
             errore(e);
         else
@@ -233,20 +207,18 @@ int EseguiSQLRecord(Connection& cn, const QString& sql) { return EseguiSQLRecord
 
 int EseguiSQLRecord(Connection& cn, const QString& sql, const QVariantList& parametri)
 {
-    bool iniziata = false;
     try {
-        cn.BeginTrans();
-        iniziata = true;
+        platform::db::Transazione t(cn);
         long righe = 0;
         cn.Execute(sql, parametri, &righe);
         if (righe == 0) {
-            cn.RollbackTrans();
+            t.Annulla();
             return Avviso(TestoRecordInesistente);
         }
-        cn.CommitTrans();
+        t.Conferma();
         return statoOk;
     } catch (const platform::Errore& e) {
-        return FallimentoBatch(cn, iniziata, e);
+        return AvvisoErrore(e);
     }
 }
 

@@ -559,16 +559,14 @@ long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegat
         chiave = vecchiaChiave;
         *descrizione_ = vecchiaDes;
     };
-    bool iniziata = false;
     try {
-        cn.BeginTrans();
-        iniziata = true;
+        platform::db::Transazione t(cn);
         const QString motivo = CopiaImpossibile(vecchiaChiave);
         if (!motivo.isEmpty()) throw platform::Errore(platform::db::ErrGenerico, motivo);
         *descrizione_ = QStringLiteral("Copia di ") + vecchiaDes;
         Inserisci(); // the executor has shown its own failure
         if (statoOper_ != ModClassi::statoOk) {
-            cn.RollbackTrans();
+            t.Annulla();
             ripristina();
             return 0;
         }
@@ -580,16 +578,10 @@ long cRecord::CopiaConCollegate(std::initializer_list<TabellaCollegata> collegat
                                           proprietario + QStringLiteral(" = ") + QString::number(nuova),
                                           QString::fromLatin1(t.chiave));
         }
-        cn.CommitTrans();
+        t.Conferma();
         ripristina();
         return nuova;
     } catch (const platform::Errore& e) {
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
         statoOper_ = ModClassi::AvvisoErrore(e);
         ripristina();
         return 0;

@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -435,12 +434,13 @@ QString CopiaDatabase(const QString& destinazione)
     }
     sqlite3_close(dest);
     if (proprio) sqlite3_close(proprio);
-    if (errore.isEmpty() &&
-        std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(destinazione).constData()) != 0)
-        errore = QStringLiteral("Impossibile scrivere ") + destinazione + QStringLiteral(" (") +
-                 QString::fromLocal8Bit(std::strerror(errno)) + u')';
-    if (!errore.isEmpty()) QFile::remove(temporaneo);
-    return errore;
+    if (!errore.isEmpty()) {
+        QFile::remove(temporaneo);
+        return errore;
+    }
+    if (const QString motivo = platform::shell::SostituisciConTemporaneo(temporaneo, destinazione); !motivo.isEmpty())
+        return QStringLiteral("Impossibile scrivere ") + destinazione + QStringLiteral(" (") + motivo + u')';
+    return QString();
 }
 
 } // namespace

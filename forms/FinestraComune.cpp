@@ -188,4 +188,18 @@ void Imposta(usrText& campo, int lunghezza, int gesData, int formato, int decima
     modTextEditBox::ImpostaCampo(campo, c);
 }
 
+void ImpostaImporto(usrText& campo, int formato)
+{
+    modTextEditBox::Campo c;
+    c.lunghezzaMax =
+        int(modTextEditBox::FormattaNumero(-ImportoMassimo, modTextEditBox::FormatoDato(formato)).size());
+    c.gesData = modTextEditBox::PresetDecimale;
+    c.formato = formato;
+    c.decimali = 2;
+    // The field reads its limits with a point.
+    c.valoreMax = QString::number(ImportoMassimo, 'f', 2);
+    c.valoreMin = QString::number(-ImportoMassimo, 'f', 2);
+    modTextEditBox::ImpostaCampo(campo, c);
+}
+
 } // namespace FinestraComune

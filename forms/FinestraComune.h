@@ -89,5 +89,12 @@ bool AnnullareModifiche(QWidget* finestra);
 // modTextEditBox::ImpostaCampo with its defaults but for these.
 void Imposta(usrText& campo, int lunghezza, int gesData, int formato = 0, int decimali = 0, int allineamento = 99,
              const QString& suggerimento = QString());
+// The largest amount an amount field takes, either sign.
+inline constexpr double ImportoMassimo = 999999999.99;
+// An amount field (display format `formato`, two decimals): it takes any
+// amount up to ImportoMassimo, refuses a larger one saying why, and is long
+// enough for the longest of them as shown (sign and thousands separators),
+// so that no digit of what it shows is ever cut.
+void ImpostaImporto(usrText& campo, int formato);
 
 } // namespace FinestraComune

@@ -469,10 +469,8 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
     // One transaction: every step or none. A failure is shown once and the
     // window keeps its state and the values typed.
     db::Connection& cn = Connessione();
-    bool inTransazione = false;
     try {
-        cn.BeginTrans();
-        inTransazione = true;
+        db::Transazione t(cn);
         switch (FlagOper(finestra)) {
         case OperNuovo: {
             QString modo = QStringLiteral("W+"), oggetti, campi;
@@ -493,15 +491,8 @@ void RegistraRecord(int operazione, QWidget* finestra, QString& tabella, bool so
             break;
         }
         Chiama(finestra, "AltreTransazioni");
-        inTransazione = false;
-        cn.CommitTrans();
+        t.Conferma();
     } catch (const std::exception& e) {
-        if (inTransazione) {
-            try {
-                cn.RollbackTrans();
-            } catch (...) {
-            }
-        }
         ChiudiRecordsetForm();
         if (FlagOper(finestra) == OperEliminazione) ImpostaFlagOper(finestra, OperMostrato);
         Avviso(Descrizione(e), titolo);

@@ -56,7 +56,7 @@ SchedaAzienda::SchedaAzienda(QWidget* p, QWidget* altri, QWidget* revisioni, con
 
     // Second page: employer, prevention manager, activity, production cycle,
     // company doctor and workers' representative. The prevention manager's
-    // caption is two lines, as the sheet has always shown it.
+    // caption runs on two lines.
     Frame4 = Riquadro("Frame4", QString(), altri, 90, 60, 11250, 6100);
     Etichetta(QStringLiteral("Datore di lavoro"), Frame4, 120, 300, 2650);
     txtRapprLegale = Campo(QStringLiteral("txtRapprLegale"), Frame4, 2800, 300, 6000);

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -209,6 +211,40 @@ public:
         }
     }
 
+    // A list shows one item closed: each item, as it may be chosen, in the
+    // room of the edit field.
+    void Lista(const QComboBox* c)
+    {
+        if (c->isEditable()) return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = false;
+        opt.frame = c->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i) {
+            const QString testo = c->itemText(i);
+            if (testo.isEmpty()) continue;
+            int necessario = c->fontMetrics().horizontalAdvance(testo) + 2;
+            if (!c->itemIcon(i).isNull()) necessario += c->iconSize().width() + 4;
+            Misura(c, testo, necessario, campo);
+        }
+    }
+
+    // The window's own title, drawn by the window system in the title bar
+    // beside its icon and three buttons (about one bar's height each).
+    void Titolo(const QWidget* w)
+    {
+        const QString testo = w->windowTitle();
+        if (testo.isEmpty() || !w->isWindow()) return;
+        QFont f = w->font();
+        f.setBold(true);
+        const int barra = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        const int necessario = QFontMetrics(f).horizontalAdvance(testo) + 4 * qMax(barra, 20);
+        const int manca = necessario - w->frameGeometry().width();
+        if (manca > 0) tagli << Taglio{finestra_->objectName(), Nome(w), testo, manca};
+    }
+
     QList<Taglio> tagli;
 
 private:
@@ -237,6 +273,7 @@ QList<Taglio> Cerca(const QWidget* finestra)
 {
     Raccolta r(finestra);
     if (!finestra) return r.tagli;
+    if (qobject_cast<const QDialog*>(finestra)) r.Titolo(finestra);
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(finestra)) continue;
         if (const auto* l = qobject_cast<const QLabel*>(w))
@@ -255,6 +292,8 @@ QList<Taglio> Cerca(const QWidget* finestra)
             r.Intestazioni(h);
         else if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
             r.Celle(v);
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            r.Lista(c);
     }
     return r.tagli;
 }

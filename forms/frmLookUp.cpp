@@ -1,5 +1,7 @@
 #include "forms/frmLookUp.h"
 
+#include <QStyleOption>
+
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/ModelloRecordset.h"
@@ -22,6 +24,9 @@
 #include <QTableView>
 
 namespace {
+
+// A column of numbers or dates: its format says how its values read.
+bool ColonnaFormattata(const ModTAVRO::ColonnaLookUp& c) { return c.TipoFormato == 1 && !c.Formato.isEmpty(); }
 
 // Twips of the window's design as pixels.
 using modFunzioni::Px;
@@ -106,11 +111,12 @@ void frmLookUp::showEvent(QShowEvent* e)
 void frmLookUp::Form_Load()
 {
     avviato_ = true;
+    // The fields first: the search list is laid out as wide as its names.
+    ImpostaColonne();
+    RiempiElencoCampi();
     ImpostaFinestra();
     QString chiave = strTabella;
     modFunzioni::LeggiPosizioneForm(this, chiave);
-    ImpostaColonne();
-    RiempiElencoCampi();
     if (cboCampi->count() > 0) {
         {
             const QSignalBlocker blocco(cboCampi);
@@ -136,12 +142,20 @@ void frmLookUp::ImpostaFinestra()
         campo->setGeometry(x + etichetta->width() + Px(90), y, larghezza, h);
         return campo->geometry().right() + 1 + Px(150);
     };
+    // The criteria are filled when a field is chosen: room for the longest
+    // of any field ("Termina Con"), with the list's frame and arrow.
+    QStyleOptionComboBox opzioni;
+    opzioni.initFrom(cboCriteri);
+    const QSize testo(cboCriteri->fontMetrics().horizontalAdvance(QStringLiteral("Termina Con")) + 2,
+                      cboCriteri->fontMetrics().height());
+    const int criteri = cboCriteri->style()->sizeFromContents(QStyle::CT_ComboBox, &opzioni, testo, cboCriteri).width();
     if (Larga(strTabella)) {
         resize(Px(11500), Px(6800));
         Grid->setGeometry(Rett(60, 990, 11310, 5355));
         fraRicerca->setGeometry(Rett(60, 45, 11310, 915));
-        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), Px(1815));
-        x = accanto(lblCriterio, cboCriteri, x, Px(360), Px(1500));
+        int x = accanto(lblCampo, cboCampi, Px(120), Px(360), qMax(Px(1815), cboCampi->sizeHint().width()));
+        // Room for the longest criterion ("Termina Con").
+        x = accanto(lblCriterio, cboCriteri, x, Px(360), qMax(Px(1650), criteri));
         lblRecord->setGeometry(Rett(10350, 390, 900, 255));
         lblValore->adjustSize();
         const int valore = x + lblValore->width() + Px(90);
@@ -153,7 +167,8 @@ void frmLookUp::ImpostaFinestra()
         const int x = accanto(lblCampo, cboCampi, Px(120), Px(240), Px(1815));
         lblCriterio->adjustSize();
         const int criterio = x + lblCriterio->width() + Px(90);
-        accanto(lblCriterio, cboCriteri, x, Px(240), qMax(Px(900), fraRicerca->width() - Px(120) - criterio));
+        accanto(lblCriterio, cboCriteri, x, Px(240),
+                qMax(qMax(Px(900), criteri), fraRicerca->width() - Px(120) - criterio));
         lblRecord->setGeometry(Rett(4140, 660, 900, 255));
         lblValore->adjustSize();
         const int valore = Px(120) + lblValore->width() + Px(90);
@@ -312,7 +327,7 @@ void frmLookUp::Cerca()
         lblRecord->setText(QStringLiteral("0"));
     }
     if (!adattate_) {
-        AdattaColonne();
+        AdattaColonne(Grid, [this](int c) { return c < def_.Colonne.size() && ColonnaFormattata(def_.Colonne.at(c)); });
         adattate_ = true;
     }
     ultima_ = sql;
@@ -348,65 +363,6 @@ void frmLookUp::ScegliRiga()
     CampoChiave = TestoCella(Grid, riga, 0);
     SwRecSelezionato = true;
     accept();
-}
-
-void frmLookUp::AdattaColonne()
-{
-    const QFontMetrics fm(Grid->font());
-    const QModelIndex corrente = Grid->currentIndex();
-    const int righe = modello_->rowCount();
-    int primo = 0, ultimo = -1;
-    if (Grid->isEnabled() && righe > 0) {
-        primo = qMax(0, Grid->rowAt(0));
-        ultimo = Grid->rowAt(Grid->viewport()->height() - 1);
-        if (ultimo < 0) ultimo = qMin(righe - 1, primo + Px(5175) / qMax(1, Grid->verticalHeader()->defaultSectionSize()));
-    }
-    // A cell's text has the style's margin on each side; a column of
-    // numbers or dates is measured on every row, so that no row reached by
-    // scrolling or by a later search cuts a digit.
-    const int margini = 2 * (Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1);
-    const int aggiunta = qMax(Px(100), margini + 1);
-    int totale = 0, contate = 0;
-    for (int i = 0; i < def_.Colonne.size(); ++i) {
-        const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
-        if (!c.Visibile) continue;
-        int larghezza = fm.horizontalAdvance(c.Intestazione);
-        const bool cifre = c.TipoFormato == 1 && !c.Formato.isEmpty();
-        const int da = cifre ? 0 : primo, a = cifre ? righe - 1 : ultimo;
-        for (int r = da; r <= a; ++r) larghezza = qMax(larghezza, fm.horizontalAdvance(TestoCella(Grid, r, i)));
-        Grid->setColumnWidth(i, larghezza + aggiunta);
-        totale += Grid->columnWidth(i);
-        ++contate;
-    }
-    if (contate > 0) {
-        const int spazio = Grid->width() - Px(315);
-        const int avanzo = qRound(double(spazio - totale) / contate);
-        if (avanzo > 0)
-            for (int i = 0; i < def_.Colonne.size(); ++i)
-                if (def_.Colonne.at(i).Visibile) Grid->setColumnWidth(i, Grid->columnWidth(i) + avanzo);
-        // Too wide for the grid's view (frame, row selectors and scroll bar
-        // counted): the widest column of text gives up the excess (down to
-        // its heading), so that the numbers stay in view.
-        const QHeaderView* selettori = Grid->verticalHeader();
-        const int vista = Grid->width() - 2 * Grid->frameWidth() -
-                          (selettori->isHidden() ? 0 : selettori->sizeHint().width()) -
-                          Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid);
-        int larghe = 0;
-        for (int i = 0; i < def_.Colonne.size(); ++i)
-            if (def_.Colonne.at(i).Visibile) larghe += Grid->columnWidth(i);
-        int eccesso = larghe - vista, testo = -1;
-        for (int i = 0; i < def_.Colonne.size(); ++i) {
-            const ModTAVRO::ColonnaLookUp& c = def_.Colonne.at(i);
-            if (c.Visibile && !(c.TipoFormato == 1 && !c.Formato.isEmpty()) &&
-                (testo < 0 || Grid->columnWidth(i) > Grid->columnWidth(testo)))
-                testo = i;
-        }
-        if (eccesso > 0 && testo >= 0) {
-            const int minimo = fm.horizontalAdvance(def_.Colonne.at(testo).Intestazione) + aggiunta;
-            Grid->setColumnWidth(testo, qMax(minimo, Grid->columnWidth(testo) - eccesso));
-        }
-    }
-    if (Grid->isEnabled() && corrente.isValid()) Grid->setCurrentIndex(corrente);
 }
 
 bool frmLookUp::eventFilter(QObject* oggetto, QEvent* evento)

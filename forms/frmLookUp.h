@@ -77,7 +77,6 @@ private:
     void RiempiElencoCampi();
     void LeggiImpostazioni();
     void SalvaImpostazioni();
-    void AdattaColonne();
     QString Applicazione() const;
 
     ModelloRecordset* modello_ = nullptr;

@@ -259,6 +259,7 @@ void frmScelta::Form_Load()
     }
     ModSicurCant::DimensionaForm(this, def_.Altezza, def_.Larghezza);
     Filtra();
+    AdattaColonne(Grid);
     ModSicurCant::SwScelta = 0;
 }
 
@@ -379,6 +380,7 @@ void frmHAttivitaSchede::Form_Load()
     ModSicurCant::DimensionaForm(this, AltezzaAttivitaSchede, LarghezzaAttivitaSchede);
     CaricaAttivita();
     CaricaSchede();
+    for (QTableView* g : {Grid, GridSkri}) AdattaColonne(g);
     ModSicurCant::SwScelta = 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Display formats and alignment of the columns of a grid bound to a
 // ModelloRecordset (lookup and pick-list windows): each cell is formatted
 // from the raw value of its field with the column's display format.
@@ -33,5 +34,12 @@ private:
 DelegatoFormati* Formati(QTableView* griglia);
 // Text shown in a cell of the grid ("" outside the rows).
 QString TestoCella(QTableView* griglia, int riga, int colonna);
+// Each column shown as wide as its heading and the texts of the rows in
+// view, then the room left in the grid shared among them: the texts of a
+// list are read whole, and a list of one text column gives it the width of
+// the window.
+// `cifre` tells the columns of numbers and dates: measured on every row,
+// and never the one that gives up room when the columns are too wide.
+void AdattaColonne(QTableView* griglia, const std::function<bool(int)>& cifre = {});
 // A value with a display format ("" for Null).
 QString FormattaValore(const QVariant& valore, short tipo, const QString& formato);

@@ -25,19 +25,6 @@ const QString Trattini = QStringLiteral("---");
 
 double N(const platform::db::Recordset& rs, const QString& campo) { return modFunzioni::ValoreDouble(rs.Fields(campo)); }
 
-// A worker's stored noise exposure as the document reads it: the band rule
-// of the evaluation window on the stored values.
-struct Esposizione {
-    bool giornaliera = false;
-    double x = 0, picco = 0;
-    QString fascia;
-};
-Esposizione EsposizioneLavoratore(const platform::db::Recordset& rs)
-{
-    const ModTAVRO::FasciaLavoratore f = ModTAVRO::FasciaRumoreRegistrata(rs);
-    return {T(rs, QStringLiteral("LavoValRumore")) == QLatin1String("G"), f.esposizione, f.picco, f.lettera};
-}
-
 const char* const ColonneEsposizione = "LavoValRumore, LavoLexD1, LavoELexD1, LavoLexw, LavoELexw, LavoLpeakMax";
 
 // The measurements above 0 of a source, one a line; dashes when none.
@@ -102,9 +89,9 @@ void CompilaDpiRumore(Documento& doc)
                                            {doc.Ditta()});
     Elenco elenco(doc, "dpi", 2);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const Esposizione e = EsposizioneLavoratore(rs);
-        const QString x = Cifra(e.x, 2);
-        elenco.Riga({T(rs, QStringLiteral("LavoRaso")), e.fascia, QString::fromUtf8(NecessitaDpiRumore(e.fascia)),
+        const ModTAVRO::FasciaLavoratore e = ModTAVRO::FasciaRumoreRegistrata(rs);
+        const QString x = Cifra(e.esposizione, 2);
+        elenco.Riga({T(rs, QStringLiteral("LavoRaso")), e.lettera, QString::fromUtf8(NecessitaDpiRumore(e.lettera)),
                      e.giornaliera ? x : Trattini, e.giornaliera ? Trattini : x, Cifra(e.picco, 2)});
     }
 }
@@ -144,7 +131,7 @@ void CompilaSchedeEspRumore(Documento& doc)
                            "WHERE Lavoratori_Rumori.SolaDittaCod = ? AND Lavoratori_Rumori.SolaLavoId = ? "
                            "ORDER BY Lavoratori_Rumori.SolaId"),
             {doc.Ditta(), lav.Fields(QStringLiteral("LavoId"))});
-        const Esposizione e = EsposizioneLavoratore(lav);
+        const ModTAVRO::FasciaLavoratore e = ModTAVRO::FasciaRumoreRegistrata(lav);
         if (!doc.ApriScheda(e.giornaliera ? QStringLiteral("espd.dat") : QStringLiteral("espw.dat")))
             return;
         const QString nome = T(lav, QStringLiteral("LavoRaso"));
@@ -156,7 +143,7 @@ void CompilaSchedeEspRumore(Documento& doc)
             doc.ScriviCella("scheda", 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
             doc.ScriviCella("scheda", 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
             doc.ScriviCella("scheda", 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
-            doc.ScriviCella("scheda", 7, 2, Cifra(e.x, 2));
+            doc.ScriviCella("scheda", 7, 2, Cifra(e.esposizione, 2));
             doc.ScriviCella("scheda", 8, 2, Cifra(e.picco, 2));
         } else {
             for (int g = 1; g <= 7; ++g) {
@@ -165,7 +152,7 @@ void CompilaSchedeEspRumore(Documento& doc)
             }
             doc.ScriviCella("scheda", 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
             doc.ScriviCella("scheda", 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
-            doc.ScriviCella("scheda", 13, 2, Cifra(e.x, 2));
+            doc.ScriviCella("scheda", 13, 2, Cifra(e.esposizione, 2));
             doc.ScriviCella("scheda", 14, 2, Cifra(e.picco, 2));
         }
         BloccoDpi(doc, lav, e.giornaliera ? 10 : 16);
@@ -232,7 +219,7 @@ void CompilaFasceRumore(Documento& doc)
     bool presente[4] = {};
     bool qualcuna = false;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString fascia = EsposizioneLavoratore(rs).fascia;
+        const QString fascia = ModTAVRO::FasciaRumoreRegistrata(rs).lettera;
         for (int i = 0; i < 4; ++i)
             if (fascia == lettere[i])
                 presente[i] = qualcuna = true;

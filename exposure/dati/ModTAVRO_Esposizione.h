@@ -31,6 +31,7 @@ QString FasciaRumore(double esposizione, double picco, int& fasciaEsposizione, Q
 // level plus its uncertainty of day 1 for a daily evaluation and of the week
 // otherwise, the peak the highest one with its decimal.
 struct FasciaLavoratore {
+    bool giornaliera = false;
     double esposizione = 0, picco = 0;
     int fasciaEsposizione = 0, fasciaPicco = 0;
     QString coloreEsposizione, colorePicco;

@@ -71,6 +71,7 @@ FasciaLavoratore FasciaRumoreLavoratore(bool giornaliera, double lexD1, double e
                                         double picco)
 {
     FasciaLavoratore f;
+    f.giornaliera = giornaliera;
     f.esposizione = giornaliera ? lexD1 + eLexD1 : lexw + eLexw;
     f.picco = picco;
     f.lettera = FasciaRumore(f.esposizione, f.picco, f.fasciaEsposizione, f.coloreEsposizione, f.fasciaPicco,

@@ -258,23 +258,22 @@ bool RicalcolaLavoratore(long dittaCod, long lavoId, double u, Ricalcolo cosa)
             if (!trovato) return true;
             const std::vector<Collegamento> righe = LeggiCollegamenti(lavoId);
             const EsposizioneRumore e = Livelli(righe, giornaliera, u);
-            const double picco = e.piccoMax;
             Attenuazione a;
             if (const qint32 dpi = Intero32(dpiId); dpi != 0) {
                 const int tipo = dpiId.typeId();
                 if (tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
                     // The join found the protector by the key itself (none: zeros).
-                    a = ConProtettore(righe, giornaliera, u, snr, m, picco);
+                    a = ConProtettore(righe, giornaliera, u, snr, m, e.piccoMax);
                 } else {
                     // A key stored as another kind is read by the number it gives.
                     cDispositiviAttRumore p;
                     p.Leggi(QString::number(dpi), 0);
-                    a = ConProtettore(righe, giornaliera, u, p.DpiSNR, p.DpiM, picco);
+                    a = ConProtettore(righe, giornaliera, u, p.DpiSNR, p.DpiM, e.piccoMax);
                 }
             }
             valori << (giornaliera ? QStringLiteral("G") : QStringLiteral("S"));
             for (size_t d = 0; d < 7; ++d) valori << qint64(e.minuti[d]) << e.lex[d] << e.elex[d];
-            valori << picco << e.lexw << e.elexw << a.lex << a.picco;
+            valori << e.piccoMax << e.lexw << e.elexw << a.lex << a.picco;
         }
         if (int(cosa) & int(Ricalcolo::Vibrazioni)) {
             const VibrazioniLavoratore v = CalcolaVibrazioniSistemi(dittaCod, lavoId);

@@ -211,10 +211,8 @@ void frmDupRumoLav::cmdOk_Click()
     if (!cmdOk->isEnabled() || !ConnessioneDati) return;
     platform::db::Connection& cn = *ConnessioneDati;
     const QString s = N(origine_->LavoId), c = N(lavoratore_->LavoId);
-    bool iniziata = false;
     try {
-        cn.BeginTrans();
-        iniziata = true;
+        platform::db::Transazione t(cn);
         bool scritto = true;
         switch (TipoDuplicazione) {
         case dupRumore:
@@ -254,19 +252,13 @@ void frmDupRumoLav::cmdOk_Click()
         // A write that a record refused has been shown by the record: the
         // copy is undone and the window closes.
         if (!scritto) {
-            cn.RollbackTrans();
+            t.Annulla();
             reject();
             return;
         }
-        cn.CommitTrans();
+        t.Conferma();
         accept();
     } catch (const platform::Errore&) {
-        if (iniziata) {
-            try {
-                cn.RollbackTrans();
-            } catch (const platform::Errore&) {
-            }
-        }
         // The worker record again as stored, for another try.
         lavoratore_->Leggi(c, 0);
         ui::MsgBox(QStringLiteral("Errore in fase di copia valori!"), ui::vbOKOnly | ui::vbCritical,

@@ -11,7 +11,9 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -19,6 +21,8 @@
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <stop_token>
 #include <thread>
 #include <string>
@@ -150,7 +154,12 @@ private:
     {
         if (avviato_) return;
         avviato_ = true;
-        filo_ = std::jthread([this](std::stop_token stop) { Concludi(Esegui(file_, stop)); });
+        filo_ = std::jthread([this](std::stop_token stop) {
+            // Below the program's own threads: the window that is opening
+            // goes first, the check takes the time that is left.
+            ::setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
+            Concludi(Esegui(file_, stop));
+        });
     }
 
     static bool Esegui(const QByteArray& file, const std::stop_token& stop)
@@ -362,6 +371,27 @@ struct Connection::Impl {
             throw Errore(ErrGenerico, QStringLiteral("I dati violano un vincolo del database e non sono stati registrati (%1)")
                                           .arg(msg));
         throw Errore(ErrGenerico, msg + QStringLiteral(" (in: ") + sql.left(300) + ')');
+    }
+
+    // The opening's first statements refused: why the file cannot be
+    // written, in the words of the other database errors.
+    [[noreturn]] void FallisciApertura(const QString& sql, int rc, const QFileInfo& fi) const
+    {
+        const int sistema = sqlite3_system_errno(db);
+        if (rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY || (rc == SQLITE_IOERR && (sistema == EACCES || sistema == EPERM)))
+            throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
+                                          .arg(QDir::toNativeSeparators(fi.absolutePath())));
+        QString perche;
+        if (rc == SQLITE_FULL || sistema == ENOSPC || sistema == EDQUOT)
+            perche = QStringLiteral("il disco è pieno");
+        else if (sistema == EROFS)
+            perche = QStringLiteral("il disco è di sola lettura");
+        else if (rc == SQLITE_IOERR)
+            perche = QStringLiteral("errore di lettura o scrittura sul disco");
+        else
+            Fallisci(sql, rc); // damaged, not a database, locked: their own words
+        throw Errore(ErrGenerico, QStringLiteral("Il database %1 non può essere aperto in scrittura: %2 (%3)")
+                                      .arg(percorso, perche, QString::fromUtf8(sqlite3_errmsg(db))));
     }
 
     void ControllaAperta() const
@@ -884,22 +914,21 @@ sqlite3* Connection::Impl::ApriFile(const QString& percorso, const QFileInfo& fi
         sqlite3_extended_result_codes(db, 0);
         sqlite3_busy_handler(db, AttendiBlocco, nullptr);
         RegistraFunzioni(db, nullptr);
-        sqlite3_stmt* st = d.Prepara(QStringLiteral("PRAGMA journal_mode=WAL"));
-        const int r = sqlite3_step(st);
+        // the log and its index are made beside the file: the first writes
+        const QString wal = QStringLiteral("PRAGMA journal_mode=WAL");
+        sqlite3_stmt* st = d.Prepara(wal, true);
+        const int r = st ? sqlite3_step(st) : sqlite3_errcode(db);
         const QString modo = r == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) : QString();
         sqlite3_finalize(st);
-        if (r == SQLITE_CANTOPEN || r == SQLITE_READONLY || r == SQLITE_IOERR)
-            throw Errore(ErrGenerico, QStringLiteral("La cartella %1 del database è di sola lettura: il database non può essere aperto")
-                                          .arg(QDir::toNativeSeparators(fi.absolutePath())));
-        if (r != SQLITE_ROW) d.Fallisci(QStringLiteral("PRAGMA journal_mode=WAL"), r);
+        if (r != SQLITE_ROW) d.FallisciApertura(wal, r, fi);
         if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw Errore(ErrGenerico, QStringLiteral("Impossibile usare il registro WAL sul database %1").arg(percorso));
-        d.Diretto(QStringLiteral("PRAGMA synchronous=FULL"));
         // Statement journals (each write inside a transaction keeps one) in
         // memory: in a file they come in 64 KiB pieces, allocated and given
         // back to the system at every record update.
-        d.Diretto(QStringLiteral("PRAGMA temp_store=MEMORY"));
-        d.Diretto(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        for (const char* sql : {"PRAGMA synchronous=FULL", "PRAGMA temp_store=MEMORY", "SELECT count(*) FROM sqlite_master"})
+            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                d.FallisciApertura(QString::fromLatin1(sql), sqlite3_errcode(db), fi);
     } catch (...) {
         sqlite3_close(db);
         d.db = nullptr;
@@ -1073,15 +1102,10 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
                 colonne << c;
             }
             sqlite3_finalize(st);
-            BeginTrans();
-            try {
-                Execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(t.tabella, colonne.join(QStringLiteral(", "))));
-                Execute(QStringLiteral("INSERT INTO %1 %2").arg(t.tabella, t.sorgente), parametri, righeModificate);
-                CommitTrans();
-            } catch (...) {
-                RollbackTrans();
-                throw;
-            }
+            Transazione tr(*this);
+            Execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(t.tabella, colonne.join(QStringLiteral(", "))));
+            Execute(QStringLiteral("INSERT INTO %1 %2").arg(t.tabella, t.sorgente), parametri, righeModificate);
+            tr.Conferma();
             return {};
         }
         case Traduzione::InsertSelectTutto: {
@@ -1323,18 +1347,9 @@ Recordset Connection::ApriTabella(const QString& tabella)
 
 void Connection::InTransazioneDiScrittura(const std::function<void()>& passi)
 {
-    BeginTrans();
-    try {
-        passi();
-        CommitTrans();
-    } catch (...) {
-        try {
-            RollbackTrans();
-        } catch (const Errore&) {
-            // the first error is the one to tell
-        }
-        throw;
-    }
+    Transazione t(*this);
+    passi();
+    t.Conferma();
 }
 
 void Connection::BeginTrans()
@@ -1356,10 +1371,23 @@ void Connection::CommitTrans()
     d_->ControllaLibera();
     if (!d_->db || d_->livello == 0)
         throw Errore(ErrTransazione, QStringLiteral("Commit senza una transazione aperta"));
-    // what SQLite took back on its own is not reported as saved
-    d_->ControllaTransazioneViva();
-    if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
-    else d_->Transazione(d_->Livello("RELEASE livello", d_->livello));
+    try {
+        // what SQLite took back on its own is not reported as saved
+        d_->ControllaTransazioneViva();
+        if (d_->livello == 1) d_->Transazione(QStringLiteral("COMMIT"));
+        else d_->Transazione(d_->Livello("RELEASE livello", d_->livello));
+    } catch (...) {
+        // A COMMIT refused (busy, full disk, a deferred constraint) leaves
+        // SQLite inside the transaction, holding the write lock: the level
+        // goes back, so that the next save starts afresh.
+        try {
+            RollbackTrans();
+        } catch (const Errore&) {
+            // the commit's error is the one to tell
+            d_->livello = std::max(d_->livello - 1, 0);
+        }
+        throw;
+    }
     --d_->livello;
 }
 
@@ -1377,6 +1405,35 @@ void Connection::RollbackTrans()
     // a rollback may take back a table made in the transaction
     d_->autonumeratore.clear();
     d_->Svuota();
+}
+
+Transazione::Transazione(Connection& cn) : cn_(cn)
+{
+    cn_.BeginTrans();
+    livello_ = cn_.LivelloTransazione();
+}
+
+Transazione::~Transazione()
+{
+    if (!aperta_) return;
+    try {
+        Annulla();
+    } catch (const Errore&) {
+        // the error that ended the block is the one to tell
+    }
+}
+
+void Transazione::Conferma()
+{
+    // a failed commit has taken the level back itself
+    aperta_ = false;
+    cn_.CommitTrans();
+}
+
+void Transazione::Annulla()
+{
+    aperta_ = false;
+    while (cn_.IsOpen() && cn_.LivelloTransazione() >= livello_) cn_.RollbackTrans();
 }
 
 } // namespace platform::db

@@ -222,6 +222,12 @@ public:
 
     // Transactions nest: an inner BeginTrans is a savepoint.
     void BeginTrans();
+    // Confirms the innermost level. When that fails (a full disk, an I/O
+    // error, another process holding the lock past the wait, a deferred
+    // constraint) the level is taken back and lowered all the same before
+    // the error is thrown: nothing of it is kept, and after a failed COMMIT
+    // of the outermost level no transaction is left open (the write lock is
+    // given back). The caller has nothing more to roll back for that level.
     void CommitTrans();
     void RollbackTrans();
     int LivelloTransazione() const;
@@ -238,6 +244,28 @@ private:
     void InTransazioneDiScrittura(const std::function<void()>& passi);
     struct Impl;
     Impl* d_;
+};
+
+// One transaction level for a block of writes: begun when made, taken back
+// when it goes out of scope unconfirmed (an exception, an early return).
+//     Transazione t(cn);
+//     ... writes ...
+//     t.Conferma();
+// A Conferma that fails has taken the level back already (CommitTrans).
+class Transazione {
+public:
+    explicit Transazione(Connection& cn);
+    ~Transazione();
+    Transazione(const Transazione&) = delete;
+    Transazione& operator=(const Transazione&) = delete;
+    void Conferma();
+    // Takes the level back now (a refused step that is no error).
+    void Annulla();
+
+private:
+    Connection& cn_;
+    int livello_; // the level this block opened
+    bool aperta_ = true;
 };
 
 // The Jet dialect to SQLite (exposed for tests).

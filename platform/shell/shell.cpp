@@ -20,6 +20,7 @@
 #include <memory>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::shell {
@@ -167,23 +168,73 @@ QString TemporaneoAccanto(const QString& file)
     return NomeTemporaneo(fi.absolutePath(), prefisso);
 }
 
+namespace {
+
+QString Motivo(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// The permission bits of `file`, or -1 when there is none.
+int Permessi(const QByteArray& file)
+{
+    struct stat st {};
+    return ::stat(file.constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+QString CreaTemporaneoAccanto(const QString& temp, const QString& file)
+{
+    const int permessi = Permessi(QFile::encodeName(file));
+    // the usual ones go through the umask; those of a private file stay private
+    const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          permessi < 0 ? 0666 : (permessi & 0666));
+    if (fd < 0) return Motivo(errno);
+    ::close(fd);
+    return QString();
+}
+
+QString SostituisciConTemporaneo(const QString& temp, const QString& file)
+{
+    const QByteArray t = QFile::encodeName(temp), f = QFile::encodeName(file);
+    auto fallito = [&](int e) {
+        ::unlink(t.constData());
+        return Motivo(e);
+    };
+    const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return fallito(errno);
+    const int permessi = Permessi(f);
+    if ((permessi >= 0 && ::fchmod(fd, mode_t(permessi)) != 0) || ::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fallito(e);
+    }
+    ::close(fd);
+    if (std::rename(t.constData(), f.constData()) != 0) return fallito(errno);
+    // the new name itself, on the disk
+    const int cartella = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (cartella < 0) return Motivo(errno);
+    const bool sincronizzata = ::fsync(cartella) == 0 || errno == EINVAL;
+    const int e = errno;
+    ::close(cartella);
+    return sincronizzata ? QString() : Motivo(e);
+}
+
 QString ScriviIntero(const QString& file, const QByteArray& dati)
 {
     const QString temp = TemporaneoAccanto(file);
+    if (const QString motivo = CreaTemporaneoAccanto(temp, file); !motivo.isEmpty()) return motivo;
     QFile uscita(temp);
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return uscita.errorString();
-    auto fallito = [&](const QString& motivo) {
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+        QFile::remove(temp);
+        return uscita.errorString();
+    }
+    if (uscita.write(dati) != dati.size() || !uscita.flush()) {
+        const QString motivo = uscita.errorString();
         uscita.close();
         QFile::remove(temp);
         return motivo;
-    };
-    if (uscita.write(dati) != dati.size() || !uscita.flush()) return fallito(uscita.errorString());
-    if (::fsync(uscita.handle()) != 0) return fallito(QString::fromLocal8Bit(std::strerror(errno)));
-    if (QFileInfo::exists(file)) uscita.setPermissions(QFile::permissions(file));
+    }
     uscita.close();
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(file).constData()) != 0)
-        return fallito(QString::fromLocal8Bit(std::strerror(errno)));
-    return QString();
+    return SostituisciConTemporaneo(temp, file);
 }
 
 void Pausa(int millisecondi)

@@ -45,10 +45,19 @@ int RimuoviCartelleTemporaneeOrfane(const QString& cartella, const QString& pref
 // ".<file name>.tavro-<pid>-XXXXXX", after the left-overs of that file of
 // processes that no longer run are removed.
 QString TemporaneoAccanto(const QString& file);
-// Writes `dati` as the whole of `file`: into TemporaneoAccanto, synced to
-// disk, with the permissions of the file it replaces (a new file gets the
-// usual ones), then moved over it in one step; a failure or a kill leaves
-// the old file as it was. Empty, or the system's reason of the failure.
+// Creates `temp` (a name from TemporaneoAccanto(file)) empty and exclusively,
+// readable by no one the file it will replace does not let read: with that
+// file's permissions, else the usual ones. A link or a file already there is
+// refused. Empty, or the system's reason of the failure.
+QString CreaTemporaneoAccanto(const QString& temp, const QString& file);
+// Puts `temp`, written whole beside `file`, in its place: given the
+// permissions of the file it replaces (a new file keeps the usual ones),
+// synced to disk, moved over it in one step, and the folder synced, so that
+// a power loss or a kill leaves the old file or the whole new one. On a
+// failure `temp` is removed. Empty, or the system's reason of the failure.
+QString SostituisciConTemporaneo(const QString& temp, const QString& file);
+// Writes `dati` as the whole of `file`: into TemporaneoAccanto, then
+// SostituisciConTemporaneo. Empty, or the system's reason of the failure.
 QString ScriviIntero(const QString& file, const QByteArray& dati);
 // True when a process of that id runs (or may run: another user's).
 bool ProcessoAttivo(qint64 pid);

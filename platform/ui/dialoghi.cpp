@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +50,71 @@ std::vector<int> Risposte(int flags)
     case vbRetryCancel: return {vbRetry, vbCancel};
     default: return {vbOK};
     }
+}
+
+// Icons and type names of a file from its name alone. Qt's own provider
+// guesses a file's type from its contents: it opens the file and closes it,
+// and closing any descriptor of a file drops the process's POSIX locks on
+// it. In the data folder those are the open database and its -wal and -shm,
+// whose locks tell other processes that the program uses them.
+class IconeDalNome final : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir()) return QFileIconProvider::icon(info.isRoot() ? Drive : Folder);
+        const QMimeType tipo = mime_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return QIcon::fromTheme(tipo.iconName(), QIcon::fromTheme(tipo.genericIconName(), QFileIconProvider::icon(File)));
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir()) return QFileIconProvider::type(info);
+        const QMimeType tipo = mime_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return tipo.comment().isEmpty() ? tipo.name() : tipo.comment();
+    }
+
+private:
+    QMimeDatabase mime_;
+};
+
+// The open or save dialog. Always Qt's own: a desktop's native dialog reads
+// the files it lists as Qt's provider does, out of the program's reach.
+std::optional<QString> FileScelto(const RichiestaFile& r, QFileDialog::AcceptMode modo)
+{
+    if (SenzaInterfaccia()) {
+        Scrivi(r.titolo, QStringLiteral("nessun file scelto (manca l'interfaccia grafica)"));
+        return std::nullopt;
+    }
+    QString iniziale = r.cartella;
+    if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
+    IconeDalNome icone;
+    QFileDialog d(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
+    // before the event loop runs: the folder's entries reach the dialog's
+    // model, and its provider, only from there
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setIconProvider(&icone);
+    d.setAcceptMode(modo);
+    d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    const QString f = d.selectedFiles().value(0);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+// A box is as wide as its text needs, and a short text under a long title
+// (a module's caption) would have the window system cut the title: the box
+// takes the room of the title beside the title bar's icon and buttons.
+void LargoPerIlTitolo(QMessageBox& box)
+{
+    QFont f = box.font();
+    f.setBold(true);
+    const int barra = qMax(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), 20);
+    int larghezza = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + 6 * barra;
+    if (const QScreen* s = box.screen()) larghezza = qMin(larghezza, s->availableGeometry().width() - 40);
+    auto* griglia = qobject_cast<QGridLayout*>(box.layout());
+    if (!griglia) return;
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), griglia->rowCount(), 0,
+                     1, griglia->columnCount());
 }
 
 class DialoghiQt final : public ServizioDialoghi {
@@ -92,6 +164,7 @@ public:
         size_t def = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1
                                                                                  : 0;
         if (def < bottoni.size()) box.setDefaultButton(bottoni[def].b);
+        LargoPerIlTitolo(box);
         const int scelto = box.exec();
         for (const auto& b : bottoni)
             if (b.b == scelto) return b.r;
@@ -114,31 +187,8 @@ public:
         return r;
     }
 
-    std::optional<QString> ApriFile(const RichiestaFile& r) override
-    {
-        if (SenzaInterfaccia()) {
-            Scrivi(r.titolo, QStringLiteral("nessun file scelto (manca l'interfaccia grafica)"));
-            return std::nullopt;
-        }
-        QString iniziale = r.cartella;
-        if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
-        const QString f = QFileDialog::getOpenFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
-        if (f.isEmpty()) return std::nullopt;
-        return f;
-    }
-
-    std::optional<QString> SalvaFile(const RichiestaFile& r) override
-    {
-        if (SenzaInterfaccia()) {
-            Scrivi(r.titolo, QStringLiteral("nessun file scelto (manca l'interfaccia grafica)"));
-            return std::nullopt;
-        }
-        QString iniziale = r.cartella;
-        if (!r.nomeFile.isEmpty()) iniziale = iniziale.isEmpty() ? r.nomeFile : iniziale + '/' + r.nomeFile;
-        const QString f = QFileDialog::getSaveFileName(GenitoreDialoghi(), r.titolo, iniziale, FiltroQt(r.filtro));
-        if (f.isEmpty()) return std::nullopt;
-        return f;
-    }
+    std::optional<QString> ApriFile(const RichiestaFile& r) override { return FileScelto(r, QFileDialog::AcceptOpen); }
+    std::optional<QString> SalvaFile(const RichiestaFile& r) override { return FileScelto(r, QFileDialog::AcceptSave); }
 
     std::optional<long> Colore(long iniziale) override
     {

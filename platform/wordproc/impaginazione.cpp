@@ -8,14 +8,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <atomic>
 #include <csignal>
-#include <optional>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -392,6 +398,80 @@ void AlberoNomi(LettorePdf& pdf, const ValorePdf& nodo, const QHash<int, int>& p
 
 // ---- LibreOffice ---------------------------------------------------------------
 
+// The process groups of the LibreOffice instances running now. The end of the
+// program stops them (a signal handler reads them: plain atomics).
+constexpr int MassimoGruppi = 8;
+std::atomic<pid_t> g_gruppi[MassimoGruppi];
+
+void FermaGruppi()
+{
+    for (std::atomic<pid_t>& g : g_gruppi)
+        if (const pid_t p = g.exchange(0); p > 0)
+            ::kill(-p, SIGKILL);
+}
+
+// A signal that ends the program ends LibreOffice first: it runs in a group
+// of its own and would go on (and re-create its profile under the umask once
+// the folder is removed). Then the signal does what it did before.
+constexpr int SegnaliFine[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_primaDi[std::size(SegnaliFine)];
+
+extern "C" void AllaFine(int segnale)
+{
+    FermaGruppi();
+    for (size_t i = 0; i < std::size(SegnaliFine); ++i)
+        if (SegnaliFine[i] == segnale)
+            ::sigaction(segnale, &g_primaDi[i], nullptr);
+    ::raise(segnale); // delivered once this handler returns
+}
+
+// Installed before each start: whoever set a handler meanwhile is kept as
+// the one to call after; a signal the program ignores stays ignored.
+void ProteggiFine()
+{
+    for (size_t i = 0; i < std::size(SegnaliFine); ++i) {
+        struct sigaction ora {};
+        ::sigaction(SegnaliFine[i], nullptr, &ora);
+        if (ora.sa_handler == SIG_IGN || (!(ora.sa_flags & SA_SIGINFO) && ora.sa_handler == AllaFine))
+            continue;
+        struct sigaction nostra {};
+        nostra.sa_handler = AllaFine;
+        sigemptyset(&nostra.sa_mask);
+        nostra.sa_flags = SA_RESTART;
+        ::sigaction(SegnaliFine[i], &nostra, &g_primaDi[i]);
+    }
+}
+
+// The run's own folder for LibreOffice (0700, named so that the build of a
+// later run removes it if this process is killed): one profile made at the
+// first layout and reused by the next ones, each document in a folder of its
+// own beside it. At the end of the program LibreOffice is stopped and the
+// folder removed.
+class CartellaDelProcesso {
+public:
+    static CartellaDelProcesso& Istanza()
+    {
+        static CartellaDelProcesso c;
+        return c;
+    }
+    ~CartellaDelProcesso() { FermaGruppi(); }
+
+    // The folder, made at the first call; empty when it cannot be made.
+    QString Percorso()
+    {
+        const std::lock_guard<std::mutex> l(m_);
+        if (!cartella_ || !cartella_->isValid())
+            cartella_ = std::make_unique<QTemporaryDir>(shell::ModelloTemporaneo(QDir::tempPath(), PrefissoImpaginazione));
+        return cartella_->isValid() ? cartella_->path() : QString();
+    }
+    // One layout at a time uses the shared profile.
+    std::mutex profilo;
+
+private:
+    std::mutex m_;
+    std::unique_ptr<QTemporaryDir> cartella_;
+};
+
 // LibreOffice in a process group of its own, so that stopping it stops the
 // processes it starts as well.
 class ProcessoImpaginazione {
@@ -405,12 +485,31 @@ public:
             p_.kill();
             p_.waitForFinished(5000);
         }
+        if (posto_)
+            posto_->store(0);
+    }
+    bool Avvia(int attesaMs)
+    {
+        ProteggiFine();
+        p_.start();
+        if (!p_.waitForStarted(attesaMs))
+            return false;
+        const auto pid = pid_t(p_.processId());
+        for (std::atomic<pid_t>& g : g_gruppi) {
+            pid_t libero = 0;
+            if (g.compare_exchange_strong(libero, pid)) {
+                posto_ = &g;
+                break;
+            }
+        }
+        return true;
     }
     QProcess& operator*() { return p_; }
     QProcess* operator->() { return &p_; }
 
 private:
     QProcess p_;
+    std::atomic<pid_t>* posto_ = nullptr;
 };
 
 // PDF export with every bookmark as a named destination.
@@ -600,24 +699,41 @@ QHash<QByteArray, int> PagineDestinazioni(const QByteArray& pdf)
 QHash<QByteArray, int> ImpaginaConLibreOffice(const QString& programma, const QString& docx,
                                               const std::function<void()>& attesa, int limiteMs)
 {
-    QTemporaryDir cartella(shell::ModelloTemporaneo(QDir::tempPath(), PrefissoImpaginazione));
-    if (!cartella.isValid())
+    CartellaDelProcesso& processo = CartellaDelProcesso::Istanza();
+    const QString radice = processo.Percorso();
+    std::optional<QTemporaryDir> lavoro;
+    if (!radice.isEmpty())
+        lavoro.emplace(QDir(radice).filePath(QStringLiteral("documento-XXXXXX")));
+    if (!lavoro || !lavoro->isValid())
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile creare la cartella temporanea dell'impaginazione."));
+    // Another layout of this process under way keeps the shared profile: this
+    // one makes its own.
+    std::unique_lock<std::mutex> condiviso(processo.profilo, std::try_to_lock);
+    const QString profilo = condiviso.owns_lock() ? QDir(radice).filePath(QStringLiteral("profilo"))
+                                                  : lavoro->filePath(QStringLiteral("profilo"));
+    if (!QFileInfo(profilo).isDir() &&
+        !QDir().mkdir(profilo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile creare la cartella temporanea dell'impaginazione."));
+    // A profile LibreOffice did not leave on a finished conversion (stopped,
+    // failed) is made again by the next one.
+    bool riuscita = false;
+    const auto profiloSano = qScopeGuard([&] {
+        if (!riuscita && condiviso.owns_lock())
+            QDir(profilo).removeRecursively();
+    });
     // LibreOffice picks its import filter from the extension.
-    const QString copia = cartella.filePath(QStringLiteral("documento.docx"));
+    const QString copia = lavoro->filePath(QStringLiteral("documento.docx"));
     if (!QFile::copy(docx, copia))
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile copiare il documento da impaginare."));
     ProcessoImpaginazione lo;
     lo->setProgram(programma);
-    lo->setArguments({QStringLiteral("-env:UserInstallation=") +
-                          QUrl::fromLocalFile(cartella.filePath(QStringLiteral("profilo"))).toString(QUrl::FullyEncoded),
+    lo->setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(QUrl::FullyEncoded),
                       QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
                       QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"),
-                      FiltroPdf, QStringLiteral("--outdir"), cartella.path(), copia});
+                      FiltroPdf, QStringLiteral("--outdir"), lavoro->path(), copia});
     lo->setProcessChannelMode(QProcess::MergedChannels);
-    lo->setWorkingDirectory(cartella.path());
-    lo->start();
-    if (!lo->waitForStarted(30000))
+    lo->setWorkingDirectory(lavoro->path());
+    if (!lo.Avvia(30000))
         Errore(ErrComandoNonRiuscito, QStringLiteral("LibreOffice non si avvia: %1").arg(lo->errorString()));
     QElapsedTimer tempo;
     tempo.start();
@@ -630,10 +746,11 @@ QHash<QByteArray, int> ImpaginaConLibreOffice(const QString& programma, const QS
             Errore(ErrComandoNonRiuscito, QStringLiteral("LibreOffice non ha finito entro %1 secondi.").arg(limiteMs / 1000));
     }
     uscita += lo->readAll();
-    QFile pdf(cartella.filePath(QStringLiteral("documento.pdf")));
+    QFile pdf(lavoro->filePath(QStringLiteral("documento.pdf")));
     if (lo->exitStatus() != QProcess::NormalExit || lo->exitCode() != 0 || !pdf.open(QIODevice::ReadOnly))
         Errore(ErrComandoNonRiuscito, QStringLiteral("LibreOffice non ha impaginato il documento (%1).")
                                           .arg(QString::fromLocal8Bit(uscita).simplified().left(300)));
+    riuscita = true;
     const QHash<QByteArray, int> pagine = PagineDestinazioni(pdf.readAll());
     if (pagine.isEmpty())
         Errore(ErrComandoNonRiuscito, QStringLiteral("Il PDF di LibreOffice non riporta le pagine dei segnalibri."));

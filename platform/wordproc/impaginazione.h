@@ -18,20 +18,22 @@ namespace platform::wordproc {
 // when it is not installed.
 QString ProgrammaImpaginazione();
 
-// LibreOffice's working folders in the temporary folder are named
-// "<PrefissoImpaginazione><pid>-XXXXXX" (shell::ModelloTemporaneo), so the
-// build can remove those of processes killed during the layout
-// (shell::RimuoviCartelleTemporaneeOrfane).
+// LibreOffice's working folder of a run of the program, in the temporary
+// folder, is named "<PrefissoImpaginazione><pid>-XXXXXX"
+// (shell::ModelloTemporaneo), so the build can remove those of processes
+// killed (shell::RimuoviCartelleTemporaneeOrfane).
 inline const QString PrefissoImpaginazione = QStringLiteral("tavro_impaginazione_");
 
 // The pages (from 1) of the bookmarks of a DOCX file as LibreOffice
 // (`programma`) lays it out: the named destinations of its PDF, by their
-// names there. LibreOffice runs in a temporary folder with a user profile of
-// its own there, so an instance the user has open is neither used nor
-// disturbed. `attesa` runs about ten times a second while it works; when it
-// throws, LibreOffice is stopped and the exception goes on. Raises Errore
-// when LibreOffice fails, takes longer than `limiteMs` or leaves no PDF with
-// destinations.
+// names there. LibreOffice runs with a user profile of the run's own (made
+// at the first layout, private to the user, reused by the next ones), so an
+// instance the user has open is neither used nor disturbed. `attesa` runs
+// about ten times a second while it works; when it throws, LibreOffice is
+// stopped and the exception goes on. When the program ends (its end, or
+// SIGTERM, SIGINT, SIGHUP) LibreOffice is stopped, and at its end the folder
+// goes. Raises Errore when LibreOffice fails, takes longer than `limiteMs`
+// or leaves no PDF with destinations.
 QHash<QByteArray, int> ImpaginaConLibreOffice(const QString& programma, const QString& docx,
                                               const std::function<void()>& attesa, int limiteMs);
 

@@ -1,6 +1,7 @@
 // The DOCX package: parts read into memory once, XML parts parsed on demand
-// and written back, the whole package written to a temporary file and moved
-// into place so that a failed save never leaves half a file.
+// and written back, the whole package written to a temporary file, synced
+// and moved into place so that a failed save or a power loss never leaves
+// half a file.
 #include "platform/wordproc/interno.h"
 
 #include "platform/shell/shell.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
@@ -311,6 +311,11 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
         QFile::remove(temp);
         Errore(ErrComandoNonRiuscito, QStringLiteral("Impossibile scrivere il file %1 (%2).").arg(file, motivo));
     };
+    // Made first with the permissions of the file it replaces: the library
+    // writes the package with those of the file it finds (a new one gets the
+    // umask's), so a private document is never readable by others.
+    if (const QString motivo = platform::shell::CreaTemporaneoAccanto(temp, fi.absoluteFilePath()); !motivo.isEmpty())
+        nonScritto(motivo);
     int errore = 0;
     zip_t* z = zl.zip_open(QFile::encodeName(temp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
     if (!z) {
@@ -348,8 +353,8 @@ void ScriviPacchetto(Pacchetto& p, const QString& file)
     }
     if (zl.zip_close(z) != 0)
         abbandona();
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(fi.absoluteFilePath()).constData()) != 0)
-        nonScritto(QString::fromLocal8Bit(std::strerror(errno)));
+    if (const QString motivo = platform::shell::SostituisciConTemporaneo(temp, fi.absoluteFilePath()); !motivo.isEmpty())
+        nonScritto(motivo);
 }
 
 std::string ParteRelazioni(const std::string& parte)

@@ -72,6 +72,11 @@ frmAssociaImprese::frmAssociaImprese(QWidget* parent) : DialogoFinestra(parent)
         });
     }
     opzioni->addStretch(1);
+    // The lists' room, kept empty until a choice shows one: the rest of the
+    // window keeps its size.
+    fraVuoto_ = new QWidget(this);
+    fraVuoto_->setObjectName(QStringLiteral("fraVuoto"));
+    v->addWidget(fraVuoto_, 1);
 
     cmdSelTutti = FinestraComune::Pulsante(this, "cmdSelTutti", QStringLiteral("Seleziona tutti"));
     cmdDeselTutti = FinestraComune::Pulsante(this, "cmdDeselTutti", QStringLiteral("Deseleziona tutti"));
@@ -113,6 +118,7 @@ void frmAssociaImprese::optAssocia_Click(int Index)
     optAssocia[size_t(Index)]->setChecked(true);
     LvElenco[1]->setVisible(Index == 1);
     LvElenco[2]->setVisible(Index == 2);
+    fraVuoto_->hide();
     cmdSelTutti->setEnabled(true);
     cmdDeselTutti->setEnabled(true);
     if (caricato_[size_t(Index)]) return;

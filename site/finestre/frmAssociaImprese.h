@@ -68,4 +68,5 @@ private:
     std::array<bool, 3> caricato_{};
     bool caricata_ = false;
     bool spuntaInCorso_ = false;
+    QWidget* fraVuoto_ = nullptr;
 };

@@ -149,8 +149,7 @@ void CantieriGenerali::ImpostaCampi()
     using FinestraComune::Imposta;
     enum : int { Testo = 0,
                  Codice = 1,
-                 Intero = 2,
-                 Importo = 14 };
+                 Intero = 2 };
     for (usrText* t : {txtRaso, txtInd, txtCitta}) Imposta(*t, 100, Testo);
     Imposta(*txtComuCod, 4, Codice);
     // No display format: a postal code keeps its leading zeros.
@@ -161,8 +160,7 @@ void CantieriGenerali::ImpostaCampi()
     Imposta(*txtEntUomoGiorni, 5, Intero);
     // Currency: two decimals shown and kept (format 13, zero blank).
     constexpr int FormatoValuta = 13;
-    Imposta(*txtImpLavori, 14, Importo, FormatoValuta, 2);
-    Imposta(*txtImpLavoriSic, 14, Importo, FormatoValuta, 2);
+    for (usrText* t : {txtImpLavori, txtImpLavoriSic}) FinestraComune::ImpostaImporto(*t, FormatoValuta);
 }
 
 QList<usrText*> CantieriGenerali::CampiCantiere() const

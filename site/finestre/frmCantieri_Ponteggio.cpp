@@ -50,23 +50,26 @@ void CantieriPonteggio::Crea()
         *testi[i].second = Campo(QString::fromLatin1(nomi[i]), this, Campi, y, Largo);
         Imposta(**testi[i].second, 50, modTextEditBox::PresetTesto);
     }
-    Etichetta(QStringLiteral("Tipo di ponteggio"), this, Sinistra, y + 30, Etichette);
+    // The two lists hold long texts: each takes the row up to the activities'
+    // list, the second under its caption.
+    constexpr int FineListe = 6920, InizioTipo = 1800;
+    Etichetta(QStringLiteral("Tipo di ponteggio"), this, Sinistra, y + 30, InizioTipo - Sinistra - 30);
     cboTipoPont = new QComboBox(this);
     cboTipoPont->setObjectName(QStringLiteral("cboTipoPont"));
     cboTipoPont->addItems({QStringLiteral("a telai prefabbricati"),
                            QStringLiteral("multidirezionale a montanti e traversi prefabbricati"),
                            QStringLiteral("a tubi e giunti")});
-    Geo(cboTipoPont, Campi, y, Largo, 330);
+    Geo(cboTipoPont, InizioTipo, y, FineListe - InizioTipo, 330);
     y += 420;
-    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), this, Sinistra, y, Etichette, 480);
+    Etichetta(QString::fromUtf8("Modalità di montaggio del ponteggio"), this, Sinistra, y, FineListe - Sinistra);
     cboMontPont = new QComboBox(this);
     cboMontPont->setObjectName(QStringLiteral("cboMontPont"));
     cboMontPont->addItems({QStringLiteral("Interamente montato secondo lo schema di montaggio"),
                            QStringLiteral("Interamente progettato ai sensi dell'art. 32 del D.P.R. 164/56"),
                            QStringLiteral("In parte secondo lo schema di montaggio ed in parte secondo progetto")});
-    Geo(cboMontPont, Campi, y + 40, Largo, 330);
+    Geo(cboMontPont, Sinistra, y + 270, FineListe - Sinistra, 330);
     for (QComboBox* c : {cboTipoPont, cboMontPont}) c->setCurrentIndex(-1);
-    lvPont = ListaAttivita("lvPont", 6600, 150, 5450, 4200,
+    lvPont = ListaAttivita("lvPont", FineListe + 60, 150, 12200 - FineListe - 60, 4200,
                            {QString::fromUtf8("Attività per le quali è previsto l'uso del ponteggio")});
     // Days show 0 as 0; the codes are kept as written.
     Imposta(*txtPontDur, 5, modTextEditBox::PresetIntero, modTextEditBox::FormatoInteroZero);

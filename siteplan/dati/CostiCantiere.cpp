@@ -9,11 +9,11 @@ double Centesimi(double importo) { return modFunzioni::Arrotonda(importo, 2, mod
 
 double TotaleVoce(double quantita, double prezzoUnitario) { return Centesimi(quantita * prezzoUnitario); }
 
-double TotaleCantiere(long cantCod)
+double TotaleCantiere(long cantCod, long senzaVoce)
 {
     auto rs = ModClassi::Connessione().Execute(
-        QStringLiteral("SELECT Sum(CocaImpTot) AS Totale From Costi_Cantiere Where CocaCantCod = ?"),
-        {QVariant::fromValue<qlonglong>(cantCod)});
+        QStringLiteral("SELECT Sum(CocaImpTot) AS Totale From Costi_Cantiere Where CocaCantCod = ? And CocaId <> ?"),
+        {QVariant::fromValue<qlonglong>(cantCod), QVariant::fromValue<qlonglong>(senzaVoce)});
     const QVariant t = rs.RecordCount() > 0 ? rs.Fields(QStringLiteral("Totale")) : QVariant();
     rs.Close();
     return t.isNull() ? 0.0 : Centesimi(t.toDouble());

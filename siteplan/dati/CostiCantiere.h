@@ -12,9 +12,9 @@ namespace ModCosti {
 double TotaleVoce(double quantita, double prezzoUnitario);
 // An amount rounded to the cent.
 double Centesimi(double importo);
-// Sum of the stored item totals of the site (0 without items). Errors are
-// thrown (platform::Errore).
-double TotaleCantiere(long cantCod);
+// Sum of the stored item totals of the site (0 without items), leaving out
+// the item `senzaVoce` when given. Errors are thrown (platform::Errore).
+double TotaleCantiere(long cantCod, long senzaVoce = 0);
 // Writes the total into CantImpLavoriSic of the site row; nothing for site 0
 // or a site without a row (false then). Errors are thrown.
 bool AggiornaCostiCantiere(long cantCod, double totale);

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -294,10 +295,29 @@ void FinestraCatalogo::Form_Unload()
     if (TipoChiamata == QLatin1String("M")) Archivio::RiapriModuli();
 }
 
+bool FinestraCatalogo::PuoChiudere()
+{
+    if (scaricata_ || !caricata_ || FlagOper == fw::OperChiave || !fw::CampiVariati(this)) return true;
+    return FinestraComune::ChiudereSenzaRegistrare(this);
+}
+
 void FinestraCatalogo::closeEvent(QCloseEvent* e)
 {
+    if (!PuoChiudere()) {
+        e->ignore();
+        return;
+    }
     Form_Unload();
     FinestraDati::closeEvent(e);
+}
+
+void FinestraCatalogo::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FinestraDati::keyPressEvent(e);
 }
 
 namespace {

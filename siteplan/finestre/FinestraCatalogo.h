@@ -87,7 +87,10 @@ protected:
     void AllegaDocumento(usrText* campo);
 
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The close box and Escape ask before an entry changed since it came on
+    // screen goes unsaved; No keeps the window with the entry.
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     virtual void Form_Unload();
 
     QGridLayout* dettaglio_ = nullptr;
@@ -98,6 +101,8 @@ protected:
 
 private:
     void cmdLook_MouseDown(int indice, Qt::MouseButton tasto);
+    // False when the user keeps a changed entry rather than close.
+    bool PuoChiudere();
 };
 
 // Loads the window; "G" (from another window) shows it modally, anything

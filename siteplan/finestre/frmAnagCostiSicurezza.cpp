@@ -55,7 +55,7 @@ frmAnagCostiSicurezza::frmAnagCostiSicurezza(QWidget* parent)
 void frmAnagCostiSicurezza::SetCampi()
 {
     // Currency: two decimals shown and stored.
-    FinestraComune::Imposta(*txtCosiImpUni, 10, modTextEditBox::PresetDecimale, modTextEditBox::FormatoImporto, 2);
+    FinestraComune::ImpostaImporto(*txtCosiImpUni, modTextEditBox::FormatoImporto);
 }
 
 void frmAnagCostiSicurezza::DefaultCampiKey()

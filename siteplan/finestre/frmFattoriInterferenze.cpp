@@ -117,7 +117,7 @@ void frmFattoriInterferenze::Form_Load()
     if (!IniziaCaricamento()) return;
     fattore_ = std::make_unique<cFattoriInterferenze>();
     // Two decimals, as the costs are shown everywhere else.
-    FinestraComune::Imposta(*txtCosto, 9, modTextEditBox::PresetDecimale, modTextEditBox::FormatoDueDecimaliZero, 2);
+    FinestraComune::ImpostaImporto(*txtCosto, modTextEditBox::FormatoDueDecimaliZero);
     if (!ModoCatalogo()) {
         // Only the detail is in view.
         Grid->hide();

@@ -24,6 +24,8 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <cmath>
+
 namespace fw = ModSicurCant;
 namespace ui = platform::ui;
 
@@ -130,8 +132,13 @@ void frmStimaCosti::SetCampi()
     using namespace modTextEditBox;
     FinestraComune::Imposta(*txtQta, 7, PresetCifra);
     // Currency: two decimals shown and stored.
-    FinestraComune::Imposta(*txtImpUni, 10, PresetDecimale, FormatoImporto, 2);
-    FinestraComune::Imposta(*txtTotCosto, 10, PresetDecimale, FormatoImporto, 2);
+    FinestraComune::ImpostaImporto(*txtImpUni, FormatoImporto);
+    FinestraComune::ImpostaImporto(*txtTotCosto, FormatoImporto);
+    // Computed, never typed: shown whole whatever it comes to, and never
+    // refused on leaving; the save refuses a total beyond the largest amount.
+    txtTotCosto->LetMaxLength(0);
+    txtTotCosto->LetMaxValue(QString());
+    txtTotCosto->LetMinValue(QString());
     FinestraComune::Imposta(*txtCosiId, 7, PresetCifra);
     txtTotCosto->LetLocked(true);
 }
@@ -182,8 +189,32 @@ void frmStimaCosti::CalcolaTotaleVoce()
 bool frmStimaCosti::ControlloRegistra()
 {
     CalcolaTotaleVoce();
-    if (Numero(txtQta) != 0 && Numero(txtImpUni) != 0 && !txtDes->text().trimmed().isEmpty()) return true;
-    ui::MsgBox(fw::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, fw::TestoMessaggio(101));
+    if (Numero(txtQta) == 0 || Numero(txtImpUni) == 0 || txtDes->text().trimmed().isEmpty()) {
+        ui::MsgBox(fw::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, fw::TestoMessaggio(101));
+        return false;
+    }
+    // Neither the item nor the site total may grow beyond what an amount
+    // field shows whole.
+    const double voce = ModCosti::TotaleVoce(Numero(txtQta), Numero(txtImpUni));
+    double sito = 0;
+    try {
+        sito = ModCosti::TotaleCantiere(CantCod, FlagOper == fw::OperMostrato ? long(Chiave()) : 0) + voce;
+    } catch (const platform::Errore& e) {
+        ModClassi::AvvisoErrore(e);
+        return false;
+    }
+    const QString massimo = RepCostiCantiere::Importo(FinestraComune::ImportoMassimo);
+    QString rifiuto;
+    if (std::abs(voce) > FinestraComune::ImportoMassimo)
+        rifiuto = QStringLiteral("Il totale della voce (%1) supera l'importo massimo di %2: ridurre la quantità o "
+                                 "l'importo unitario.")
+                      .arg(RepCostiCantiere::Importo(voce), massimo);
+    else if (std::abs(sito) > FinestraComune::ImportoMassimo)
+        rifiuto = QStringLiteral("Con questa voce il totale dei costi del cantiere (%1) supererebbe l'importo massimo "
+                                 "di %2.")
+                      .arg(RepCostiCantiere::Importo(sito), massimo);
+    if (rifiuto.isEmpty()) return true;
+    ui::MsgBox(rifiuto, ui::vbOKOnly | ui::vbExclamation, windowTitle());
     return false;
 }
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -132,6 +133,33 @@ TEST_F(FinestraPrincipale, LeDidascalieHannoLaMaggioreDimensioneCheEntra)
         EXPECT_TRUE(entrano(scelta));
     }
     for (qreal punti = scelta + 0.25; punti <= 8.0; punti += 0.25) EXPECT_FALSE(entrano(punti)) << punti;
+}
+
+// The size found at a start is kept for the next ones, and taken only while
+// the names have at it the widths they had then: a kept size the names no
+// longer match is found again from 8 down.
+TEST_F(FinestraPrincipale, LaDimensioneMemorizzataValeSoloConLeStesseLarghezze)
+{
+    const qreal scelta = main->lblSel[0]->font().pointSizeF();
+    QFile memoria(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/didascalie"));
+    ASSERT_TRUE(memoria.open(QIODevice::ReadOnly));
+    QStringList righe = QString::fromUtf8(memoria.readAll()).split(u'\n');
+    memoria.close();
+    ASSERT_GE(righe.size(), 3);
+    EXPECT_EQ(righe[1].toDouble(), scelta);
+    const qreal altra = scelta == 8.0 ? 6.0 : 8.0;
+    righe[1] = QString::number(altra);
+    ASSERT_TRUE(memoria.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    memoria.write(righe.join(u'\n').toUtf8());
+    memoria.close();
+    frmMain seconda;
+    for (const QLabel* l : seconda.lblSel) {
+        if (l) {
+            EXPECT_EQ(l->font().pointSizeF(), scelta) << l->text().toStdString();
+        }
+    }
+    ASSERT_TRUE(memoria.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(memoria.readAll()).split(u'\n').value(1).toDouble(), scelta);
 }
 
 TEST_F(FinestraPrincipale, IlPannelloHaIVentunoPulsantiConLeLoroDidascalie)

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <sqlite3.h>
 
 using namespace platform::ui;
 namespace fw = ModSicurCant;
@@ -293,6 +294,42 @@ TEST_F(FrameworkTest, UnPassoCheFallisceAnnullaTuttoIlSalvataggio)
     EXPECT_EQ(f.FlagOper, fw::OperMostrato);
     EXPECT_EQ(dialoghi.Mostrati().size(), 4u);
     EXPECT_EQ(dialoghi.Mostrati()[3].titolo, titolo);
+}
+
+// The save's COMMIT refused by the database (here by a commit hook, as a
+// full disk or a lock held too long would refuse it): the user is told, no
+// transaction is left open, nothing of the save is in the file, and the next
+// save goes through and is in the file.
+TEST_F(FrameworkTest, UnCommitRifiutatoLasciaIlProgrammaSalvare)
+{
+    static int rifiuti = 0;
+    rifiuti = 1;
+    sqlite3_commit_hook(
+        ConnessioneDati->Handle(), [](void*) { return rifiuti-- > 0 ? 1 : 0; }, nullptr);
+    frmCompatibilitaConRegistro f;
+    f.cmdOper[4]->click();
+    f.txtCompDes->setPlainText(QStringLiteral("Nuovo testo"));
+    dialoghi.Rispondi(vbOK);
+    f.cmdOper[0]->click();
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_TRUE(dialoghi.Mostrati()[0].testo.contains(QStringLiteral("non sono stati registrati")))
+        << dialoghi.Mostrati()[0].testo.toStdString();
+    EXPECT_EQ(ConnessioneDati->LivelloTransazione(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(ConnessioneDati->Handle()));
+    EXPECT_EQ(f.FlagOper, fw::OperNuovo);
+    EXPECT_EQ(f.txtCompDes->toPlainText(), QStringLiteral("Nuovo testo"));
+
+    // What another reader of the file finds.
+    auto nelFile = [](const char* sql) { return tavro::test::ContaNelFile(ConnessioneDati->Percorso(), sql); };
+    EXPECT_EQ(nelFile("SELECT Count(*) FROM Compatibilita"), 0);
+    EXPECT_EQ(nelFile("SELECT Count(*) FROM Registro"), 0);
+
+    f.cmdOper[0]->click();
+    EXPECT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(f.FlagOper, fw::OperChiave);
+    EXPECT_EQ(nelFile("SELECT Count(*) FROM Compatibilita WHERE CompDes = 'Nuovo testo'"), 1);
+    EXPECT_EQ(nelFile("SELECT Count(*) FROM Registro"), 1);
+    sqlite3_commit_hook(ConnessioneDati->Handle(), nullptr, nullptr);
 }
 
 TEST_F(FrameworkTest, SalvareUnaRigaCancellataNelFrattempoLoSegnala)

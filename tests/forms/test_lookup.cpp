@@ -3,6 +3,7 @@
 #include "tests/support/griglie_intere.h"
 
 #include "core/ModClassi.h"
+#include "forms/TestiTagliati.h"
 #include "forms/frmLookUp.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/usrText.h"
@@ -143,6 +144,21 @@ TEST_F(LookUp, NessunValoreTagliatoNegliElenchiDiMisure)
         f->reject();
     }
     EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
+}
+
+TEST_F(LookUp, CampiDiRicercaEIntestazioniInteri)
+{
+    // Every field name and criterion of the search lists fits them, as it
+    // may be chosen; every heading fits its column, also when a long text
+    // beside it takes all the room and the texts under it are short.
+    ConnessioneDati->Execute(QStringLiteral("INSERT INTO Fattori_Interferenze VALUES (4, '") +
+                             QStringLiteral("Caduta di materiale dal tetto ").repeated(6) +
+                             QStringLiteral("', 'Reti', 1, 0)"));
+    auto f = Apri(QStringLiteral("Fattori_Interferenze"));
+    QStringList tagli;
+    for (const auto& t : TestiTagliati::Cerca(f.get())) tagli << TestiTagliati::Descrizione(t);
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(u'\n'));
+    EXPECT_EQ(f->cboCampi->count(), 3);
 }
 
 TEST_F(LookUp, ColonneSecondoModuloEFormati)

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +99,45 @@ TEST_F(Scelta, OgniFinestraSiApreConTitoloDimensioniEColonne)
     EXPECT_EQ(Intestazioni(s->GridSkri), (QStringList{"Codice", "Descrizione"}));
     s->reject();
     EXPECT_EQ(ModSicurCant::FinestraScelta(QStringLiteral("frmHNessuna")), nullptr);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
+}
+
+// The site catalogues' pick-lists as shown: texts that begin alike are read
+// whole, each heading too, and a list of one text column gives it the
+// width of the window.
+TEST_F(Scelta, TestiDeiCataloghiInteriNellaLarghezzaDellaFinestra)
+{
+    const QString simili[] = {QStringLiteral("Scavi a sezione obbligata con mezzo meccanico"),
+                              QStringLiteral("Scavi a sezione obbligata a mano e con martello")};
+    for (const char* tabella : {"Anag_Attivita (AnatDes)", "Compatibilita (CompDes)", "Misure_Prevenzione_Cant (MiprDes)",
+                                "Anag_Costi_Sicurezza (CosiDes)"})
+        for (const QString& t : simili)
+            ConnessioneDati->Execute(QStringLiteral("INSERT INTO %1 VALUES (?)").arg(QString::fromLatin1(tabella)), {t});
+    for (const char* nome : {"frmHAttivita", "frmHCompatibilita", "frmHMisurePrev", "frmHCostiSicurezza"}) {
+        SCOPED_TRACE(nome);
+        auto* f = qobject_cast<frmScelta*>(ModSicurCant::FinestraScelta(QString::fromUtf8(nome)));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QTableView* g = f->Grid;
+        const QFontMetrics fm(g->font());
+        const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        const int mostrate = g->model()->rowCount();
+        ASSERT_GE(mostrate, 2);
+        int visibili = 0, larghezza = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c)) continue;
+            ++visibili;
+            larghezza += g->columnWidth(c);
+            QStringList testi{g->model()->headerData(c, Qt::Horizontal).toString()};
+            for (int r = 0; r < mostrate; ++r) testi << TestoCella(g, r, c);
+            for (const QString& t : testi)
+                EXPECT_LE(fm.horizontalAdvance(t) + margini, g->columnWidth(c)) << c << ": " << t.toStdString();
+        }
+        // The columns shown fill the grid but for the room of a scroll bar.
+        EXPECT_GE(larghezza, g->viewport()->width() - 25) << visibili;
+        EXPECT_LE(larghezza, g->viewport()->width());
+        f->reject();
+    }
     EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 

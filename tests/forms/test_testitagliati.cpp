@@ -1,8 +1,15 @@
 // The detector of cut captions: each kind of control it measures, the
 // style's margins, bold headings, parents that clip, and what is not shown.
 #include "forms/TestiTagliati.h"
+#include "platform/ui/dialoghi.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +36,13 @@ QStringList Tagliati(const QWidget& finestra)
     return out;
 }
 
+// The window each case measures.
+void Prova(QWidget& finestra, int larghezza, int altezza)
+{
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(larghezza, altezza);
+}
+
 template <class T>
 T* Controllo(QWidget* padre, const char* nome, int larghezza)
 {
@@ -44,8 +58,7 @@ TEST(TestiTagliati, OgniTipoDiControlloStrettoOLargo)
     // advance of the text it is cut wherever the style takes room beside the
     // text (indicator, bevel, frame), and one pixel less cuts a label.
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     finestra.show();
     const int avanzo = finestra.fontMetrics().horizontalAdvance(kTesto);
     struct Caso {
@@ -89,8 +102,7 @@ TEST(TestiTagliati, OgniTipoDiControlloStrettoOLargo)
 TEST(TestiTagliati, UnPadreStrettoTagliaUnControlloLargo)
 {
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     auto* cornice = new QGroupBox(&finestra);
     cornice->setObjectName(QStringLiteral("fraLavo"));
     auto* c = Controllo<QCheckBox>(cornice, "chkPrevIncendi", 0);
@@ -123,8 +135,7 @@ TEST(TestiTagliati, UnPadreStrettoTagliaUnControlloLargo)
 TEST(TestiTagliati, SchedeEIntestazioniDiGriglia)
 {
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(1000, 700);
+    Prova(finestra, 1000, 700);
     auto* schede = new QTabWidget(&finestra);
     schede->setGeometry(0, 0, 1000, 600);
     auto* pagina0 = new QWidget;
@@ -169,8 +180,7 @@ TEST(TestiTagliati, CelleCheTaglianoUnaCifra)
     // A number, a date or a time cut in a row shown is a digit hidden; free
     // text may end in an ellipsis, as grids show it.
     QWidget finestra;
-    finestra.setObjectName(QStringLiteral("frmProva"));
-    finestra.resize(800, 400);
+    Prova(finestra, 800, 400);
     auto* griglia = new QTableView(&finestra);
     griglia->setObjectName(QStringLiteral("Grid"));
     griglia->setGeometry(0, 0, 700, 300);
@@ -192,6 +202,53 @@ TEST(TestiTagliati, CelleCheTaglianoUnaCifra)
     // A row out of the view is scrolled to.
     griglia->setRowHidden(0, true);
     EXPECT_TRUE(Tagliati(finestra).isEmpty());
+}
+
+TEST(TestiTagliati, VociDiUnaListaETitoloDiUnDialogo)
+{
+    // A closed list shows the item chosen: each item must fit its field.
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("frmProva"));
+    finestra.resize(1000, 700);
+    auto* lista = new QComboBox(&finestra);
+    lista->setObjectName(QStringLiteral("cboMontPont"));
+    lista->addItems({QStringLiteral("Si"), kTesto});
+    lista->setCurrentIndex(-1);
+    lista->setGeometry(0, 0, lista->sizeHint().width(), 30);
+    finestra.show();
+    EXPECT_TRUE(Tagliati(finestra).isEmpty());
+    lista->resize(finestra.fontMetrics().horizontalAdvance(kTesto), 30);
+    EXPECT_EQ(Tagliati(finestra), QStringList{QStringLiteral("cboMontPont ") + kTesto});
+
+    // A dialog's title beside the title bar's icon and buttons.
+    const QString titolo = QStringLiteral(" Elaborazione dei Piani di Sicurezza e Coordinamento");
+    QDialog dialogo;
+    dialogo.setObjectName(QStringLiteral("frmDialogo"));
+    dialogo.setWindowTitle(titolo);
+    dialogo.resize(200, 100);
+    dialogo.show();
+    EXPECT_EQ(Tagliati(dialogo), QStringList{QStringLiteral("frmDialogo ") + titolo});
+    dialogo.resize(900, 100);
+    EXPECT_TRUE(Tagliati(dialogo).isEmpty());
+
+    // A message box of the real service under that title, with a short text.
+    platform::ui::ServizioDialoghi* prima = &platform::ui::Dialoghi();
+    platform::ui::ImpostaDialoghi(nullptr);
+    QStringList tagli;
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            vista = true;
+            box->setObjectName(QStringLiteral("box"));
+            tagli = Tagliati(*box);
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    platform::ui::MsgBox(QStringLiteral("Intendi annullare le modifiche apportate?"),
+                         platform::ui::vbYesNo | platform::ui::vbInformation, titolo);
+    platform::ui::ImpostaDialoghi(prima);
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(u'\n'));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -793,10 +794,10 @@ TEST_F(Connessione, AvvisoAFineControllo)
 namespace {
 
 // A write that finds the disk full makes SQLite take the whole transaction
-// back on its own. The levels still open then refuse anything but their
-// rollback (a savepoint would start a new transaction of its own, deferred,
-// and a commit would report saved what is gone), and the rollback brings the
-// connection back to no transaction.
+// back on its own. The levels still open then refuse a new level (a
+// savepoint would start a new transaction of its own, deferred) and their
+// commit (it would report saved what is gone); the refused commit takes its
+// level back, which brings the connection back to no transaction.
 TEST_F(Connessione, TransazioneAnnullataDalDatabase)
 {
     db.Execute("CREATE TABLE Pieno (Id INTEGER, T TEXT)");
@@ -816,7 +817,6 @@ TEST_F(Connessione, TransazioneAnnullataDalDatabase)
         }
         EXPECT_TRUE(sqlite3_get_autocommit(db.Handle()));
     }
-    EXPECT_NO_THROW(db.RollbackTrans());
     EXPECT_EQ(db.LivelloTransazione(), 0);
     ASSERT_EQ(sqlite3_exec(db.Handle(), "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr), SQLITE_OK);
     db.BeginTrans();
@@ -824,6 +824,169 @@ TEST_F(Connessione, TransazioneAnnullataDalDatabase)
     db.Execute("INSERT INTO Regioni VALUES ('Y', 'Dopo')");
     db.CommitTrans();
     EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod IN ('X', 'Y')"), 1);
+}
+
+} // namespace
+
+namespace {
+
+int RifiutaCommit(void*) { return 1; }
+
+// A COMMIT that SQLite refuses, whether it then takes the transaction back
+// itself (a commit hook) or stays inside it holding the write lock (a
+// deferred constraint): the failed confirmation leaves no level open and
+// nothing of the block written, another process can write at once, and the
+// next block is saved.
+TEST_F(Connessione, CommitRifiutatoNonLasciaLaTransazioneAperta)
+{
+    ASSERT_EQ(sqlite3_exec(db.Handle(),
+                           "CREATE TABLE Padre (Id INTEGER PRIMARY KEY);"
+                           "CREATE TABLE Figlio (Id INTEGER, P INTEGER REFERENCES Padre (Id) DEFERRABLE INITIALLY DEFERRED)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara, ripristina;
+        const char* scrittura;
+    };
+    const Caso casi[] = {
+        {"commit hook", [this] { sqlite3_commit_hook(db.Handle(), RifiutaCommit, nullptr); },
+         [this] { sqlite3_commit_hook(db.Handle(), nullptr, nullptr); }, "INSERT INTO Figlio VALUES (1, NULL)"},
+        {"vincolo differito", [this] { sqlite3_exec(db.Handle(), "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr); },
+         [this] { sqlite3_exec(db.Handle(), "PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr); },
+         "INSERT INTO Figlio VALUES (1, 99)"},
+    };
+    for (const bool annidata : {false, true})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + (annidata ? ", livello interno confermato" : ", livello interno annullato"));
+            c.prepara();
+            try {
+                Transazione t(db);
+                db.Execute("INSERT INTO Regioni VALUES ('X', 'Non registrata')");
+                {
+                    // an inner block confirmed: final only with the outer one
+                    Transazione interna(db);
+                    db.Execute(QString::fromLatin1(c.scrittura));
+                    if (annidata) interna.Conferma();
+                    else interna.Annulla();
+                    db.Execute(QString::fromLatin1(c.scrittura));
+                }
+                t.Conferma();
+                ADD_FAILURE() << "confermata";
+            } catch (const Errore& e) {
+                EXPECT_FALSE(e.Description().isEmpty());
+            }
+            c.ripristina();
+            EXPECT_EQ(db.LivelloTransazione(), 0);
+            EXPECT_TRUE(sqlite3_get_autocommit(db.Handle())) << "transazione rimasta aperta";
+            // another user of the file writes at once: no lock is left held
+            {
+                sqlite3* altro = nullptr;
+                ASSERT_EQ(sqlite3_open(QFile::encodeName(percorso).constData(), &altro), SQLITE_OK);
+                EXPECT_EQ(sqlite3_exec(altro, "INSERT INTO Padre VALUES (NULL)", nullptr, nullptr, nullptr), SQLITE_OK)
+                    << sqlite3_errmsg(altro);
+                sqlite3_close(altro);
+            }
+            EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod = 'X'"), 0);
+            EXPECT_EQ(Conta("SELECT Count(*) FROM Figlio"), 0);
+            {
+                Transazione t(db);
+                db.Execute("INSERT INTO Regioni VALUES ('Y', 'Registrata')");
+                t.Conferma();
+            }
+            EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod = 'Y'"), 1);
+            db.Execute("DELETE FROM Regioni WHERE RegiCod = 'Y'");
+        }
+
+    // A block left by an exception takes back its own level, not the outer one.
+    db.BeginTrans();
+    db.Execute("INSERT INTO Regioni VALUES ('QE', 'Esterna')");
+    try {
+        Transazione t(db);
+        db.Execute("INSERT INTO Regioni VALUES ('QI', 'Interna')");
+        throw Errore(ErrGenerico, QStringLiteral("passo fallito"));
+    } catch (const Errore&) {
+    }
+    EXPECT_EQ(db.LivelloTransazione(), 1);
+    db.CommitTrans();
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Regioni WHERE RegiCod IN ('QE', 'QI')"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A disk that refuses the log's index as a full, read-only or failing disk
+// does: the index of a file opened through this VFS cannot grow, with the
+// system's error `g_errore`.
+int g_errore = 0;
+sqlite3_io_methods g_metodi{};
+sqlite3_vfs g_discoGuasto{};
+
+int IndiceRifiutato(sqlite3_file*, int, int, int, void volatile**)
+{
+    errno = g_errore;
+    return SQLITE_IOERR_SHMSIZE;
+}
+
+int ApriSulDiscoGuasto(sqlite3_vfs* vfs, const char* nome, sqlite3_file* f, int flags, int* uscita)
+{
+    auto* base = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int rc = base->xOpen(base, nome, f, flags, uscita);
+    if (rc == SQLITE_OK && f->pMethods && (flags & SQLITE_OPEN_MAIN_DB)) {
+        if (!g_metodi.xShmMap) {
+            g_metodi = *f->pMethods;
+            g_metodi.xShmMap = IndiceRifiutato;
+        }
+        f->pMethods = &g_metodi;
+    }
+    return rc;
+}
+
+// At the opening, a database that cannot be written says so in Italian and
+// says why, as the other database errors do.
+TEST_F(Connessione, DatabaseNonScrivibileAllAperturaLoDiceInItaliano)
+{
+    db.Close();
+    sqlite3_vfs* base = sqlite3_vfs_find(nullptr);
+    g_discoGuasto = *base;
+    g_discoGuasto.zName = "disco_guasto";
+    g_discoGuasto.pAppData = base;
+    g_discoGuasto.xOpen = ApriSulDiscoGuasto;
+    ASSERT_EQ(sqlite3_vfs_register(&g_discoGuasto, 1), SQLITE_OK);
+    struct Ripristina {
+        sqlite3_vfs* base;
+        ~Ripristina()
+        {
+            sqlite3_vfs_unregister(&g_discoGuasto);
+            sqlite3_vfs_register(base, 1);
+        }
+    } ripristina{base};
+    struct Caso {
+        int errore;
+        const char* perche;
+    };
+    const Caso casi[] = {
+        {ENOSPC, "il disco è pieno"},
+        {EROFS, "il disco è di sola lettura"},
+        {EIO, "errore di lettura o scrittura sul disco"},
+    };
+    for (const bool anticipata : {false, true})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.perche) + (anticipata ? " (anticipata)" : ""));
+            g_errore = c.errore;
+            if (anticipata) AnticipaApertura(percorso);
+            Connection altra;
+            try {
+                altra.Open(percorso);
+                ADD_FAILURE() << "aperto";
+            } catch (const Errore& e) {
+                EXPECT_TRUE(e.Description().startsWith(QStringLiteral("Il database %1 non può essere aperto in scrittura: %2 (")
+                                                           .arg(QFileInfo(percorso).absoluteFilePath(), QString::fromUtf8(c.perche))))
+                    << e.Description().toStdString();
+            }
+            EXPECT_FALSE(altra.IsOpen());
+        }
 }
 
 } // namespace

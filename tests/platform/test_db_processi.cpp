@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <sqlite3.h>
 
 using namespace platform::db;
 
@@ -31,19 +30,7 @@ protected:
         return QString::fromUtf8(p.readLine()).trimmed();
     }
     // A plain SQLite user of the file, as the sqlite3 shell is: opens, reads, closes.
-    long Conta(const char* sql)
-    {
-        sqlite3* h = nullptr;
-        long n = -1;
-        if (sqlite3_open(QFile::encodeName(percorso).constData(), &h) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(h);
-        return n;
-    }
+    long Conta(const char* sql) { return tavro::test::ContaNelFile(percorso, sql); }
     QString percorso;
 };
 

@@ -156,8 +156,9 @@ TEST(FileTemporanei, CartelleDiImpaginazioneOrfane)
     EXPECT_TRUE(QFileInfo(dir.filePath(p + morto + "-Legame")).isSymLink());
     EXPECT_TRUE(QFile::exists(dir.filePath("fuori/dell_utente.txt")));
 
-    // The layout's own folder has that form (a stand-in for LibreOffice
-    // notes where it runs, then fails) and goes when the layout ends.
+    // The run's folder of the layout has that form (a stand-in for
+    // LibreOffice notes where it runs, then fails); the document's folder
+    // inside it goes when the layout ends.
     const QString programma = dir.filePath("finto_soffice");
     const QString traccia = dir.filePath("traccia");
     Scrivi(programma, ("#!/bin/sh\npwd > '" + traccia + "'\nexit 1\n").toUtf8());
@@ -167,7 +168,7 @@ TEST(FileTemporanei, CartelleDiImpaginazioneOrfane)
     QFile t(traccia);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     const QString lavoro = QString::fromLocal8Bit(t.readAll().trimmed());
-    EXPECT_TRUE(QRegularExpression("^" + p + mio + "-[A-Za-z0-9]{6}$").match(QFileInfo(lavoro).fileName()).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^" + p + mio + "-[A-Za-z0-9]{6}$").match(QFileInfo(QFileInfo(lavoro).path()).fileName()).hasMatch())
         << lavoro.toStdString();
     EXPECT_FALSE(QFileInfo::exists(lavoro));
 }

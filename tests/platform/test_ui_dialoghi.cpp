@@ -1,3 +1,4 @@
+#include "platform/db/db.h"
 #include "platform/ui/dialoghi.h"
 #include "platform/ui/stile.h"
 #include "tests/support/fixture.h"
@@ -5,6 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -13,6 +18,8 @@
 #include <memory>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui = platform::ui;
 
@@ -126,6 +133,103 @@ TEST(DialoghiSenzaInterfaccia, TestoSulloStreamDiErroreERispostaCheNessunoHaScel
         EXPECT_TRUE(errori.contains(QStringLiteral("Domanda numero %1").arg(std::size(casi))));
         EXPECT_TRUE(errori.contains(QStringLiteral("Tavro: Nome del file")));
     }
+}
+
+} // namespace
+
+namespace {
+
+class DialoghiFile : public tavro::test::TestBase {
+protected:
+    // The POSIX locks this process holds on `file`, as the system lists them
+    // ("1: POSIX  ADVISORY  READ  <pid> <maj>:<min>:<inode> <start> <end>").
+    static int Blocchi(const QString& file)
+    {
+        struct stat st {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0) return -1;
+        QFile f(QStringLiteral("/proc/locks"));
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QString pid = QString::number(::getpid()), inode = QString::number(st.st_ino);
+        int n = 0;
+        for (const QString& riga : QString::fromLatin1(f.readAll()).split('\n')) {
+            const QStringList c = riga.simplified().split(' ');
+            if (c.size() >= 8 && c[1] == QLatin1String("POSIX") && c[4] == pid && c[5].section(':', 2) == inode) ++n;
+        }
+        return n;
+    }
+};
+
+// The open and save dialogs shown on the folder of the open database list
+// its log and shared-memory files without opening them (a descriptor of the
+// file closed anywhere in the process drops the process's locks on it): the
+// program keeps its locks, and another process that writes and closes does
+// not take itself for the last user and take the log away from it.
+TEST_F(DialoghiFile, LaCartellaDelDatabaseApertoNonToglieIBlocchi)
+{
+    const QString percorso = NuovoDatabase();
+    const QString cartella = QFileInfo(percorso).absolutePath();
+    // opened as the program's start-up opens it
+    platform::db::AnticipaApertura(percorso);
+    platform::db::Connection cn;
+    cn.Open(percorso, true);
+    cn.Execute(QStringLiteral("INSERT INTO Regioni (RegiCod, RegiDes) VALUES ('QA', 'Prima')"));
+    ASSERT_TRUE(QFile::exists(percorso + QStringLiteral("-shm")));
+    ASSERT_GT(Blocchi(percorso), 0);
+    ASSERT_GT(Blocchi(percorso + QStringLiteral("-shm")), 0);
+
+    ui::ImpostaDialoghi(nullptr);
+    struct Caso {
+        const char* nome;
+        bool salva;
+        QString filtro, nomeFile;
+    };
+    const Caso casi[] = {
+        {"scelta del database", false, QStringLiteral("DataBase Microsoft Access (*.mdb)|*.mdb|"), QString()},
+        {"copia di sicurezza", true, QStringLiteral("DataBase Microsoft Access (*.mdb)|*.mdb|"), QStringLiteral("Tavro_191226.mdb")},
+        {"ogni file", false, QStringLiteral("Tutti i file (*.*)|*.*|"), QString()},
+        {"documento", true, QStringLiteral("Documento (*.docx)|*.docx|"), QStringLiteral("Doc.docx")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // closed once the folder has been listed and shown a while
+        bool mostrato = false;
+        int giri = 0;
+        QTimer chiudi;
+        chiudi.setInterval(20);
+        QObject::connect(&chiudi, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || ++giri < 40) return;
+            auto* modello = d->findChild<QFileSystemModel*>();
+            mostrato = modello && modello->rootPath() == cartella;
+            d->reject();
+        });
+        chiudi.start();
+        ui::RichiestaFile r;
+        r.titolo = QString::fromLatin1(c.nome);
+        r.filtro = c.filtro;
+        r.cartella = cartella;
+        r.nomeFile = c.nomeFile;
+        const std::optional<QString> scelto = c.salva ? ui::Dialoghi().SalvaFile(r) : ui::Dialoghi().ApriFile(r);
+        chiudi.stop();
+        EXPECT_TRUE(mostrato);
+        EXPECT_FALSE(scelto.has_value());
+        EXPECT_GT(Blocchi(percorso), 0) << "blocco sul database perso";
+        EXPECT_GT(Blocchi(percorso + QStringLiteral("-shm")), 0) << "blocco sul file -shm perso";
+    }
+    ui::ImpostaDialoghi(&dialoghi);
+
+    // Another process writes meanwhile and closes; the program's next
+    // writes reach the file that others read.
+    QProcess altro;
+    altro.start(QStringLiteral(TAVRO_DB_PROCESSO), {QStringLiteral("scrittore"), percorso, QStringLiteral("5"), QStringLiteral("tabelle")});
+    ASSERT_TRUE(altro.waitForFinished(120000));
+    EXPECT_EQ(QString::fromUtf8(altro.readAllStandardOutput()).trimmed(), QStringLiteral("fatto"));
+    EXPECT_TRUE(QFile::exists(percorso + QStringLiteral("-wal"))) << "registro tolto al programma aperto";
+    for (int i = 0; i < 5; ++i)
+        cn.Execute(QStringLiteral("INSERT INTO Regioni (RegiCod, RegiDes) VALUES (?, 'Dopo')"), {QStringLiteral("Q%1").arg(i)});
+    platform::db::Connection lettore;
+    lettore.Open(percorso);
+    EXPECT_EQ(lettore.Execute(QStringLiteral("SELECT Count(*) FROM Regioni WHERE RegiDes IN ('Prima', 'Dopo')")).Fields(0).toInt(), 6);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <sys/stat.h>
 
 using namespace platform::wordproc;
 using namespace tavro::test::wp;
@@ -628,6 +630,42 @@ TEST_F(WordProc, SostituzioneInUnLungoRunLineareEConLimite)
     Document grande = Apri("grande.dat", QStringLiteral("x").repeated(1000000) + QStringLiteral("\n"));
     EXPECT_ERRORE(Sostituisci("x", QString(300, QLatin1Char('y'))), ErrComandoNonRiuscito);
     EXPECT_EQ(Paragrafi(grande)[0].size(), 1000000); // unchanged
+}
+
+// A save replaces the file whole and keeps what it allowed: a private work
+// copy (made as the document builds make theirs) stays readable by its owner
+// alone through every save, a user's file keeps its own permissions, a new
+// file gets the usual ones; nothing is left beside them.
+TEST_F(WordProc, IlSalvataggioTieneIPermessiDelFileSostituito)
+{
+    auto permessi = [](const QString& f) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(f).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const mode_t maschera = ::umask(022);
+    ::umask(maschera);
+    QTemporaryFile copia(dir.filePath(QStringLiteral("tavro_documento_XXXXXX.docx")));
+    ASSERT_TRUE(copia.open());
+    copia.close();
+    const QString utente = dir.filePath(QStringLiteral("utente.docx")), nuovo = dir.filePath(QStringLiteral("nuovo.docx"));
+    Document doc = Apri("princ.dat", ".body\nTesto <vv_X>\n");
+    doc.SaveAs(utente);
+    ASSERT_EQ(::chmod(QFile::encodeName(utente).constData(), 0640), 0);
+    struct Caso {
+        QString file;
+        int attesi;
+    };
+    const Caso casi[] = {{copia.fileName(), 0600}, {utente, 0640}, {nuovo, int(0666 & ~maschera)}};
+    for (const Caso& c : casi)
+        for (int giro = 0; giro < 3; ++giro) {
+            SCOPED_TRACE(c.file.toStdString() + " salvataggio " + std::to_string(giro + 1));
+            Sostituisci(giro == 0 ? "<vv_X>" : "Testo", "Testo");
+            doc.SaveAs(c.file);
+            EXPECT_EQ(permessi(c.file), c.attesi);
+            EXPECT_NE(Parte(c.file, "word/document.xml").find("Testo"), std::string::npos);
+        }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4)
+        << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString();
 }
 
 } // namespace

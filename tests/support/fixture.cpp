@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <sqlite3.h>
 
 namespace tavro::test {
 
@@ -33,6 +34,20 @@ QString CartellaDist()
 }
 
 void CreaDatabase(const QString& percorso) { platform::db::CostruisciDatabase(percorso, FileSchema()); }
+
+long ContaNelFile(const QString& percorso, const char* sql)
+{
+    sqlite3* h = nullptr;
+    long n = -1;
+    if (sqlite3_open(QFile::encodeName(percorso).constData(), &h) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return n;
+}
 
 void AggiungiTabellaGrande(const QString& percorso, int righe)
 {
@@ -67,6 +82,7 @@ void TestBase::SetUp()
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());
     qputenv("XDG_CONFIG_HOME", dir_->filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", dir_->filePath(QStringLiteral("cache")).toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     platform::shell::ImpostaPauseIstantanee(true);
     platform::ui::ImpostaDialoghi(&dialoghi);

@@ -20,6 +20,9 @@ QString CartellaDist();
 
 // Builds a fresh database from the schema files at `percorso`.
 void CreaDatabase(const QString& percorso);
+// The first value of `sql` (a count) as a plain SQLite user of the file
+// reads it, as the sqlite3 shell does: opens, reads, closes; -1 on failure.
+long ContaNelFile(const QString& percorso, const char* sql);
 // Adds to the closed database at `percorso` the table Grande (Id, Testo)
 // with `righe` rows of 200 characters.
 void AggiungiTabellaGrande(const QString& percorso, int righe);

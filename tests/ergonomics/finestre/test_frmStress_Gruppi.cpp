@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <chrono>
@@ -271,6 +272,49 @@ TEST_F(QuestionarioVuoto, UnaCopiaConIlNomeDellAziendaSiApreEIlModelloResta)
     EXPECT_TRUE(aperti[1].endsWith(QStringLiteral("Questionario (2).docx")));
     EXPECT_TRUE(NellIntestazione(aperti[0], nome));
     EXPECT_FALSE(NellIntestazione(aperti[1], QStringLiteral("vv_Azienda")));
+}
+
+// Without a documents folder the copy goes to the temporary folder, shared
+// by every user: a file of its own readable by the user alone, under a name
+// of this process, never one found there (a link planted under the usual
+// name stays as it was, and so does the file it points to).
+TEST_F(QuestionarioVuoto, NellaCartellaTemporaneaUnFilePrivatoDiQuestoProcesso)
+{
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    const QString temporanea = Percorso(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporanea));
+    qputenv("TMPDIR", QFile::encodeName(temporanea));
+    ASSERT_TRUE(QDir(Percorso(QStringLiteral("Documenti"))).removeRecursively());
+    const QString bersaglio = Percorso(QStringLiteral("bersaglio.txt"));
+    {
+        QFile b(bersaglio);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write("altrui");
+    }
+    const QString trappola = QDir(temporanea).filePath(QStringLiteral("Questionario.docx"));
+    ASSERT_TRUE(QFile::link(bersaglio, trappola));
+    NuovaAzienda(5, QStringLiteral("x"));
+    Apri();
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    f->cmdStampaQuest->click();
+    f->cmdStampaQuest->click();
+    if (tmpdir.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpdir);
+    ASSERT_EQ(aperti.size(), 2);
+    EXPECT_NE(aperti[0], aperti[1]);
+    const QRegularExpression forma(QStringLiteral("^Questionario_%1-[A-Za-z0-9]{6}\\.docx$").arg(QCoreApplication::applicationPid()));
+    for (const QString& a : aperti) {
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_EQ(QFileInfo(a).absolutePath(), QFileInfo(temporanea).absoluteFilePath());
+        EXPECT_TRUE(forma.match(QFileInfo(a).fileName()).hasMatch());
+        EXPECT_EQ(QFile::permissions(a) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_FALSE(NellIntestazione(a, QStringLiteral("vv_Azienda")));
+    }
+    EXPECT_TRUE(QFileInfo(trappola).isSymLink());
+    QFile b(bersaglio);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), QByteArray("altrui"));
 }
 
 TEST_F(QuestionarioVuoto, SenzaModelloLoDiceENonApreNulla)

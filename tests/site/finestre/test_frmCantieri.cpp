@@ -118,6 +118,28 @@ protected:
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
         ASSERT_EQ(f->SSTab->currentIndex(), i);
     }
+    // A change not stored yet: the document button refuses with its
+    // reason, closing asks message 107 and No keeps the window.
+    void AttendeLaRegistrazione()
+    {
+        dialoghi.Rispondi(ui::vbOK);
+        ASSERT_TRUE(ClicAlPosto(f->cmdGeneraDoc));
+        EXPECT_EQ(UltimoTesto(), QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."));
+        dialoghi.Rispondi(ui::vbNo);
+        f->close();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    }
+    // Contract 2 of principal 3, whose interference factors cost 15,625.
+    void ContrattoConFattori()
+    {
+        Azienda(3, QStringLiteral("Committente Spa"));
+        Sito(2, QStringLiteral("Appalto"), 3);
+        for (const char* costo : {"10.125", "5.5"})
+            Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
+                               "VALUES (2, 3, 1, %1)")
+                    .arg(QLatin1String(costo)));
+    }
     // A click in the field at its place, then the keys.
     void Batti(usrText* campo, const QString& testo)
     {
@@ -420,12 +442,7 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
 
     // A contract's charges: the sum of its principal's factors, stored as
     // the number.
-    Azienda(3, QStringLiteral("Committente Spa"));
-    Sito(2, QStringLiteral("Appalto"), 3);
-    for (const char* costo : {"10.125", "5.5"})
-        Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
-                           "VALUES (2, 3, 1, %1)")
-                .arg(QLatin1String(costo)));
+    ContrattoConFattori();
     Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
                        "VALUES (2, 4, 1, 99)"));
     Apri(2);
@@ -795,15 +812,8 @@ TEST_F(FinestraCantieri, TestoDeiLavoriInAppaltoTenutoERegistrato)
     EXPECT_FALSE(f->CampiVariati);
     EXPECT_EQ(Selezionabili(), Visibili());
     ClicScheda(0);
-    // A document now would print the text stored before.
-    dialoghi.Rispondi(ui::vbOK);
-    ASSERT_TRUE(ClicAlPosto(f->cmdGeneraDoc));
-    EXPECT_EQ(UltimoTesto(), QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."));
-    // Closing and cancelling ask, and No keeps it.
-    dialoghi.Rispondi(ui::vbNo);
-    f->close();
-    ASSERT_TRUE(f);
-    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    // A document now would print the text stored before; cancelling asks too.
+    ASSERT_NO_FATAL_FAILURE(AttendeLaRegistrazione());
     dialoghi.Rispondi(ui::vbNo);
     ASSERT_TRUE(ClicAlPosto(f->cmdAnnulla));
     EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
@@ -822,15 +832,10 @@ TEST_F(FinestraCantieri, TestoDeiLavoriInAppaltoTenutoERegistrato)
 }
 
 // What a button computes into a field is a change of the site like a typed
-// one: the contract's safety charges, the estimate's total, a municipality.
+// one: the contract's safety charges, the estimate's total.
 TEST_F(FinestraCantieri, ImportiCalcolatiSonoModificheDelCantiere)
 {
-    Azienda(3, QStringLiteral("Committente Spa"));
-    Sito(2, QStringLiteral("Appalto"), 3);
-    for (const char* costo : {"10.125", "5.5"})
-        Sql(QStringLiteral("INSERT INTO Fattori_Interferenze (FainCantCod, FainImprPrinc, FainInteId, FainCosto) "
-                           "VALUES (2, 3, 1, %1)")
-                .arg(QLatin1String(costo)));
+    ContrattoConFattori();
     Apri(2);
     Attiva();
     Leggi(2);
@@ -839,14 +844,7 @@ TEST_F(FinestraCantieri, ImportiCalcolatiSonoModificheDelCantiere)
     EXPECT_EQ(g.txtImpLavoriSic->text(), QStringLiteral("15,63"));
     EXPECT_TRUE(f->CampiVariati);
     EXPECT_EQ(Selezionabili(), QList<int>{0});
-    // The documents wait for it, closing asks.
-    dialoghi.Rispondi(ui::vbOK);
-    ASSERT_TRUE(ClicAlPosto(f->cmdGeneraDoc));
-    EXPECT_EQ(UltimoTesto(), QStringLiteral("Registrare le modifiche del cantiere prima di generare il documento."));
-    dialoghi.Rispondi(ui::vbNo);
-    f->close();
-    ASSERT_TRUE(f);
-    EXPECT_EQ(UltimoTesto(), ModSicurCant::TestoMessaggio(107));
+    ASSERT_NO_FATAL_FAILURE(AttendeLaRegistrazione());
     ASSERT_TRUE(ClicAlPosto(f->cmdSalva));
     auto rs = ConnessioneDati->Execute(QStringLiteral("SELECT CantImpLavoriSic FROM Cantieri WHERE CantCod = 2"));
     EXPECT_DOUBLE_EQ(rs.Fields(0).toDouble(), 15.625);

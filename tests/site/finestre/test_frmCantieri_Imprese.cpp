@@ -17,6 +17,7 @@
 #include "site/finestre/frmCantieri_Lavoratori.h"
 #include "siteplan/finestre/frmSchedeRischio.h"
 #include "tests/site/finestre/frmCantieriTest.h"
+#include "tests/support/clic.h"
 #include "tests/support/database_programma.h"
 #include "tests/support/scheda_attivita_finta.h"
 
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <sqlite3.h>
@@ -339,6 +341,23 @@ protected:
         return out;
     }
 };
+
+TEST_F(AssociaImprese, AllaSceltaSoloLaListaPrendeIlSuoPosto)
+{
+    // Before a choice the frame and the buttons sit where they stay after it.
+    auto d = Dialogo();
+    d->show();
+    QCoreApplication::processEvents();
+    const QWidget* archivi = d->findChild<QWidget*>(QStringLiteral("fraArchivi"));
+    ASSERT_TRUE(archivi);
+    const QRect riquadro = archivi->geometry(), conferma = d->cmdConferma->geometry();
+    EXPECT_LE(riquadro.height(), archivi->sizeHint().height());
+    ASSERT_TRUE(ClicAlPosto(d->optAssocia[1]));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d->LvElenco[1]->isVisible());
+    EXPECT_EQ(archivi->geometry(), riquadro);
+    EXPECT_EQ(d->cmdConferma->geometry(), conferma);
+}
 
 TEST_F(AssociaImprese, ConfermaSenzaModificheLasciaTuttoComEra)
 {

@@ -15,6 +15,10 @@
 #include "siteplan/finestre/frmAnagSchedeAttivita.h"
 #include "siteplan/finestre/frmAnagSchedeGrafici.h"
 #include "siteplan/finestre/frmAttivita.h"
+#include "siteplan/finestre/frmAnagMisurePrev.h"
+#include "siteplan/finestre/frmStimaCosti.h"
+#include "tests/support/clic.h"
+#include "tests/support/digita.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/griglie_intere.h"
 
@@ -25,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 
@@ -55,6 +60,7 @@ protected:
     template <typename T>
     T* Apri()
     {
+        delete w.data(); // one window at a time: none is left open for the next test
         auto* f = new T;
         w = f;
         f->setProperty("TipoChiamata", QStringLiteral("M"));
@@ -393,6 +399,117 @@ TEST_F(CataloghiTest, IntestazioniInteroConUnaRiga)
     misura(Apri<frmAnagSchedeGrafici>());
     misura(Apri<frmAnagCostiSicurezza>());
     EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
+}
+
+// The catalogues and the cost estimate closed with an entry in hand: a
+// new entry typed or a row changed asks message 107's question whether by
+// Escape or by the close box, No keeps the window with what was typed, Yes
+// closes storing nothing; a row read and left as it came closes at once.
+TEST_F(CataloghiTest, ChiusuraConVoceNonRegistrataChiede)
+{
+    struct Caso {
+        const char* nome;
+        std::function<FinestraCatalogo*()> apri;
+        const char *campo, *riga, *conta, *colonna;
+    };
+    const Caso casi[] = {
+        {"attività", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAttivita>()); }, "txtDes",
+         "INSERT INTO Anag_Attivita (AnatDes) VALUES ('Scavi')", "Anag_Attivita", "AnatDes"},
+        {"schede rischio", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagSchedeAttivita>()); },
+         "txtSkriDes", "INSERT INTO Anag_Schede_Rischio (SkriAnatId, SkriDes, SkriDoc) VALUES (1, 'Armatura', 'a.doc')",
+         "Anag_Schede_Rischio", "SkriDes"},
+        {"schede grafici", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagSchedeGrafici>()); },
+         "txtSkgrDes", "INSERT INTO Anag_Schede_Grafici (SkgrDes, SkgrDoc) VALUES ('Planimetria', 'p.doc')",
+         "Anag_Schede_Grafici", "SkgrDes"},
+        {"costi", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagCostiSicurezza>()); }, "txtCosiDes",
+         "INSERT INTO Anag_Costi_Sicurezza (CosiDes, CosiImpUni) VALUES ('Transenne', 3)", "Anag_Costi_Sicurezza", "CosiDes"},
+        {"compatibilità", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagCompatibilita>()); },
+         "txtCompDes", "INSERT INTO Compatibilita (CompDes) VALUES ('Turni distinti')", "Compatibilita", "CompDes"},
+        {"misure", [this] { return static_cast<FinestraCatalogo*>(Apri<frmAnagMisurePrev>()); }, "txtMiprDes",
+         "INSERT INTO Misure_Prevenzione_Cant (MiprDes) VALUES ('Delimitare')", "Misure_Prevenzione_Cant", "MiprDes"},
+        {"stima dei costi", [this] { return static_cast<FinestraCatalogo*>(Apri<frmStimaCosti>()); }, "txtDes",
+         "INSERT INTO Costi_Cantiere (CocaCantCod, CocaDes, CocaQta, CocaImpUni, CocaImpTot) VALUES (0, 'Recinzione', "
+         "1, 5, 5)",
+         "Costi_Cantiere", "CocaDes"},
+    };
+    // The place a user clicks to type: the line of a field, the text box.
+    const auto testo = [](FinestraCatalogo* f, const char* nome) {
+        QWidget* c = f->findChild<QWidget*>(QString::fromLatin1(nome));
+        if (auto* u = qobject_cast<usrText*>(c)) return static_cast<QWidget*>(u->txtEDIT());
+        return c;
+    };
+    const auto letto = [](QWidget* c) {
+        if (auto* l = qobject_cast<QLineEdit*>(c)) return l->text();
+        return static_cast<QPlainTextEdit*>(c)->toPlainText();
+    };
+    const auto esc = [](QWidget* c) { QTest::keyClick(c, Qt::Key_Escape); };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ConnessioneDati->Execute(QString::fromUtf8(c.riga));
+        const QString tabella = QString::fromLatin1(c.conta);
+        const int righe = Conta(tabella);
+
+        // A new entry typed.
+        FinestraCatalogo* f = c.apri();
+        ASSERT_TRUE(ClicAlPosto(f->cmdOper[4]));
+        QWidget* campo = testo(f, c.campo);
+        ASSERT_TRUE(ClicAlPosto(campo));
+        QTest::keyClicks(campo, QStringLiteral("Ponteggio di facciata"));
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbNo);
+        esc(campo);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, fw::TestoMessaggio(107));
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(letto(campo), QStringLiteral("Ponteggio di facciata"));
+        dialoghi.Rispondi(ui::vbYes);
+        f->close();
+        EXPECT_EQ(dialoghi.Mostrati().size(), 2u);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(Conta(tabella), righe);
+        delete w.data();
+
+        // A row read from the grid: left as it came it closes at once; changed it asks.
+        for (bool cambiata : {false, true}) {
+            f = c.apri();
+            ASSERT_EQ(f->Grid->model()->rowCount(), 1);
+            // The row clicked, then Enter, as the grid reads a row.
+            const QRect cella = f->Grid->visualRect(f->Grid->model()->index(0, 1));
+            QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, cella.center());
+            QTest::keyClick(f->Grid, Qt::Key_Return);
+            ASSERT_EQ(f->FlagOper, fw::OperMostrato);
+            campo = testo(f, c.campo);
+            if (cambiata) {
+                ASSERT_TRUE(ClicAlPosto(campo));
+                QTest::keyClick(campo, Qt::Key_End);
+                QTest::keyClicks(campo, QStringLiteral(" bis"));
+            }
+            dialoghi.Azzera();
+            dialoghi.Rispondi(ui::vbYes);
+            esc(campo);
+            EXPECT_EQ(dialoghi.Mostrati().size(), cambiata ? 1u : 0u);
+            EXPECT_FALSE(f->isVisible());
+            delete w.data();
+        }
+        EXPECT_EQ(Conta(tabella), righe);
+        EXPECT_EQ(Conta(tabella + QStringLiteral(" WHERE ") + QString::fromLatin1(c.colonna) + QStringLiteral(" LIKE '%bis'")), 0);
+    }
+}
+
+// A cost item's unit price of a million and more typed as a user types it:
+// every digit shown and stored.
+TEST_F(CataloghiTest, PrezzoGrandeIntero)
+{
+    auto* f = Apri<frmAnagCostiSicurezza>();
+    ASSERT_TRUE(ClicAlPosto(f->cmdOper[4]));
+    ASSERT_TRUE(ClicAlPosto(f->txtCosiDes));
+    QTest::keyClicks(f->txtCosiDes, QStringLiteral("Gru a torre"));
+    EXPECT_EQ(Digita(f->txtCosiImpUni, QStringLiteral("1234567,89")), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(PixelOltre(f->txtCosiImpUni), 0);
+    EXPECT_TRUE(ClicAlPosto(f->cmdOper[0]));
+    EXPECT_EQ(Conta(QStringLiteral("Anag_Costi_Sicurezza WHERE CosiImpUni = 1234567.89")), 1);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "tests/support/digita.h"
+
 using namespace tavro::test;
 namespace ui = platform::ui;
 
@@ -210,6 +212,21 @@ TEST_F(FattoriInterferenzeTest, NessunTestoTagliatoA1024x768)
         for (const auto& t : TestiTagliati::Cerca(f)) tagli << TestiTagliati::Descrizione(t);
         EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
     }
+}
+
+// A factor's cost of a million and more typed as a user types it: every
+// digit shown and stored, up to the largest amount.
+TEST_F(FattoriInterferenzeTest, CostoGrandeIntero)
+{
+    Apri("G");
+    f->show();
+    f->rtbDes[0]->setPlainText(QStringLiteral("Rumore"));
+    f->rtbDes[1]->setPlainText(QStringLiteral("Turni"));
+    EXPECT_EQ(Digita(f->txtCosto, QStringLiteral("999999999,99")), QStringLiteral("999999999,99"));
+    EXPECT_EQ(PixelOltre(f->txtCosto), 0);
+    EXPECT_TRUE(ClicAlPosto(f->cmdRegistra));
+    EXPECT_EQ(Conta(QStringLiteral("Fattori_Interferenze WHERE FainCosto = 999999999.99")), 1);
+    EXPECT_TRUE(dialoghi.Mostrati().empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "forms/TestiTagliati.h"
 #include "tests/core/dbcore.h"
 #include "tests/support/cantiere_aperto_finto.h"
+#include "tests/support/digita.h"
 #include "tests/support/griglie_intere.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 using namespace tavro::test;
@@ -255,6 +257,95 @@ TEST_F(StimaCostiTest, NessunTestoTagliatoA1024x768)
     QStringList tagli = GriglieOltreIlBordo(f);
     for (const auto& t : TestiTagliati::Cerca(f)) tagli << TestiTagliati::Descrizione(t);
     EXPECT_TRUE(tagli.isEmpty()) << qPrintable(tagli.join(QLatin1Char('\n')));
+}
+
+// Amounts of a million and more typed as a user types them: shown with
+// every digit, the total computed from the numbers and stored with its
+// cents, up to the largest amount; one beyond it refused saying why, and a
+// total beyond it never stored, for the item or for the site.
+TEST_F(StimaCostiTest, ImportiGrandiInteriFinoAlMassimo)
+{
+    SitoAperto();
+    Apri();
+    const auto nuova = [this](const QString& des, const QString& qta, const QString& prezzo) {
+        EXPECT_TRUE(ClicAlPosto(f->cmdOper[4]));
+        EXPECT_TRUE(ClicAlPosto(f->txtDes));
+        QTest::keyClicks(f->txtDes, des);
+        Digita(f->txtQta, qta);
+        return Digita(f->txtImpUni, prezzo);
+    };
+    EXPECT_EQ(nuova(QStringLiteral("Ponteggio"), QStringLiteral("1"), QStringLiteral("1234567,89")),
+              QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(f->txtTotCosto->text(), QStringLiteral("1.234.567,89"));
+    for (usrText* c : {f->txtImpUni, f->txtTotCosto}) EXPECT_EQ(PixelOltre(c), 0) << qPrintable(c->objectName());
+    EXPECT_TRUE(ClicAlPosto(f->cmdOper[0]));
+    EXPECT_EQ(Conta(QStringLiteral("Costi_Cantiere WHERE CocaImpUni = 1234567.89 AND CocaImpTot = 1234567.89")), 1);
+    EXPECT_EQ(Memorizzato(), 1234567.89);
+    EXPECT_EQ(ImportoSito(), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(f->lblImpTotCostiSicurezza->text(), QStringLiteral("1.234.567,89"));
+
+    // The largest amount, either sign, whole; one cent more is refused.
+    for (const char* prezzo : {"-999999999,99", "999999999,99"}) {
+        SCOPED_TRACE(prezzo);
+        EXPECT_EQ(nuova(QStringLiteral("Gru"), QStringLiteral("1"), QString::fromLatin1(prezzo)),
+                  modTextEditBox::FormattaNumero(QString::fromLatin1(prezzo).replace(u',', u'.').toDouble(),
+                                                 QStringLiteral("#,##0.00")));
+        EXPECT_EQ(f->txtTotCosto->text(), f->txtImpUni->text());
+        for (usrText* c : {f->txtImpUni, f->txtTotCosto}) EXPECT_EQ(PixelOltre(c), 0) << qPrintable(c->objectName());
+        EXPECT_TRUE(ClicAlPosto(f->cmdOper[1]));
+    }
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbOK);
+    nuova(QStringLiteral("Gru"), QStringLiteral("1"), QStringLiteral("1000000000"));
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Il valore deve essere compreso tra -999999999,99 e 999999999,99."));
+    EXPECT_TRUE(f->txtImpUni->txtEDIT()->hasFocus());
+    EXPECT_TRUE(ClicAlPosto(f->cmdOper[1]));
+
+    // An item total beyond the largest amount is shown whole and not stored;
+    // so is one that would take the site total beyond it.
+    struct Caso {
+        const char *qta, *prezzo, *rifiuto;
+    };
+    const Caso casi[] = {
+        {"3", "999999999,99",
+         "Il totale della voce (2.999.999.999,97) supera l'importo massimo di 999.999.999,99: ridurre la quantità o "
+         "l'importo unitario."},
+        {"1", "999999999,99",
+         "Con questa voce il totale dei costi del cantiere (1.001.234.567,88) supererebbe l'importo massimo di "
+         "999.999.999,99."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.qta);
+        nuova(QStringLiteral("Gru"), QString::fromLatin1(c.qta), QString::fromLatin1(c.prezzo));
+        EXPECT_EQ(PixelOltre(f->txtTotCosto), 0);
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        EXPECT_TRUE(ClicAlPosto(f->cmdOper[0]));
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QString::fromUtf8(c.rifiuto));
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+        EXPECT_EQ(f->FlagOper, fw::OperNuovo);
+        EXPECT_TRUE(ClicAlPosto(f->cmdOper[1]));
+    }
+    EXPECT_EQ(Conta(QStringLiteral("Costi_Cantiere")), 1);
+    EXPECT_EQ(Memorizzato(), 1234567.89);
+
+    // The stored item itself may take the site up to the largest amount.
+    Riga(0);
+    Digita(f->txtImpUni, QStringLiteral("999999999,99"));
+    EXPECT_TRUE(ClicAlPosto(f->cmdOper[0]));
+    EXPECT_EQ(Memorizzato(), 999999999.99);
+    EXPECT_EQ(ImportoSito(), QStringLiteral("999.999.999,99"));
+    // The grid shows both amounts of the row whole.
+    const QFontMetrics fm(f->Grid->font());
+    for (int colonna : {2, 4}) {
+        const QModelIndex i = f->Grid->model()->index(0, colonna);
+        QAbstractItemDelegate* d = f->Grid->itemDelegateForIndex(i);
+        const QString testo = static_cast<QStyledItemDelegate*>(d)->displayText(i.data(), QLocale());
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("999"))) << qPrintable(testo);
+        EXPECT_GE(f->Grid->columnWidth(colonna), fm.horizontalAdvance(testo) + 8) << colonna;
+    }
 }
 
 } // namespace
