@@ -118,7 +118,7 @@ void FinestraGenerazione::cmdAnnulla_Click()
     if (stato == Annulla)
         ChiediAnnullamento();
     else if (stato == Salva)
-        SalvaDocumento();
+        ChiudiDocumento();
     else
         Chiudi();
 }

@@ -67,6 +67,8 @@ private:
     std::optional<QString> ScegliFileDocumento();
     // The built document saved where the user chooses.
     void SalvaDocumento();
+    // The end of a build the user saves or lets go: the save as above.
+    void ChiudiDocumento() { SalvaDocumento(); }
     void Chiudi();
 
     bool inCostruzione_ = false;
