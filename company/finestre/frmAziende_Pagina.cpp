@@ -76,6 +76,14 @@ void PaginaDettaglio::ApriDettaglioGriglia()
     Finestra().StatoDettaglio(ModClassi::tipoTrovato);
 }
 
+bool PaginaDettaglio::NuovoInFinestra(const std::function<void()>& apri)
+{
+    Pulisci();
+    apri();
+    Pulisci();
+    return true;
+}
+
 void PaginaDettaglio::ApriRiga(qint64 chiave)
 {
     CampoChiave()->LetText(QString::number(chiave));

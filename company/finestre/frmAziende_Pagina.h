@@ -111,6 +111,9 @@ protected:
     // The row of the grid in the key field, read with a lock and opened for
     // editing; nothing when it cannot be read.
     void ApriRiga(qint64 chiave);
+    // A New served by the tab's own window `apri`, the detail emptied
+    // before and after it; true.
+    bool NuovoInFinestra(const std::function<void()>& apri);
 };
 
 // A page of the company window built the first time anything reaches it

@@ -165,11 +165,7 @@ void PaginaSostanze::TrasferisciSostanza()
 
 bool PaginaSostanze::Nuovo()
 {
-    if (ModuloCorrente != 3) return false;
-    Pulisci();
-    ValutaSostanza();
-    Pulisci();
-    return true;
+    return ModuloCorrente == 3 && NuovoInFinestra([this] { ValutaSostanza(); });
 }
 
 void PaginaSostanze::ValutaSostanza()

@@ -188,11 +188,7 @@ void PaginaVibrazioni::ImpostaPagina(QPushButton* importa, QPushButton* tabella,
 
 bool PaginaVibrazioni::Nuovo()
 {
-    if (ModuloCorrente != 5) return false;
-    Pulisci();
-    ApriSorgenteVibrazioni();
-    Pulisci();
-    return true;
+    return ModuloCorrente == 5 && NuovoInFinestra([this] { ApriSorgenteVibrazioni(); });
 }
 
 void PaginaVibrazioni::ImportaSorgenteVibrazioni()
