@@ -73,9 +73,14 @@ QStringList ValoriCampi(const QWidget* finestra)
 
 bool ChiudereSenzaRegistrare(QWidget* finestra)
 {
+    return ChiudereSenzaRegistrare(finestra ? finestra->windowTitle() : QString());
+}
+
+bool ChiudereSenzaRegistrare(const QString& titolo)
+{
     return platform::ui::MsgBox(ModSicurCant::TestoMessaggio(107),
                                 platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbInformation,
-                                finestra ? finestra->windowTitle() : QString()) == platform::ui::vbYes;
+                                titolo) == platform::ui::vbYes;
 }
 
 bool AnnullareModifiche(QWidget* finestra)

@@ -85,6 +85,8 @@ QStringList ValoriCampi(const QWidget* finestra);
 // Closing with changes not stored: message 107's question, the window's
 // caption as title; true when the window may close (Yes).
 bool ChiudereSenzaRegistrare(QWidget* finestra);
+// The same question under caption `titolo`.
+bool ChiudereSenzaRegistrare(const QString& titolo);
 // Closing an evaluation with changes not stored: message 118's question;
 // true when the changes may go (Yes).
 bool AnnullareModifiche(QWidget* finestra);

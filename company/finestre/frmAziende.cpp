@@ -1,6 +1,8 @@
 // The company window: opening, closing, events, the document button and the
 // registration of the company windows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Ambienti.h"
+#include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Misure.h"
 
 #include "company/dati/cAziende.h"
@@ -18,6 +20,7 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 
 namespace ui = platform::ui;
@@ -35,16 +39,18 @@ frmAziende::frmAziende(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAziende"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreaControlli();
-    ImpostaGriglie();
     CollegaEventi();
-    CollegaEventiDettaglio();
 }
 
 frmAziende::~frmAziende() = default;
 
 void frmAziende::CollegaEventi()
 {
-    connect(SSTab, &QTabWidget::currentChanged, this, &frmAziende::SchedaCambiata);
+    connect(SSTab, &QTabWidget::currentChanged, this, [this](int nuova) {
+        const int precedente = schedaCorrente_;
+        schedaCorrente_ = nuova;
+        SSTab_Click(precedente);
+    });
     connect(cmdNuovo, &QPushButton::clicked, this, &frmAziende::cmdNuovo_Click);
     connect(cmdAnnulla, &QPushButton::clicked, this, &frmAziende::cmdAnnulla_Click);
     connect(cmdSalva, &QPushButton::clicked, this, &frmAziende::cmdSalva_Click);
@@ -60,7 +66,13 @@ void frmAziende::CollegaEventi()
         connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
     connect(Scheda->txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
     connect(Scheda->txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
-    CollegaEventiSorgenti();
+    // The detail commands.
+    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmAziende::cmdNuovoDett_Click);
+    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmAziende::cmdAnnullaDett_Click);
+    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmAziende::cmdSalvaDett_Click);
+    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmAziende::cmdEliminaDett_Click);
+    connect(cmdDuplicaDett, &QPushButton::clicked, this, &frmAziende::cmdDuplicaDett_Click);
+    connect(Lavoratori->chkTuttiLavo, &QCheckBox::clicked, this, &frmAziende::chkTuttiLavo_Click);
 }
 
 void frmAziende::Form_Load()
@@ -71,7 +83,6 @@ void frmAziende::Form_Load()
     QString chiave;
     modFunzioni::LeggiPosizioneForm(this, chiave);
     azienda_ = std::make_unique<cAziende>();
-    ImpostaSchedeDettaglio();
     setWindowTitle(ModClassi::TitoloModulo(ModuloCorrente));
     QPalette pal = Misure->lblTitoloMisure->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Window));
@@ -87,6 +98,17 @@ void frmAziende::Form_Load()
     ImpostaSchede();
     RipristinaForm();
     cornice->setUpdatesEnabled(true);
+}
+
+void frmAziende::GrigliaLavo() { Lavoratori->Carica(); }
+
+void frmAziende::chkTuttiLavo_Click()
+{
+    GrigliaLavo();
+    const bool perAmbiente = !Lavoratori->chkTuttiLavo->isChecked();
+    Ambienti->GridAmbi->setEnabled(perAmbiente);
+    fraTastiDett->setEnabled(perAmbiente);
+    cmdNuovoDett->setEnabled(perAmbiente);
 }
 
 void frmAziende::cmdGeneraDoc_Click() { AzioniAzienda::GeneraDocumento(*azienda_, windowTitle()); }

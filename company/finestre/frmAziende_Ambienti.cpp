@@ -1,7 +1,6 @@
-// The company window's environment page (tab 3) and the window's handlers
-// of the environment and machinery grids: the risk flags' buttons to the risk
-// factors, the fire and emergency window, and what a row change and a double
-// click on a list page's grid do.
+// The company window's environment page (tab 3): the risk flags' buttons to
+// the risk factors, the fire and emergency window, and what a row change and
+// a double click on its grid do.
 #include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Lavoratori.h"
@@ -9,12 +8,14 @@
 
 #include "company/dati/EliminaAzienda.h"
 #include "company/dati/IFattoriRischio.h"
+#include "company/dati/IFinestreMisure.h"
 #include "company/dati/cAmbienti.h"
 #include "company/dati/cLavoratori.h"
 #include "company/dati/cMacchinari.h"
 #include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
+#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -54,7 +56,8 @@ const char* const DidascalieRischio[11] = {
 
 } // namespace
 
-PaginaAmbienti::PaginaAmbienti(QWidget* parent) : PaginaDettaglio(parent), ambiente_(std::make_unique<cAmbienti>())
+PaginaAmbienti::PaginaAmbienti(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), ambiente_(std::make_unique<cAmbienti>())
 {
     using namespace ControlliScheda;
     RiempiScheda(this, parent);
@@ -199,8 +202,9 @@ bool PaginaAmbienti::Controlla() const
 
 cRecord* PaginaAmbienti::Record() const { return ambiente_.get(); }
 
-void PaginaAmbienti::Carica(qint64 ditta)
+void PaginaAmbienti::GrigliaAmbi()
 {
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select AmbiId, AmbiDes, AmbiAtt FROM Ambienti Where AmbiDittaCod = ") +
                         QString::number(ditta) + QStringLiteral(" Order by AmbiId ");
     ModClassi::CaricaGriglia(GridAmbi, sql, 0);
@@ -214,7 +218,7 @@ void PaginaAmbienti::Pulisci()
     PaginaDettaglio::Pulisci();
 }
 
-void PaginaAmbienti::Abilita(bool abilita, qint64 ditta)
+void PaginaAmbienti::Abilita(bool abilita)
 {
     const int m = ModuloCorrente;
     fraTastiMisure->setEnabled(false);
@@ -222,19 +226,19 @@ void PaginaAmbienti::Abilita(bool abilita, qint64 ditta)
         for (QGroupBox* g : {fraRischiSicurezza, fraRischiSalute, fraRischiTrasv}) g->setEnabled(abilita);
     if (m == 8) fraLivRisInc->setEnabled(abilita);
     if (m == 8 || m == 9) fraTastiMisure->setEnabled(abilita);
-    PaginaDettaglio::Abilita(abilita, ditta);
+    PaginaDettaglio::Abilita(abilita);
 }
 
-int PaginaAmbienti::Elimina(const QString&)
+int PaginaAmbienti::EliminaRiga(const QString&)
 {
     return ModAziende::EliminaAmbiente(*ambiente_, txtAmbiId->text(), NomeUtente, 1);
 }
 
-void PaginaAmbienti::Duplica(qint64 ditta)
+void PaginaAmbienti::Duplica()
 {
     long nuovo = 0;
     ambiente_->Copia(QString::number(std::lround(modFunzioni::ValoreVal(txtAmbiId->text()))), nuovo);
-    Carica(ditta);
+    Carica();
 }
 
 // ------------------------------------------------------------- risk flags
@@ -259,178 +263,113 @@ void PaginaAmbienti::LivelloRischioIncendio()
         lblLivelloRischioInc->setText(QStringLiteral("Elevato"));
 }
 
-// ------------------------------------------------ the window's handlers
+// ------------------------------------------------ the grid and the buttons
 
-void frmAziende::CollegaEventiDettaglio()
+void PaginaAmbienti::ImpostaPagina(const QWidget* misure)
 {
-    connect(cmdNuovoDett, &QPushButton::clicked, this, &frmAziende::cmdNuovoDett_Click);
-    connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmAziende::cmdAnnullaDett_Click);
-    connect(cmdSalvaDett, &QPushButton::clicked, this, &frmAziende::cmdSalvaDett_Click);
-    connect(cmdEliminaDett, &QPushButton::clicked, this, &frmAziende::cmdEliminaDett_Click);
-    connect(cmdDuplicaDett, &QPushButton::clicked, this, &frmAziende::cmdDuplicaDett_Click);
-    connect(Lavoratori->chkTuttiLavo, &QCheckBox::clicked, this, &frmAziende::chkTuttiLavo_Click);
+    misure_ = misure;
     for (int i = 0; i < 11; ++i)
-        connect(Ambienti->cmdRischio[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdRischio_Click(i); });
-    connect(Ambienti->cmdCaratteristiche, &QPushButton::clicked, this, &frmAziende::cmdCaratteristiche_Click);
-    connect(Ambienti->cmdMisurePreven, &QPushButton::clicked, this, &frmAziende::cmdMisurePreven_Click);
-    connect(Lavoratori->cmdValutaLav, &QPushButton::clicked, this, &frmAziende::cmdValutaLav_Click);
-    connect(Ambienti->GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridAmbi_RowColChange);
-    connect(Lavoratori->GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAziende::GridLavo_RowColChange);
-    connect(Ambienti->GridAmbi, &QTableView::doubleClicked, this, &frmAziende::GridAmbi_DblClick);
-    connect(Lavoratori->GridLavo, &QTableView::doubleClicked, this, &frmAziende::GridLavo_DblClick);
+        connect(cmdRischio[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdRischio_Click(i); });
+    connect(cmdCaratteristiche, &QPushButton::clicked, this, &PaginaAmbienti::cmdCaratteristiche_Click);
+    connect(cmdMisurePreven, &QPushButton::clicked, this, &PaginaAmbienti::cmdMisurePreven_Click);
+    connect(GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this, &PaginaAmbienti::GridAmbi_RowColChange);
+    connect(GridAmbi, &QTableView::doubleClicked, this, &PaginaAmbienti::GridAmbi_DblClick);
 }
 
-// Detail fields into the tab's record object; the key stays the record's own.
-void frmAziende::TrasferisciAmbiente()
+void PaginaAmbienti::TrasferisciAmbiente()
 {
-    Ambienti->Ambiente().AmbiDittaCod = CodiceDitta();
-    Ambienti->Riporta(Ambienti->Ambiente());
+    ambiente_->AmbiDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*ambiente_);
 }
 
-void frmAziende::TrasferisciMacchinario()
+bool PaginaAmbienti::SalvaAmbientePrimaDi()
 {
-    Macchinari->Macchinario().AttrDittaCod = CodiceDitta();
-    Macchinari->Riporta(Macchinari->Macchinario());
-}
-
-void frmAziende::TrasferisciLavoratore()
-{
-    Lavoratori->Lavoratore().LavoDittaCod = CodiceDitta();
-    Lavoratori->Riporta(Lavoratori->Lavoratore());
-}
-
-void frmAziende::ImpostaSchedeDettaglio()
-{
-    Schede[3].record = Ambienti->Record();
-    Schede[3].Trasferisci = [this] { TrasferisciAmbiente(); };
-    Schede[6].Trasferisci = [this] { TrasferisciMacchinario(); };
-    Schede[9].record = Lavoratori->Record();
-    Schede[9].Trasferisci = [this] { TrasferisciLavoratore(); };
-    Schede[9].DopoRegistra = [this](int tipoPrima) {
-        // The launcher opens the evaluation with the key of a new worker.
-        if (tipoPrima != ModClassi::tipoTrovato && Lavoratori->Lavoratore().StatoOper() == ModClassi::statoOk)
-            Lavoratori->txtLavoId->LetText(QString::number(Lavoratori->Lavoratore().LavoId));
-    };
-    ImpostaSchedeSorgenti();
-}
-
-bool frmAziende::SalvaAmbientePrimaDi()
-{
-    cAmbienti& a = Ambienti->Ambiente();
-    Schede[3].Trasferisci();
-    if (modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) != 0) {
-        a.Aggiorna(Ambienti->txtAmbiId->text(), NomeUtente);
+    cAmbienti& a = *ambiente_;
+    TrasferisciAmbiente();
+    if (modFunzioni::ValoreVal(txtAmbiId->text()) != 0) {
+        a.Aggiorna(txtAmbiId->text(), NomeUtente);
     } else {
         a.Inserisci();
         if (a.StatoOper() != ModClassi::statoOk || a.AmbiId <= 0) return false;
-        Ambienti->txtAmbiId->LetText(QString::number(a.AmbiId));
+        txtAmbiId->LetText(QString::number(a.AmbiId));
         // The record now holds the inserted row: a later Save updates it.
-        a.LeggiNuovo(Ambienti->txtAmbiId->text(), NomeUtente, ModClassi::SenzaMessaggio, ModClassi::ConBlocco);
+        a.LeggiNuovo(txtAmbiId->text(), NomeUtente, ModClassi::SenzaMessaggio, ModClassi::ConBlocco);
     }
     // A window keyed by the environment opens only for a saved one.
-    return a.StatoOper() == ModClassi::statoOk && modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) > 0;
+    return a.StatoOper() == ModClassi::statoOk && modFunzioni::ValoreVal(txtAmbiId->text()) > 0;
 }
 
-void frmAziende::cmdRischio_Click(int Index)
+void PaginaAmbienti::cmdRischio_Click(int Index)
 {
     if (!SalvaAmbientePrimaDi()) return;
-    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    const qint32 ambiente = qint32(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()));
-    ApriFinestra(QStringLiteral("frmFattoriRischio"),
-                 Come<IFattoriRischio>([&](IFattoriRischio& f) { f.ImpostaFattori(ditta, ambiente, qint16(Index)); },
-                                       Chiamata::Gestione));
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
+    const qint32 ambiente = qint32(modFunzioni::ValoreVal(txtAmbiId->text()));
+    Finestra().ApriFinestra(QStringLiteral("frmFattoriRischio"),
+                            frmAziende::Come<IFattoriRischio>([&](IFattoriRischio& f) { f.ImpostaFattori(ditta, ambiente, qint16(Index)); },
+                                                              Chiamata::Gestione));
 }
 
 // -------------------------------------------------- fire and emergency window
 
 // The texts belong to one environment: a new one is checked and saved
 // first, so that they are never kept under environment 0.
-bool frmAziende::AmbienteRegistrato()
+bool PaginaAmbienti::AmbienteRegistrato()
 {
-    if (modFunzioni::ValoreVal(Ambienti->txtAmbiId->text()) > 0) return true;
-    if (!ControllaDettaglio()) {
+    if (modFunzioni::ValoreVal(txtAmbiId->text()) > 0) return true;
+    if (!Controlla()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
                    ModSicurCant::TestoMessaggio(101));
-        FocusDettaglio();
+        PrimoCampo()->SetFocus();
         return false;
     }
     return SalvaAmbientePrimaDi();
 }
 
-void frmAziende::cmdCaratteristiche_Click()
+void PaginaAmbienti::cmdCaratteristiche_Click()
 {
     if (AmbienteRegistrato()) ApriMisurePrevenzione(0, 1);
 }
 
-void frmAziende::cmdMisurePreven_Click()
+void PaginaAmbienti::cmdMisurePreven_Click()
 {
     if (AmbienteRegistrato()) ApriMisurePrevenzione(1, 0);
 }
 
-// ------------------------------------------------------------------ grids
-
-void frmAziende::LeggiDettaglioGriglia(QTableView* griglia, int tab)
+void PaginaAmbienti::ApriMisurePrevenzione(int nTab, int nascosta)
 {
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return;
-    const QString chiave = QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
-    cmdDuplicaDett->setEnabled(true);
-    Schede[size_t(tab)].record->Leggi(chiave, ModClassi::SenzaMessaggio);
-    pagine_[size_t(tab)]->Mostra();
-}
-
-void frmAziende::ApriDettaglioGriglia(QTableView* griglia, int tab)
-{
-    const QModelIndex r = griglia->currentIndex();
-    if (!r.isValid()) return;
-    usrText* campo = CampoChiave(tab);
-    campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
-    if (Schede[size_t(tab)].record->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio,
-                                               ModClassi::ConBlocco)) {
-        pagine_[size_t(tab)]->Mostra();
-        AbilitaAreaDettaglio(tab, true);
-        AbilitaSchede(false);
+    const QString nome = QStringLiteral("frmMisurePrevenzione");
+    QWidget* w = RegistroFinestre::Crea(nome);
+    if (!w) return;
+    if (auto* misure = dynamic_cast<IMisurePrevenzione*>(w)) {
+        misure->ImpostaAmbiente(nTab, Finestra().RecordCaricato() ? qint32(Finestra().CodiceRecord()) : 0,
+                                modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text())),
+                                txtAmbiDes->text());
+        if (nascosta >= 0) misure->NascondiScheda(nascosta);
     }
-    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
+        delete w;
 }
 
-void frmAziende::GridAmbi_RowColChange()
+// ------------------------------------------------------------------ grid
+
+void PaginaAmbienti::GridAmbi_RowColChange()
 {
-    if (ModClassi::CaricamentoGriglia) return;
-    const int t = SSTab->currentIndex();
-    if (t == 3) {
-        LeggiDettaglioGriglia(Ambienti->GridAmbi, 3);
-    } else if (t == 9) {
-        const QModelIndex r = Ambienti->GridAmbi->currentIndex();
-        if (!r.isValid()) return;
-        Ambienti->txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(Ambienti->GridAmbi->model()->index(r.row(), 0).data()))));
-        Lavoratori->lblAmbi->setText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
-        GrigliaLavo();
-    }
+    // On the workers' tab the workers' page follows the row.
+    if (ModClassi::CaricamentoGriglia || !GrigliaQui()) return;
+    LeggiDettaglioGriglia();
 }
 
-void frmAziende::GridAmbi_DblClick()
+void PaginaAmbienti::GridAmbi_DblClick()
 {
-    const QModelIndex r = Ambienti->GridAmbi->currentIndex();
+    const QModelIndex r = GridAmbi->currentIndex();
     if (!r.isValid()) return;
-    const int t = SSTab->currentIndex();
-    if (t == 3) {
-        ApriDettaglioGriglia(Ambienti->GridAmbi, 3);
+    if (GrigliaQui()) {
+        ApriDettaglioGriglia();
         return;
     }
-    Ambienti->txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(Ambienti->GridAmbi->model()->index(r.row(), 0).data()))));
-    if (t == 9) {
-        Lavoratori->lblAmbi->setText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
-    } else if (t == 10 && ModuloCorrente == 8) {
-        Ambienti->txtAmbiDes->LetText(Ambienti->GridAmbi->model()->index(r.row(), 1).data().toString());
+    txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(GridAmbi->model()->index(r.row(), 0).data()))));
+    if (GridAmbi->parentWidget() == misure_ && !misure_->isHidden() && ModuloCorrente == 8) {
+        txtAmbiDes->LetText(GridAmbi->model()->index(r.row(), 1).data().toString());
         ApriMisurePrevenzione(0, -1);
     }
 }
-
-void frmAziende::GridAttr_RowColChange()
-{
-    if (ModClassi::CaricamentoGriglia) return;
-    LeggiDettaglioGriglia(Macchinari->GridAttr, 6);
-}
-
-void frmAziende::GridAttr_DblClick() { ApriDettaglioGriglia(Macchinari->GridAttr, 6); }

@@ -21,11 +21,14 @@ class usrText;
 class PaginaAmbienti : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaAmbienti(QWidget* parent);
+    PaginaAmbienti(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaAmbienti() override;
 
     // Lengths of the fields, the grid's columns.
     void ImpostaCampi();
+    // The events of the grid and of the buttons; `misure` is the tab where
+    // the fire measures of module 8 show the grid.
+    void ImpostaPagina(const QWidget* misure);
     // The frames and buttons of module m.
     void ImpostaModulo(int m);
     // The page into the record (all but the company code).
@@ -41,18 +44,30 @@ public:
     QTableView* Griglia() const override { return GridAmbi; }
     QWidget* Area() const override { return FraAmbi; }
     void Mostra() override;
+    void Trasferisci() override { TrasferisciAmbiente(); }
     usrText* PrimoCampo() const override { return txtAmbiDes; }
-    void Carica(qint64 ditta) override;
+    void Carica() override { GrigliaAmbi(); }
     // The flags and fire inputs too, in every module: hidden ones would
     // otherwise pass the last environment's values to a new one.
     void Pulisci() override;
     // The module's frames follow the detail.
-    void Abilita(bool abilita, qint64 ditta) override;
-    // Refused while workers belong to the environment; its risk factors
-    // and measure texts go with it.
-    int Elimina(const QString& titolo) override;
+    void Abilita(bool abilita) override;
     // The copy takes the environment's risk factors along.
-    void Duplica(qint64 ditta) override;
+    void Duplica() override;
+
+    // The fields into the record, with the company's code; the key stays
+    // the record's own.
+    void TrasferisciAmbiente();
+    void GrigliaAmbi();
+    // The fire and emergency window for the environment in the fields, on
+    // tab nTab, the tab `nascosta` hidden (-1: none). The window itself
+    // refuses an environment not saved yet.
+    void ApriMisurePrevenzione(int nTab, int nascosta);
+    void cmdRischio_Click(int Index);
+    void cmdCaratteristiche_Click();
+    void cmdMisurePreven_Click();
+    void GridAmbi_RowColChange();
+    void GridAmbi_DblClick();
 
     QTableView* GridAmbi;
     QGroupBox* FraAmbi;
@@ -73,8 +88,22 @@ public:
     QComboBox* cboPropInc = nullptr;
     QLabel* lblLivelloRischioInc = nullptr;
 
+protected:
+    // Refused while workers belong to the environment; its risk factors
+    // and measure texts go with it.
+    int EliminaRiga(const QString& titolo) override;
+
 private:
     void CreaRischi();
+    // Saves the environment in the detail (insert or update) so that a
+    // window keyed by it can open: false when it has no key afterwards.
+    bool SalvaAmbientePrimaDi();
+    // The environment in the detail has a key: a new one is checked (a fault
+    // is shown) and saved first.
+    bool AmbienteRegistrato();
+    // The grid sits on this page's tab, which is the one shown.
+    bool GrigliaQui() const { return GridAmbi->parentWidget() == parentWidget() && !parentWidget()->isHidden(); }
+    const QWidget* misure_ = nullptr;
     void chkRischio_Click(int Index);
     std::unique_ptr<cAmbienti> ambiente_;
 };

@@ -1,8 +1,7 @@
-// The deletion cascades of the company window's pages: removing a substance,
-// a noise source or a vibration source takes its links to the workers away
+// The deletion cascades of the company window's pages: removing a substance
+// or a noise source takes its links to the workers away
 // and brings their stored class or exposure up to date, in one transaction
 // with the item's own delete when the caller hands it over.
-#include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 
@@ -61,21 +60,8 @@ bool PaginaRumore::AggiornaLavoratoriSorgenteRumore(short TipoOperazione, const 
                                             "lavoratori. Prosegui con l'eliminazione?"),
                              titolo))
         return false;
-    const double errore = ErroreStrumento ? ErroreStrumento() : 0;
+    const double errore = Finestra().ErroreStrumento();
     const bool ok = ModClassi::InTransazione(
         [&] { return AggiornaLavoratori::RicalcolaRumore(id, *lavoratori, elimina, errore) && (!elimina || !eliminaVoce || eliminaVoce()); });
-    return ok && elimina;
-}
-
-bool frmAziende::AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
-                                                      const std::function<bool()>& eliminaVoce)
-{
-    // The caller has asked already (one question for all the rows chosen).
-    const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
-    const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteVibrazioni(SoviId);
-    if (!lavoratori) return false;
-    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
-    const bool ok = ModClassi::InTransazione(
-        [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }

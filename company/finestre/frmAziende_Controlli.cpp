@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <type_traits>
 
 using modFunzioni::Px;
 using namespace ControlliScheda;
@@ -92,14 +93,19 @@ void frmAziende::CreaControlli()
     fraTastiSorgVibra = Cornice("fraTastiSorgVibra", this, 9150, 7780, 5050, 440);
     fraTastiSorgVibra->hide();
 
-    CreaSchedeDati();
-    CreaSchedeDettaglio();
-    CreaSchedaMisure();
-    CreaControlliSorgenti();
+    CreaPagine();
+    // Tab 5: the three buttons of the tab.
+    cmdCallSorgVibra = Bottone("cmdCallSorgVibra", QStringLiteral("Importa"), fraTastiSorgVibra, 0, 20, 1650);
+    cmdCallSorgVibra->setToolTip(QStringLiteral("Richiama l'elenco delle sorgenti di vibrazione"));
+    cmdTabellaSorgVibra = Bottone("cmdTabellaSorgVibra", QStringLiteral("Tabella sorgenti"), fraTastiSorgVibra, 1700, 20, 1650);
+    cmdTabellaSorgVibra->setToolTip(QStringLiteral("Gestione della tabella Sorgenti di vibrazione"));
+    cmdEliminaSorgVibra = Bottone("cmdEliminaSorgVibra", QStringLiteral("Elimina"), fraTastiSorgVibra, 3400, 20, 1650);
+    cmdEliminaSorgVibra->setToolTip(QStringLiteral("Elimina elemento"));
+    cmdEliminaSorgVibra->setEnabled(false);
     setFixedSize(Px(14300), Px(8350));
 }
 
-void frmAziende::CreaSchedeDati()
+void frmAziende::CreaPagine()
 {
     // Tabs 0, 1 and 11: the company sheet.
     Scheda = new SchedaAzienda(Pagina[0], Pagina[1], Pagina[11], QStringLiteral("Descrizione revisione"), this);
@@ -107,43 +113,46 @@ void frmAziende::CreaSchedeDati()
     cmdLook[1] = Scheda->cmdLook[1];
 
     // Tab 2: the measuring instrument of the module.
-    Strumento = new PaginaStrumento(Pagina[2]);
-}
+    Strumento = new PaginaStrumento(Pagina[2], this);
+    Strumento->ImpostaPagina(cmdSalvaStrumento, cmdAnnullaStrumento, cmdEliminaStrumento, cmdTabellaStrumento);
+    pagine_.Imposta(2, [this] { return Strumento; });
 
-template <class P>
-void frmAziende::PaginaAlBisogno(PaginaPigra<P>& pagina, int scheda)
-{
-    pagina.Imposta([this, scheda] { return new P(Pagina[scheda]); }, [this, scheda](P*) { PaginaSorgentiCostruita(scheda); });
-    pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
-}
-
-void frmAziende::CreaSchedeDettaglio()
-{
     // Tab 3: environments.
-    Ambienti = new PaginaAmbienti(Pagina[3]);
+    Ambienti = new PaginaAmbienti(Pagina[3], this);
+    Ambienti->ImpostaCampi();
+    Ambienti->ImpostaPagina(Pagina[10]);
     pagine_.Imposta(3, [this] { return Ambienti; });
 
+    // A list page built when first reached: made on Pagina[scheda] for this
+    // window, set up by `imposta`, found by the shared paths through pagine_.
+    const auto alBisogno = [this](auto& pagina, int scheda, auto imposta) {
+        using P = std::remove_pointer_t<decltype(pagina.Costruita())>;
+        pagina.Imposta([this, scheda] { return new P(Pagina[size_t(scheda)], this); }, imposta);
+        pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
+    };
     // Tab 4: noise sources with their ten measurements.
-    PaginaAlBisogno(Rumore, 4);
+    alBisogno(Rumore, 4, [](PaginaRumore* p) { p->ImpostaPagina(); });
     // Tab 5: vibration sources, shown only (edited in their own window).
-    PaginaAlBisogno(Vibrazioni, 5);
+    alBisogno(Vibrazioni, 5, [this](PaginaVibrazioni* p) {
+        p->ImpostaPagina(cmdCallSorgVibra, cmdTabellaSorgVibra, cmdEliminaSorgVibra);
+    });
     // Tab 6: machinery.
-    PaginaAlBisogno(Macchinari, 6);
+    alBisogno(Macchinari, 6, [](PaginaMacchinari* p) { p->ImpostaPagina(); });
     // Tab 7: substances; module 1 edits them here, module 3 shows results.
-    PaginaAlBisogno(Sostanze, 7);
+    alBisogno(Sostanze, 7, [](PaginaSostanze* p) { p->ImpostaPagina(); });
     // Tab 8: display-screen workstations.
-    PaginaAlBisogno(Postazioni, 8);
+    alBisogno(Postazioni, 8, [](PaginaPostazioni* p) { p->ImpostaPagina(); });
 
     // Tab 9: the environment chosen on the left, its workers on the right.
-    Lavoratori = new PaginaLavoratori(Pagina[9], Ambienti);
+    Lavoratori = new PaginaLavoratori(Pagina[9], this, Ambienti);
+    Lavoratori->ImpostaCampi();
+    Lavoratori->ImpostaPagina();
     pagine_.Imposta(9, [this] { return Lavoratori; });
-}
 
-void frmAziende::CreaSchedaMisure()
-{
+    // Tab 10: the measures.
     Misure = new PaginaMisure(Pagina[10]);
-    Misure->Ditta = [this] { return CodiceDitta(); };
-    Misure->AziendaCaricata = [this] { return AziendaCaricata(); };
+    Misure->Ditta = [this] { return qint32(CodiceRecord()); };
+    Misure->AziendaCaricata = [this] { return RecordCaricato(); };
     Misure->FinestraAperta = [this] { return caricata_ && !scaricata_; };
     connect(cmdSalvaMisure, &QPushButton::clicked, Misure, &PaginaMisure::cmdSalvaMisure_Click);
 }

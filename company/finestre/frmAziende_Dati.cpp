@@ -32,7 +32,14 @@ qint32 Codice(const usrText* campo) { return modFunzioni::Intero<qint32>(modFunz
 
 } // namespace
 
-qint32 frmAziende::CodiceDitta() const { return Codice(txtDittaCod); }
+qint64 frmAziende::CodiceRecord() const { return Codice(txtDittaCod); }
+
+bool frmAziende::RecordCaricato() const
+{
+    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceRecord() > 0;
+}
+
+double frmAziende::ErroreStrumento() const { return Strumento->Errore(); }
 
 bool frmAziende::LeggiAzienda()
 {
@@ -48,16 +55,7 @@ void frmAziende::MostraAzienda()
     if (a.TipoOper == ModClassi::tipoNessuna) return;
     Scheda->Mostra(ModAziende::Scheda(a));
     lblRaso->setText(Scheda->txtRaso->text());
-    if (ModuloCorrente == 4 || ModuloCorrente == 5) {
-        const bool rumore = TipoMisura == QLatin1String("R");
-        Strumento->txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
-        MostraStrumento();
-        Strumento->CampiDaAzienda(a, rumore);
-        if (rumore) {
-            erroreStrumento_ = a.DittaErrStruRu;
-            Strumento->MostraErrore(erroreStrumento_);
-        }
-    }
+    if (ModuloCorrente == 4 || ModuloCorrente == 5) Strumento->MostraStrumentoAzienda();
     AziendaVariata = false;
     MemorizzaValori();
 }
@@ -68,15 +66,7 @@ void frmAziende::TrasferisciAzienda()
     a.DittaCod = Codice(txtDittaCod);
     a.ReviModulo = qint16(ModuloCorrente);
     ModAziende::RiportaScheda(Scheda->Dati(), a);
-    TrasferisciStrumento();
-}
-
-void frmAziende::TrasferisciStrumento()
-{
-    cAziende& a = *azienda_;
-    if (ModuloCorrente != 4 && ModuloCorrente != 5) return;
-    Strumento->RiportaInAzienda(a, ModuloCorrente == 4);
-    if (ModuloCorrente == 4) a.DittaErrStruRu = erroreStrumento_;
+    Strumento->TrasferisciStrumento();
 }
 
 void frmAziende::txtDittaCod_RiValidate(bool& Cancel)

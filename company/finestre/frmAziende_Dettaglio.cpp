@@ -63,7 +63,7 @@ bool frmAziende::ApriFinestra(const QString& nome, const Prepara& prima, const P
 
 bool frmAziende::ControllaDettaglio()
 {
-    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) return p->Controlla();
+    if (const PaginaFinestra* p = PaginaCorrente()) return p->Controlla();
     switch (SSTab->currentIndex()) {
     case 0: return !Vuoto(Scheda->txtRaso);
     case 11: return ControllaRevisioni();
@@ -71,47 +71,30 @@ bool frmAziende::ControllaDettaglio()
     }
 }
 
-usrText* frmAziende::CampoChiave(int tab) const
-{
-    if (tab < 0 || tab >= int(pagine_.size())) return nullptr;
-    const PaginaDettaglio* p = pagine_[size_t(tab)];
-    return p ? p->CampoChiave() : nullptr;
-}
-
 bool frmAziende::RegistraDettaglio()
 {
-    const int t = SSTab->currentIndex();
-    if (const auto& registra = Schede[size_t(t)].Registra) return registra();
+    if (PaginaFinestra* p = PaginaCorrente()) return p->Registra();
     // The revisions are the company's: its own save stores them.
-    if (t == 11) {
-        TrasferisciAzienda();
-        if (!azienda_->ControllaDati()) return false;
-        cmdSalva_Click();
-        return azienda_->StatoOper() == ModClassi::statoOk;
-    }
-    SchedaDettaglio& s = Schede[size_t(t)];
-    usrText* chiave = CampoChiave(t);
-    if (!s.record || !s.Trasferisci || !chiave) return true;
-    s.Trasferisci();
-    const int prima = s.record->TipoOper;
-    if (prima == ModClassi::tipoTrovato)
-        s.record->Aggiorna(chiave->text(), NomeUtente);
-    else
-        s.record->Inserisci();
-    if (s.DopoRegistra) s.DopoRegistra(prima);
-    return s.record->StatoOper() == ModClassi::statoOk;
+    if (SSTab->currentIndex() == 11) return RegistraRecord();
+    return true;
+}
+
+bool frmAziende::RegistraRecord()
+{
+    TrasferisciAzienda();
+    if (!azienda_->ControllaDati()) return false;
+    cmdSalva_Click();
+    return azienda_->StatoOper() == ModClassi::statoOk;
 }
 
 // ------------------------------------------------------------------ commands
 
 void frmAziende::cmdNuovoDett_Click()
 {
-    const int t = SSTab->currentIndex();
-    if (const auto& nuovo = Schede[size_t(t)].Nuovo) {
-        // The tab's own window takes the place of the new-record state.
-        PulisciDettaglio(t);
-        nuovo();
-        PulisciDettaglio(t);
+    // The tab's own window takes the place of the new-record state.
+    cmdDuplicaDett->setEnabled(false);
+    if (PaginaFinestra* p = PaginaCorrente(); p && p->Nuovo()) {
+        cmdDuplicaDett->setEnabled(false);
         return;
     }
     AbilitaTastiDettaglio(ModClassi::tipoNuovo);
@@ -146,19 +129,8 @@ void frmAziende::cmdSalvaDett_Click()
 
 void frmAziende::cmdEliminaDett_Click()
 {
-    const int t = SSTab->currentIndex();
-    int stato = ModClassi::statoOk;
-    if (PaginaDettaglio* p = pagine_[size_t(t)]) {
-        stato = p->Elimina(windowTitle());
-    } else if (t == 2) {
-        // The instrument is the company's own row: its association goes.
-        if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura dall'azienda?"),
-                       ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo)
-            return;
-        RimuoviStrumento();
-        stato = azienda_->StatoOper();
-    }
-    if (stato != ModClassi::statoOk) {
+    // The page asks, deletes and shows; a row kept leaves its detail open.
+    if (PaginaFinestra* p = PaginaCorrente(); p && !p->Elimina()) {
         FocusDettaglio();
         return;
     }
@@ -168,5 +140,5 @@ void frmAziende::cmdEliminaDett_Click()
 
 void frmAziende::cmdDuplicaDett_Click()
 {
-    if (PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) p->Duplica(CodiceDitta());
+    if (PaginaFinestra* p = PaginaCorrente()) p->Duplica();
 }

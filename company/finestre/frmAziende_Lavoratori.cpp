@@ -1,6 +1,6 @@
 // The company window's workers page (tab 9) with its grid's display
-// formats, and the window's handlers of the show-all switch, of the grid and
-// of the launcher of the current module's evaluation window.
+// formats, its grids' handlers and the launcher of the current module's
+// evaluation window.
 #include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Ambienti.h"
@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -101,8 +102,8 @@ const ColonneModulo ColonneLavoratori[] = {
 
 } // namespace
 
-PaginaLavoratori::PaginaLavoratori(QWidget* parent, const PaginaAmbienti* ambienti)
-    : PaginaDettaglio(parent), ambienti_(ambienti), lavoratore_(std::make_unique<cLavoratori>())
+PaginaLavoratori::PaginaLavoratori(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti)
+    : PaginaDettaglio(parent, finestra), ambienti_(ambienti), lavoratore_(std::make_unique<cLavoratori>())
 {
     RiempiScheda(this, parent);
     ControlliScheda::Etichetta(QStringLiteral("Ambiente"), this, 90, 150, 1200);
@@ -167,7 +168,7 @@ void PaginaLavoratori::ImpostaModulo(int m)
     const int colonne = GridLavo->model()->columnCount();
     for (int c = 3; c < colonne; ++c) GridLavo->setColumnHidden(c, true);
     for (const ColonneModulo& voce : ColonneLavoratori) {
-        if (!frmAziende::In(m, voce.moduli)) continue;
+        if (!ModuloTra(m, voce.moduli)) continue;
         for (int c : voce.colonne) GridLavo->setColumnHidden(c, false);
         cmdValutaLav->setText(QString::fromUtf8(voce.valutazione));
     }
@@ -175,7 +176,7 @@ void PaginaLavoratori::ImpostaModulo(int m)
         GridLavo->setColumnWidth(1, Px(2300));
         GridLavo->setColumnWidth(2, Px(1700));
     }
-    if (frmAziende::In(m, {3, 4, 5, 6, 7, 19, 20})) {
+    if (ModuloTra(m, {3, 4, 5, 6, 7, 19, 20})) {
         cmdValutaLav->show();
         chkPrimoSoccorso->move(Px(6650), Px(300));
         chkPrevIncendi->move(Px(6650), Px(600));
@@ -212,9 +213,9 @@ bool PaginaLavoratori::Controlla() const { return !txtNomi->text().trimmed().isE
 
 cRecord* PaginaLavoratori::Record() const { return lavoratore_.get(); }
 
-void PaginaLavoratori::Carica(qint64 ditta)
+void PaginaLavoratori::Carica()
 {
-    const QString codice = QString::number(ditta);
+    const QString codice = QString::number(Finestra().CodiceRecord());
     QString filtro;
     if (!chkTuttiLavo->isChecked()) {
         const QTableView* ambienti = ambienti_->GridAmbi;
@@ -245,12 +246,12 @@ void PaginaLavoratori::Carica(qint64 ditta)
 }
 
 // The same deletions as the stress window's.
-int PaginaLavoratori::Elimina(const QString&)
+int PaginaLavoratori::EliminaRiga(const QString&)
 {
     return ModAziende::EliminaLavoratore(*lavoratore_, txtLavoId->text(), NomeUtente, 1);
 }
 
-void PaginaLavoratori::Duplica(qint64 ditta)
+void PaginaLavoratori::Duplica()
 {
     const long id = std::lround(modFunzioni::ValoreVal(txtLavoId->text()));
     long nuovo = 0;
@@ -268,83 +269,120 @@ void PaginaLavoratori::Duplica(qint64 ditta)
         }
         return esito == ModClassi::statoOk;
     });
-    Carica(ditta);
+    Carica();
 }
 
-// ------------------------------------------------ the window's handlers
+// ------------------------------------------------ the grids and the evaluation
 
-void frmAziende::chkTuttiLavo_Click()
+void PaginaLavoratori::ImpostaPagina()
 {
-    GrigliaLavo();
-    const bool perAmbiente = !Lavoratori->chkTuttiLavo->isChecked();
-    Ambienti->GridAmbi->setEnabled(perAmbiente);
-    fraTastiDett->setEnabled(perAmbiente);
-    cmdNuovoDett->setEnabled(perAmbiente);
+    connect(GridLavo->selectionModel(), &QItemSelectionModel::currentChanged, this, &PaginaLavoratori::GridLavo_RowColChange);
+    connect(GridLavo, &QTableView::doubleClicked, this, &PaginaLavoratori::GridLavo_DblClick);
+    connect(ambienti_->GridAmbi->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PaginaLavoratori::GridAmbi_RowColChange);
+    connect(ambienti_->GridAmbi, &QTableView::doubleClicked, this, &PaginaLavoratori::GridAmbi_DblClick);
+    connect(cmdValutaLav, &QPushButton::clicked, this, &PaginaLavoratori::cmdValutaLav_Click);
 }
 
-void frmAziende::GridLavo_RowColChange()
+void PaginaLavoratori::TrasferisciLavoratore()
+{
+    lavoratore_->LavoDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*lavoratore_);
+}
+
+void PaginaLavoratori::DopoRegistra(int tipoPrima)
+{
+    if (tipoPrima != ModClassi::tipoTrovato && lavoratore_->StatoOper() == ModClassi::statoOk)
+        txtLavoId->LetText(QString::number(lavoratore_->LavoId));
+}
+
+bool PaginaLavoratori::GrigliaAmbientiQui() const
+{
+    return ambienti_->GridAmbi->parentWidget() == parentWidget() && !parentWidget()->isHidden();
+}
+
+void PaginaLavoratori::GridAmbi_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia || !GrigliaAmbientiQui()) return;
+    QTableView* GridAmbi = ambienti_->GridAmbi;
+    const QModelIndex r = GridAmbi->currentIndex();
+    if (!r.isValid()) return;
+    ambienti_->txtAmbiId->LetText(QString::number(qint64(modFunzioni::ValoreVal(GridAmbi->model()->index(r.row(), 0).data()))));
+    lblAmbi->setText(GridAmbi->model()->index(r.row(), 1).data().toString());
+    Carica();
+}
+
+void PaginaLavoratori::GridAmbi_DblClick()
+{
+    // The environment's key is put in by its own page.
+    const QModelIndex r = ambienti_->GridAmbi->currentIndex();
+    if (!r.isValid() || !GrigliaAmbientiQui()) return;
+    lblAmbi->setText(ambienti_->GridAmbi->model()->index(r.row(), 1).data().toString());
+}
+
+void PaginaLavoratori::GridLavo_RowColChange()
 {
     // An evaluation window reloading the grid leaves the worker in the detail.
     if (ModClassi::CaricamentoGriglia || ValutazioneAperta) return;
-    LeggiDettaglioGriglia(Lavoratori->GridLavo, 9);
+    LeggiDettaglioGriglia();
 }
 
-void frmAziende::GridLavo_DblClick()
+void PaginaLavoratori::GridLavo_DblClick()
 {
-    if (Lavoratori->chkTuttiLavo->isChecked()) return;
-    ApriDettaglioGriglia(Lavoratori->GridLavo, 9);
+    if (chkTuttiLavo->isChecked()) return;
+    ApriDettaglioGriglia();
 }
 
-void frmAziende::cmdValutaLav_Click()
+void PaginaLavoratori::cmdValutaLav_Click()
 {
-    if (!ControllaDettaglio()) {
-        FocusDettaglio();
+    if (!Controlla()) {
+        PrimoCampo()->SetFocus();
         return;
     }
-    RegistraDettaglio();
-    cLavoratori& l = Lavoratori->Lavoratore();
+    Registra();
+    cLavoratori& l = *lavoratore_;
     // The evaluation writes its rows under the worker's key: it opens only
     // for a worker whose save went through.
-    const qint32 chiave = qint32(modFunzioni::ValoreVal(Lavoratori->txtLavoId->text()));
+    const qint32 chiave = qint32(modFunzioni::ValoreVal(txtLavoId->text()));
     if (l.StatoOper() != ModClassi::statoOk || chiave <= 0 || l.LavoId <= 0) {
-        Lavoratori->txtNomi->SetFocus();
+        txtNomi->SetFocus();
         return;
     }
-    const qint32 ditta = qint32(modFunzioni::ValoreVal(txtDittaCod->text()));
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
     const int m = ModuloCorrente;
     ValutazioneAperta = true;
     // The re-read takes the results the evaluation stored on the worker's
     // row, and makes the record's next save an update.
     auto rileggi = [&l] { l.Leggi(QString::number(l.LavoId), ModClassi::SenzaMessaggio); };
     const auto valutazione =
-        Come<IValutazioneLavoratore>([&](IValutazioneLavoratore& v) { v.ImpostaLavoratore(ditta, l.LavoId); });
+        frmAziende::Come<IValutazioneLavoratore>([&](IValutazioneLavoratore& v) { v.ImpostaLavoratore(ditta, l.LavoId); });
     bool aperta = false;
     if (m == 3) {
-        aperta = ApriFinestra(QStringLiteral("frmAssociaValori"), Come<IAssociaValori>([&](IAssociaValori& a) {
+        aperta = Finestra().ApriFinestra(QStringLiteral("frmAssociaValori"), frmAziende::Come<IAssociaValori>([&](IAssociaValori& a) {
                                   a.ImpostaAssociazione(1, ditta, chiave, QString());
                               }));
         rileggi();
-        if (aperta) GrigliaLavo();
+        if (aperta) Carica();
     } else if (m == 4 || m == 5) {
         // The noise window takes the instrument error as a number (the label
         // only shows it), saved or not.
-        aperta = m == 4 ? ApriFinestra(QStringLiteral("frmValRumori"), Come<IValutazioneRumore>([&](IValutazioneRumore& v) {
+        aperta = m == 4 ? Finestra().ApriFinestra(QStringLiteral("frmValRumori"), frmAziende::Come<IValutazioneRumore>([&](IValutazioneRumore& v) {
                                            v.ImpostaLavoratore(ditta, l.LavoId);
-                                           v.ImpostaErroreStrumentoRumore(ErroreStrumento());
+                                           v.ImpostaErroreStrumentoRumore(Finestra().ErroreStrumento());
                                        }))
-                        : ApriFinestra(QStringLiteral("frmValVibrazioni"), valutazione);
+                        : Finestra().ApriFinestra(QStringLiteral("frmValVibrazioni"), valutazione);
         // The window has reloaded the grid at each recomputation.
-        if (aperta) Lavoratori->GridLavo->setEnabled(false);
+        if (aperta) GridLavo->setEnabled(false);
         rileggi();
     } else if (m == 6 || m == 19 || m == 20 || m == 7) {
-        aperta = ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
+        aperta = Finestra().ApriFinestra(m == 7 ? QStringLiteral("frmValVdt") : QStringLiteral("frmValMMC"),
                               valutazione);
         rileggi();
         if (aperta) {
-            GrigliaLavo();
-            Lavoratori->GridLavo->setEnabled(false);
+            Carica();
+            GridLavo->setEnabled(false);
         }
     }
-    Lavoratori->txtNomi->SetFocus();
+    txtNomi->SetFocus();
     ValutazioneAperta = false;
 }

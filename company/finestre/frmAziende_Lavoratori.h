@@ -19,11 +19,13 @@ class PaginaLavoratori : public PaginaDettaglio {
     Q_OBJECT
 public:
     // The workers are listed by the environment chosen on `ambienti`.
-    PaginaLavoratori(QWidget* parent, const PaginaAmbienti* ambienti);
+    PaginaLavoratori(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti);
     ~PaginaLavoratori() override;
 
     // Lengths of the fields, the grid's columns.
     void ImpostaCampi();
+    // The events of the grids and of the evaluation button.
+    void ImpostaPagina();
     // The worker columns and the evaluation button of module m.
     void ImpostaModulo(int m);
     // The page into the record (all but the company code), with the
@@ -39,14 +41,30 @@ public:
     QTableView* Griglia() const override { return GridLavo; }
     QWidget* Area() const override { return fraLavo; }
     void Mostra() override;
+    void Trasferisci() override { TrasferisciLavoratore(); }
+    // The launcher opens the evaluation with the key of a new worker.
+    void DopoRegistra(int tipoPrima) override;
     usrText* PrimoCampo() const override { return txtNomi; }
     // The workers of the environment chosen (all, with the switch on), and
     // their count.
-    void Carica(qint64 ditta) override;
-    // His links and his manual-handling row go with him.
-    int Elimina(const QString& titolo) override;
+    void Carica() override;
     // The copy with his links and his manual-handling row, in one go.
-    void Duplica(qint64 ditta) override;
+    void Duplica() override;
+
+    // The fields into the record, with the company's code.
+    void TrasferisciLavoratore();
+    void GridLavo_RowColChange();
+    void GridLavo_DblClick();
+    // The environment grid on this tab: its row lists its workers.
+    void GridAmbi_RowColChange();
+    void GridAmbi_DblClick();
+    // The worker saved, then the current module's evaluation window opened
+    // for him.
+    void cmdValutaLav_Click();
+
+    // An evaluation window is open (its reloads of the grid leave the
+    // worker in the detail).
+    bool ValutazioneAperta = false;
 
     QLabel* lblAmbi;
     QCheckBox* chkTuttiLavo;
@@ -61,7 +79,13 @@ public:
     QCheckBox* chkPrevIncendi;
     QPushButton* cmdValutaLav;
 
+protected:
+    // His links and his manual-handling row go with him.
+    int EliminaRiga(const QString& titolo) override;
+
 private:
-    const PaginaAmbienti* ambienti_;
+    // The environment grid sits on this page's tab, which is the one shown.
+    bool GrigliaAmbientiQui() const;
+    PaginaAmbienti* ambienti_;
     std::unique_ptr<cLavoratori> lavoratore_;
 };

@@ -9,12 +9,13 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 using namespace ControlliScheda;
 
-PaginaMacchinari::PaginaMacchinari(QWidget* parent)
-    : PaginaDettaglio(parent), macchinario_(std::make_unique<cMacchinari>())
+PaginaMacchinari::PaginaMacchinari(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), macchinario_(std::make_unique<cMacchinari>())
 {
     RiempiScheda(this, parent);
     GridAttr = ControlliScheda::Griglia("GridAttr", this, 90, 90, 12850, 4300);
@@ -60,14 +61,29 @@ void PaginaMacchinari::Riporta(cMacchinari& m) const
 
 PaginaMacchinari::~PaginaMacchinari() = default;
 
-void PaginaMacchinari::Mostra() { Mostra(*macchinario_); }
+void PaginaMacchinari::MostraMacchinario() { Mostra(*macchinario_); }
+
+void PaginaMacchinari::TrasferisciMacchinario()
+{
+    macchinario_->AttrDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*macchinario_);
+}
+
+void PaginaMacchinari::ImpostaPagina()
+{
+    ImpostaCampi();
+    connect(GridAttr->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PaginaMacchinari::GridAttr_RowColChange);
+    connect(GridAttr, &QTableView::doubleClicked, this, &PaginaMacchinari::GridAttr_DblClick);
+}
 
 bool PaginaMacchinari::Controlla() const { return !txtAttrDes->text().trimmed().isEmpty(); }
 
 cRecord* PaginaMacchinari::Record() const { return macchinario_.get(); }
 
-void PaginaMacchinari::Carica(qint64 ditta)
+void PaginaMacchinari::GrigliaAttr()
 {
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select AttrId,AttrDes, ") +
                         SqlTestoCodiceAttrezzatura(QStringLiteral("AttrMarchioCe"), CodiciAttrezzatura::MarchioCE) +
                         QStringLiteral(" AS DesCe, ") +

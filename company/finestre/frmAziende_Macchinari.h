@@ -14,16 +14,25 @@ class usrText;
 class PaginaMacchinari : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaMacchinari(QWidget* parent);
+    PaginaMacchinari(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaMacchinari() override;
 
     // Lengths and kinds of the fields, the grid's columns.
     void ImpostaCampi();
+    // The fields and the grid's events.
+    void ImpostaPagina();
     void Mostra(const cMacchinari& m);
     // The page into the record (all but the company code).
     void Riporta(cMacchinari& m) const;
     // The machine read into the page's record, shown.
-    void Mostra() override;
+    void Mostra() override { MostraMacchinario(); }
+    void Trasferisci() override { TrasferisciMacchinario(); }
+    void MostraMacchinario();
+    // The fields into the record, with the company's code.
+    void TrasferisciMacchinario();
+    void GrigliaAttr();
+    void GridAttr_RowColChange() { LeggiDettaglioGriglia(); }
+    void GridAttr_DblClick() { ApriDettaglioGriglia(); }
 
     usrText* CampoChiave() const override { return txtAttrId; }
     bool Controlla() const override;
@@ -31,7 +40,7 @@ public:
     QTableView* Griglia() const override { return GridAttr; }
     QWidget* Area() const override { return fraAttr; }
     usrText* PrimoCampo() const override { return txtAttrDes; }
-    void Carica(qint64 ditta) override;
+    void Carica() override { GrigliaAttr(); }
     void Pulisci() override;
     cMacchinari& Macchinario() const { return *macchinario_; }
 

@@ -316,7 +316,7 @@ void PaginaMisure::ImpostaTestiMisure()
     const Caselle* caselle = m == 3                           ? &CaselleChimico
                              : m == 4                         ? &CaselleRumore
                              : m == 5                         ? &CaselleVibrazioni
-                             : frmAziende::In(m, {6, 19, 20}) ? &CaselleMMC
+                             : ModuloTra(m, {6, 19, 20}) ? &CaselleMMC
                                                               : nullptr;
     if (!caselle) return;
     fraMisure->resize(Px(LarghezzaPannello), fraMisure->height());
@@ -345,7 +345,7 @@ void PaginaMisure::ImpostaModulo(int m)
 {
     if (m == 8) lblInformaIncendio->show();
     // The measure panel of the module.
-    if (frmAziende::In(m, {3, 4, 5, 6, 19, 20})) {
+    if (ModuloTra(m, {3, 4, 5, 6, 19, 20})) {
         fraMisure->show();
         if (m == 3) {
             for (QGroupBox* g : {fraMisureGen1, fraMisureGen2, fraMisureSpecif}) {
@@ -384,7 +384,7 @@ void PaginaMisure::MostraBarra(bool visibile)
     if (m == 3) fraTastiMisChimico->setVisible(visibile);
     if (m == 4) fraTastiMisRumore->setVisible(visibile);
     if (m == 5) fraTastiMisVibra->setVisible(visibile);
-    if (frmAziende::In(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
+    if (ModuloTra(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
 }
 
 void PaginaMisure::Mostra()
@@ -394,7 +394,7 @@ void PaginaMisure::Mostra()
     if (m == 3) {
         RiepilogoChimico();
         MostraVoceMisure(0);
-    } else if (frmAziende::In(m, {4, 5, 6, 19, 20})) {
+    } else if (ModuloTra(m, {4, 5, 6, 19, 20})) {
         if (m == 4) RiepilogoRumore();
         else if (m == 5) RiepilogoVibrazioni();
         else RiepilogoMMC();
@@ -428,7 +428,7 @@ void PaginaMisure::MostraVoceMisure(int i)
     // 1.
     lblTitoloMisure->setText(u' ' + pulsanti[i]->text() + u' ');
     // 2. The page of a two-page entry turns at every showing.
-    if (frmAziende::In(m, {3, 4, 5})) {
+    if (ModuloTra(m, {3, 4, 5})) {
         for (QLabel* l : PicPrecSucc) l->move(lblTitoloMisure->x() - Px(500), Px(390));
         if (i != VoceMisure)
             for (QLabel* l : PicPrecSucc) l->hide();
@@ -483,7 +483,7 @@ void PaginaMisure::MostraVoceMisure(int i)
     mostrandoVoce_ = false;
     // 7.
     int fuoco = 0;
-    if (frmAziende::In(m, {3, 4, 5}) && RtbMisPrev[0]->isHidden()) fuoco = m == 3 ? 7 : 4;
+    if (ModuloTra(m, {3, 4, 5}) && RtbMisPrev[0]->isHidden()) fuoco = m == 3 ? 7 : 4;
     RtbMisPrev[size_t(fuoco)]->setFocus();
     // 8.
     switch (m) {
@@ -496,7 +496,7 @@ void PaginaMisure::MostraVoceMisure(int i)
 
 void PaginaMisure::PicPrecSucc_Click()
 {
-    if (!frmAziende::In(ModuloCorrente, {3, 4, 5})) return;
+    if (!ModuloTra(ModuloCorrente, {3, 4, 5})) return;
     MostraVoceMisure(VoceMisure);
 }
 
@@ -610,26 +610,4 @@ void PaginaMisure::cmdNuovaMip_Click()
             delete w;
     }
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
-}
-
-// ------------------------------------------------ the window's handlers
-
-bool frmAziende::AziendaCaricata() const
-{
-    return azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato && CodiceDitta() > 0;
-}
-
-void frmAziende::ApriMisurePrevenzione(int nTab, int nascosta)
-{
-    const QString nome = QStringLiteral("frmMisurePrevenzione");
-    QWidget* w = RegistroFinestre::Crea(nome);
-    if (!w) return;
-    if (auto* misure = dynamic_cast<IMisurePrevenzione*>(w)) {
-        misure->ImpostaAmbiente(nTab, AziendaCaricata() ? CodiceDitta() : 0,
-                                modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(Ambienti->txtAmbiId->text())),
-                                Ambienti->txtAmbiDes->text());
-        if (nascosta >= 0) misure->NascondiScheda(nascosta);
-    }
-    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-        delete w;
 }

@@ -6,29 +6,27 @@
 #include "core/modFunzioni.h"
 #include "forms/usrText.h"
 
-#include <QCheckBox>
 #include <QTableView>
 #include <cmath>
 
-void PaginaDettaglio::Pulisci()
+bool PaginaDettaglio::Registra()
 {
-    if (cRecord* r = Record()) r->Pulisci();
-    for (usrText* t : Area()->findChildren<usrText*>()) t->LetText(QString());
-    for (QCheckBox* c : Area()->findChildren<QCheckBox*>()) c->setChecked(false);
+    cRecord* r = Record();
+    usrText* chiave = CampoChiave();
+    if (!r || !chiave) return true;
+    Trasferisci();
+    const int prima = r->TipoOper;
+    if (prima == ModClassi::tipoTrovato)
+        r->Aggiorna(chiave->text(), NomeUtente);
+    else
+        r->Inserisci();
+    DopoRegistra(prima);
+    return r->StatoOper() == ModClassi::statoOk;
 }
 
-void PaginaDettaglio::Abilita(bool abilita, qint64 ditta)
-{
-    Area()->setEnabled(abilita);
-    if (abilita) {
-        Griglia()->setEnabled(false);
-        PrimoCampo()->SetFocus();
-    } else {
-        Carica(ditta);
-    }
-}
+bool PaginaDettaglio::Elimina() { return EliminaRiga(Finestra().Titolo()) == ModClassi::statoOk; }
 
-int PaginaDettaglio::Elimina(const QString&)
+int PaginaDettaglio::EliminaRiga(const QString&)
 {
     Record()->EliminaRecord(CampoChiave()->text(), NomeUtente, 1);
     return Record()->StatoOper();
@@ -45,9 +43,53 @@ int PaginaDettaglio::EliminaInCascata(cRecord& r, const std::function<void(const
     return stato;
 }
 
-void PaginaDettaglio::Duplica(qint64 ditta)
+void PaginaDettaglio::Duplica()
 {
     long nuovo = 0;
     Record()->Copia(QString::number(std::lround(modFunzioni::ValoreVal(CampoChiave()->text()))), nuovo);
-    Carica(ditta);
+    Carica();
+}
+
+void PaginaDettaglio::LeggiDettaglioGriglia()
+{
+    QTableView* griglia = Griglia();
+    const QModelIndex r = griglia->currentIndex();
+    if (!r.isValid()) return;
+    const QString chiave = QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data())));
+    Finestra().RigaLetta();
+    Record()->Leggi(chiave, ModClassi::SenzaMessaggio);
+    Mostra();
+}
+
+void PaginaDettaglio::ApriDettaglioGriglia()
+{
+    QTableView* griglia = Griglia();
+    const QModelIndex r = griglia->currentIndex();
+    if (!r.isValid()) return;
+    usrText* campo = CampoChiave();
+    campo->LetText(QString::number(qint64(modFunzioni::ValoreVal(griglia->model()->index(r.row(), 0).data()))));
+    if (Record()->LeggiNuovo(campo->text(), NomeUtente, ModClassi::SenzaMessaggio, ModClassi::ConBlocco)) {
+        Mostra();
+        Finestra().AbilitaAreaDettaglio(true);
+        Finestra().AbilitaSchede(false);
+    }
+    Finestra().StatoDettaglio(ModClassi::tipoTrovato);
+}
+
+bool PaginaDettaglio::NuovoInFinestra(const std::function<void()>& apri)
+{
+    Pulisci();
+    apri();
+    Pulisci();
+    return true;
+}
+
+void PaginaDettaglio::ApriRiga(qint64 chiave)
+{
+    CampoChiave()->LetText(QString::number(chiave));
+    if (!Record()->LeggiNuovo(CampoChiave()->text(), NomeUtente, 0, 1)) return;
+    Mostra();
+    Finestra().AbilitaAreaDettaglio(true);
+    Finestra().AbilitaSchede(false);
+    Finestra().StatoDettaglio(ModClassi::tipoTrovato);
 }

@@ -1,5 +1,4 @@
-// The company window's workstation page (tab 8) and the window's handlers
-// of its grid.
+// The company window's workstation page (tab 8).
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende.h"
 
@@ -12,13 +11,14 @@
 #include "forms/usrText.h"
 
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
 
 using namespace ControlliScheda;
 
-PaginaPostazioni::PaginaPostazioni(QWidget* parent)
-    : PaginaDettaglio(parent), postazione_(std::make_unique<cPostazioniVDT>())
+PaginaPostazioni::PaginaPostazioni(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), postazione_(std::make_unique<cPostazioniVDT>())
 {
     RiempiScheda(this, parent);
     gridVdt = ControlliScheda::Griglia("gridVdt", this, 90, 90, 12850, 4300);
@@ -42,7 +42,7 @@ void PaginaPostazioni::ImpostaCampi()
     ImpostaColonne(gridVdt, {{"VdtId", "Codice", 800}, {"VdtDes", "Descrizione postazione VDT", 5700}, {"VdtAttivita", "Attività", 5700}});
 }
 
-void PaginaPostazioni::Mostra()
+void PaginaPostazioni::MostraPostazioneVdt()
 {
     const cPostazioniVDT& p = *postazione_;
     txtVdtId->LetText(QString::number(p.VdtId));
@@ -60,29 +60,36 @@ bool PaginaPostazioni::Controlla() const { return !txtVdtDes->text().trimmed().i
 
 cRecord* PaginaPostazioni::Record() const { return postazione_.get(); }
 
-void PaginaPostazioni::Carica(qint64 ditta)
+void PaginaPostazioni::GrigliaVdt()
 {
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select VdtId, VdtDes, VdtAttivita  FROM Postazioni_VDT Where VdtDittaCod = ") +
                         QString::number(ditta) + QStringLiteral(" Order by VdtId ");
     ModClassi::CaricaGriglia(gridVdt, sql, 0);
 }
 
-// ------------------------------------------------ the window's handlers
+// ------------------------------------------------------------------ the grid
 
-void frmAziende::gridVdt_DblClick()
+void PaginaPostazioni::ImpostaPagina()
 {
-    Postazioni->txtVdtId->LetText(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)));
-    if (!Postazioni->Record()->LeggiNuovo(Postazioni->txtVdtId->text(), NomeUtente, 0, 1)) return;
-    Postazioni->Mostra();
-    AbilitaAreaDettaglio(8, true);
-    AbilitaSchede(false);
-    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+    ImpostaCampi();
+    connect(gridVdt, &QTableView::doubleClicked, this, &PaginaPostazioni::gridVdt_DblClick);
+    connect(gridVdt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PaginaPostazioni::gridVdt_RowColChange);
 }
 
-void frmAziende::gridVdt_RowColChange()
+void PaginaPostazioni::TrasferisciPostazioneVdt()
+{
+    postazione_->VdtDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*postazione_);
+}
+
+void PaginaPostazioni::gridVdt_DblClick() { ApriRiga(ControlliScheda::CodiceRiga(gridVdt)); }
+
+void PaginaPostazioni::gridVdt_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
-    cmdDuplicaDett->setEnabled(true);
-    Postazioni->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Postazioni->gridVdt)), 0);
-    Postazioni->Mostra();
+    Finestra().RigaLetta();
+    postazione_->Leggi(QString::number(ControlliScheda::CodiceRiga(gridVdt)), 0);
+    MostraPostazioneVdt();
 }

@@ -13,11 +13,13 @@ class usrText;
 class PaginaPostazioni : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaPostazioni(QWidget* parent);
+    PaginaPostazioni(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaPostazioni() override;
 
     // Lengths and kinds of the fields, the grid's columns.
     void ImpostaCampi();
+    // The fields and the grid's events.
+    void ImpostaPagina();
     // The page into the record (all but the company code).
     void Riporta(cPostazioniVDT& p) const;
     cPostazioniVDT& Postazione() const { return *postazione_; }
@@ -27,9 +29,17 @@ public:
     cRecord* Record() const override;
     QTableView* Griglia() const override { return gridVdt; }
     QWidget* Area() const override { return fraVdt; }
-    void Mostra() override;
+    void Mostra() override { MostraPostazioneVdt(); }
+    void Trasferisci() override { TrasferisciPostazioneVdt(); }
     usrText* PrimoCampo() const override { return txtVdtDes; }
-    void Carica(qint64 ditta) override;
+    void Carica() override { GrigliaVdt(); }
+
+    void MostraPostazioneVdt();
+    // The fields into the record, with the company's code.
+    void TrasferisciPostazioneVdt();
+    void GrigliaVdt();
+    void gridVdt_DblClick();
+    void gridVdt_RowColChange();
 
     QTableView* gridVdt;
     QGroupBox* fraVdt;

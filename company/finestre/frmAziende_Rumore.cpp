@@ -1,27 +1,40 @@
 // The company window's noise-source page (tab 4).
 #include "company/finestre/frmAziende_Rumore.h"
 
+#include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/AggiornaLavoratori.h"
 #include "exposure/dati/cSorgRumori.h"
 #include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmSceltaGriglia.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
+#include "platform/errore.h"
 #include "platform/regional/regional.h"
 #include "platform/ui/dialoghi.h"
 
+#include <QItemSelectionModel>
 #include <QTableView>
+#include <optional>
 #include <utility>
 
 namespace ui = platform::ui;
 using namespace ControlliScheda;
+using modFunzioni::ValoreDouble;
 using platform::regional::NumeroATesto;
 
-PaginaRumore::PaginaRumore(QWidget* parent) : PaginaDettaglio(parent), sorgente_(std::make_unique<cSorgRumori>())
+namespace {
+
+QString Chiave(const QVariant& v) { return QString::number(qint64(modFunzioni::ValoreVal(v))); }
+
+} // namespace
+
+PaginaRumore::PaginaRumore(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), sorgente_(std::make_unique<cSorgRumori>())
 {
     RiempiScheda(this, parent);
     GridSoru = ControlliScheda::Griglia("GridSoru", this, 90, 90, 12850, 4100);
@@ -69,7 +82,7 @@ void PaginaRumore::ImpostaCampi()
     ImpostaColonne(GridSoru, {{"SoruId", "Codice", 800}, {"SoruDes", "Sorgenti di rumore", 3150}, {"SoruMis1", "  M1", 560}, {"SoruMis2", "  M2", 560}, {"SoruMis3", "  M3", 560}, {"SoruMis4", "  M4", 560}, {"SoruMis5", "  M5", 560}, {"SoruMis6", "  M6", 560}, {"SoruMis7", "  M7", 560}, {"SoruMis8", "  M8", 560}, {"SoruMis9", "  M9", 560}, {"SoruMis10", " M10", 560}, {"SoruLPeak", "Lpeak", 750}, {"SoruLeq", " LAeq", 750}, {"SoruEleq", " E(LAleq)", 1050}});
 }
 
-void PaginaRumore::Mostra()
+void PaginaRumore::MostraSorgenteRumore()
 {
     const cSorgRumori& s = *sorgente_;
     txtSoruId->LetText(QString::number(s.SoruId));
@@ -117,16 +130,137 @@ bool PaginaRumore::Controlla() const
 
 cRecord* PaginaRumore::Record() const { return sorgente_.get(); }
 
-void PaginaRumore::Carica(qint64 ditta)
+void PaginaRumore::GrigliaSoru()
 {
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select * From SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta) +
                         QStringLiteral(" Order by SoruId ");
     ModClassi::CaricaGriglia(GridSoru, sql, 0);
 }
 
-int PaginaRumore::Elimina(const QString& titolo)
+int PaginaRumore::EliminaRiga(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
     cSorgRumori r;
     return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratoriSorgenteRumore(ModClassi::tipoCancellato, titolo, elimina); });
+}
+
+void PaginaRumore::ImpostaPagina()
+{
+    ImpostaCampi();
+    connect(GridSoru, &QTableView::doubleClicked, this, &PaginaRumore::GridSoru_DblClick);
+    connect(GridSoru->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PaginaRumore::GridSoru_RowColChange);
+    for (int i = 1; i <= 10; ++i)
+        connect(
+            txtSoruMis[size_t(i)], &usrText::RiValidate, this, [this, i](bool&) { txtSoruMis_RiValidate(i); },
+            Qt::DirectConnection);
+}
+
+void PaginaRumore::TrasferisciSorgenteRumore()
+{
+    sorgente_->SoruDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*sorgente_);
+}
+
+void PaginaRumore::txtSoruMis_RiValidate(int Index)
+{
+    cSorgRumori& s = *sorgente_;
+    const double v = ValoreDouble(txtSoruMis[size_t(Index)]->text());
+    if (v != s.SoruMis(Index)) {
+        s.SoruMis(Index) = v;
+        s.CalcolaStatistiche(Finestra().ErroreStrumento());
+    }
+    txtLeq->LetText(NumeroATesto(s.SoruLeq));
+    txtEleq->LetText(NumeroATesto(s.SoruELeq));
+}
+
+bool PaginaRumore::RegistraSorgenteRumore()
+{
+    cSorgRumori& s = *sorgente_;
+    TrasferisciSorgenteRumore();
+    if (s.TipoOper != ModClassi::tipoTrovato) {
+        s.Inserisci();
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    if (!RisultatiVariati()) {
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        return s.StatoOper() == ModClassi::statoOk;
+    }
+    // The source and the results of its workers are stored together.
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
+    const double errore = Finestra().ErroreStrumento();
+    const int esito = ModClassi::InTransazione(Finestra().Titolo(), [&](platform::db::Connection&) {
+        s.Aggiorna(txtSoruId->text(), NomeUtente);
+        if (s.StatoOper() != ModClassi::statoOk || !RicalcolaLavoratoriRumore(ditta, s.SoruId, errore))
+            return int(ModClassi::statoErrore);
+        return int(ModClassi::statoOk);
+    });
+    if (esito != ModClassi::statoOk) return false;
+    // The stored values are now the reference.
+    RisultatiRegistrati();
+    return true;
+}
+
+bool PaginaRumore::RicalcolaSorgentiRumore(IOspiteAzienda& finestra, double errore)
+{
+    const qint32 ditta = qint32(finestra.CodiceRecord());
+    const int esito = ModClassi::InTransazione(finestra.Titolo(), [&](platform::db::Connection& cn) {
+        const QString sql = QStringLiteral("Select SoruId from SorgentiRumore Where SoruDittaCod = ") + QString::number(ditta);
+        platform::db::Recordset rs = cn.Execute(sql);
+        // A separate object: the tab's own keeps the source being edited.
+        cSorgRumori s;
+        bool sorgenti = false;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString id = Chiave(rs.Fields(0));
+            if (!s.Leggi(id, 0)) continue;
+            s.CalcolaStatistiche(errore);
+            s.Aggiorna(id, NomeUtente);
+            if (s.StatoOper() != ModClassi::statoOk) return int(ModClassi::statoErrore);
+            sorgenti = true;
+        }
+        if (sorgenti && !RicalcolaLavoratoriRumore(ditta, 0, errore)) return int(ModClassi::statoErrore);
+        // The error goes with the results computed from it.
+        long righe = 0;
+        cn.Execute(QStringLiteral("UPDATE Aziende SET DittaErrStruRu = ? WHERE DittaCod = ?"),
+                   {errore, qint64(ditta)}, &righe);
+        return int(ModClassi::statoOk);
+    });
+    if (esito != ModClassi::statoOk) return false;
+    finestra.Azienda().DittaErrStruRu = errore;
+    return true;
+}
+
+bool PaginaRumore::RicalcolaLavoratoriRumore(qint32 ditta, qint32 soruId, double errore)
+{
+    std::optional<QList<qint32>> lavoratori;
+    if (soruId != 0) {
+        lavoratori = AggiornaLavoratori::LavoratoriSorgenteRumore(soruId);
+    } else {
+        const QString sql = QStringLiteral("Select SolaLavoId From Lavoratori_Rumori Where SolaDittaCod = ") +
+                            QString::number(ditta) + QStringLiteral(" Order by SolaLavoId ");
+        try {
+            platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
+            lavoratori.emplace();
+            for (; !rs.Eof(); rs.MoveNext()) *lavoratori << qint32(modFunzioni::ValoreVal(rs.Fields(0)));
+        } catch (const platform::Errore& e) {
+            ModClassi::AvvisoErrore(e);
+        }
+    }
+    if (!lavoratori) return false;
+    // A worker linked to several of the sources needs one computation.
+    QList<qint32> una;
+    for (qint32 l : *lavoratori)
+        if (!una.contains(l)) una << l;
+    return AggiornaLavoratori::RicalcolaRumore(soruId, una, false, errore);
+}
+
+void PaginaRumore::GridSoru_DblClick() { ApriRiga(ControlliScheda::CodiceRiga(GridSoru)); }
+
+void PaginaRumore::GridSoru_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    Finestra().RigaLetta();
+    sorgente_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
+    MostraSorgenteRumore();
 }

@@ -9,18 +9,21 @@
 #include <memory>
 
 class QTableView;
+class cAziende;
 class cSorgRumori;
 class usrText;
 
 class PaginaRumore : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaRumore(QWidget* parent);
+    PaginaRumore(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaRumore() override;
 
     // Kinds of the fields (Leq and E(Leq) computed: shown only), the grid's
     // columns and formats.
     void ImpostaCampi();
+    // The fields, then the events of the grid and of the measurements.
+    void ImpostaPagina();
     cSorgRumori& Sorgente() const { return *sorgente_; }
     // The page into the record (all but the company code and the results).
     void Riporta(cSorgRumori& s) const;
@@ -37,15 +40,34 @@ public:
     cRecord* Record() const override;
     QTableView* Griglia() const override { return GridSoru; }
     QWidget* Area() const override { return FraSoru; }
-    void Mostra() override;
+    void Mostra() override { MostraSorgenteRumore(); }
+    void Trasferisci() override { TrasferisciSorgenteRumore(); }
     usrText* PrimoCampo() const override { return txtSoruDes; }
-    void Carica(qint64 ditta) override;
-    // The workers exposed to the source recomputed without it.
-    int Elimina(const QString& titolo) override;
+    void Carica() override { GrigliaSoru(); }
+    // Inserts or updates the source; an update whose Leq, E(Leq) or Lpeak
+    // changed recomputes the source's workers in the same transaction.
+    bool Registra() override { return RegistraSorgenteRumore(); }
 
-    // The company's noise-instrument error, which the workers' exposures
-    // are computed with (the window's).
-    std::function<double()> ErroreStrumento;
+    // The record into the fields, with the reference values of the results.
+    void MostraSorgenteRumore();
+    // The fields into the record, with the company's code.
+    void TrasferisciSorgenteRumore();
+    bool RegistraSorgenteRumore();
+    // The company's sources in the grid.
+    void GrigliaSoru();
+    void GridSoru_DblClick();
+    void GridSoru_RowColChange();
+    // A measurement typed: Leq and E(Leq) computed again.
+    void txtSoruMis_RiValidate(int Index);
+
+    // Every noise source of company `a` and their workers recomputed with
+    // `errore`, which is stored as the company's noise-instrument error in
+    // the same transaction; false (shown, nothing kept) on failure.
+    static bool RicalcolaSorgentiRumore(IOspiteAzienda& finestra, double errore);
+    // The workers of company `ditta` linked to the source (0: to any source
+    // of the company) recomputed with `errore`, inside the caller's
+    // transaction; false when a step failed (shown).
+    static bool RicalcolaLavoratoriRumore(qint32 ditta, qint32 soruId, double errore);
     // The deletion cascade (TipoOperazione 3 removes the source's links, any
     // other kind only brings the linked workers up to date). With kind 3 and
     // eliminaVoce given, the source's own delete runs in the cascade's
@@ -61,6 +83,10 @@ public:
     usrText* txtLPeak;
     usrText* txtLeq;
     usrText* txtEleq;
+
+protected:
+    // The workers exposed to the source recomputed without it.
+    int EliminaRiga(const QString& titolo) override;
 
 private:
     std::unique_ptr<cSorgRumori> sorgente_;

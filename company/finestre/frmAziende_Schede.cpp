@@ -5,6 +5,7 @@
 #include "company/finestre/frmAziende_Misure.h"
 #include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
+#include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
@@ -40,7 +41,20 @@ void frmAziende::Posa(QWidget* w, int tab, int left, int top)
     w->show();
 }
 
-void frmAziende::SelezionaScheda(int i) { SSTab->setCurrentIndex(i); }
+void frmAziende::MostraTastiMisure(int tab)
+{
+    const bool v = tab == 10;
+    Misure->MostraBarra(v);
+    // Takes the place of the company's save button.
+    cmdSalvaMisure->setVisible(v);
+    cmdSalva->setVisible(!v);
+}
+
+PaginaFinestra* frmAziende::PaginaCorrente() const
+{
+    const int t = SSTab->currentIndex();
+    return t >= 0 && t < int(pagine_.size()) ? pagine_[size_t(t)] : nullptr;
+}
 
 void frmAziende::ImpostaSchede()
 {
@@ -52,19 +66,19 @@ void frmAziende::ImpostaSchede()
     SSTab->setTabText(4, QStringLiteral("Sorgenti di rum&ore"));
     SSTab->setTabText(5, QStringLiteral("Sorgenti &vibrazioni"));
     // 2. Tabs of the module; 0, 1, 3, 9 and 11 are always there.
-    SSTab->setTabVisible(2, frmAziende::In(m, {4, 5}));
+    SSTab->setTabVisible(2, ModuloTra(m, {4, 5}));
     SSTab->setTabVisible(4, m == 4);
     SSTab->setTabVisible(5, m == 5);
     SSTab->setTabVisible(6, m == 1);
-    SSTab->setTabVisible(7, frmAziende::In(m, {1, 3}));
+    SSTab->setTabVisible(7, ModuloTra(m, {1, 3}));
     SSTab->setTabVisible(8, m == 7);
-    SSTab->setTabVisible(10, !frmAziende::In(m, {1, 7, 9}));
+    SSTab->setTabVisible(10, !ModuloTra(m, {1, 7, 9}));
     // 3. The measure buttons and their save button.
-    if (!frmAziende::In(m, {1, 7, 9})) {
-        SelezionaScheda(10);
+    if (!ModuloTra(m, {1, 7, 9})) {
+        SSTab->setCurrentIndex(10);
         for (QFrame* f : {Misure->fraTastiMisChimico, Misure->fraTastiMisRumore, Misure->fraTastiMisVibra, Misure->fraTastiMIsMMC})
             f->move(Px(180), Px(6200));
-        SelezionaScheda(0);
+        SSTab->setCurrentIndex(0);
         cmdSalvaMisure->move(cmdSalva->pos());
     }
     // 5.
@@ -79,22 +93,6 @@ void frmAziende::ImpostaSchede()
     Lavoratori->ImpostaModulo(m);
     // 10, 11. The measure panel of the module.
     Misure->ImpostaModulo(m);
-}
-
-void frmAziende::MostraTastiMisure(int tab)
-{
-    const bool v = tab == 10;
-    Misure->MostraBarra(v);
-    // Takes the place of the company's save button.
-    cmdSalvaMisure->setVisible(v);
-    cmdSalva->setVisible(!v);
-}
-
-void frmAziende::SchedaCambiata(int nuova)
-{
-    const int precedente = schedaCorrente_;
-    schedaCorrente_ = nuova;
-    SSTab_Click(precedente);
 }
 
 void frmAziende::SSTab_Click(int PreviousTab)
@@ -125,11 +123,11 @@ void frmAziende::SSTab_Click(int PreviousTab)
     case 3: {
         QTableView* GridAmbi = Ambienti->GridAmbi;
         GridAmbi->setColumnHidden(2, false);
-        Posa(fraTastiDett, 3, frmAziende::In(m, {1, 8, 9}) ? 6960 : 13050, 4545);
+        Posa(fraTastiDett, 3, ModuloTra(m, {1, 8, 9}) ? 6960 : 13050, 4545);
         Posa(GridAmbi, 3, 90, 510);
         // The grid comes back from tabs 9 and 10 with their column widths.
         GridAmbi->setColumnWidth(1, Px(2900));
-        if (frmAziende::In(m, {1, 8})) {
+        if (ModuloTra(m, {1, 8})) {
             GridAmbi->resize(Px(7365), Px(3945));
             GridAmbi->setColumnWidth(2, Px(3450));
         } else {
@@ -149,7 +147,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
         // New opens the vibration-source window and Duplicate copies the
         // row: the detail commands are reached here too.
         Posa(fraTastiDett, 5, 13050, 90);
-        GrigliaSovi();
+        Vibrazioni->GrigliaSovi();
         break;
     case 6:
         Posa(fraTastiDett, 6, 13050, 4545);
@@ -166,9 +164,9 @@ void frmAziende::SSTab_Click(int PreviousTab)
         GridAmbi->resize(Px(3810), Px(2835));
         GridAmbi->setColumnHidden(2, true);
         GridAmbi->setColumnWidth(1, Px(2750));
-        GrigliaAmbi();
+        Ambienti->GrigliaAmbi();
         if (!AzioniAzienda::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
-            SelezionaScheda(PreviousTab);
+            SSTab->setCurrentIndex(PreviousTab);
             return;
         }
         Posa(fraTastiDett, 9, 13050, 4545);
@@ -183,7 +181,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
             GridAmbi->setColumnHidden(2, false);
             GridAmbi->setColumnWidth(1, Px(2900));
             GridAmbi->setColumnWidth(2, Px(7200));
-            GrigliaAmbi();
+            Ambienti->GrigliaAmbi();
         }
         break;
     case 11:
@@ -199,6 +197,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
     }
     // The detail closed loads the grid of tabs 3, 4 and 6 to 9 (the
     // vibration page's, which stays as it is, is loaded above).
-    AbilitaAreaDettaglio(t, false);
+    AbilitaAreaDettaglio(false);
     TastiDettaglioAzienda();
 }

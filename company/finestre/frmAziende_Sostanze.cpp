@@ -16,6 +16,7 @@
 #include "platform/regional/regional.h"
 
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -24,7 +25,8 @@ using namespace ControlliScheda;
 using modFunzioni::Px;
 using platform::regional::NumeroATesto;
 
-PaginaSostanze::PaginaSostanze(QWidget* parent) : PaginaDettaglio(parent), sostanza_(std::make_unique<cSostanze>())
+PaginaSostanze::PaginaSostanze(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), sostanza_(std::make_unique<cSostanze>())
 {
     RiempiScheda(this, parent);
     GridSost = ControlliScheda::Griglia("GridSost", this, 90, 90, 12850, 3615);
@@ -84,7 +86,7 @@ void PaginaSostanze::ImpostaModulo(int m)
     }
 }
 
-void PaginaSostanze::Mostra()
+void PaginaSostanze::MostraSostanza()
 {
     const cSostanze& s = *sostanza_;
     txtSostId->LetText(QString::number(s.SostId));
@@ -123,72 +125,82 @@ bool PaginaSostanze::Controlla() const { return !txtSostDes->text().trimmed().is
 
 cRecord* PaginaSostanze::Record() const { return sostanza_.get(); }
 
-void PaginaSostanze::Carica(qint64 ditta)
+void PaginaSostanze::GrigliaSost()
 {
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select SostId, SostDes, SostProduttore, SostAttivitaAss, SostIndicaRischio, "
                                        "SostClasseRischio  FROM Sostanze Where SostDittaCod = ") +
                         QString::number(ditta) + QStringLiteral(" Order by SostId ");
     ModClassi::CaricaGriglia(GridSost, sql, 0);
 }
 
-void PaginaSostanze::Abilita(bool abilita, qint64 ditta)
+void PaginaSostanze::Abilita(bool abilita)
 {
-    if (ModuloCorrente == 1 || ModuloCorrente == 3) PaginaDettaglio::Abilita(abilita, ditta);
+    if (ModuloCorrente == 1 || ModuloCorrente == 3) PaginaDettaglio::Abilita(abilita);
 }
 
-int PaginaSostanze::Elimina(const QString& titolo)
+int PaginaSostanze::EliminaRiga(const QString& titolo)
 {
     // Declined: nothing deleted, and the detail closes as after a delete.
     cSostanze r;
     return EliminaInCascata(r, [&](const auto& elimina) { AggiornaLavoratoriSostanza(ModClassi::tipoCancellato, titolo, elimina); });
 }
 
-// ------------------------------------------------ the window's handlers
+// ------------------------------------------------ the grid and the evaluation
 
-void frmAziende::RischioSostanzaCalcolato(const QString& frequenza, const QString& livelloEsposizione,
-                                          const QString& gravita, const QString& indiceRischio, const QString& classe)
+void PaginaSostanze::ImpostaPagina()
 {
-    Sostanze->MostraRischio(frequenza, livelloEsposizione, gravita, indiceRischio, classe);
+    ImpostaCampi();
+    ImpostaModulo(ModuloCorrente);
+    connect(GridSost, &QTableView::doubleClicked, this, &PaginaSostanze::GridSost_DblClick);
+    connect(GridSost->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PaginaSostanze::GridSost_RowColChange);
 }
 
-void frmAziende::ValutaSostanza()
+void PaginaSostanze::TrasferisciSostanza()
 {
-    const qint32 sostanza = qint32(modFunzioni::ValoreVal(Sostanze->txtSostId->text()));
+    sostanza_->SostDittaCod = qint32(Finestra().CodiceRecord());
+    Riporta(*sostanza_);
+}
+
+bool PaginaSostanze::Nuovo()
+{
+    return ModuloCorrente == 3 && NuovoInFinestra([this] { ValutaSostanza(); });
+}
+
+void PaginaSostanze::ValutaSostanza()
+{
+    const qint32 sostanza = qint32(modFunzioni::ValoreVal(txtSostId->text()));
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
     // The window hands out its figures for the panel at every computation.
-    ApriFinestra(QStringLiteral("frmSostanze"), Come<IValutazioneSostanza>([&](IValutazioneSostanza& s) {
-                     s.ImpostaSostanza(CodiceDitta(), sostanza);
-                     s.AlRischioCalcolato([this](const QString& frequenza, const QString& livelloEsposizione,
-                                                 const QString& gravita, const QString& indiceRischio,
-                                                 const QString& classe) {
-                         RischioSostanzaCalcolato(frequenza, livelloEsposizione, gravita, indiceRischio, classe);
-                     });
-                 }));
+    Finestra().ApriFinestra(QStringLiteral("frmSostanze"), frmAziende::Come<IValutazioneSostanza>([&](IValutazioneSostanza& s) {
+                                s.ImpostaSostanza(ditta, sostanza);
+                                s.AlRischioCalcolato([this](const QString& frequenza, const QString& livelloEsposizione,
+                                                            const QString& gravita, const QString& indiceRischio,
+                                                            const QString& classe) {
+                                    MostraRischio(frequenza, livelloEsposizione, gravita, indiceRischio, classe);
+                                });
+                            }));
     GrigliaSost();
 }
 
-void frmAziende::GridSost_DblClick()
+void PaginaSostanze::GridSost_DblClick()
 {
-    Sostanze->txtSostId->LetText(QString::number(ControlliScheda::CodiceRiga(Sostanze->GridSost)));
     if (ModuloCorrente == 3) {
+        txtSostId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSost)));
         // Evaluated in its own window; its workers then carry the worst
         // class of their substances.
         ValutaSostanza();
-        Sostanze->AggiornaLavoratoriSostanza(ModClassi::tipoTrovato, windowTitle());
+        AggiornaLavoratoriSostanza(ModClassi::tipoTrovato, Finestra().Titolo());
         return;
     }
-    if (!Sostanze->Record()->LeggiNuovo(Sostanze->txtSostId->text(), NomeUtente, 0, 1)) return;
-    Sostanze->Mostra();
-    AbilitaAreaDettaglio(7, true);
-    AbilitaSchede(false);
-    AbilitaTastiDettaglio(ModClassi::tipoTrovato);
+    ApriRiga(ControlliScheda::CodiceRiga(GridSost));
 }
 
-void frmAziende::GridSost_RowColChange()
+void PaginaSostanze::GridSost_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
-    cmdDuplicaDett->setEnabled(true);
-    cmdEliminaDett->setEnabled(true);
-    Sostanze->Record()->Leggi(QString::number(ControlliScheda::CodiceRiga(Sostanze->GridSost)), 0);
-    Sostanze->Mostra();
+    Finestra().RigaLetta(true);
+    sostanza_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSost)), 0);
+    MostraSostanza();
 }
-

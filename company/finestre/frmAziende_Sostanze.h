@@ -16,11 +16,13 @@ class usrText;
 class PaginaSostanze : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaSostanze(QWidget* parent);
+    PaginaSostanze(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaSostanze() override;
 
     // Lengths of the fields, the grid's columns.
     void ImpostaCampi();
+    // The fields, the module's look, the grid's events.
+    void ImpostaPagina();
     // The frame and the columns of module m.
     void ImpostaModulo(int m);
     // The page into the record (all but the company code).
@@ -35,16 +37,27 @@ public:
     cRecord* Record() const override;
     QTableView* Griglia() const override { return GridSost; }
     QWidget* Area() const override { return fraSostanze; }
-    void Mostra() override;
+    void Mostra() override { MostraSostanza(); }
+    void Trasferisci() override { TrasferisciSostanza(); }
     usrText* PrimoCampo() const override { return txtSostDes; }
-    void Carica(qint64 ditta) override;
+    void Carica() override { GrigliaSost(); }
     // Only the modules that have the page edit in it.
-    void Abilita(bool abilita, qint64 ditta) override;
+    void Abilita(bool abilita) override;
     // A substance is deleted from the grid, not while it is edited.
     bool EliminaInModifica() const override { return false; }
-    // The workers linked to the substance keep the worst class of the
-    // others.
-    int Elimina(const QString& titolo) override;
+    // Module 3 evaluates a new substance in the chemical-risk window.
+    bool Nuovo() override;
+
+    // The record into the fields (module 1) or the labels (module 3).
+    void MostraSostanza();
+    // The fields into the record, with the company's code.
+    void TrasferisciSostanza();
+    void GrigliaSost();
+    // The substance of the key field evaluated in the chemical-risk window,
+    // whose figures are shown on the panel at every computation.
+    void ValutaSostanza();
+    void GridSost_DblClick();
+    void GridSost_RowColChange();
     // The deletion cascade, as the noise page's: kind 3 removes the
     // substance's links (and, given eliminaVoce, the substance in the same
     // transaction), any other kind brings the workers' class up to date.
@@ -63,6 +76,11 @@ public:
     QLabel* lblClasseRischio;
     QLabel* lblSostDes;
     QLabel* lblLivEsp;
+
+protected:
+    // The workers linked to the substance keep the worst class of the
+    // others.
+    int EliminaRiga(const QString& titolo) override;
 
 private:
     std::unique_ptr<cSostanze> sostanza_;

@@ -84,33 +84,28 @@ void frmAziende::TastiDettaglioAzienda()
     cmdEliminaDett->setEnabled(t == 2 && modFunzioni::ValoreVal(Strumento->txtStruId->text()) > 0);
 }
 
-void frmAziende::AbilitaAreaDettaglio(int tab, bool abilita)
+void frmAziende::AbilitaAreaDettaglio(bool abilita)
 {
-    const int m = ModuloCorrente;
-    if (PaginaDettaglio* p = tab >= 0 && tab < int(pagine_.size()) ? pagine_[size_t(tab)] : nullptr) {
-        p->Abilita(abilita, CodiceDitta());
-        if (!p->EliminaInModifica()) cmdEliminaDett->setEnabled(false);
-        cmdDuplicaDett->setEnabled(false);
-        return;
-    }
-    switch (tab) {
-    case 2:
-        Strumento->AbilitaDati();
-        for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
-            b->setEnabled(Strumento->fraStru->isEnabled());
-        break;
-    case 10:
-        if (m == 8) Ambienti->GridAmbi->setEnabled(Ambienti->GridAmbi->model()->rowCount() > 0);
-        break;
-    default: break;
+    if (PaginaFinestra* p = PaginaCorrente()) {
+        p->Abilita(abilita);
+        if (const auto* d = qobject_cast<const PaginaDettaglio*>(p); d && !d->EliminaInModifica())
+            cmdEliminaDett->setEnabled(false);
+    } else if (SSTab->currentIndex() == 10 && ModuloCorrente == 8) {
+        Ambienti->GridAmbi->setEnabled(Ambienti->GridAmbi->model()->rowCount() > 0);
     }
     cmdDuplicaDett->setEnabled(false);
+}
+
+void frmAziende::RigaLetta(bool elimina)
+{
+    cmdDuplicaDett->setEnabled(true);
+    if (elimina) cmdEliminaDett->setEnabled(true);
 }
 
 void frmAziende::ModalitaDettaglio(bool abilita)
 {
     const int t = SSTab->currentIndex();
-    AbilitaAreaDettaglio(t, abilita);
+    AbilitaAreaDettaglio(abilita);
     AbilitaSchede(!abilita);
     PulisciDettaglio(t);
 }
@@ -118,14 +113,14 @@ void frmAziende::ModalitaDettaglio(bool abilita)
 void frmAziende::PulisciDettaglio(int tab)
 {
     cmdDuplicaDett->setEnabled(false);
-    if (tab < 0 || tab >= int(Schede.size())) return;
-    if (PaginaDettaglio* p = pagine_[size_t(tab)]) p->Pulisci();
+    if (tab < 0 || tab >= int(pagine_.size())) return;
+    if (PaginaFinestra* p = pagine_[size_t(tab)]) p->Pulisci();
 }
 
 void frmAziende::FocusDettaglio()
 {
-    if (const PaginaDettaglio* p = pagine_[size_t(SSTab->currentIndex())]) {
-        p->PrimoCampo()->SetFocus();
+    if (const PaginaFinestra* p = PaginaCorrente()) {
+        if (usrText* t = p->PrimoCampo()) t->SetFocus();
         return;
     }
     switch (SSTab->currentIndex()) {
@@ -160,7 +155,7 @@ void frmAziende::VariazioneCampo()
 
 void frmAziende::RipristinaForm()
 {
-    SelezionaScheda(0);
+    SSTab->setCurrentIndex(0);
     PulisciCampi();
     OnOffControlliForm();
     ImpostaFocus();
@@ -172,9 +167,15 @@ void frmAziende::PulisciCampi()
     // The production cycle and the instrument error too: a company begun
     // next must not inherit those of the one let go.
     Scheda->txtDesAttivita->clear();
-    erroreStrumento_ = 0;
+    Strumento->AzzeraErrore();
     QCoreApplication::processEvents();
     azienda_->Pulisci();
+}
+
+void frmAziende::ValoriRegistrati()
+{
+    AziendaVariata = false;
+    MemorizzaValori();
 }
 
 void frmAziende::RicaricaAzienda()

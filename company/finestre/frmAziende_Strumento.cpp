@@ -5,6 +5,7 @@
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_Rumore.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
@@ -29,7 +30,8 @@ using namespace ControlliScheda;
 
 // ------------------------------------------------------------------- page
 
-PaginaStrumento::PaginaStrumento(QWidget* parent) : QWidget(parent), strumento_(std::make_unique<cStrumentiMisura>())
+PaginaStrumento::PaginaStrumento(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaAzienda(parent, finestra), strumento_(std::make_unique<cStrumentiMisura>())
 {
     RiempiScheda(this, parent);
     // The key and its lookup stay usable while the data frame is off (no
@@ -90,6 +92,7 @@ void PaginaStrumento::ImpostaCampi()
 
 void PaginaStrumento::MostraComponenti(const QString& tipoMisura)
 {
+    tipoMisura_ = tipoMisura;
     if (tipoMisura == QLatin1String("R")) {
         FraFono->show();
         fraMicro->show();
@@ -150,115 +153,164 @@ qint32 PaginaStrumento::CodiceStrumento() const
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtStruId->text()));
 }
 
-// ----------------------------------------------------------------- window
+// ------------------------------------------------- the company's instrument
 
-void frmAziende::MostraStrumento(ModoStrumento modo)
+void PaginaStrumento::MostraStrumento(ModoStrumento modo)
 {
-    cStrumentiMisura& s = Strumento->StrumentoMisura();
+    cStrumentiMisura& s = (*strumento_);
     // A missing instrument reads as an empty one: no texts, error 0.
-    s.Leggi(Strumento->txtStruId->text(), 0);
-    Strumento->MostraStrumento(s);
+    s.Leggi(txtStruId->text(), 0);
+    MostraStrumento(s);
     if (modo == ModoStrumento::Scelta) {
         // The instrument's defaults fill only what the company has not got.
-        Strumento->CompletaDaStrumento(s);
+        CompletaDaStrumento(s);
     } else if (modo == ModoStrumento::Rimozione) {
         CampiStrumentoDaAzienda();
     }
-    if (TipoMisura != QLatin1String("R")) return;
+    if (!Rumore()) return;
 
     // The noise error as the label shows it, one decimal: the sources and
     // the workers are computed with it, and it is compared as a number.
     const double errore = modFunzioni::Arrotonda(s.StruErrore, 1, modFunzioni::Meta::LontanoDaZero);
-    erroreStrumento_ = errore;
-    cAziende& a = *azienda_;
+    errore_ = errore;
+    cAziende& a = Finestra().Azienda();
     if (a.TipoOper != ModClassi::tipoTrovato || errore == a.DittaErrStruRu) return;
     // A failed recomputation keeps the stored error and results, which stay
     // in use until the next attempt.
-    if (!RicalcolaSorgentiRumore(errore)) {
-        erroreStrumento_ = a.DittaErrStruRu;
-        Strumento->MostraErrore(erroreStrumento_);
+    if (!PaginaRumore::RicalcolaSorgentiRumore(Finestra(), errore)) {
+        errore_ = a.DittaErrStruRu;
+        MostraErrore(errore_);
     }
 }
 
-void frmAziende::CampiStrumentoDaAzienda()
+void PaginaStrumento::CampiStrumentoDaAzienda()
 {
-    Strumento->CampiDaAzienda(*azienda_, TipoMisura == QLatin1String("R"));
+    CampiDaAzienda(Finestra().Azienda(), Rumore());
 }
 
-void frmAziende::StrumentoScelto()
+void PaginaStrumento::StrumentoScelto()
 {
-    const cAziende& a = *azienda_;
-    const qint32 memorizzato = TipoMisura == QLatin1String("R") ? a.DittaStruIdRu : a.DittaStruIdVi;
-    if (modFunzioni::ValoreVal(Strumento->txtStruId->text()) != memorizzato) VariazioneCampo();
+    const cAziende& a = Finestra().Azienda();
+    const qint32 memorizzato = Rumore() ? a.DittaStruIdRu : a.DittaStruIdVi;
+    if (modFunzioni::ValoreVal(txtStruId->text()) != memorizzato) Finestra().VariazioneCampo();
     MostraStrumento(ModoStrumento::Scelta);
-    AbilitaAreaDettaglio(2, true);
+    Finestra().AbilitaAreaDettaglio(true);
 }
 
-void frmAziende::cmdCallStrumento_Click()
+void PaginaStrumento::cmdCallStrumento_Click()
 {
-    if (ModClassi::CercaConLookUp(Strumento->StrumentoMisura().NomeTabella(), Strumento->txtStruId, TipoMisura, 0, 0, nullptr)) StrumentoScelto();
+    if (ModClassi::CercaConLookUp(strumento_->NomeTabella(), txtStruId, tipoMisura_, 0, 0, nullptr)) StrumentoScelto();
 }
 
-void frmAziende::cmdTabellaStrumento_Click()
+void PaginaStrumento::cmdTabellaStrumento_Click()
 {
     qint64 importato = 0;
-    if (!ApriFinestra(QStringLiteral("frmStrumentiMisura"),
-                      Come<IStrumentiMisura>([this](IStrumentiMisura& s) { s.ImpostaTipoStrumento(TipoMisura); },
-                                             Chiamata::Gestione),
-                      Come<IStrumentiMisura>([&importato](IStrumentiMisura& s) { importato = s.StrumentoScelto(); })))
+    if (!Finestra().ApriFinestra(
+            QStringLiteral("frmStrumentiMisura"),
+            frmAziende::Come<IStrumentiMisura>([this](IStrumentiMisura& s) { s.ImpostaTipoStrumento(tipoMisura_); },
+                                               Chiamata::Gestione),
+            frmAziende::Come<IStrumentiMisura>([&importato](IStrumentiMisura& s) { importato = s.StrumentoScelto(); })))
         return;
     // Closed without importing: the association stays.
     if (importato != 0) {
-        Strumento->txtStruId->LetText(QString::number(importato));
+        txtStruId->LetText(QString::number(importato));
         StrumentoScelto();
     }
-    if (Strumento->fraStru->isEnabled()) Strumento->txtPersQualif->SetFocus();
+    if (fraStru->isEnabled()) txtPersQualif->SetFocus();
 }
 
-void frmAziende::cmdSalvaStrumento_Click()
+void PaginaStrumento::cmdSalvaStrumento_Click()
 {
-    cAziende& a = *azienda_;
+    cAziende& a = Finestra().Azienda();
     TrasferisciStrumento();
-    a.Aggiorna(txtDittaCod->text(), NomeUtente);
-    Strumento->txtPersQualif->SetFocus();
+    a.Aggiorna(QString::number(Finestra().CodiceRecord()), NomeUtente);
+    txtPersQualif->SetFocus();
     // A failed save has been shown; the changes stay pending.
     if (a.StatoOper() != ModClassi::statoOk) return;
-    AziendaVariata = false;
-    MemorizzaValori();
-    AbilitaSchede(true);
+    Finestra().ValoriRegistrati();
+    Finestra().AbilitaSchede(true);
 }
 
-void frmAziende::cmdAnnullaStrumento_Click()
+void PaginaStrumento::cmdAnnullaStrumento_Click()
 {
-    if (AziendaVariata) {
-        if (!FinestraComune::ChiudereSenzaRegistrare(this)) return;
-        const cAziende& a = *azienda_;
-        Strumento->txtStruId->LetText(QString::number(TipoMisura == QLatin1String("R") ? a.DittaStruIdRu : a.DittaStruIdVi));
+    if (Finestra().RecordVariato()) {
+        if (!FinestraComune::ChiudereSenzaRegistrare(Finestra().Titolo())) return;
+        const cAziende& a = Finestra().Azienda();
+        txtStruId->LetText(QString::number(Rumore() ? a.DittaStruIdRu : a.DittaStruIdVi));
         MostraStrumento(ModoStrumento::Caricamento);
         CampiStrumentoDaAzienda();
-        AbilitaAreaDettaglio(2, true);
-        AbilitaSchede(true);
+        Finestra().AbilitaAreaDettaglio(true);
+        Finestra().AbilitaSchede(true);
     }
-    AziendaVariata = false;
-    MemorizzaValori();
+    Finestra().ValoriRegistrati();
     cmdAnnullaStrumento->setEnabled(false);
 }
 
-void frmAziende::cmdEliminaStrumento_Click()
+void PaginaStrumento::cmdEliminaStrumento_Click()
 {
     if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura associato all'azienda?"),
-                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo)
+                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, Finestra().Titolo()) == ui::vbNo)
         return;
     RimuoviStrumento();
 }
 
-void frmAziende::RimuoviStrumento()
+void PaginaStrumento::RimuoviStrumento()
 {
     // The instrument stays in its archive; the company row forgets it at once.
-    Strumento->txtStruId->LetText(QString());
+    txtStruId->LetText(QString());
     MostraStrumento(ModoStrumento::Rimozione);
     TrasferisciStrumento();
-    azienda_->Aggiorna(txtDittaCod->text(), NomeUtente);
-    AbilitaAreaDettaglio(2, true);
-    TastiDettaglioAzienda();
+    Finestra().Azienda().Aggiorna(QString::number(Finestra().CodiceRecord()), NomeUtente);
+    Finestra().AbilitaAreaDettaglio(true);
+    Finestra().TastiDettaglioAzienda();
+}
+
+void PaginaStrumento::ImpostaPagina(QPushButton* salva, QPushButton* annulla, QPushButton* elimina, QPushButton* tabella)
+{
+    cmdSalvaStrumento = salva;
+    cmdAnnullaStrumento = annulla;
+    cmdEliminaStrumento = elimina;
+    connect(cmdCallStrumento, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdCallStrumento_Click(); });
+    connect(tabella, &QPushButton::clicked, this, &PaginaStrumento::cmdTabellaStrumento_Click);
+    connect(salva, &QPushButton::clicked, this, &PaginaStrumento::cmdSalvaStrumento_Click);
+    connect(annulla, &QPushButton::clicked, this, &PaginaStrumento::cmdAnnullaStrumento_Click);
+    connect(elimina, &QPushButton::clicked, this, &PaginaStrumento::cmdEliminaStrumento_Click);
+}
+
+void PaginaStrumento::Abilita(bool)
+{
+    AbilitaDati();
+    for (QPushButton* b : {cmdSalvaStrumento, cmdEliminaStrumento, cmdAnnullaStrumento})
+        b->setEnabled(fraStru->isEnabled());
+}
+
+bool PaginaStrumento::Elimina()
+{
+    // The instrument is the company's own row: its association goes.
+    if (ui::MsgBox(QStringLiteral("Elimino lo strumento di misura dall'azienda?"),
+                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, Finestra().Titolo()) == ui::vbNo)
+        return false;
+    RimuoviStrumento();
+    return Finestra().Azienda().StatoOper() == ModClassi::statoOk;
+}
+
+void PaginaStrumento::MostraStrumentoAzienda()
+{
+    const cAziende& a = Finestra().Azienda();
+    const bool rumore = Rumore();
+    txtStruId->LetText(QString::number(rumore ? a.DittaStruIdRu : a.DittaStruIdVi));
+    MostraStrumento();
+    CampiDaAzienda(a, rumore);
+    if (rumore) {
+        errore_ = a.DittaErrStruRu;
+        MostraErrore(errore_);
+    }
+}
+
+void PaginaStrumento::TrasferisciStrumento()
+{
+    cAziende& a = Finestra().Azienda();
+    if (ModuloCorrente != 4 && ModuloCorrente != 5) return;
+    RiportaInAzienda(a, ModuloCorrente == 4);
+    if (ModuloCorrente == 4) a.DittaErrStruRu = errore_;
 }

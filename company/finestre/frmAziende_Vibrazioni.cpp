@@ -1,10 +1,13 @@
 // The company window's vibration-source page (tab 5).
 #include "company/finestre/frmAziende_Vibrazioni.h"
 
+#include "company/finestre/frmAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/cRecord.h"
 #include "core/modFunzioni.h"
+#include "exposure/dati/AggiornaLavoratori.h"
+#include "exposure/dati/IArchiviEsposizione.h"
 #include "exposure/dati/cSorgVibra.h"
 #include "exposure/dati/cTipoSorgVibra.h"
 #include "forms/ControlliScheda.h"
@@ -12,18 +15,44 @@
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 #include "platform/regional/regional.h"
+#include "platform/ui/dialoghi.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QTableView>
 
+namespace ui = platform::ui;
 using namespace ControlliScheda;
 using modFunzioni::Px;
 using platform::regional::NumeroATesto;
 
-PaginaVibrazioni::PaginaVibrazioni(QWidget* parent)
-    : PaginaDettaglio(parent), sorgente_(std::make_unique<cSorgVibra>()), tipo_(std::make_unique<cTipoSorgVibra>())
+namespace {
+
+// The Esc key on a grid.
+class FiltroEsc : public QObject {
+public:
+    FiltroEsc(QObject* padre, std::function<void()> azione) : QObject(padre), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) azione_();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> azione_;
+};
+
+} // namespace
+
+PaginaVibrazioni::PaginaVibrazioni(QWidget* parent, IOspiteAzienda* finestra)
+    : PaginaDettaglio(parent, finestra), sorgente_(std::make_unique<cSorgVibra>()), tipo_(std::make_unique<cTipoSorgVibra>())
 {
     RiempiScheda(this, parent);
     GridSovi = ControlliScheda::Griglia("GridSovi", this, 90, 90, 12850, 3000);
@@ -95,16 +124,14 @@ void PaginaVibrazioni::ImpostaCampi()
 
 cRecord* PaginaVibrazioni::Record() const { return sorgente_.get(); }
 
-void PaginaVibrazioni::Mostra()
+void PaginaVibrazioni::MostraSorgenteVibrazioni()
 {
     cSorgVibra& s = *sorgente_;
     s.Leggi(txtSoviId->text(), 0);
     txtSoviId->LetText(QString::number(s.SoviId));
     txtSoviDes->LetText(s.SoviDes);
     txtTiviId->LetText(QString::number(s.SoviTiviId));
-    tipo_->Leggi(txtTiviId->text(), 0);
-    txtTiviId->LetText(QString::number(tipo_->TiviId));
-    lblTiviDes->setText(tipo_->TiviDes);
+    MostraTipoSorgVibra();
     for (int i = 0; i < 2; ++i) {
         const size_t k = size_t(i);
         cboAw[k]->setCurrentIndex(cSorgVibra::IndProvenienza(s.SoviTipoAw(i)));
@@ -117,8 +144,16 @@ void PaginaVibrazioni::Mostra()
     }
 }
 
-void PaginaVibrazioni::Carica(qint64 ditta)
+void PaginaVibrazioni::MostraTipoSorgVibra()
 {
+    tipo_->Leggi(txtTiviId->text(), 0);
+    txtTiviId->LetText(QString::number(tipo_->TiviId));
+    lblTiviDes->setText(tipo_->TiviDes);
+}
+
+void PaginaVibrazioni::GrigliaSovi()
+{
+    const qint64 ditta = Finestra().CodiceRecord();
     const QString sql = QStringLiteral("Select SoviId, TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbpMb, SoviAbpCi  FROM "
                                        "SorgentiVibrazioni LEFT JOIN Tipologie_Sorg_Vibra ON "
                                        " SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
@@ -127,7 +162,7 @@ void PaginaVibrazioni::Carica(qint64 ditta)
     ModClassi::CaricaGriglia(GridSovi, sql, 0);
     // The rows to delete are chosen again after every reload.
     GridSovi->clearSelection();
-    emit GrigliaCaricata();
+    if (cmdEliminaSorgVibra) cmdEliminaSorgVibra->setEnabled(false);
 }
 
 void PaginaVibrazioni::Pulisci()
@@ -135,4 +170,131 @@ void PaginaVibrazioni::Pulisci()
     for (QComboBox* c : cboAw) c->setCurrentIndex(-1);
     lblTiviDes->clear();
     PaginaDettaglio::Pulisci();
+}
+
+void PaginaVibrazioni::ImpostaPagina(QPushButton* importa, QPushButton* tabella, QPushButton* elimina)
+{
+    ImpostaCampi();
+    cmdEliminaSorgVibra = elimina;
+    connect(importa, &QPushButton::clicked, this, &PaginaVibrazioni::cmdCallSorgVibra_Click);
+    connect(tabella, &QPushButton::clicked, this, &PaginaVibrazioni::cmdTabellaSorgVibra_Click);
+    connect(elimina, &QPushButton::clicked, this, &PaginaVibrazioni::cmdEliminaSorgVibra_Click);
+    connect(GridSovi, &QTableView::doubleClicked, this, &PaginaVibrazioni::GridSovi_DblClick);
+    connect(GridSovi->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PaginaVibrazioni::GridSovi_RowColChange);
+    connect(GridSovi->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PaginaVibrazioni::GridSovi_SelChange);
+    GridSovi->installEventFilter(new FiltroEsc(GridSovi, [this] { cmdEliminaSorgVibra->setEnabled(false); }));
+}
+
+bool PaginaVibrazioni::Nuovo()
+{
+    return ModuloCorrente == 5 && NuovoInFinestra([this] { ApriSorgenteVibrazioni(); });
+}
+
+void PaginaVibrazioni::ImportaSorgenteVibrazioni()
+{
+    cSorgVibra& s = *sorgente_;
+    if (!s.Leggi(txtSoviId->text(), 0)) return;
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
+    const QString sql = QStringLiteral("Select SoviDittaCod, SoviDes, SoviTiviId From SorgentiVibrazioni Where SoviDittaCod = ") +
+                        QString::number(ditta) + QStringLiteral(" And SoviDes = '") + modFunzioni::ApiciSQL(s.SoviDes) +
+                        QStringLiteral("' And SoviTiviId = ") + QString::number(s.SoviTiviId);
+    // The company has it already: nothing to add, nothing to say.
+    if (!ModClassi::HaRighe(sql)) {
+        s.SoviDittaCod = ditta;
+        s.Inserisci();
+    }
+    GrigliaSovi();
+}
+
+void PaginaVibrazioni::ApriSorgenteVibrazioni()
+{
+    const qint64 sorgente = qint64(modFunzioni::ValoreVal(txtSoviId->text()));
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
+    Finestra().ApriFinestra(QStringLiteral("frmSorgVibra"),
+                            frmAziende::Come<ISorgentiVibrazione>([&](ISorgentiVibrazione& s) { s.ImpostaSorgente(ditta, sorgente); },
+                                                                  Chiamata::Gestione));
+    GrigliaSovi();
+}
+
+void PaginaVibrazioni::GridSovi_DblClick()
+{
+    txtSoviId->LetText(QString::number(ControlliScheda::CodiceRiga(GridSovi)));
+    ApriSorgenteVibrazioni();
+}
+
+void PaginaVibrazioni::GridSovi_RowColChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    Finestra().RigaLetta();
+    const QModelIndex r = GridSovi->currentIndex();
+    txtSoviId->LetText(r.isValid() ? GridSovi->model()->index(r.row(), 0).data().toString() : QString());
+    MostraSorgenteVibrazioni();
+    cmdEliminaSorgVibra->setEnabled(false);
+}
+
+void PaginaVibrazioni::GridSovi_SelChange()
+{
+    if (ModClassi::CaricamentoGriglia) return;
+    cmdEliminaSorgVibra->setEnabled(GridSovi->selectionModel()->hasSelection());
+}
+
+void PaginaVibrazioni::cmdCallSorgVibra_Click()
+{
+    // The library's sources and the company's own: another company's sources
+    // are not shown here.
+    if (ModClassi::CercaConLookUp(sorgente_->NomeTabella(), txtSoviId,
+                                  QStringLiteral("T;") + QString::number(Finestra().CodiceRecord()), 0, 0, nullptr))
+        ImportaSorgenteVibrazioni();
+}
+
+void PaginaVibrazioni::cmdTabellaSorgVibra_Click()
+{
+    txtSoviId->LetText(QString());
+    MostraSorgenteVibrazioni();
+    qint64 scelta = 0;
+    Finestra().ApriFinestra(
+        QStringLiteral("frmSorgVibra"),
+        frmAziende::Come<ISorgentiVibrazione>([](ISorgentiVibrazione& s) { s.ImpostaSorgente(0, 0); }, Chiamata::Gestione),
+        frmAziende::Come<ISorgentiVibrazione>([&scelta](ISorgentiVibrazione& s) { scelta = s.SorgenteScelta(); }));
+    // Closed without importing: nothing to add.
+    if (scelta == 0) return;
+    txtSoviId->LetText(QString::number(scelta));
+    ImportaSorgenteVibrazioni();
+}
+
+void PaginaVibrazioni::cmdEliminaSorgVibra_Click()
+{
+    QItemSelectionModel* selezione = GridSovi->selectionModel();
+    if (ui::MsgBox(QStringLiteral("Confermi l'eliminazione delle righe selezionate?"),
+                   ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation, Finestra().Titolo()) == ui::vbNo) {
+        selezione->clearSelection();
+        return;
+    }
+    // Keys first: each delete is on its own, and the grid is reloaded once.
+    QList<qint32> chiavi;
+    for (const QModelIndex& r : selezione->selectedRows(0))
+        chiavi << modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(r.data()));
+    for (qint32 k : chiavi) {
+        // The links, the workers' results and the row go together.
+        const bool eliminata = AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, k, [this, k] {
+            sorgente_->EliminaRecord(QString::number(k), NomeUtente, 0);
+            return sorgente_->StatoOper() == ModClassi::statoOk;
+        });
+        if (!eliminata) break;
+    }
+    GrigliaSovi();
+}
+
+bool PaginaVibrazioni::AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
+                                                            const std::function<bool()>& eliminaVoce)
+{
+    // The caller has asked already (one question for all the rows chosen).
+    const bool elimina = TipoOperazione == ModClassi::tipoCancellato;
+    const auto lavoratori = AggiornaLavoratori::LavoratoriSorgenteVibrazioni(SoviId);
+    if (!lavoratori) return false;
+    const qint32 ditta = qint32(Finestra().CodiceRecord());
+    const bool ok = ModClassi::InTransazione(
+        [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina) && (!elimina || !eliminaVoce || eliminaVoce()); });
+    return ok && elimina;
 }

@@ -6,10 +6,12 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class cSorgVibra;
 class cTipoSorgVibra;
@@ -18,11 +20,14 @@ class usrText;
 class PaginaVibrazioni : public PaginaDettaglio {
     Q_OBJECT
 public:
-    explicit PaginaVibrazioni(QWidget* parent);
+    PaginaVibrazioni(QWidget* parent, IOspiteAzienda* finestra);
     ~PaginaVibrazioni() override;
 
     // Kinds of the fields (grey: shown only), the grid's columns and formats.
     void ImpostaCampi();
+    // The fields, then the events of the grid and of the tab's buttons
+    // (import, the sources' table, delete), which the window holds.
+    void ImpostaPagina(QPushButton* importa, QPushButton* tabella, QPushButton* elimina);
     cSorgVibra& Sorgente() const { return *sorgente_; }
 
     usrText* CampoChiave() const override { return txtSoviId; }
@@ -31,14 +36,36 @@ public:
     cRecord* Record() const override;
     QTableView* Griglia() const override { return GridSovi; }
     QWidget* Area() const override { return fraVibra; }
-    // The source of the key field read and shown, with its type.
-    void Mostra() override;
+    void Mostra() override { MostraSorgenteVibrazioni(); }
     usrText* PrimoCampo() const override { return nullptr; }
-    // The grid reloaded with no row chosen for deletion.
-    void Carica(qint64 ditta) override;
+    void Carica() override { GrigliaSovi(); }
     void Pulisci() override;
     // The frame stays as it is: the source's own window edits it.
-    void Abilita(bool, qint64) override {}
+    void Abilita(bool) override {}
+    // Module 5 edits a new source in its own window.
+    bool Nuovo() override;
+
+    // The source of the key field read and shown, with its type.
+    void MostraSorgenteVibrazioni();
+    // The type of the type field read and its description shown.
+    void MostraTipoSorgVibra();
+    // The grid reloaded with no row chosen for deletion.
+    void GrigliaSovi();
+    // The source of the key field (a library's one) copied to the company,
+    // unless it has it already.
+    void ImportaSorgenteVibrazioni();
+    // The source of the key field in its own window.
+    void ApriSorgenteVibrazioni();
+    // The deletion cascade of source SoviId, as the noise page's
+    // (PaginaRumore::AggiornaLavoratoriSorgenteRumore); the caller has asked already.
+    bool AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione, qint32 SoviId,
+                                              const std::function<bool()>& eliminaVoce = {});
+    void GridSovi_DblClick();
+    void GridSovi_RowColChange();
+    void GridSovi_SelChange();
+    void cmdCallSorgVibra_Click();
+    void cmdTabellaSorgVibra_Click();
+    void cmdEliminaSorgVibra_Click();
 
     QTableView* GridSovi;
     QGroupBox* fraVibra;
@@ -49,11 +76,8 @@ public:
     QLabel* lblTiviDes;
     std::array<QComboBox*, 2> cboAw{};
 
-signals:
-    // After every reload of the grid.
-    void GrigliaCaricata();
-
 private:
+    QPushButton* cmdEliminaSorgVibra = nullptr;
     std::unique_ptr<cSorgVibra> sorgente_;
     std::unique_ptr<cTipoSorgVibra> tipo_;
 };

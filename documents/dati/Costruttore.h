@@ -155,9 +155,14 @@ public:
     platform::wordproc::Document Principale() const;
     platform::wordproc::Selection Selezione() const;
     void SostituisciVariabili(const Sostituzioni& coppie);
-    void InserisciVariabileWord(const QString& segnaposto, const QString& valore)
+    // One placeholder: every occurrence in the active document replaced.
+    void SostituisciVariabile(const QString& segnaposto, const QString& valore)
     {
         SostituisciVariabili({{segnaposto, valore}});
+    }
+    void InserisciVariabileWord(const QString& segnaposto, const QString& valore)
+    {
+        SostituisciVariabile(segnaposto, valore);
     }
     // The table the manifest names `nome` in the active document's template
     // (a constant of <namespace>::tabelle, TabelleModelli.h): its position,

@@ -148,7 +148,7 @@ std::optional<QString> FinestraGenerazione::ScegliFileDocumento()
     return ui::Dialoghi().SalvaFile(r);
 }
 
-void FinestraGenerazione::ChiudiDocumento()
+void FinestraGenerazione::SalvaDocumento()
 {
     if (!documento_)
         return;

@@ -66,7 +66,9 @@ private:
     // The save dialog: the file chosen, nothing when cancelled.
     std::optional<QString> ScegliFileDocumento();
     // The built document saved where the user chooses.
-    void ChiudiDocumento();
+    void SalvaDocumento();
+    // The end of a build the user saves or lets go: the save as above.
+    void ChiudiDocumento() { SalvaDocumento(); }
     void Chiudi();
 
     bool inCostruzione_ = false;

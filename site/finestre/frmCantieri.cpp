@@ -298,6 +298,17 @@ bool frmCantieri::SchedaVisibile(int i) const { return SSTab->isTabVisible(i); }
 
 bool frmCantieri::SchedaSelezionabile(int i) const { return SSTab->isTabEnabled(i); }
 
+bool frmCantieri::RecordCaricato() const
+{
+    return cantiere_ && cantiere_->TipoOper == ModClassi::tipoTrovato && CodiceCantiere() > 0;
+}
+
+bool frmCantieri::RegistraRecord()
+{
+    cmdSalva_Click();
+    return cantiere_ && cantiere_->StatoOper() == ModClassi::statoOk;
+}
+
 qint32 frmCantieri::CodiceCantiere() const
 {
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtCantCod->text()));
@@ -434,7 +445,7 @@ void frmCantieri::SSTab_Click(int PreviousTab)
     }
     ModoTuttiLavoratori();
     // The detail closed loads the page's grid (once: not on entering too).
-    pagina->Abilita(false);
+    AbilitaDettaglio(false);
 }
 
 void frmCantieri::ModoTuttiLavoratori()

@@ -5,6 +5,7 @@
 // state), the controls every tab shares and the commands; its pages are one
 // class a tab (frmCantieri_<page>.h), reached through their
 // interface (PaginaCantiere).
+#include "forms/PaginaFinestra.h"
 #include "forms/ValoriMostrati.h"
 #include "site/dati/ICantiereAperto.h"
 
@@ -36,7 +37,7 @@ class CantieriDemolizione;
 class QCheckBox;
 class CantieriRevisioni;
 
-class frmCantieri : public QWidget, public ICantiereAperto {
+class frmCantieri : public QWidget, public ICantiereAperto, public IOspitePagina {
     Q_OBJECT
 public:
     static constexpr int NumeroSchede = 10;
@@ -54,7 +55,7 @@ public:
     Q_INVOKABLE void GrigliaLavo();
     Q_INVOKABLE void SetCampi();
     Q_INVOKABLE void OnOffControlliForm();
-    Q_INVOKABLE void VariazioneCampo();
+    Q_INVOKABLE void VariazioneCampo() override;
 
     cCantieri& Cantiere() { return *cantiere_; }
     // Changed-record state: true from the first change of a site read until
@@ -127,9 +128,9 @@ public:
     // The page of the current tab; every page once, in tab order.
     PaginaCantiere* Pagina() const;
     QList<PaginaCantiere*> Pagine() const;
-    void AbilitaSchede(bool flag);
+    void AbilitaSchede(bool flag) override;
     // The detail buttons' state: 0 closed, 1 a new row, 2 a row open.
-    void StatoDettaglio(int modo);
+    void StatoDettaglio(int modo) override;
     // The detail closed and emptied, the tabs free again.
     void ChiudiDettaglio();
     // A shared control placed on page `scheda` at twips.
@@ -144,7 +145,7 @@ public:
     // The site record's revisions shown again.
     void CaricaRevisioni();
     // Code is filling the fields: their changes are no user's.
-    bool InVisualizzazione() const { return inVisualizzazione_; }
+    bool InVisualizzazione() const override { return inVisualizzazione_; }
     void Visualizzazione(bool in) { inVisualizzazione_ = in; }
     // A typed key in a site field: a change when its text differs from the
     // one shown.
@@ -154,6 +155,12 @@ public:
     void ModoTuttiLavoratori();
     // The window is loaded (its site record exists).
     bool Caricata() const { return cantiere_ != nullptr; }
+    // ---- the site record as the pages reach it (IOspitePagina) ----
+    bool RecordCaricato() const override;
+    qint64 CodiceRecord() const override { return CodiceCantiere(); }
+    bool RecordVariato() const override { return CampiVariati; }
+    // The site stored as its Save does.
+    bool RegistraRecord() override;
 
 public slots:
     void cmdNuovo_Click();
@@ -200,6 +207,11 @@ private:
     // is on (scaffolding, demolition, the interference report).
     bool ModificheNonRegistrate() const;
     void AttivaDettaglio(bool attiva);
+    // The current tab's detail switched to editing (the grid locked, the
+    // focus on its first field) or to browsing (the grid loaded again).
+    void AbilitaDettaglio(bool modifica);
+    // The focus on the first required field of the current tab's detail.
+    void SpostaFuocoDettaglio();
     // The company grid's row chosen / opened, for the current page.
     void GridImpr_RowColChange();
     void GridImpr_DblClick();

@@ -48,7 +48,7 @@ bool CantieriAssociati::Entra()
 {
     CantieriImprese& im = *f_.Imprese;
     im.PosaSu(this, voci_.altezzaImprese);
-    if (im.VerificaImprese(true)) return false;
+    if (im.VerificaImpreseCantiere(true)) return false;
     frmCantieri::Colloca(f_.fraTastiDett, this, 10650, voci_.altoTasti, -1, 1305);
     return true;
 }

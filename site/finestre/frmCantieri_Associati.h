@@ -12,7 +12,7 @@
 class QGroupBox;
 class QTableView;
 
-class CantieriAssociati : public QWidget, public PaginaCantiere {
+class CantieriAssociati : public PaginaCantiere {
 public:
     // Links an item of a contractor to the site (or unlinks it).
     using Associa = void (*)(qint32 cantiere, qint32 principale, qint32 impresa, qint32 id, int operazione);

@@ -94,7 +94,7 @@ bool CantieriAttivita::Entra()
     f_.cmdSalvaDett->hide();
     f_.cmdEliminaDett->move(0, modFunzioni::Px(660));
     // The grid is loaded as the window closes the detail after.
-    return !f_.Imprese->VerificaImprese(true);
+    return !f_.Imprese->VerificaImpreseCantiere(true);
 }
 
 void CantieriAttivita::Scelta(bool corrente) { fraTastiRelazione->setVisible(corrente && ModuloCorrente == 2); }

@@ -17,7 +17,7 @@ class usrText;
 
 // Tab 6: the site's activities, their risk sheets, and in module 2 the
 // report on the interferences.
-class CantieriAttivita : public QWidget, public PaginaCantiere {
+class CantieriAttivita : public PaginaCantiere {
 public:
     explicit CantieriAttivita(frmCantieri& finestra);
     void ImpostaModulo(int modulo);

@@ -87,7 +87,7 @@ void CantieriAttrezzature::Pulisci()
     cboVerifichePer->setCurrentIndex(-1);
 }
 
-void CantieriAttrezzature::Mostra()
+void CantieriAttrezzature::CaricaCampiAttrezzatura()
 {
     const cMacchinari& m = *macchinario_;
     txtAttrId->LetText(N(m.AttrId));
@@ -96,7 +96,7 @@ void CantieriAttrezzature::Mostra()
     cboVerifichePer->setCurrentIndex(PosizioneLettera(m.AttrVerifichePer, QStringLiteral("SNO")));
 }
 
-void CantieriAttrezzature::Scrivi(bool)
+void CantieriAttrezzature::ScriviMacchinario()
 {
     cMacchinari& m = *macchinario_;
     m.AttrDittaCod = f_.Imprese->CodiceImpresa();

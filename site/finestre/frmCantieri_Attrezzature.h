@@ -38,8 +38,11 @@ public:
 
 protected:
     qint32 Id() const override;
-    void Mostra() override;
-    void Scrivi(bool nuovo) override;
+    void Mostra() override { CaricaCampiAttrezzatura(); }
+    void Scrivi(bool) override { ScriviMacchinario(); }
+    // The record into the detail's fields / the fields into the record.
+    void CaricaCampiAttrezzatura();
+    void ScriviMacchinario();
 
 private:
     std::unique_ptr<cMacchinari> macchinario_;

@@ -69,8 +69,8 @@ void frmCantieri::ApriCantiere()
 
 void frmCantieri::VisualizzaCantiere()
 {
-    Ponteggio->CaricaImprese();
-    Demolizione->CaricaImprese();
+    Ponteggio->CaricaImpresePonteggio();
+    Demolizione->CaricaImpreseDemolizione();
     const cCantieri& c = *cantiere_;
     if (c.TipoOper == ModClassi::tipoNessuna) return;
     inVisualizzazione_ = true;
@@ -82,8 +82,8 @@ void frmCantieri::VisualizzaCantiere()
     }
     inVisualizzazione_ = false;
     // The module's sheet, if it has one.
-    if (ModuloCorrente == 13) Ponteggio->Carica();
-    if (ModuloCorrente == 14) Demolizione->Carica();
+    if (ModuloCorrente == 13) Ponteggio->CaricaPonteggio();
+    if (ModuloCorrente == 14) Demolizione->CaricaDemolizione();
     valoriMostrati_.Memorizza(CampiCantiere());
     CampiVariati = false;
 }
@@ -97,7 +97,7 @@ void frmCantieri::VisualizzaImpresaPrincipale()
     else
         a.Pulisci();
     // The principal's data in the labels of its tab.
-    Principali->MostraEtichette(a);
+    Principali->VisualizzaDatiImpresa(a);
     Principali->MostraPrincipale(nome);
     lblPrincDes->setText(nome);
 }

@@ -91,7 +91,7 @@ QString CantieriDemolizione::ImpresaMancante() const
     return QString::fromUtf8("L'impresa associata alla scheda demolizione non è presente in archivio");
 }
 
-void CantieriDemolizione::CaricaAttivita()
+void CantieriDemolizione::CaricaAttivitaDemolizione()
 {
     const QVariantList chiavi = {f_.CodiceCantiere(), CodiceDemoImpr()};
     try {

@@ -24,7 +24,12 @@ public:
     // The sheet and its activities deleted together (asked).
     bool Elimina() override;
     // The activity list, as the filter asks.
-    void CaricaAttivita() override;
+    void CaricaAttivita() override { CaricaAttivitaDemolizione(); }
+    void CaricaAttivitaDemolizione();
+    // The demolition contractors' list refilled (false: none); the tab
+    // loaded (the site's demolition and its activities).
+    bool CaricaImpreseDemolizione() { return CaricaImprese(); }
+    void CaricaDemolizione() { Carica(); }
 
     cDemolizioni& Demolizione() { return *cDemo; }
 

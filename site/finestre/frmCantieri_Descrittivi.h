@@ -10,7 +10,7 @@ class QLabel;
 class QTextEdit;
 
 // Tab 1 "Dati descrittivi": four descriptions of the site and its area.
-class CantieriDescrittivi : public QWidget, public PaginaCantiere {
+class CantieriDescrittivi : public PaginaCantiere {
 public:
     explicit CantieriDescrittivi(frmCantieri& finestra);
     void ImpostaModulo(int modulo);

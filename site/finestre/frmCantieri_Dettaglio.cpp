@@ -36,10 +36,14 @@ void frmCantieri::StatoDettaglio(int modo)
     dettaglioMostrato_ = ValoriDettaglio();
 }
 
+void frmCantieri::AbilitaDettaglio(bool modifica) { Pagina()->Abilita(modifica); }
+
+void frmCantieri::SpostaFuocoDettaglio() { Pagina()->Rifiutato(); }
+
 void frmCantieri::AttivaDettaglio(bool attiva)
 {
     PaginaCantiere* p = Pagina();
-    p->Abilita(attiva);
+    AbilitaDettaglio(attiva);
     AbilitaSchede(!attiva);
     p->Pulisci();
     dettaglioMostrato_ = ValoriDettaglio();
@@ -73,13 +77,13 @@ void frmCantieri::cmdSalvaDett_Click()
     PaginaCantiere* p = Pagina();
     if (!p->Controlla()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation, ModSicurCant::TestoMessaggio(101));
-        p->Rifiutato();
+        SpostaFuocoDettaglio();
         return;
     }
     // Nothing stored: the entry stays as typed, to be mended or cancelled.
     if (!p->Registra()) return;
     StatoDettaglio(0);
-    p->Abilita(false);
+    AbilitaDettaglio(false);
     AbilitaSchede(true);
     p->Pulisci();
 }

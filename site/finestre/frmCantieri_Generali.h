@@ -19,7 +19,7 @@ class usrText;
 
 // Tab 0 "Dati generali": the site's name and place, the people in charge,
 // the amounts with their computing buttons and the period of the works.
-class CantieriGenerali : public QWidget, public PaginaCantiere {
+class CantieriGenerali : public PaginaCantiere {
 public:
     explicit CantieriGenerali(frmCantieri& finestra);
     ~CantieriGenerali() override;

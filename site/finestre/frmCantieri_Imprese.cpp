@@ -150,7 +150,7 @@ void CantieriImprese::CaricaGriglia(bool principali)
     ModClassi::CaricaGriglia(GridImpr, sql, 0);
 }
 
-bool CantieriImprese::VerificaImprese(bool griglia)
+bool CantieriImprese::VerificaImpreseCantiere(bool griglia)
 {
     const auto rifiuta = [this](int messaggio) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
@@ -208,15 +208,15 @@ bool CantieriImprese::Entra()
     frmCantieri::Colloca(fraImpr1, this, 7170, 360);
     f_.cmdEliminaDett->move(0, Px(975));
     frmCantieri::Colloca(f_.fraTastiDett, this, 6600, 3900);
-    if (VerificaImprese(false)) return false;
+    if (VerificaImpreseCantiere(false)) return false;
     if (ModuloCorrente == 2) {
         azienda_->Pulisci();
-        MostraImpresa();
+        CaricaDatiImpresa();
     }
     return true;
 }
 
-void CantieriImprese::MostraImpresa()
+void CantieriImprese::CaricaDatiImpresa()
 {
     const cAziende& a = *azienda_;
     txtImprCod->LetText(a.DittaCod == 0 ? QString() : N(a.DittaCod));
@@ -232,20 +232,20 @@ void CantieriImprese::MostraImpresa()
     txtTelFax->LetText(a.DittaTelFax);
     txtDirTecnico->LetText(a.DittaDirTecnico);
     txtCapocantiere->LetText(a.DittaCapocantiere);
-    f_.Principali->MostraEtichette(a);
+    f_.Principali->VisualizzaDatiImpresa(a);
 }
 
 void CantieriImprese::ImpresaScelta()
 {
     azienda_->Leggi(N(CodiceRiga(GridImpr)), 0);
-    MostraImpresa();
+    CaricaDatiImpresa();
     f_.cmdEliminaDett->setEnabled(false);
 }
 
 void CantieriImprese::ImpresaAperta()
 {
     if (azienda_->LeggiNuovo(txtImprCod->text(), NomeUtente, 0, 1) && azienda_->TipoOper == ModClassi::tipoTrovato) {
-        MostraImpresa();
+        CaricaDatiImpresa();
         Abilita(true);
         f_.AbilitaSchede(false);
     }

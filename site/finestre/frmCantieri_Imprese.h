@@ -15,7 +15,7 @@ class usrText;
 // Tab 3: the contractors of the site, the entry frames of a company (also
 // used by the principal companies' tab) and the company grid that tabs 2 to
 // 6 share; the company record behind them.
-class CantieriImprese : public QWidget, public PaginaCantiere {
+class CantieriImprese : public PaginaCantiere {
 public:
     explicit CantieriImprese(frmCantieri& finestra);
     ~CantieriImprese() override;
@@ -32,7 +32,7 @@ public:
     void CaricaGriglia(bool principali);
     // A contract without a principal, or (`griglia`) a site without
     // contractors, refused (the user told): true.
-    bool VerificaImprese(bool griglia);
+    bool VerificaImpreseCantiere(bool griglia);
     // The label and the narrow grid of the contractor chosen placed on the
     // workers' or equipment tab, the grid `altezza` twips high.
     void PosaSu(QWidget* scheda, int altezza);
@@ -42,7 +42,7 @@ public:
     // a principal is entered, with its frame's title and weight).
     void RiquadriSu(QWidget* scheda, const QString& titolo = QString(), bool grassetto = false);
     // The company record shown in the fields (and the principal's labels).
-    void MostraImpresa();
+    void CaricaDatiImpresa();
     // The company in the fields stored and linked to the site, as principal
     // (`principale`) or as contractor.
     bool RegistraImpresa(bool principale);

@@ -122,7 +122,7 @@ bool CantieriLavoratori::Controlla() const
     return !txtNomi->text().trimmed().isEmpty() && (cboAmbienti->isHidden() || cboAmbienti->currentIndex() >= 0);
 }
 
-void CantieriLavoratori::Mostra()
+void CantieriLavoratori::CaricaCampiLavoratore()
 {
     const cLavoratori& l = *lavoratore_;
     txtLavoId->LetText(N(l.LavoId));
@@ -134,7 +134,7 @@ void CantieriLavoratori::Mostra()
     chkDemolizione->setChecked(l.LavoDemolizione);
 }
 
-void CantieriLavoratori::Scrivi(bool nuovo)
+void CantieriLavoratori::ScriviLavoratore(bool nuovo)
 {
     cLavoratori& l = *lavoratore_;
     l.LavoDittaCod = f_.Imprese->CodiceImpresa();

@@ -56,8 +56,12 @@ public:
 
 protected:
     qint32 Id() const override;
-    void Mostra() override;
-    void Scrivi(bool nuovo) override;
+    void Mostra() override { CaricaCampiLavoratore(); }
+    void Scrivi(bool nuovo) override { ScriviLavoratore(nuovo); }
+    // The record into the detail's fields / the fields into the record
+    // (`nuovo`: with the environment chosen).
+    void CaricaCampiLavoratore();
+    void ScriviLavoratore(bool nuovo);
 
 private:
     // The company's environments, offered for a new worker.

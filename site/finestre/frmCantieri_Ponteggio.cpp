@@ -133,7 +133,7 @@ void CantieriPonteggio::AbilitaDescrizioniPonteggio(bool flag)
     cmdTirante->setEnabled(flag);
 }
 
-void CantieriPonteggio::CaricaAttivita()
+void CantieriPonteggio::CaricaAttivitaPonteggio()
 {
     const QVariantList cantiere = {f_.CodiceCantiere()};
     try {

@@ -26,7 +26,12 @@ public:
     // The sheet deleted (asked); the activities' ticks stay.
     bool Elimina() override;
     // The site's activities, ticked where they use the scaffolding.
-    void CaricaAttivita() override;
+    void CaricaAttivita() override { CaricaAttivitaPonteggio(); }
+    void CaricaAttivitaPonteggio();
+    // The scaffolding contractors' list refilled (false: none); the tab
+    // loaded (the site's scaffolding and its activities).
+    bool CaricaImpresePonteggio() { return CaricaImprese(); }
+    void CaricaPonteggio() { Carica(); }
 
     cPonteggi& Ponteggio() { return *cPont; }
 

@@ -62,7 +62,7 @@ void CantieriPrincipali::Crea()
                             Didascalia, Alta);
 }
 
-void CantieriPrincipali::MostraEtichette(const cAziende& a)
+void CantieriPrincipali::VisualizzaDatiImpresa(const cAziende& a)
 {
     lblImprRaso->setText(a.DittaRaso);
     lblImprInd->setText(a.DittaInd);
@@ -139,7 +139,7 @@ void CantieriPrincipali::ImpresaScelta()
 {
     CantieriImprese& im = *f_.Imprese;
     im.Azienda().Leggi(QString::number(CodiceRiga(im.GridImpr)), 0);
-    im.MostraImpresa();
+    im.CaricaDatiImpresa();
     f_.cmdEliminaDett->setEnabled(true);
 }
 

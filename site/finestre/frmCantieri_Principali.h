@@ -13,12 +13,12 @@ class cAziende;
 // Tab 2 (contracts): the principal companies of the site, the principal
 // shown, and the description of the works let out. A principal is entered
 // in the contractors' entry frames, brought over its labels.
-class CantieriPrincipali : public QWidget, public PaginaCantiere {
+class CantieriPrincipali : public PaginaCantiere {
 public:
     explicit CantieriPrincipali(frmCantieri& finestra);
     void Crea();
     // The principal company's data in the labels; its name in the frame.
-    void MostraEtichette(const cAziende& a);
+    void VisualizzaDatiImpresa(const cAziende& a);
     void MostraPrincipale(const QString& nome);
 
     bool Entra() override;

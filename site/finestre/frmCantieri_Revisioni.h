@@ -10,7 +10,7 @@ class QLabel;
 class usrText;
 
 // Tab 9: the six revision rows of the site's document.
-class CantieriRevisioni : public QWidget, public PaginaCantiere {
+class CantieriRevisioni : public PaginaCantiere {
 public:
     explicit CantieriRevisioni(frmCantieri& finestra);
     void ImpostaCampi();

@@ -15,7 +15,7 @@ class usrText;
 // Tabs 7 and 8: a sheet of the site (scaffolding, demolition) given to one
 // of its contractors without a principal, with its activity list. The
 // window's sheet buttons (save, cancel, delete) serve the one shown.
-class SchedaCantiere : public QWidget, public PaginaCantiere {
+class SchedaCantiere : public PaginaCantiere {
 public:
     explicit SchedaCantiere(frmCantieri& finestra) : PaginaCantiere(finestra) {}
 

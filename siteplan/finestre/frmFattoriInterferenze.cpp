@@ -124,7 +124,7 @@ void frmFattoriInterferenze::Form_Load()
         resize(width(), modFunzioni::Px(4125));
         if (FainId != 0) {
             txtFainId->LetText(QString::number(FainId));
-            Carica();
+            LeggiFattore();
         } else {
             PulisciCampi();
             cmdNuovo_Click();
@@ -173,7 +173,7 @@ void frmFattoriInterferenze::MettiFuoco()
     if (rtbDes[0]->isEnabled() && rtbDes[0]->isVisible()) rtbDes[0]->setFocus();
 }
 
-void frmFattoriInterferenze::RecordInCampi()
+void frmFattoriInterferenze::MostraFattore()
 {
     if (fattore_->TipoOper == ModClassi::tipoNessuna) return;
     txtFainId->LetText(QString::number(fattore_->FainId));
@@ -194,7 +194,7 @@ bool frmFattoriInterferenze::ControllaDati()
     return true;
 }
 
-void frmFattoriInterferenze::CampiInRecord()
+void frmFattoriInterferenze::ScriviFattore()
 {
     // A row of another scope (a catalogue factor chosen from the list while
     // editing an interference's factors) is taken as a new factor here: the
@@ -244,7 +244,7 @@ void frmFattoriInterferenze::AggiornaValutazione()
 void frmFattoriInterferenze::cmdLook_MouseDown()
 {
     if (!cmdLook[0]->isEnabled()) return;
-    if (ModClassi::CercaConLookUp(fattore_->NomeTabella(), txtFainId, QString(), 0, 0, nullptr)) Carica();
+    if (ModClassi::CercaConLookUp(fattore_->NomeTabella(), txtFainId, QString(), 0, 0, nullptr)) LeggiFattore();
 }
 
 void frmFattoriInterferenze::Grid_DblClick()

@@ -70,8 +70,14 @@ protected:
     void MettiFuoco() override;
     void PulisciCampi() override;
     bool ControllaDati() override;
-    void CampiInRecord() override;
-    void RecordInCampi() override;
+    void CampiInRecord() override { ScriviFattore(); }
+    void RecordInCampi() override { MostraFattore(); }
+    // The factor of the key field read (a missing one offered for creation)
+    // and shown.
+    void LeggiFattore() { Carica(); }
+    // The record's factor into the fields / the fields into the record.
+    void MostraFattore();
+    void ScriviFattore();
 
 private:
     // The evaluation window, when open, reloads its factors and total.

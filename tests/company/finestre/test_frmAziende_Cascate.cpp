@@ -258,7 +258,7 @@ TEST_F(Cascate, SorgenteVibrazioniRicalcolaEntrambiISistemi)
             return true;
         };
     };
-    EXPECT_TRUE(f->AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, qint32(s1), elimina(s1)));
+    EXPECT_TRUE(f->Vibrazioni->AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, qint32(s1), elimina(s1)));
     EXPECT_TRUE(dialoghi.Mostrati().empty()); // its caller asks
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni")), 1);
     // 4 m/s² for 120 of 480 minutes: A(8) 2; no whole-body links: 0.
@@ -267,7 +267,7 @@ TEST_F(Cascate, SorgenteVibrazioniRicalcolaEntrambiISistemi)
 
     // A delete that fails undoes the links' removal and the recomputation.
     Sql(QStringLiteral("UPDATE Lavoratori_Tavro SET LavoA8MB = 9"));
-    EXPECT_FALSE(f->AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, qint32(s2), [] { return false; }));
+    EXPECT_FALSE(f->Vibrazioni->AggiornaLavoratoriSorgenteVibrazioni(ModClassi::tipoCancellato, qint32(s2), [] { return false; }));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Vibrazioni")), 1);
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT LavoA8MB FROM Lavoratori_Tavro")).toDouble(), 9.0);
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni")), 1);

@@ -178,7 +178,7 @@ TEST_F(Dettaglio, AmbienteCreatoDuplicatoEdEliminatoConCiòCheNeDipende)
     const qint64 lavoratore = Lavoratore(QStringLiteral("Rossi"), id);
     dialoghi.Rispondi(ui::vbOK);
     Riga(f->Ambienti->GridAmbi, 0);
-    f->GridAmbi_DblClick();
+    f->Ambienti->GridAmbi_DblClick();
     ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_TRUE(dialoghi.Mostrati().back().testo.contains(QStringLiteral("lavoratori")));
     EXPECT_EQ(Conta(QStringLiteral("Ambienti")), 2);
@@ -235,7 +235,7 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     EXPECT_EQ(f->Macchinari->GridAttr->model()->index(0, 2).data().toString(), QStringLiteral("Conforme R.E.S."));
 
     // Backspace clears a choice; the save stores the empty letter.
-    f->GridAttr_DblClick();
+    f->Macchinari->GridAttr_DblClick();
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), 2);
     QTest::keyClick(f->Macchinari->cboMarchioCE, Qt::Key_Backspace);
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
@@ -256,7 +256,7 @@ TEST_F(Dettaglio, MacchinarioConMarcaturaEVerifiche)
     Riga(f->Macchinari->GridAttr, 0);
     EXPECT_EQ(f->Macchinari->cboMarchioCE->currentIndex(), -1);
     dialoghi.Rispondi(ui::vbYes);
-    f->GridAttr_DblClick();
+    f->Macchinari->GridAttr_DblClick();
     ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(Conta(QStringLiteral("Attrezzature_Macchinari")), 1);
 }
@@ -306,7 +306,7 @@ TEST_F(Dettaglio, LavoratoreCreatoDuplicatoConCollegamentiEdEliminato)
     // No to the question keeps everything.
     dialoghi.Rispondi(ui::vbNo);
     Riga(f->Lavoratori->GridLavo, 0);
-    f->GridLavo_DblClick();
+    f->Lavoratori->GridLavo_DblClick();
     ASSERT_TRUE(ClicAlPosto(f->cmdEliminaDett));
     EXPECT_EQ(dialoghi.Mostrati().back().testo, QStringLiteral("Confermi la cancellazione del lavoratore selezionato?"));
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 2);
@@ -350,7 +350,7 @@ TEST_F(Dettaglio, TuttiIDipendentiDisabilitaAmbientiEComandi)
     EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
     Riga(f->Lavoratori->GridLavo, 2);
     EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Tre"));
-    f->GridLavo_DblClick();
+    f->Lavoratori->GridLavo_DblClick();
     EXPECT_FALSE(f->Lavoratori->fraLavo->isEnabled());
 }
 
@@ -376,7 +376,7 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
 
     // An empty name opens nothing.
     ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
-    f->cmdValutaLav_Click();
+    f->Lavoratori->cmdValutaLav_Click();
     EXPECT_EQ(aperture, 0);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 0);
 
@@ -384,12 +384,12 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     f->Lavoratori->txtNomi->LetText(QStringLiteral("Neri"));
     Sql(QStringLiteral("ALTER TABLE Lavoratori_Tavro RENAME TO Lavoratori_Via"));
     dialoghi.Rispondi(ui::vbOK);
-    f->cmdValutaLav_Click();
+    f->Lavoratori->cmdValutaLav_Click();
     EXPECT_EQ(aperture, 0);
     EXPECT_EQ(dialoghi.RisposteInattese(), 0u); // the database's warning
     Sql(QStringLiteral("ALTER TABLE Lavoratori_Via RENAME TO Lavoratori_Tavro"));
 
-    f->cmdValutaLav_Click();
+    f->Lavoratori->cmdValutaLav_Click();
     ASSERT_EQ(aperture, 1);
     const qint64 id = Valore(QStringLiteral("SELECT LavoId FROM Lavoratori_Tavro")).toLongLong();
     EXPECT_EQ(f->Lavoratori->txtLavoId->text(), QString::number(id));
@@ -397,14 +397,14 @@ TEST_F(Dettaglio, ValutazioneSoloPerUnLavoratoreRegistrato)
     EXPECT_EQ(ricevuti.value(1).toLongLong(), Ditta);
     ASSERT_TRUE(errore.isValid()); // the instrument error, handed as a number
     EXPECT_DOUBLE_EQ(errore.toDouble(), f->ErroreStrumento());
-    EXPECT_FALSE(f->ValutazioneAperta);
+    EXPECT_FALSE(f->Lavoratori->ValutazioneAperta);
     EXPECT_EQ(f->Lavoratori->Lavoratore().LavoLexw, 80.4); // re-read
     EXPECT_EQ(f->Lavoratori->txtNomi->text(), QStringLiteral("Neri"));
     EXPECT_EQ(Valore(QStringLiteral("SELECT LavoAmbiId FROM Lavoratori_Tavro")).toLongLong(), ambiente);
 
     // Evaluated again: the same worker, updated.
     f->Lavoratori->txtMans->LetText(QStringLiteral("Tornitore"));
-    f->cmdValutaLav_Click();
+    f->Lavoratori->cmdValutaLav_Click();
     EXPECT_EQ(aperture, 2);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro WHERE LavoMans = 'Tornitore'")), 1);
     EXPECT_EQ(Conta(QStringLiteral("Lavoratori_Tavro")), 1);
@@ -439,7 +439,7 @@ TEST_F(Dettaglio, ValutazionePerModuloApreLaSuaFinestra)
         Scheda(9);
         ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
         f->Lavoratori->txtNomi->LetText(QStringLiteral("Gialli"));
-        f->cmdValutaLav_Click();
+        f->Lavoratori->cmdValutaLav_Click();
         EXPECT_EQ(aperta, QString::fromLatin1(c.finestra));
         EXPECT_EQ(f->Lavoratori->Lavoratore().LavoRischioChimico, QStringLiteral("Basso"));
         if (c.modulo == 3) {

@@ -379,7 +379,7 @@ TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
     f->Ambienti->txtAmbiId->LetText(QString());
     f->Ambienti->txtAmbiDes->LetText(QStringLiteral("Nuovo reparto"));
     dialoghi.Rispondi(ui::vbOK);
-    f->ApriMisurePrevenzione(0, 1);
+    f->Ambienti->ApriMisurePrevenzione(0, 1);
     ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
     EXPECT_EQ(dialoghi.Mostrati()[0].testo, QStringLiteral("Registrare l'ambiente prima di compilarne le misure."));
 
@@ -401,7 +401,7 @@ TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
             delete w;
         });
     f->Ambienti->txtAmbiId->LetText(QStringLiteral("12"));
-    f->ApriMisurePrevenzione(1, 0);
+    f->Ambienti->ApriMisurePrevenzione(1, 0);
     EXPECT_EQ(visti.value(QStringLiteral("NTab")).toInt(), 1);
     EXPECT_EQ(visti.value(QStringLiteral("DittaCod")).toInt(), 1);
     EXPECT_EQ(visti.value(QStringLiteral("AmbiId")).toInt(), 12);

@@ -114,7 +114,8 @@ TEST_F(PagineAziende, OgniPulsanteDiOgniModuloESchedaRiceveIlClicAlSuoPosto)
             coperti << PulsantiNonRaggiunti(f, dove);
             // A New that opens the tab's own window (vibration sources,
             // chemical risk) is not followed here.
-            if (i < 3 || i > 9 || f->Schede[size_t(i)].Nuovo || !f->cmdNuovoDett->isEnabled()) continue;
+            const bool nuovoInFinestra = (m == 5 && i == 5) || (m == 3 && i == 7);
+            if (i < 3 || i > 9 || nuovoInFinestra || !f->cmdNuovoDett->isEnabled()) continue;
             ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett)) << qPrintable(dove);
             EXPECT_TRUE(f->cmdAnnullaDett->isVisible()) << qPrintable(dove);
             coperti << PulsantiNonRaggiunti(f, dove + QStringLiteral(" dettaglio aperto"));

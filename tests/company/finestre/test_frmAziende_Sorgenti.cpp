@@ -95,7 +95,7 @@ TEST_F(SorgentiAzienda, StatisticheDelleMisureMentreVengonoAccettate)
                 .arg(QString::number(ditta), m[0], m[1], m[2], m[3], m[4]));
         ApriDitta(4, 4, ditta);
         Riga(f->Rumore->GridSoru, 0);
-        f->GridSoru_DblClick();
+        f->Rumore->GridSoru_DblClick();
         ASSERT_TRUE(f->Rumore->FraSoru->isEnabled());
         if (*c.picco) Digita(f->Rumore->txtLPeak, QString::fromLatin1(c.picco));
         const QStringList d = QString::fromLatin1(c.digitate).split(u',');
@@ -124,7 +124,7 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
                 .arg(sorgente));
     ApriDitta(4, 4);
     Riga(f->Rumore->GridSoru, 0);
-    f->GridSoru_DblClick();
+    f->Rumore->GridSoru_DblClick();
     // Unchanged, or changed only in its name: nobody is recomputed.
     f->Rumore->txtSoruDes->LetText(QStringLiteral("Pressa grande"));
     ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
@@ -134,7 +134,7 @@ TEST_F(SorgentiAzienda, SalvareUnaSorgenteVariataRicalcolaSoloISuoiLavoratori)
     EXPECT_FALSE(f->Rumore->FraSoru->isEnabled());
 
     Riga(f->Rumore->GridSoru, 0);
-    f->GridSoru_DblClick();
+    f->Rumore->GridSoru_DblClick();
     Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT SoruMis1 FROM SorgentiRumore WHERE SoruId = 1")).toDouble(), 95);
@@ -179,7 +179,7 @@ TEST_F(SorgentiAzienda, IlPiccoDigitatoArrivaConIlSuoDecimaleAllaGrigliaEAlRiepi
                        "VALUES (5, 1, 1, 480)"));
     ApriDitta(4, 4);
     Riga(f->Rumore->GridSoru, 0);
-    f->GridSoru_DblClick();
+    f->Rumore->GridSoru_DblClick();
     Digita(f->Rumore->txtLPeak, QStringLiteral("135,4"));
     ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
     EXPECT_DOUBLE_EQ(Valore(QStringLiteral("SELECT LavoLpeakMax FROM Lavoratori_Tavro WHERE LavoId = 1")).toDouble(),
@@ -212,7 +212,7 @@ TEST_F(SorgentiAzienda, RicalcoloFallitoNonRegistraNemmenoLaSorgente)
                 .arg(l));
     ApriDitta(4, 4);
     Riga(f->Rumore->GridSoru, 0);
-    f->GridSoru_DblClick();
+    f->Rumore->GridSoru_DblClick();
     Digita(f->Rumore->txtSoruMis[1], QStringLiteral("95"));
     dialoghi.Rispondi(ui::vbOK);
     ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));
@@ -276,7 +276,7 @@ TEST_F(SorgentiAzienda, ImportazioneDallaLibreriaSenzaDoppioni)
     EXPECT_EQ(Conta(QStringLiteral("SorgentiVibrazioni WHERE SoviDittaCod = 5")), 2);
     // The company's own sources are edited, and new ones made, in that window.
     f->Vibrazioni->GridSovi->setCurrentIndex(f->Vibrazioni->GridSovi->model()->index(1, 0));
-    f->GridSovi_DblClick();
+    f->Vibrazioni->GridSovi_DblClick();
     EXPECT_EQ(chiamata, QStringLiteral("G5/") + f->Vibrazioni->GridSovi->model()->index(1, 0).data().toString());
     ASSERT_TRUE(ClicAlPosto(f->cmdNuovoDett));
     EXPECT_EQ(chiamata, QStringLiteral("G5/0"));
@@ -433,7 +433,7 @@ TEST_F(SorgentiAzienda, SostanzaValutataNellaSuaFinestraEClasseDeiLavoratori)
     Riga(f->Sostanze->GridSost, 0);
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblSostDes"))->text(), QStringLiteral("Solvente"));
     EXPECT_EQ(f->Sostanze->lblClasseRischio->text(), QStringLiteral("Basso"));
-    f->GridSost_DblClick();
+    f->Sostanze->GridSost_DblClick();
     EXPECT_EQ(membri, QStringLiteral("5/1"));
     EXPECT_EQ(f->Sostanze->lblIndicaRischio->text(), QStringLiteral("7,5"));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("lblLivEsp"))->text(), QStringLiteral("2,5"));
@@ -467,7 +467,7 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     Sql(QStringLiteral("INSERT INTO Sostanze (SostId, SostDittaCod, SostDes) VALUES (1, 5, 'Solvente')"));
     ApriDitta(1, 7);
     Riga(f->Sostanze->GridSost, 0);
-    f->GridSost_DblClick();
+    f->Sostanze->GridSost_DblClick();
     EXPECT_TRUE(f->Sostanze->fraSostanze->isEnabled());
     EXPECT_FALSE(f->Sostanze->GridSost->isEnabled());
     EXPECT_TRUE(f->cmdEliminaDett->isEnabled());
@@ -491,7 +491,7 @@ TEST_F(SorgentiAzienda, SostanzeEPostazioniModificateNelDettaglio)
     Riga(f->Postazioni->gridVdt, 1);
     Riga(f->Postazioni->gridVdt, 0);
     EXPECT_EQ(f->Postazioni->txtVdtDes->text(), QStringLiteral("Ufficio"));
-    f->gridVdt_DblClick();
+    f->Postazioni->gridVdt_DblClick();
     EXPECT_TRUE(f->Postazioni->fraVdt->isEnabled());
     f->Postazioni->txtVdtAttivita->LetText(QStringLiteral("Contabilità"));
     ASSERT_TRUE(ClicAlPosto(f->cmdSalvaDett));

@@ -73,7 +73,7 @@ protected:
             chiaveExtra = multiKey;
             return std::optional<QString>(chiave);
         };
-        f->cmdCallStrumento_Click();
+        f->Strumento->cmdCallStrumento_Click();
     }
     QString chiaveExtra;
 };
