@@ -107,11 +107,14 @@ void frmCantieri::CreaControlli()
     Geo(SSTab, 90, 750, 12300, 6300);
     Generali = new CantieriGenerali(*this);
     Descrittivi = new CantieriDescrittivi(*this);
-    Principali = new CantieriPrincipali(*this);
+    // The company pages share the contractors' page (its grid, its entry
+    // frames and its company): each is handed it.
     Imprese = new CantieriImprese(*this);
-    Lavoratori = new CantieriLavoratori(*this);
-    Attrezzature = new CantieriAttrezzature(*this);
-    Attivita = new CantieriAttivita(*this);
+    Principali = new CantieriPrincipali(*this, *Imprese);
+    Imprese->ImpostaPrincipali(Principali);
+    Lavoratori = new CantieriLavoratori(*this, *Imprese);
+    Attrezzature = new CantieriAttrezzature(*this, *Imprese);
+    Attivita = new CantieriAttivita(*this, *Imprese);
     Revisioni = new CantieriRevisioni(*this);
     Ponteggio = new CantieriPonteggio(*this);
     Demolizione = new CantieriDemolizione(*this);
@@ -390,21 +393,21 @@ void frmCantieri::PosizionaFocus()
     CampiVariati = false;
 }
 
+QString frmCantieri::PrincipaleMostrato() const { return txtPrincCod->text(); }
+
+void frmCantieri::MostraPrincipale(const QString& codice) { txtPrincCod->LetText(codice); }
+
+TastiCantiere frmCantieri::Tasti() const
+{
+    return {fraTastiDett,     cmdCall,           cmdSalvaDett,       cmdEliminaDett, fraTastiDemoPont,
+            cmdSalvaDemoPont, cmdAnnullaDemoPont, cmdEliminaDemoPont, chkAttSel};
+}
+
 void frmCantieri::SchedaCambiata(int nuova)
 {
     const int prima = schedaPrecedente_;
     schedaPrecedente_ = nuova;
     SSTab_Click(prima);
-}
-
-void frmCantieri::Colloca(QWidget* w, QWidget* scheda, int left, int top, int width, int height)
-{
-    if (w->parentWidget() != scheda) {
-        const bool visibile = !w->isHidden();
-        w->setParent(scheda);
-        w->setVisible(visibile);
-    }
-    w->setGeometry(Px(left), Px(top), width < 0 ? w->width() : Px(width), height < 0 ? w->height() : Px(height));
 }
 
 void frmCantieri::SSTab_Click(int PreviousTab)

@@ -5,9 +5,9 @@
 // state), the controls every tab shares and the commands; its pages are one
 // class a tab (frmCantieri_<page>.h), reached through their
 // interface (PaginaCantiere).
-#include "forms/PaginaFinestra.h"
 #include "forms/ValoriMostrati.h"
 #include "site/dati/ICantiereAperto.h"
+#include "site/finestre/frmCantieri_Pagina.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +37,9 @@ class CantieriDemolizione;
 class QCheckBox;
 class CantieriRevisioni;
 
-class frmCantieri : public QWidget, public ICantiereAperto, public IOspitePagina {
+// Its pages reach it as IOspiteCantiere, which only the window itself hands
+// them.
+class frmCantieri : public QWidget, public ICantiereAperto, private IOspiteCantiere {
     Q_OBJECT
 public:
     static constexpr int NumeroSchede = 10;
@@ -57,7 +59,7 @@ public:
     Q_INVOKABLE void OnOffControlliForm();
     Q_INVOKABLE void VariazioneCampo() override;
 
-    cCantieri& Cantiere() { return *cantiere_; }
+    cCantieri& Cantiere() override { return *cantiere_; }
     // Changed-record state: true from the first change of a site read until
     // it is saved or discarded.
     bool CampiVariati = false;
@@ -66,8 +68,8 @@ public:
     bool SchedaVisibile(int i) const;
     bool SchedaSelezionabile(int i) const;
     // The site and principal codes of the fields, as numbers.
-    qint32 CodiceCantiere() const;
-    qint32 CodicePrincipale() const;
+    qint32 CodiceCantiere() const override;
+    qint32 CodicePrincipale() const override;
 
     // What other windows read and show here (frmCantieri_Interfaccia.cpp).
     QString CodiceMostrato() const override;
@@ -133,28 +135,26 @@ public:
     void StatoDettaglio(int modo) override;
     // The detail closed and emptied, the tabs free again.
     void ChiudiDettaglio();
-    // A shared control placed on page `scheda` at twips.
-    static void Colloca(QWidget* w, QWidget* scheda, int left, int top, int width = -1, int height = -1);
     // The company of the contractors' detail made the principal, if the
     // user agrees.
-    void ImpostaImpresaPrincipale();
+    void ImpostaImpresaPrincipale() override;
     // Stores the principal in the site row and refreshes; false when the
     // site row could not be read or written (shown).
-    bool AggiornaImpresaPrincipale();
-    void VisualizzaImpresaPrincipale();
+    bool AggiornaImpresaPrincipale() override;
+    void VisualizzaImpresaPrincipale() override;
     // The site record's revisions shown again.
-    void CaricaRevisioni();
+    void CaricaRevisioni() override;
     // Code is filling the fields: their changes are no user's.
     bool InVisualizzazione() const override { return inVisualizzazione_; }
-    void Visualizzazione(bool in) { inVisualizzazione_ = in; }
+    void Visualizzazione(bool in) override { inVisualizzazione_ = in; }
     // A typed key in a site field: a change when its text differs from the
     // one shown.
-    void CampoCantiere_Cambia(const usrText* campo);
+    void CampoCantiere_Cambia(const usrText* campo) override;
     // The company grid and the detail buttons as the current page wants
     // them (the all-workers view disables them).
-    void ModoTuttiLavoratori();
+    void ModoTuttiLavoratori() override;
     // The window is loaded (its site record exists).
-    bool Caricata() const { return cantiere_ != nullptr; }
+    bool Caricata() const override { return cantiere_ != nullptr; }
     // ---- the site record as the pages reach it (IOspitePagina) ----
     bool RecordCaricato() const override;
     qint64 CodiceRecord() const override { return CodiceCantiere(); }
@@ -190,6 +190,15 @@ protected:
 
 private:
     friend class frmCantieriTest;
+
+    // ---- what only the pages reach (IOspiteCantiere) ----
+    QWidget* Vista() override { return this; }
+    QString Titolo() const override { return windowTitle(); }
+    ICantiereAperto* CantiereAperto() override { return this; }
+    QString PrincipaleMostrato() const override;
+    void MostraPrincipale(const QString& codice) override;
+    void SegnaVariato(bool variato) override { CampiVariati = variato; }
+    TastiCantiere Tasti() const override;
 
     void CreaControlli();
     void CreaTastiDettaglio(QWidget* scheda);

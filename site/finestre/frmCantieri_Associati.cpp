@@ -12,7 +12,6 @@
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QGroupBox>
@@ -28,7 +27,10 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriAssociati::CantieriAssociati(frmCantieri& finestra, const Voci& voci) : PaginaCantiere(finestra), voci_(voci) {}
+CantieriAssociati::CantieriAssociati(IOspiteCantiere& finestra, CantieriImprese& imprese, const Voci& voci)
+    : PaginaCantiere(finestra), imprese_(imprese), voci_(voci)
+{
+}
 
 void CantieriAssociati::Collega(QTableView* griglia, QGroupBox* dettaglio)
 {
@@ -46,10 +48,10 @@ QWidget* CantieriAssociati::Griglia() const { return griglia_; }
 
 bool CantieriAssociati::Entra()
 {
-    CantieriImprese& im = *f_.Imprese;
+    CantieriImprese& im = imprese_;
     im.PosaSu(this, voci_.altezzaImprese);
     if (im.VerificaImpreseCantiere(true)) return false;
-    frmCantieri::Colloca(f_.fraTastiDett, this, 10650, voci_.altoTasti, -1, 1305);
+    Colloca(Finestra().Tasti().dettaglio, this, 10650, voci_.altoTasti, -1, 1305);
     return true;
 }
 
@@ -57,12 +59,12 @@ QString CantieriAssociati::Collegati(bool tutte) const
 {
     const QLatin1String tabella(voci_.tabella), relazione(voci_.relazione);
     const QString impresa =
-        tutte ? QString() : QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(f_.Imprese->GridImpr));
+        tutte ? QString() : QStringLiteral(" And RelaImprSub = ") + N(CodiceRiga(imprese_.GridImpr));
     return QStringLiteral(" FROM Rel_Lavo_Attr INNER JOIN ") + tabella + QStringLiteral(" ON (Rel_Lavo_Attr.") +
            relazione + QStringLiteral(" = ") + tabella + u'.' + QLatin1String(voci_.chiave) +
            QStringLiteral(") AND  (Rel_Lavo_Attr.RelaImprSub = ") + tabella + u'.' + QLatin1String(voci_.ditta) +
-           QStringLiteral(")  Where RelaCodCant = ") + N(f_.CodiceCantiere()) +
-           QStringLiteral(" And RelaImprPrinc = ") + N(f_.CodicePrincipale()) + impresa + QStringLiteral(" And ") +
+           QStringLiteral(")  Where RelaCodCant = ") + N(Finestra().CodiceCantiere()) +
+           QStringLiteral(" And RelaImprPrinc = ") + N(Finestra().CodicePrincipale()) + impresa + QStringLiteral(" And ") +
            relazione + QStringLiteral(" <> 0 ");
 }
 
@@ -85,35 +87,35 @@ bool CantieriAssociati::Registra()
         [&] {
             r.Inserisci();
             if (r.StatoOper() != ModClassi::statoOk) return false;
-            voci_.associa(f_.CodiceCantiere(), f_.CodicePrincipale(), f_.Imprese->CodiceImpresa(), Id(),
+            voci_.associa(Finestra().CodiceCantiere(), Finestra().CodicePrincipale(), imprese_.CodiceImpresa(), Id(),
                           ModTAVRO::AssociaAggiungi);
             CampoChiave()->LetText(N(Id()));
             return true;
         },
         [this](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
         });
 }
 
 void CantieriAssociati::Lega(qint32 impresa, qint32 id, int operazione)
 {
     try {
-        voci_.associa(f_.CodiceCantiere(), f_.CodicePrincipale(), impresa, id, operazione);
+        voci_.associa(Finestra().CodiceCantiere(), Finestra().CodicePrincipale(), impresa, id, operazione);
     } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
     }
 }
 
 bool CantieriAssociati::Elimina()
 {
-    Lega(f_.Imprese->CodiceImpresa(), Id(), ModTAVRO::AssociaElimina);
+    Lega(imprese_.CodiceImpresa(), Id(), ModTAVRO::AssociaElimina);
     return true;
 }
 
 void CantieriAssociati::Chiama()
 {
-    const qint32 impresa = f_.Imprese->CodiceImpresa();
-    const QString chiavi = N(f_.CodiceCantiere()) + u';' + N(f_.CodicePrincipale()) + u';' + N(impresa);
+    const qint32 impresa = imprese_.CodiceImpresa();
+    const QString chiavi = N(Finestra().CodiceCantiere()) + u';' + N(Finestra().CodicePrincipale()) + u';' + N(impresa);
     usrText* chiave = CampoChiave();
     if (!ModClassi::CercaConLookUp(QLatin1String(voci_.tabella), chiave, chiavi, 0, 0, nullptr)) return;
     Lega(impresa, modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(chiave->text())), ModTAVRO::AssociaAggiungi);
@@ -122,13 +124,13 @@ void CantieriAssociati::Chiama()
 
 void CantieriAssociati::ImpresaScelta()
 {
-    f_.Imprese->MostraScelta();
+    imprese_.MostraScelta();
     Carica();
 }
 
 void CantieriAssociati::ImpresaAperta()
 {
-    f_.Imprese->lblDesImpr->setText(ControlliScheda::TestoRiga(f_.Imprese->GridImpr, 1));
+    imprese_.lblDesImpr->setText(ControlliScheda::TestoRiga(imprese_.GridImpr, 1));
 }
 
 void CantieriAssociati::GridVoci_RowColChange()
@@ -148,7 +150,7 @@ void CantieriAssociati::GridVoci_DblClick()
     if (r.LeggiNuovo(chiave->text(), NomeUtente, 0, 1) && r.TipoOper == ModClassi::tipoTrovato) {
         Mostra();
         Abilita(true);
-        f_.AbilitaSchede(false);
+        Finestra().AbilitaSchede(false);
     }
-    f_.StatoDettaglio(2);
+    Finestra().StatoDettaglio(2);
 }

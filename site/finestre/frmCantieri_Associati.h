@@ -11,6 +11,7 @@
 
 class QGroupBox;
 class QTableView;
+class CantieriImprese;
 
 class CantieriAssociati : public PaginaCantiere {
 public:
@@ -48,7 +49,7 @@ public:
     void GridVoci_DblClick();
 
 protected:
-    CantieriAssociati(frmCantieri& finestra, const Voci& voci);
+    CantieriAssociati(IOspiteCantiere& finestra, CantieriImprese& imprese, const Voci& voci);
     // The grid and the detail frame, once built: the frame locked, the
     // grid's rows followed.
     void Collega(QTableView* griglia, QGroupBox* dettaglio);
@@ -65,6 +66,9 @@ protected:
     // (`nuovo`: for an insert).
     virtual void Mostra() = 0;
     virtual void Scrivi(bool nuovo) = 0;
+
+    // The contractors' page: the company whose items these are.
+    CantieriImprese& imprese_;
 
 private:
     // The link written (`operazione`); a failure shown.

@@ -15,7 +15,6 @@
 #include "site/dati/EliminaCantiere.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 
@@ -36,7 +35,8 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriAttivita::CantieriAttivita(frmCantieri& finestra) : PaginaCantiere(finestra)
+CantieriAttivita::CantieriAttivita(IOspiteCantiere& finestra, CantieriImprese& imprese)
+    : PaginaCantiere(finestra), imprese_(imprese)
 {
     setObjectName(QStringLiteral("CantieriAttivita"));
     GridAtti = ControlliScheda::Griglia("GridAtti", this, 90, 150, 10400, 2800);
@@ -89,12 +89,12 @@ void CantieriAttivita::ImpostaModulo(int modulo)
 
 bool CantieriAttivita::Entra()
 {
-    frmCantieri::Colloca(f_.fraTastiDett, this, 10680, 1020);
-    f_.cmdCall->hide();
-    f_.cmdSalvaDett->hide();
-    f_.cmdEliminaDett->move(0, modFunzioni::Px(660));
+    Colloca(Finestra().Tasti().dettaglio, this, 10680, 1020);
+    Finestra().Tasti().chiama->hide();
+    Finestra().Tasti().salvaDettaglio->hide();
+    Finestra().Tasti().eliminaDettaglio->move(0, modFunzioni::Px(660));
     // The grid is loaded as the window closes the detail after.
-    return !f_.Imprese->VerificaImpreseCantiere(true);
+    return !imprese_.VerificaImpreseCantiere(true);
 }
 
 void CantieriAttivita::Scelta(bool corrente) { fraTastiRelazione->setVisible(corrente && ModuloCorrente == 2); }
@@ -106,8 +106,8 @@ void CantieriAttivita::Carica()
                                        "IIf(AttiEffettuata <> 0, 'Si', 'No') AS AttiEffettuata, DittaRaso ") +
                         QStringLiteral(" FROM Attivita_di_cantiere INNER JOIN Aziende ON "
                                        "Attivita_di_cantiere.AttiImprCod = Aziende.DittaCod ") +
-                        QStringLiteral(" Where AttiCantCod = ") + N(f_.CodiceCantiere()) +
-                        QStringLiteral(" And AttiImprPrinc = ") + N(f_.CodicePrincipale()) +
+                        QStringLiteral(" Where AttiCantCod = ") + N(Finestra().CodiceCantiere()) +
+                        QStringLiteral(" And AttiImprPrinc = ") + N(Finestra().CodicePrincipale()) +
                         QStringLiteral(" Order by AttiDataIni, AttiDataFine ");
     ModClassi::CaricaGriglia(GridAtti, sql, 0);
     txtAttiCod->LetText(QString());
@@ -117,7 +117,7 @@ void CantieriAttivita::Carica()
         lblDesAtti->setText(u' ' + TestoRiga(GridAtti, 1));
     }
     CaricaSchedeAttivita();
-    f_.cmdEliminaDett->setEnabled(GridAtti->isEnabled());
+    Finestra().Tasti().eliminaDettaglio->setEnabled(GridAtti->isEnabled());
 }
 
 void CantieriAttivita::GridAtti_RowColChange()
@@ -147,9 +147,9 @@ bool CantieriAttivita::Nuovo()
 void CantieriAttivita::ApriSchedaAttivita()
 {
     const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
-    const qint32 cantiere = f_.CodiceCantiere(), principale = f_.CodicePrincipale();
+    const qint32 cantiere = Finestra().CodiceCantiere(), principale = Finestra().CodicePrincipale();
     FinestraComune::ApriPerNome<ISchedaAttivita>(
-        &f_, QStringLiteral("frmSchedeRischio"),
+        Finestra().Vista(), QStringLiteral("frmSchedeRischio"),
         [cantiere, principale, atti](ISchedaAttivita& s) {
             s.ImpostaCantiere(cantiere, principale);
             s.ImpostaAttivita(atti);
@@ -167,7 +167,7 @@ void CantieriAttivita::CaricaSchedeAttivita()
     const QString sql =
         QStringLiteral("SELECT SkriDes, AnatDes From Schede_Rischio_Cantiere INNER JOIN qSchedeAttivita ON "
                        "Schede_Rischio_Cantiere.SricSkriCod = qSchedeAttivita.SkriId ") +
-        QStringLiteral(" Where Schede_Rischio_Cantiere.SricCantCod = ") + N(f_.CodiceCantiere()) +
+        QStringLiteral(" Where Schede_Rischio_Cantiere.SricCantCod = ") + N(Finestra().CodiceCantiere()) +
         QStringLiteral(" And Schede_Rischio_Cantiere.SricAttiCod = ") +
         N(qint64(modFunzioni::ValoreVal(txtAttiCod->text())));
     try {
@@ -188,15 +188,15 @@ bool CantieriAttivita::Elimina()
         ui::vbYes)
         return false;
     const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
-    const qint32 cantiere = f_.CodiceCantiere();
+    const qint32 cantiere = Finestra().CodiceCantiere();
     ModClassi::InTransazione(
         [&] {
             ModCantieri::EliminaAttivita(cantiere, atti);
-            ModTAVRO::AggiornaDateCantiere(&f_, cantiere, f_.CodicePrincipale());
+            ModTAVRO::AggiornaDateCantiere(Finestra().CantiereAperto(), cantiere, Finestra().CodicePrincipale());
             return true;
         },
         [this](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
         });
     Carica();
     return false;
@@ -216,20 +216,20 @@ bool CantieriAttivita::ModificheInSospeso() const { return cmdSalvaRelazione->is
 
 void CantieriAttivita::txtDesRelaInte_Change()
 {
-    if (!f_.Caricata() || f_.InVisualizzazione()) return;
-    if (txtDesRelaInte->toPlainText() != f_.Cantiere().CantDesRelaInte && !f_.CampiVariati) {
+    if (!Finestra().Caricata() || Finestra().InVisualizzazione()) return;
+    if (txtDesRelaInte->toPlainText() != Finestra().Cantiere().CantDesRelaInte && !Finestra().RecordVariato()) {
         cmdSalvaRelazione->setEnabled(true);
         cmdAnnullaRelazione->setEnabled(true);
-        f_.VariazioneCampo();
+        Finestra().VariazioneCampo();
     }
 }
 
 void CantieriAttivita::cmdSalvaRelazione_Click()
 {
-    cCantieri& c = f_.Cantiere();
+    cCantieri& c = Finestra().Cantiere();
     const QString prima = c.CantDesRelaInte;
     c.CantDesRelaInte = txtDesRelaInte->toPlainText();
-    c.Aggiorna(QString::number(f_.CodiceCantiere()), NomeUtente);
+    c.Aggiorna(QString::number(Finestra().CodiceCantiere()), NomeUtente);
     if (c.StatoOper() != ModClassi::statoOk) {
         // Not stored: the text stays changed, and so does the window.
         c.CantDesRelaInte = prima;
@@ -240,11 +240,11 @@ void CantieriAttivita::cmdSalvaRelazione_Click()
 
 void CantieriAttivita::cmdAnnullaRelazione_Click()
 {
-    f_.Visualizzazione(true);
-    txtDesRelaInte->setPlainText(f_.Cantiere().CantDesRelaInte);
-    f_.Visualizzazione(false);
+    Finestra().Visualizzazione(true);
+    txtDesRelaInte->setPlainText(Finestra().Cantiere().CantDesRelaInte);
+    Finestra().Visualizzazione(false);
     cmdSalvaRelazione->setEnabled(false);
     cmdAnnullaRelazione->setEnabled(false);
-    f_.CampiVariati = false;
-    f_.AbilitaSchede(true);
+    Finestra().SegnaVariato(false);
+    Finestra().AbilitaSchede(true);
 }

@@ -14,12 +14,13 @@ class QPushButton;
 class QTableView;
 class QTextEdit;
 class usrText;
+class CantieriImprese;
 
 // Tab 6: the site's activities, their risk sheets, and in module 2 the
 // report on the interferences.
 class CantieriAttivita : public PaginaCantiere {
 public:
-    explicit CantieriAttivita(frmCantieri& finestra);
+    CantieriAttivita(IOspiteCantiere& finestra, CantieriImprese& imprese);
     void ImpostaModulo(int modulo);
 
     bool Entra() override;
@@ -60,4 +61,7 @@ private:
     void ApriSchedaAttivita();
     void CaricaSchedeAttivita();
     void txtDesRelaInte_Change();
+
+    // The contractors' page: the site's companies checked there.
+    CantieriImprese& imprese_;
 };

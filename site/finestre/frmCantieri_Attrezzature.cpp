@@ -11,7 +11,6 @@
 #include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QComboBox>
@@ -29,8 +28,8 @@ QString Lettera(const QComboBox* c) { return c->currentText().left(1); }
 
 } // namespace
 
-CantieriAttrezzature::CantieriAttrezzature(frmCantieri& finestra)
-    : CantieriAssociati(finestra, {"Attrezzature_Macchinari", "AttrId", "AttrDittaCod", "RelaAttrId",
+CantieriAttrezzature::CantieriAttrezzature(IOspiteCantiere& finestra, CantieriImprese& imprese)
+    : CantieriAssociati(finestra, imprese, {"Attrezzature_Macchinari", "AttrId", "AttrDittaCod", "RelaAttrId",
                                    &ModTAVRO::AssociaAttrezzatureImpresa, 3075, 4110}),
       macchinario_(std::make_unique<cMacchinari>())
 {
@@ -99,7 +98,7 @@ void CantieriAttrezzature::CaricaCampiAttrezzatura()
 void CantieriAttrezzature::ScriviMacchinario()
 {
     cMacchinari& m = *macchinario_;
-    m.AttrDittaCod = f_.Imprese->CodiceImpresa();
+    m.AttrDittaCod = imprese_.CodiceImpresa();
     m.AttrDes = txtAttrDes->text();
     m.AttrMarchioCE = Lettera(cboMarchioCE);
     m.AttrVerifichePer = Lettera(cboVerifichePer);

@@ -10,12 +10,13 @@ class QGroupBox;
 class QTableView;
 class cMacchinari;
 class usrText;
+class CantieriImprese;
 
 // Tab 5: the machines and equipment the contractor chosen brings to the
 // site, and the one in the detail.
 class CantieriAttrezzature : public CantieriAssociati {
 public:
-    explicit CantieriAttrezzature(frmCantieri& finestra);
+    CantieriAttrezzature(IOspiteCantiere& finestra, CantieriImprese& imprese);
     ~CantieriAttrezzature() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).

@@ -12,7 +12,6 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
-#include "site/finestre/frmCantieri.h"
 #include "siteplan/dati/cDemolizioni.h"
 
 #include <QCheckBox>
@@ -38,7 +37,7 @@ QTextEdit* Testo(const char* nome, QWidget* padre, int left, int top, int width,
 
 } // namespace
 
-CantieriDemolizione::CantieriDemolizione(frmCantieri& finestra)
+CantieriDemolizione::CantieriDemolizione(IOspiteCantiere& finestra)
     : SchedaCantiere(finestra), cDemo(std::make_unique<cDemolizioni>())
 {
 }
@@ -63,9 +62,9 @@ void CantieriDemolizione::Crea()
     lvDemo->setColumnWidth(0, modFunzioni::Px(3700));
 
     connect(cboDemoImpr, &QComboBox::currentIndexChanged, this, [this] { cboDemoImpr_Click(); });
-    connect(txtDemoDur, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
+    connect(txtDemoDur, &usrText::Cambia, this, [this] { Finestra().VariazioneCampo(); });
     for (QTextEdit* t : {txtDemoDes, txtAreaCirc})
-        connect(t, &QTextEdit::textChanged, &f_, &frmCantieri::VariazioneCampo);
+        connect(t, &QTextEdit::textChanged, this, [this] { Finestra().VariazioneCampo(); });
 }
 
 qint32 CantieriDemolizione::CodiceDemoImpr() const
@@ -93,9 +92,9 @@ QString CantieriDemolizione::ImpresaMancante() const
 
 void CantieriDemolizione::CaricaAttivitaDemolizione()
 {
-    const QVariantList chiavi = {f_.CodiceCantiere(), CodiceDemoImpr()};
+    const QVariantList chiavi = {Finestra().CodiceCantiere(), CodiceDemoImpr()};
     try {
-        if (f_.chkAttSel->isChecked())
+        if (Finestra().Tasti().attivitaScelte->isChecked())
             RiempiLista(lvDemo,
                         QStringLiteral("Select AdemDes, AdemId, AdemDoc From Demolizioni_Attivita INNER JOIN "
                                        "Anag_Attivita_Demolizione ON Demolizioni_Attivita.DeatAdemId = "
@@ -118,7 +117,7 @@ void CantieriDemolizione::CaricaAttivitaDemolizione()
 void CantieriDemolizione::Aggiorna_Attivita_Demolizione()
 {
     platform::db::Connection& cn = ModClassi::Connessione();
-    const qint32 cantiere = f_.CodiceCantiere();
+    const qint32 cantiere = Finestra().CodiceCantiere();
     const qint32 impresa = CodiceDemoImpr();
     cn.Execute(QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
                {cantiere, impresa});
@@ -134,7 +133,7 @@ void CantieriDemolizione::Aggiorna_Attivita_Demolizione()
 void CantieriDemolizione::ScriviDatiDemolizione()
 {
     cDemolizioni& d = *cDemo;
-    d.DemoCantCod = f_.CodiceCantiere();
+    d.DemoCantCod = Finestra().CodiceCantiere();
     d.DemoImprCod = cboDemoImpr->currentData().toInt();
     d.DemoGioPrev = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoDur->text()));
     d.DemoDes = txtDemoDes->toPlainText();
@@ -178,7 +177,7 @@ bool CantieriDemolizione::Elimina()
             if (cDemo->StatoOper() != ModClassi::statoOk) return false;
             ModClassi::Connessione().Execute(
                 QStringLiteral("Delete From Demolizioni_Attivita Where DeatCantCod = ? And DeatImprCod = ?"),
-                {f_.CodiceCantiere(), CodiceDemoImpr()});
+                {Finestra().CodiceCantiere(), CodiceDemoImpr()});
             return true;
         },
         [this](const platform::Errore& e) { Avviso(e.Description()); });
@@ -190,5 +189,5 @@ void CantieriDemolizione::cboDemoImpr_Click()
 {
     if (cboDemoImpr->currentIndex() < 0 || !SceltaNuova(cboDemoImpr, tagDemoImpr_)) return;
     txtDemoImpr->LetText(QString::number(cboDemoImpr->currentData().toInt()));
-    f_.VariazioneCampo();
+    Finestra().VariazioneCampo();
 }

@@ -15,7 +15,7 @@ class usrText;
 // all of the catalogue or (the window's filter on) the sheet's own.
 class CantieriDemolizione : public SchedaCantiere {
 public:
-    explicit CantieriDemolizione(frmCantieri& finestra);
+    explicit CantieriDemolizione(IOspiteCantiere& finestra);
     ~CantieriDemolizione() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).

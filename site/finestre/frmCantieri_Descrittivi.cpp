@@ -11,7 +11,7 @@
 
 using namespace ControlliScheda;
 
-CantieriDescrittivi::CantieriDescrittivi(frmCantieri& finestra) : PaginaCantiere(finestra)
+CantieriDescrittivi::CantieriDescrittivi(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
 {
     setObjectName(QStringLiteral("CantieriDescrittivi"));
     QGroupBox* f = Riquadro("fraDescrittivi", QString(), this, 90, 60, 11500, 5700);

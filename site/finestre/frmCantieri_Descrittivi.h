@@ -12,7 +12,7 @@ class QTextEdit;
 // Tab 1 "Dati descrittivi": four descriptions of the site and its area.
 class CantieriDescrittivi : public PaginaCantiere {
 public:
-    explicit CantieriDescrittivi(frmCantieri& finestra);
+    explicit CantieriDescrittivi(IOspiteCantiere& finestra);
     void ImpostaModulo(int modulo);
 
     void MostraCantiere(const cCantieri& c) override;

@@ -17,7 +17,6 @@
 #include "platform/ui/dialoghi.h"
 #include "site/dati/ImportiCantiere.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 
 #include <QGroupBox>
@@ -52,7 +51,7 @@ QPushButton* Calcolo(int i, const QString& suggerimento, QWidget* padre, int lef
 
 } // namespace
 
-CantieriGenerali::CantieriGenerali(frmCantieri& finestra)
+CantieriGenerali::CantieriGenerali(IOspiteCantiere& finestra)
     : PaginaCantiere(finestra), comune_(std::make_unique<cComuni>())
 {
     setObjectName(QStringLiteral("CantieriGenerali"));
@@ -247,14 +246,14 @@ double CantieriGenerali::Importo(const usrText* campo) const
 void CantieriGenerali::CalcolaOneriContratto()
 {
     txtImpLavoriSic->LetText(QString());
-    if (const auto oneri = ModCantieri::OneriContratto(f_.CodiceCantiere(), f_.CodicePrincipale()))
+    if (const auto oneri = ModCantieri::OneriContratto(Finestra().CodiceCantiere(), Finestra().CodicePrincipale()))
         MostraImporto(txtImpLavoriSic, *oneri);
 }
 
 void CantieriGenerali::MostraCalcolato(usrText* campo, double valore)
 {
     MostraImporto(campo, valore);
-    f_.CampoCantiere_Cambia(campo);
+    Finestra().CampoCantiere_Cambia(campo);
 }
 
 void CantieriGenerali::cmdCalcEnt_Click(int Index)
@@ -262,7 +261,7 @@ void CantieriGenerali::cmdCalcEnt_Click(int Index)
     if (ModuloCorrente == 2) {
         CalcolaOneriContratto();
         // Computed, not typed: a change of the contract all the same.
-        f_.CampoCantiere_Cambia(txtImpLavoriSic);
+        Finestra().CampoCantiere_Cambia(txtImpLavoriSic);
         return;
     }
     cOpzioni opzioni;
@@ -276,22 +275,22 @@ void CantieriGenerali::cmdCalcEnt_Click(int Index)
         case UominiGiorno::SenzaOpzioni:
             ui::MsgBox(QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno uomo e "
                                       "la percentuale maestranze."),
-                       ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+                       ui::vbOKOnly | ui::vbInformation, Finestra().Titolo());
             return;
         case UominiGiorno::Eccessivi:
             ui::MsgBox(QStringLiteral("Il numero di uomini-giorno calcolato supera %1.")
                            .arg(ModCantieri::MassimoUominiGiorno),
-                       ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+                       ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
             return;
         case UominiGiorno::Nessuno: txtEntUomoGiorni->LetText(QString()); break;
         case UominiGiorno::Calcolati: txtEntUomoGiorni->LetText(QString::number(u.giorni)); break;
         }
         // Computed, not typed: a change of the site all the same.
-        f_.CampoCantiere_Cambia(txtEntUomoGiorni);
+        Finestra().CampoCantiere_Cambia(txtEntUomoGiorni);
     } else {
         FinestraComune::ApriPerNome<IFinestraCantiere>(
-            &f_, QStringLiteral("frmStimaCosti"),
-            [this](IFinestraCantiere& f) { f.ImpostaCantiere(f_.CodiceCantiere(), 0); },
+            Finestra().Vista(), QStringLiteral("frmStimaCosti"),
+            [this](IFinestraCantiere& f) { f.ImpostaCantiere(Finestra().CodiceCantiere(), 0); },
             QStringLiteral("La stima dei costi della sicurezza non è ancora disponibile."));
     }
 }
@@ -316,5 +315,5 @@ void CantieriGenerali::LeggiComune()
     txtCitta->LetText(comune_->ComuDes);
     txtProv->LetText(comune_->ComuProv);
     // Picked from the list or read for the code: a change like a typed one.
-    for (usrText* t : {txtComuCod, txtCap, txtCitta, txtProv}) f_.CampoCantiere_Cambia(t);
+    for (usrText* t : {txtComuCod, txtCap, txtCitta, txtProv}) Finestra().CampoCantiere_Cambia(t);
 }

@@ -21,7 +21,7 @@ class usrText;
 // the amounts with their computing buttons and the period of the works.
 class CantieriGenerali : public PaginaCantiere {
 public:
-    explicit CantieriGenerali(frmCantieri& finestra);
+    explicit CantieriGenerali(IOspiteCantiere& finestra);
     ~CantieriGenerali() override;
     void ImpostaModulo(int modulo);
     // Lengths and formats of the fields.

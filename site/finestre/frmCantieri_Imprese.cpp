@@ -18,7 +18,6 @@
 #include "site/dati/ModTAVRO_Cantieri.h"
 #include "site/dati/cCantieri.h"
 #include "site/finestre/frmAssociaImprese.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Principali.h"
 
 #include <QFrame>
@@ -37,7 +36,7 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriImprese::CantieriImprese(frmCantieri& finestra)
+CantieriImprese::CantieriImprese(IOspiteCantiere& finestra)
     : PaginaCantiere(finestra), azienda_(std::make_unique<cAziende>())
 {
 }
@@ -132,7 +131,7 @@ void CantieriImprese::CaricaGriglia(bool principali)
 {
     QString sql = QStringLiteral("Select DittaCod, DittaRaso, DittaCitta ") + QStringLiteral(" FROM ") +
                   QStringLiteral("Rel_Cantieri_Impr_Sub");
-    const QString cantiere = N(f_.CodiceCantiere());
+    const QString cantiere = N(Finestra().CodiceCantiere());
     if (principali) {
         sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprPrinc = Aziende.DittaCod") +
                QStringLiteral(" Where CaisCantCod = ") + cantiere +
@@ -140,7 +139,7 @@ void CantieriImprese::CaricaGriglia(bool principali)
     } else {
         sql += QStringLiteral(" INNER JOIN Aziende ON Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod") +
                QStringLiteral(" Where CaisCantCod = ") + cantiere + QStringLiteral(" And CaisImprPrinc = ") +
-               N(f_.CodicePrincipale());
+               N(Finestra().CodicePrincipale());
         if (ModuloCorrente == 2)
             sql += QStringLiteral(" And  ( CaisImprPrinc <> [DITTACOD]) ");
         else
@@ -153,11 +152,11 @@ void CantieriImprese::CaricaGriglia(bool principali)
 bool CantieriImprese::VerificaImpreseCantiere(bool griglia)
 {
     const auto rifiuta = [this](int messaggio) {
-        ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+        ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, Finestra().Titolo());
         return true;
     };
     try {
-        if (ModuloCorrente == 2 && f_.CodicePrincipale() == 0) return rifiuta(134);
+        if (ModuloCorrente == 2 && Finestra().CodicePrincipale() == 0) return rifiuta(134);
         if (!griglia) return false;
         CaricaGriglia(false);
         QTableView* g = GridImpr;
@@ -175,9 +174,9 @@ void CantieriImprese::PosaSu(QWidget* scheda, int altezza)
 {
     lblImpr->show();
     lblDesImpr->show();
-    frmCantieri::Colloca(lblImpr, scheda, 4170, 525);
-    frmCantieri::Colloca(lblDesImpr, scheda, 5055, 480);
-    frmCantieri::Colloca(GridImpr, scheda, 90, 900, 3810, altezza);
+    Colloca(lblImpr, scheda, 4170, 525);
+    Colloca(lblDesImpr, scheda, 5055, 480);
+    Colloca(GridImpr, scheda, 90, 900, 3810, altezza);
     GridImpr->setColumnHidden(2, true);
     // The narrow grid shows the name whole, heading included.
     GridImpr->setColumnWidth(1, Px(2750));
@@ -191,8 +190,8 @@ void CantieriImprese::MostraScelta()
 
 void CantieriImprese::RiquadriSu(QWidget* scheda, const QString& titolo, bool grassetto)
 {
-    frmCantieri::Colloca(FraImpr, scheda, 90, 3795);
-    frmCantieri::Colloca(fraImpr1, scheda, 7170, 360);
+    Colloca(FraImpr, scheda, 90, 3795);
+    Colloca(fraImpr1, scheda, 7170, 360);
     FraImpr->setTitle(titolo);
     QFont carattere = FraImpr->font();
     carattere.setBold(grassetto);
@@ -203,11 +202,11 @@ bool CantieriImprese::Entra()
 {
     GridImpr->setColumnHidden(2, false);
     GridImpr->setColumnWidth(1, Px(4200));
-    frmCantieri::Colloca(GridImpr, this, 90, 450, 7020, 3255);
-    frmCantieri::Colloca(FraImpr, this, 90, 3795);
-    frmCantieri::Colloca(fraImpr1, this, 7170, 360);
-    f_.cmdEliminaDett->move(0, Px(975));
-    frmCantieri::Colloca(f_.fraTastiDett, this, 6600, 3900);
+    Colloca(GridImpr, this, 90, 450, 7020, 3255);
+    Colloca(FraImpr, this, 90, 3795);
+    Colloca(fraImpr1, this, 7170, 360);
+    Finestra().Tasti().eliminaDettaglio->move(0, Px(975));
+    Colloca(Finestra().Tasti().dettaglio, this, 6600, 3900);
     if (VerificaImpreseCantiere(false)) return false;
     if (ModuloCorrente == 2) {
         azienda_->Pulisci();
@@ -232,14 +231,14 @@ void CantieriImprese::CaricaDatiImpresa()
     txtTelFax->LetText(a.DittaTelFax);
     txtDirTecnico->LetText(a.DittaDirTecnico);
     txtCapocantiere->LetText(a.DittaCapocantiere);
-    f_.Principali->VisualizzaDatiImpresa(a);
+    if (principali_) principali_->VisualizzaDatiImpresa(a);
 }
 
 void CantieriImprese::ImpresaScelta()
 {
     azienda_->Leggi(N(CodiceRiga(GridImpr)), 0);
     CaricaDatiImpresa();
-    f_.cmdEliminaDett->setEnabled(false);
+    Finestra().Tasti().eliminaDettaglio->setEnabled(false);
 }
 
 void CantieriImprese::ImpresaAperta()
@@ -247,9 +246,9 @@ void CantieriImprese::ImpresaAperta()
     if (azienda_->LeggiNuovo(txtImprCod->text(), NomeUtente, 0, 1) && azienda_->TipoOper == ModClassi::tipoTrovato) {
         CaricaDatiImpresa();
         Abilita(true);
-        f_.AbilitaSchede(false);
+        Finestra().AbilitaSchede(false);
     }
-    f_.StatoDettaglio(2);
+    Finestra().StatoDettaglio(2);
 }
 
 void CantieriImprese::Chiama(bool principale)
@@ -263,12 +262,12 @@ void CantieriImprese::AggiungiImpresa(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
     const auto presente = [this] {
-        ui::MsgBox(QStringLiteral("Impresa già presente"), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+        ui::MsgBox(QStringLiteral("Impresa già presente"), ui::vbOKOnly | ui::vbInformation, Finestra().Titolo());
     };
-    if (ModuloCorrente == 2 && !principale && impresa == f_.CodicePrincipale()) return presente();
-    const qint32 capo = principale ? impresa : f_.CodicePrincipale();
+    if (ModuloCorrente == 2 && !principale && impresa == Finestra().CodicePrincipale()) return presente();
+    const qint32 capo = principale ? impresa : Finestra().CodicePrincipale();
     const QString sql = QStringLiteral("Select CaisImprSub from Rel_Cantieri_Impr_Sub Where CaisCantCod = ") +
-                        N(f_.CodiceCantiere()) + QStringLiteral(" And CaisImprPrinc = ") + N(capo) +
+                        N(Finestra().CodiceCantiere()) + QStringLiteral(" And CaisImprPrinc = ") + N(capo) +
                         QStringLiteral(" And CaisImprsub = ") + N(impresa) + QStringLiteral(" And CaisDuvri = ") +
                         N(principale ? -1 : 0);
     if (ModClassi::HaRighe(sql)) return presente();
@@ -279,31 +278,31 @@ void CantieriImprese::AggiungiImpresa(bool principale)
 bool CantieriImprese::InserisciImpresaCantiere(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
-    const qint32 capo = principale ? impresa : f_.CodicePrincipale();
+    const qint32 capo = principale ? impresa : Finestra().CodicePrincipale();
     const QString sql =
         QStringLiteral("INSERT INTO Rel_Cantieri_Impr_Sub (CaisCantCod, CaisImprPrinc, CaisImprSub, CaisDuvri) "
                        "VALUES (") +
-        N(f_.CodiceCantiere()) + u',' + N(capo) + u',' + N(impresa) + u',' + N(principale ? -1 : 0) + u')';
+        N(Finestra().CodiceCantiere()) + u',' + N(capo) + u',' + N(impresa) + u',' + N(principale ? -1 : 0) + u')';
     try {
         long righe = 0;
         ModClassi::Connessione().Execute(sql, QVariantList(), &righe);
         return righe != 0;
     } catch (const platform::Errore& e) {
-        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+        ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
         return false;
     }
 }
 
 void CantieriImprese::ApriAssociaImprese(qint32 principale)
 {
-    frmAssociaImprese dialogo(&f_);
+    frmAssociaImprese dialogo(Finestra().Vista());
     dialogo.TipoAssociazione = frmAssociaImprese::assLavoratori;
-    dialogo.CantCod = f_.CodiceCantiere();
+    dialogo.CantCod = Finestra().CodiceCantiere();
     dialogo.ImprPrinc = principale;
     dialogo.ImprSub = CodiceImpresa();
     dialogo.Form_Load();
     dialogo.exec();
-    if (FraImpr->isEnabled() && txtImprRaso->isVisibleTo(&f_) && txtImprRaso->isEnabled()) txtImprRaso->SetFocus();
+    if (FraImpr->isEnabled() && txtImprRaso->isVisibleTo(Finestra().Vista()) && txtImprRaso->isEnabled()) txtImprRaso->SetFocus();
 }
 
 void CantieriImprese::ScriviImpresa()
@@ -335,7 +334,7 @@ bool CantieriImprese::RegistraImpresa(bool principale)
     const qint32 codice = a.NuovoCodice();
     if (codice == 0) {
         ui::MsgBox(QStringLiteral("Non è stato possibile attribuire il codice azienda."), ui::vbOKOnly | ui::vbExclamation,
-                   f_.windowTitle());
+                   Finestra().Titolo());
         return false;
     }
     txtImprCod->LetText(N(codice));
@@ -347,14 +346,14 @@ bool CantieriImprese::RegistraImpresa(bool principale)
             return a.StatoOper() == ModClassi::statoOk && InserisciImpresaCantiere(principale);
         },
         [this](const platform::Errore& e) {
-            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+            ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
         });
     if (!fatto) {
         // The next try takes a new code again.
         txtImprCod->LetText(QString());
         return false;
     }
-    if (principale) f_.ImpostaImpresaPrincipale();
+    if (principale) Finestra().ImpostaImpresaPrincipale();
     return true;
 }
 
@@ -367,8 +366,8 @@ bool CantieriImprese::Elimina()
 void CantieriImprese::EliminaImpresaCantiere(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
-    const qint32 cantiere = f_.CodiceCantiere();
-    const QString titolo = f_.windowTitle();
+    const qint32 cantiere = Finestra().CodiceCantiere();
+    const QString titolo = Finestra().Titolo();
     const auto rifiuta = [&titolo](const QString& testo) {
         ui::MsgBox(testo, ui::vbOKOnly | ui::vbInformation, titolo);
     };
@@ -395,34 +394,34 @@ void CantieriImprese::EliminaImpresaCantiere(bool principale)
                          QStringLiteral("\n") + QStringLiteral(" ad essa collegate?");
     if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, titolo) != ui::vbYes) return;
 
-    const QString principaleDigitato = f_.txtPrincCod->text();
+    const QString principaleDigitato = Finestra().PrincipaleMostrato();
     const bool fatto = ModClassi::InTransazione(
         [&] {
             if (!principale) {
-                ModCantieri::EliminaDatiImpresa(cantiere, f_.CodicePrincipale(), impresa, false, ModuloCorrente);
-                ModTAVRO::AggiornaDateCantiere(&f_, cantiere, f_.CodicePrincipale());
+                ModCantieri::EliminaDatiImpresa(cantiere, Finestra().CodicePrincipale(), impresa, false, ModuloCorrente);
+                ModTAVRO::AggiornaDateCantiere(Finestra().CantiereAperto(), cantiere, Finestra().CodicePrincipale());
                 return true;
             }
             // The site is left without a principal, and its row must say so
             // or nothing goes. First: reading the site stores a first
             // revision for the principal read when it has none, and the
             // principal's revisions go with its data.
-            f_.txtPrincCod->LetText(QString());
-            if (!f_.AggiornaImpresaPrincipale()) return false;
+            Finestra().MostraPrincipale(QString());
+            if (!Finestra().AggiornaImpresaPrincipale()) return false;
             for (qint32 sub : ModCantieri::ImpreseDelPrincipale(cantiere, impresa))
                 ModCantieri::EliminaDatiImpresa(cantiere, impresa, sub, true, ModuloCorrente);
             ModCantieri::EliminaDatiImpresa(cantiere, impresa, impresa, true, ModuloCorrente);
-            ModTAVRO::AggiornaDateCantiere(&f_, cantiere, 0);
+            ModTAVRO::AggiornaDateCantiere(Finestra().CantiereAperto(), cantiere, 0);
             return true;
         },
         [&titolo](const platform::Errore& e) { ui::MsgBox(e.Description(), ui::vbOKOnly | ui::vbExclamation, titolo); });
     if (!fatto && principale) {
         // Back to the site as stored.
-        f_.txtPrincCod->LetText(principaleDigitato);
-        cCantieri& c = f_.Cantiere();
+        Finestra().MostraPrincipale(principaleDigitato);
+        cCantieri& c = Finestra().Cantiere();
         c.ReviModulo = qint16(ModuloCorrente);
-        if (c.Leggi(QString::number(cantiere), 0)) f_.CaricaRevisioni();
-        f_.VisualizzaImpresaPrincipale();
+        if (c.Leggi(QString::number(cantiere), 0)) Finestra().CaricaRevisioni();
+        Finestra().VisualizzaImpresaPrincipale();
     }
     CaricaGriglia(principale);
 }

@@ -13,7 +13,6 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "site/dati/ModTAVRO_Cantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QCheckBox>
@@ -39,8 +38,8 @@ QCheckBox* Casella(const char* nome, const char* testo, QWidget* padre, int left
 
 } // namespace
 
-CantieriLavoratori::CantieriLavoratori(frmCantieri& finestra)
-    : CantieriAssociati(finestra, {"Lavoratori_Tavro", "LavoId", "LavoDittaCod", "RelaLavoId",
+CantieriLavoratori::CantieriLavoratori(IOspiteCantiere& finestra, CantieriImprese& imprese)
+    : CantieriAssociati(finestra, imprese, {"Lavoratori_Tavro", "LavoId", "LavoDittaCod", "RelaLavoId",
                                    &ModTAVRO::AssociaLavoratoriImpresa, 2900, 4080}),
       lavoratore_(std::make_unique<cLavoratori>())
 {
@@ -137,7 +136,7 @@ void CantieriLavoratori::CaricaCampiLavoratore()
 void CantieriLavoratori::ScriviLavoratore(bool nuovo)
 {
     cLavoratori& l = *lavoratore_;
-    l.LavoDittaCod = f_.Imprese->CodiceImpresa();
+    l.LavoDittaCod = imprese_.CodiceImpresa();
     l.LavoRaso = txtNomi->text();
     l.LavoMans = txtMans->text();
     l.LavoPrimoSoccorso = chkPrimoSoccorso->isChecked();
@@ -159,7 +158,7 @@ void CantieriLavoratori::CaricaAmbienti()
     QComboBox* c = cboAmbienti;
     c->clear();
     const QString sql = QStringLiteral("Select AmbiId, AmbiDes FROM Ambienti Where AmbiDittaCod = ") +
-                        N(f_.Imprese->CodiceImpresa()) + QStringLiteral(" Order by AmbiId ");
+                        N(imprese_.CodiceImpresa()) + QStringLiteral(" Order by AmbiId ");
     try {
         platform::db::Recordset rs = ModClassi::Connessione().Execute(sql);
         for (; !rs.Eof(); rs.MoveNext())
@@ -173,9 +172,9 @@ void CantieriLavoratori::CaricaAmbienti()
 void CantieriLavoratori::cmdNuovoAmbi_Click()
 {
     int nuovo = 0;
-    const qint32 impresa = f_.Imprese->CodiceImpresa();
+    const qint32 impresa = imprese_.CodiceImpresa();
     FinestraComune::ApriPerNome<IAmbienti>(
-        &f_, QStringLiteral("frmAmbienti"), [impresa](IAmbienti& a) { a.ImpostaDitta(impresa); },
+        Finestra().Vista(), QStringLiteral("frmAmbienti"), [impresa](IAmbienti& a) { a.ImpostaDitta(impresa); },
         QStringLiteral("L'anagrafica degli ambienti non è disponibile."), [&nuovo](QWidget* w) {
             if (auto* a = dynamic_cast<IAmbienti*>(w)) nuovo = a->AmbienteRegistrato(); });
     if (nuovo != 0) {
@@ -189,5 +188,5 @@ void CantieriLavoratori::cmdNuovoAmbi_Click()
 void CantieriLavoratori::chkTuttiLavo_Click()
 {
     Carica();
-    f_.ModoTuttiLavoratori();
+    Finestra().ModoTuttiLavoratori();
 }

@@ -13,12 +13,13 @@ class QPushButton;
 class QTableView;
 class cLavoratori;
 class usrText;
+class CantieriImprese;
 
 // Tab 4: the workers the contractor chosen brings to the site, or every
 // contractor's, and the worker in the detail.
 class CantieriLavoratori : public CantieriAssociati {
 public:
-    explicit CantieriLavoratori(frmCantieri& finestra);
+    CantieriLavoratori(IOspiteCantiere& finestra, CantieriImprese& imprese);
     ~CantieriLavoratori() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).

@@ -13,7 +13,6 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
-#include "site/finestre/frmCantieri.h"
 #include "siteplan/dati/InterfacceFinestre.h"
 #include "siteplan/dati/cPonteggi.h"
 
@@ -25,7 +24,7 @@
 using namespace ControlliScheda;
 namespace ui = platform::ui;
 
-CantieriPonteggio::CantieriPonteggio(frmCantieri& finestra)
+CantieriPonteggio::CantieriPonteggio(IOspiteCantiere& finestra)
     : SchedaCantiere(finestra), cPont(std::make_unique<cPonteggi>())
 {
 }
@@ -99,7 +98,7 @@ void CantieriPonteggio::Crea()
     connect(cboTipoPont, &QComboBox::currentIndexChanged, this, [this] { cboTipoPont_Click(); });
     connect(cboMontPont, &QComboBox::currentIndexChanged, this, [this] { cboMontPont_Click(); });
     for (usrText* t : {txtPontDur, txtPrepostoPont, txtProgPont, txtMarcaPont, txtModPont, txtNamPont})
-        connect(t, &usrText::Cambia, &f_, &frmCantieri::VariazioneCampo);
+        connect(t, &usrText::Cambia, this, [this] { Finestra().VariazioneCampo(); });
 }
 
 cRecord& CantieriPonteggio::Scheda() const { return *cPont; }
@@ -135,7 +134,7 @@ void CantieriPonteggio::AbilitaDescrizioniPonteggio(bool flag)
 
 void CantieriPonteggio::CaricaAttivitaPonteggio()
 {
-    const QVariantList cantiere = {f_.CodiceCantiere()};
+    const QVariantList cantiere = {Finestra().CodiceCantiere()};
     try {
         RiempiLista(lvPont,
                     QStringLiteral("Select AttiDes, AttiCod, AttiPonteggio From Attivita_di_cantiere "
@@ -161,7 +160,7 @@ bool CantieriPonteggio::Aggiorna_Attivita_Ponteggio()
                 const QString sql =
                     QStringLiteral("Update Attivita_di_cantiere Set AttiPonteggio = ") +
                     (voce->checkState(0) == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False")) +
-                    QStringLiteral(" Where AttiCantCod = ") + QString::number(f_.CodiceCantiere()) +
+                    QStringLiteral(" Where AttiCantCod = ") + QString::number(Finestra().CodiceCantiere()) +
                     QStringLiteral(" And AttiCod = ") + QString::number(qint64(modFunzioni::ValoreVal(voce->text(1))));
                 cn.Execute(sql);
                 modFunzioni::ScriviTraccia(QStringLiteral("[ Aggiorna_Attivita_Ponteggio ] \n\t\t") + sql);
@@ -174,7 +173,7 @@ bool CantieriPonteggio::Aggiorna_Attivita_Ponteggio()
 void CantieriPonteggio::ScriviDatiPonteggio()
 {
     cPonteggi& p = *cPont;
-    p.PontCantCod = f_.CodiceCantiere();
+    p.PontCantCod = Finestra().CodiceCantiere();
     p.PontImprCod = cboPontImpr->currentData().toInt();
     p.PontGioPrev = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtPontDur->text()));
     p.PontPreposto = txtPrepostoPont->text();
@@ -207,24 +206,24 @@ bool CantieriPonteggio::RegistraScheda()
 
 void CantieriPonteggio::cboMontPont_Click()
 {
-    if (cboMontPont->currentIndex() >= 0 && SceltaNuova(cboMontPont, tagMontPont_)) f_.VariazioneCampo();
+    if (cboMontPont->currentIndex() >= 0 && SceltaNuova(cboMontPont, tagMontPont_)) Finestra().VariazioneCampo();
 }
 
 void CantieriPonteggio::cboPontImpr_Click()
 {
-    if (SceltaNuova(cboPontImpr, tagPontImpr_)) f_.VariazioneCampo();
+    if (SceltaNuova(cboPontImpr, tagPontImpr_)) Finestra().VariazioneCampo();
 }
 
 void CantieriPonteggio::cboTipoPont_Click()
 {
-    if (SceltaNuova(cboTipoPont, tagTipoPont_)) f_.VariazioneCampo();
+    if (SceltaNuova(cboTipoPont, tagTipoPont_)) Finestra().VariazioneCampo();
 }
 
 void CantieriPonteggio::cmdDesPont_Click(int Index)
 {
-    const qint32 cantiere = f_.CodiceCantiere();
+    const qint32 cantiere = Finestra().CodiceCantiere();
     FinestraComune::ApriPerNome<IDescrizionePonteggio>(
-        &f_, QStringLiteral("frmPimusDes"),
+        Finestra().Vista(), QStringLiteral("frmPimusDes"),
         [cantiere, Index](IDescrizionePonteggio& f) { f.ImpostaPonteggio(cantiere, Index); },
         QStringLiteral("La descrizione del ponteggio non è ancora disponibile."));
 }
@@ -232,7 +231,7 @@ void CantieriPonteggio::cmdDesPont_Click(int Index)
 void CantieriPonteggio::cmdTirante_Click()
 {
     // The tie-rod window reads the site's code and name from the site window.
-    FinestraComune::ApriPreparata(&f_, QStringLiteral("frmTirante"), nullptr,
+    FinestraComune::ApriPreparata(Finestra().Vista(), QStringLiteral("frmTirante"), nullptr,
                                   QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
 }
 

@@ -17,7 +17,7 @@ class usrText;
 // of the tie-rod check.
 class CantieriPonteggio : public SchedaCantiere {
 public:
-    explicit CantieriPonteggio(frmCantieri& finestra);
+    explicit CantieriPonteggio(IOspiteCantiere& finestra);
     ~CantieriPonteggio() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).

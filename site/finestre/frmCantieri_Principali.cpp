@@ -8,7 +8,6 @@
 #include "forms/ControlliScheda.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri.h"
 #include "site/finestre/frmCantieri_Imprese.h"
 
 #include <QFrame>
@@ -21,7 +20,10 @@
 using namespace ControlliScheda;
 using modFunzioni::Px;
 
-CantieriPrincipali::CantieriPrincipali(frmCantieri& finestra) : PaginaCantiere(finestra) {}
+CantieriPrincipali::CantieriPrincipali(IOspiteCantiere& finestra, CantieriImprese& imprese)
+    : PaginaCantiere(finestra), imprese_(imprese)
+{
+}
 
 void CantieriPrincipali::Crea()
 {
@@ -84,35 +86,35 @@ void CantieriPrincipali::Scelta(bool corrente) { fraDesImprPrinc->setVisible(cor
 
 bool CantieriPrincipali::Entra()
 {
-    QTableView* g = f_.Imprese->GridImpr;
+    QTableView* g = imprese_.GridImpr;
     g->setColumnHidden(2, false);
     g->setColumnWidth(1, Px(4200));
-    frmCantieri::Colloca(g, this, 90, 930, 7020, 2775);
-    frmCantieri::Colloca(f_.fraTastiDett, this, 6600, 3900);
+    Colloca(g, this, 90, 930, 7020, 2775);
+    Colloca(Finestra().Tasti().dettaglio, this, 6600, 3900);
     return true;
 }
 
-void CantieriPrincipali::Carica() { f_.Imprese->CaricaGriglia(true); }
+void CantieriPrincipali::Carica() { imprese_.CaricaGriglia(true); }
 
-usrText* CantieriPrincipali::CampoChiave() const { return f_.Imprese->txtImprCod; }
+usrText* CantieriPrincipali::CampoChiave() const { return imprese_.txtImprCod; }
 
-usrText* CantieriPrincipali::PrimoCampo() const { return f_.Imprese->txtImprRaso; }
+usrText* CantieriPrincipali::PrimoCampo() const { return imprese_.txtImprRaso; }
 
-cRecord* CantieriPrincipali::Record() const { return f_.Imprese->Record(); }
+cRecord* CantieriPrincipali::Record() const { return imprese_.Record(); }
 
-QList<QWidget*> CantieriPrincipali::Aree() const { return f_.Imprese->Dettaglio(); }
+QList<QWidget*> CantieriPrincipali::Aree() const { return imprese_.Dettaglio(); }
 
-QWidget* CantieriPrincipali::Griglia() const { return f_.Imprese->GridImpr; }
+QWidget* CantieriPrincipali::Griglia() const { return imprese_.GridImpr; }
 
-bool CantieriPrincipali::Controlla() const { return f_.Imprese->Controlla(); }
+bool CantieriPrincipali::Controlla() const { return imprese_.Controlla(); }
 
-void CantieriPrincipali::Pulisci() { f_.Imprese->Pulisci(); }
+void CantieriPrincipali::Pulisci() { imprese_.Pulisci(); }
 
-bool CantieriPrincipali::Registra() { return f_.Imprese->RegistraImpresa(true); }
+bool CantieriPrincipali::Registra() { return imprese_.RegistraImpresa(true); }
 
 void CantieriPrincipali::StatoDettaglio(int modo)
 {
-    CantieriImprese& im = *f_.Imprese;
+    CantieriImprese& im = imprese_;
     // A new principal is entered here in the contractors' entry frames, over
     // the principal's labels.
     if (modo == 1) im.RiquadriSu(this, fralblImprPrinc->title(), fralblImprPrinc->font().bold());
@@ -123,29 +125,29 @@ void CantieriPrincipali::StatoDettaglio(int modo)
     if (modo == 1) {
         im.FraImpr->raise();
         im.fraImpr1->raise();
-        f_.fraTastiDett->raise();
+        Finestra().Tasti().dettaglio->raise();
     }
 }
 
 bool CantieriPrincipali::Elimina()
 {
-    f_.Imprese->EliminaImpresaCantiere(true);
+    imprese_.EliminaImpresaCantiere(true);
     return true;
 }
 
-void CantieriPrincipali::Chiama() { f_.Imprese->Chiama(true); }
+void CantieriPrincipali::Chiama() { imprese_.Chiama(true); }
 
 void CantieriPrincipali::ImpresaScelta()
 {
-    CantieriImprese& im = *f_.Imprese;
+    CantieriImprese& im = imprese_;
     im.Azienda().Leggi(QString::number(CodiceRiga(im.GridImpr)), 0);
     im.CaricaDatiImpresa();
-    f_.cmdEliminaDett->setEnabled(true);
+    Finestra().Tasti().eliminaDettaglio->setEnabled(true);
 }
 
 void CantieriPrincipali::ImpresaAperta()
 {
-    if (f_.Imprese->CodiceImpresa() != f_.Cantiere().CantImprPrinc) f_.ImpostaImpresaPrincipale();
+    if (imprese_.CodiceImpresa() != Finestra().Cantiere().CantImprPrinc) Finestra().ImpostaImpresaPrincipale();
 }
 
 void CantieriPrincipali::MostraCantiere(const cCantieri& c)

@@ -9,13 +9,14 @@ class QGroupBox;
 class QLabel;
 class QTextEdit;
 class cAziende;
+class CantieriImprese;
 
 // Tab 2 (contracts): the principal companies of the site, the principal
 // shown, and the description of the works let out. A principal is entered
 // in the contractors' entry frames, brought over its labels.
 class CantieriPrincipali : public PaginaCantiere {
 public:
-    explicit CantieriPrincipali(frmCantieri& finestra);
+    CantieriPrincipali(IOspiteCantiere& finestra, CantieriImprese& imprese);
     void Crea();
     // The principal company's data in the labels; its name in the frame.
     void VisualizzaDatiImpresa(const cAziende& a);
@@ -67,4 +68,8 @@ public:
 protected:
     QList<QWidget*> Aree() const override;
     QWidget* Griglia() const override;
+
+private:
+    // The contractors' page: its company grid and entry frames serve here.
+    CantieriImprese& imprese_;
 };

@@ -5,11 +5,10 @@
 #include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 #include "site/dati/cCantieri.h"
-#include "site/finestre/frmCantieri.h"
 
 #include <QLabel>
 
-CantieriRevisioni::CantieriRevisioni(frmCantieri& finestra) : PaginaCantiere(finestra)
+CantieriRevisioni::CantieriRevisioni(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
 {
     setObjectName(QStringLiteral("CantieriRevisioni"));
     ControlliScheda::RigheRevisioni(this, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
@@ -26,7 +25,7 @@ void CantieriRevisioni::ImpostaCampi()
 
 bool CantieriRevisioni::Entra()
 {
-    MostraCantiere(f_.Cantiere());
+    MostraCantiere(Finestra().Cantiere());
     return true;
 }
 

@@ -12,7 +12,7 @@ class usrText;
 // Tab 9: the six revision rows of the site's document.
 class CantieriRevisioni : public PaginaCantiere {
 public:
-    explicit CantieriRevisioni(frmCantieri& finestra);
+    explicit CantieriRevisioni(IOspiteCantiere& finestra);
     void ImpostaCampi();
 
     bool Entra() override;

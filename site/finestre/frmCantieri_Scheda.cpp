@@ -14,7 +14,6 @@
 #include "forms/usrText.h"
 #include "platform/errore.h"
 #include "platform/ui/dialoghi.h"
-#include "site/finestre/frmCantieri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +46,8 @@ QTreeWidget* SchedaCantiere::ListaAttivita(const char* nome, int left, int top, 
     l->setHeaderLabels(intestazioni);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     ControlliScheda::Geo(l, left, top, width, height);
-    connect(l, &QTreeWidget::itemChanged, &f_, [this](QTreeWidgetItem*, int colonna) {
-        if (colonna == 0) f_.VariazioneCampo();
+    connect(l, &QTreeWidget::itemChanged, Finestra().Vista(), [this](QTreeWidgetItem*, int colonna) {
+        if (colonna == 0) Finestra().VariazioneCampo();
     });
     return l;
 }
@@ -63,7 +62,7 @@ bool SchedaCantiere::CaricaImprese()
                                        "Rel_Cantieri_Impr_Sub.CaisImprSub = Aziende.DittaCod Where CaisCantCod = ? "
                                        "And CaisImprPrinc = 0 And CaisDuvri = 0 Order by DittaRaso");
     try {
-        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, {f_.CodiceCantiere()});
+        platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, {Finestra().CodiceCantiere()});
         for (; !rs.Eof(); rs.MoveNext())
             combo->addItem(modFunzioni::NullAStringa(rs.Fields(1)), qint32(modFunzioni::ValoreVal(rs.Fields(0))));
     } catch (const platform::Errore& e) {
@@ -75,10 +74,10 @@ bool SchedaCantiere::CaricaImprese()
 
 bool SchedaCantiere::Entra()
 {
-    frmCantieri::Colloca(f_.fraTastiDemoPont, this, SinistraTasti(), AltoTasti());
-    frmCantieri::Colloca(f_.chkAttSel, this, SinistraTasti(), AltoTasti() - 390);
+    Colloca(Finestra().Tasti().scheda, this, SinistraTasti(), AltoTasti());
+    Colloca(Finestra().Tasti().attivitaScelte, this, SinistraTasti(), AltoTasti() - 390);
     if (!CaricaImprese()) {
-        ui::MsgBox(ModSicurCant::TestoMessaggio(133), ui::vbOKOnly | ui::vbInformation, f_.windowTitle());
+        ui::MsgBox(ModSicurCant::TestoMessaggio(133), ui::vbOKOnly | ui::vbInformation, Finestra().Titolo());
         return false;
     }
     Carica();
@@ -88,11 +87,11 @@ bool SchedaCantiere::Entra()
 
 void SchedaCantiere::Carica()
 {
-    f_.CampiVariati = true;
+    Finestra().SegnaVariato(true);
     const qint32 impresa = MostraScheda();
-    f_.cmdEliminaDemoPont->setEnabled(impresa != 0);
-    f_.cmdAnnullaDemoPont->setEnabled(false);
-    f_.cmdSalvaDemoPont->setEnabled(false);
+    Finestra().Tasti().eliminaScheda->setEnabled(impresa != 0);
+    Finestra().Tasti().annullaScheda->setEnabled(false);
+    Finestra().Tasti().salvaScheda->setEnabled(false);
     QComboBox* combo = ListaImprese();
     if (impresa != 0) {
         combo->setCurrentIndex(combo->findData(impresa));
@@ -103,8 +102,8 @@ void SchedaCantiere::Carica()
         combo->setCurrentIndex(-1);
     }
     CaricaAttivita();
-    f_.CampiVariati = false;
-    f_.AbilitaSchede(true);
+    Finestra().SegnaVariato(false);
+    Finestra().AbilitaSchede(true);
 }
 
 bool SchedaCantiere::Registra()
@@ -115,7 +114,7 @@ bool SchedaCantiere::Registra()
         return false;
     }
     if (!RegistraScheda()) return false;
-    f_.CampiVariati = false;
+    Finestra().SegnaVariato(false);
     Carica();
     return true;
 }
@@ -162,9 +161,9 @@ bool SchedaCantiere::SceltaNuova(const QComboBox* lista, QString& ultima)
     return true;
 }
 
-QString SchedaCantiere::Chiave() const { return QString::number(f_.CodiceCantiere()); }
+QString SchedaCantiere::Chiave() const { return QString::number(Finestra().CodiceCantiere()); }
 
 void SchedaCantiere::Avviso(const QString& testo) const
 {
-    ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, f_.windowTitle());
+    ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
 }

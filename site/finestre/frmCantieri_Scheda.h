@@ -17,7 +17,7 @@ class usrText;
 // window's sheet buttons (save, cancel, delete) serve the one shown.
 class SchedaCantiere : public PaginaCantiere {
 public:
-    explicit SchedaCantiere(frmCantieri& finestra) : PaginaCantiere(finestra) {}
+    explicit SchedaCantiere(IOspiteCantiere& finestra) : PaginaCantiere(finestra) {}
 
     // The contractors the sheet may be given: the site's contractors
     // without a principal, outside the client companies. False when there
