@@ -126,41 +126,12 @@ public:
     CantieriDemolizione* Demolizione;
     CantieriRevisioni* Revisioni;
 
-    // ---- what the pages use of the window ----
+    // ---- the pages as the window drives them ----
     // The page of the current tab; every page once, in tab order.
     PaginaCantiere* Pagina() const;
     QList<PaginaCantiere*> Pagine() const;
-    void AbilitaSchede(bool flag) override;
-    // The detail buttons' state: 0 closed, 1 a new row, 2 a row open.
-    void StatoDettaglio(int modo) override;
     // The detail closed and emptied, the tabs free again.
     void ChiudiDettaglio();
-    // The company of the contractors' detail made the principal, if the
-    // user agrees.
-    void ImpostaImpresaPrincipale() override;
-    // Stores the principal in the site row and refreshes; false when the
-    // site row could not be read or written (shown).
-    bool AggiornaImpresaPrincipale() override;
-    void VisualizzaImpresaPrincipale() override;
-    // The site record's revisions shown again.
-    void CaricaRevisioni() override;
-    // Code is filling the fields: their changes are no user's.
-    bool InVisualizzazione() const override { return inVisualizzazione_; }
-    void Visualizzazione(bool in) override { inVisualizzazione_ = in; }
-    // A typed key in a site field: a change when its text differs from the
-    // one shown.
-    void CampoCantiere_Cambia(const usrText* campo) override;
-    // The company grid and the detail buttons as the current page wants
-    // them (the all-workers view disables them).
-    void ModoTuttiLavoratori() override;
-    // The window is loaded (its site record exists).
-    bool Caricata() const override { return cantiere_ != nullptr; }
-    // ---- the site record as the pages reach it (IOspitePagina) ----
-    bool RecordCaricato() const override;
-    qint64 CodiceRecord() const override { return CodiceCantiere(); }
-    bool RecordVariato() const override { return CampiVariati; }
-    // The site stored as its Save does.
-    bool RegistraRecord() override;
 
 public slots:
     void cmdNuovo_Click();
@@ -192,12 +163,28 @@ private:
     friend class frmCantieriTest;
 
     // ---- what only the pages reach (IOspiteCantiere) ----
+    bool RecordCaricato() const override;
+    qint64 CodiceRecord() const override { return CodiceCantiere(); }
+    bool RecordVariato() const override { return CampiVariati; }
+    bool InVisualizzazione() const override { return inVisualizzazione_; }
+    void AbilitaSchede(bool flag) override;
+    void StatoDettaglio(int modo) override;
+    // The site stored as its Save does.
+    bool RegistraRecord() override;
     QWidget* Vista() override { return this; }
     QString Titolo() const override { return windowTitle(); }
+    bool Caricata() const override { return cantiere_ != nullptr; }
     ICantiereAperto* CantiereAperto() override { return this; }
     QString PrincipaleMostrato() const override;
     void MostraPrincipale(const QString& codice) override;
     void SegnaVariato(bool variato) override { CampiVariati = variato; }
+    void Visualizzazione(bool in) override { inVisualizzazione_ = in; }
+    void CampoCantiere_Cambia(const usrText* campo) override;
+    void ImpostaImpresaPrincipale() override;
+    bool AggiornaImpresaPrincipale() override;
+    void VisualizzaImpresaPrincipale() override;
+    void CaricaRevisioni() override;
+    void ModoTuttiLavoratori() override;
     TastiCantiere Tasti() const override;
 
     void CreaControlli();
