@@ -81,6 +81,7 @@ public:
     void RigaLetta(bool elimina = false) override;
     void AbilitaAreaDettaglio(bool abilita) override;
     void TastiDettaglioAzienda() override;
+    void PosaTastiDettaglio(int left, int top) override;
     void ValoriRegistrati() override;
     bool ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo = {}) override;
     // `imposta` run on the window as the interface I it publishes; false for
@@ -184,7 +185,6 @@ private:
     // Module set-up and tab change (frmAziende_Schede.cpp).
     void ImpostaSchede();
     void SSTab_Click(int PreviousTab);
-    void MostraTastiMisure(int tab);
     // Puts a control shared by several tabs on a tab's page, at twips.
     void Posa(QWidget* w, int tab, int left, int top);
     // The page of the current tab (the company's own tabs: nullptr).
@@ -197,7 +197,6 @@ private:
     void ImpostaFocus();
     void RipristinaForm();
     void PulisciCampi();
-    void PulisciDettaglio(int tab);
     void RicaricaAzienda();
     void SbloccaAzienda();
 

@@ -105,17 +105,10 @@ void frmAziende::RigaLetta(bool elimina)
 
 void frmAziende::ModalitaDettaglio(bool abilita)
 {
-    const int t = SSTab->currentIndex();
     AbilitaAreaDettaglio(abilita);
     AbilitaSchede(!abilita);
-    PulisciDettaglio(t);
-}
-
-void frmAziende::PulisciDettaglio(int tab)
-{
     cmdDuplicaDett->setEnabled(false);
-    if (tab < 0 || tab >= int(pagine_.size())) return;
-    if (PaginaFinestra* p = pagine_[size_t(tab)]) p->Pulisci();
+    if (PaginaFinestra* p = PaginaCorrente()) p->Pulisci();
 }
 
 void frmAziende::FocusDettaglio()
