@@ -197,6 +197,7 @@ private:
     void ImpostaFocus();
     void RipristinaForm();
     void PulisciCampi();
+    void PulisciDettaglio(int tab);
     void RicaricaAzienda();
     void SbloccaAzienda();
 

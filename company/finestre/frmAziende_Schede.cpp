@@ -110,10 +110,7 @@ void frmAziende::SSTab_Click(int PreviousTab)
     fraTastiDett->setEnabled(perAmbiente);
     cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
     Misure->VoceMisure = 0;
-    Misure->MostraBarra(t == 10);
-    // Takes the place of the company's save button.
-    cmdSalvaMisure->setVisible(t == 10);
-    cmdSalva->setVisible(t != 10);
+    Misure->MostraTastiMisure(t == 10, cmdSalvaMisure, cmdSalva);
 
     // A list page places the shared controls on its tab itself.
     if (PaginaFinestra* p = PaginaCorrente(); p && !p->Entra()) {

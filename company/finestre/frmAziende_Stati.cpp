@@ -105,10 +105,17 @@ void frmAziende::RigaLetta(bool elimina)
 
 void frmAziende::ModalitaDettaglio(bool abilita)
 {
+    const int t = SSTab->currentIndex();
     AbilitaAreaDettaglio(abilita);
     AbilitaSchede(!abilita);
+    PulisciDettaglio(t);
+}
+
+void frmAziende::PulisciDettaglio(int tab)
+{
     cmdDuplicaDett->setEnabled(false);
-    if (PaginaFinestra* p = PaginaCorrente()) p->Pulisci();
+    if (tab < 0 || tab >= int(pagine_.size())) return;
+    if (PaginaFinestra* p = pagine_[size_t(tab)]) p->Pulisci();
 }
 
 void frmAziende::FocusDettaglio()
