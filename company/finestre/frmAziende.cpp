@@ -1,6 +1,7 @@
 // The company window: opening, closing, events, the document button and the
 // registration of the company windows.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Misure.h"
@@ -60,12 +61,6 @@ void frmAziende::CollegaEventi()
     connect(cmdLook[2], &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(2); });
     connect(txtDittaCod, &usrText::RiValidate, this, &frmAziende::txtDittaCod_RiValidate, Qt::DirectConnection);
 
-    // Typed keys in the company's fields mark it changed; code filling a
-    // field does not.
-    for (usrText* t : CampiAzienda())
-        connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
-    connect(Scheda->txtRaso, &usrText::Cambia, this, &frmAziende::txtRaso_Cambia);
-    connect(Scheda->txtDesAttivita, &QTextEdit::textChanged, this, &frmAziende::txtDesAttivita_Change);
     // The detail commands.
     connect(cmdNuovoDett, &QPushButton::clicked, this, &frmAziende::cmdNuovoDett_Click);
     connect(cmdAnnullaDett, &QPushButton::clicked, this, &frmAziende::cmdAnnullaDett_Click);
@@ -129,9 +124,7 @@ bool frmAziende::ModificheNonRegistrate() const
     if (AziendaVariata) return true;
     // A new company is not tracked key by key: its fields against those shown.
     if (azienda_->TipoOper != ModClassi::tipoNuovo) return false;
-    for (const usrText* c : CampiAzienda())
-        if (valoriMostrati_.Variato(c)) return true;
-    return !Scheda->txtRaso->text().isEmpty() || !Scheda->txtDesAttivita->toPlainText().isEmpty();
+    return Dati->CampiVariati();
 }
 
 void frmAziende::closeEvent(QCloseEvent* e)

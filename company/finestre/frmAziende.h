@@ -5,11 +5,10 @@
 // window holds the company being worked on (its state is the window's state)
 // and the detail commands, which reach the tabs through their pages
 // (PaginaFinestra); each page holds its tab's code and reaches the window as
-// IOspiteAzienda. The company's own tabs (sheet, revisions) are served here.
+// IOspiteAzienda. The company's own data (sheet, revisions) are a page too.
 #include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAziende_Pagina.h"
 #include "core/IChiamata.h"
-#include "forms/ValoriMostrati.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +22,7 @@
 #include <optional>
 
 class PaginaAmbienti;
+class PaginaDatiAzienda;
 class PaginaLavoratori;
 class PaginaMacchinari;
 class PaginaMisure;
@@ -81,6 +81,7 @@ public:
     void RigaLetta(bool elimina = false) override;
     void AbilitaAreaDettaglio(bool abilita) override;
     void TastiDettaglioAzienda() override;
+    void PosaTastiDettaglio(int left, int top) override;
     void ValoriRegistrati() override;
     bool ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo = {}) override;
     // `imposta` run on the window as the interface I it publishes; false for
@@ -130,8 +131,9 @@ public:
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
 
-    // ---- tabs 0, 1 and 11: the company sheet ----
+    // ---- tabs 0, 1 and 11: the company sheet, and the company's own data ----
     SchedaAzienda* Scheda;
+    PaginaDatiAzienda* Dati;
     // ---- tab 2: measuring instrument ----
     PaginaStrumento* Strumento;
     // ---- tab 3: environments (the grid is shared with tabs 9 and 10) ----
@@ -183,7 +185,6 @@ private:
     // Module set-up and tab change (frmAziende_Schede.cpp).
     void ImpostaSchede();
     void SSTab_Click(int PreviousTab);
-    void MostraTastiMisure(int tab);
     // Puts a control shared by several tabs on a tab's page, at twips.
     void Posa(QWidget* w, int tab, int left, int top);
     // The page of the current tab (the company's own tabs: nullptr).
@@ -200,22 +201,6 @@ private:
     void RicaricaAzienda();
     void SbloccaAzienda();
 
-    // Company data (frmAziende_Dati.cpp).
-    bool LeggiAzienda();
-    void MostraAzienda();
-    void TrasferisciAzienda();
-    bool ControllaRevisioni();
-    void txtRaso_Cambia();
-    // A typed key in a company field: a change only when its text differs
-    // from the one shown when the company was last read, saved or cleared.
-    void CampoAzienda_Cambia(const usrText* campo);
-    void MemorizzaValori();
-    QList<usrText*> CampiAzienda() const;
-    void txtDesAttivita_Change();
-    // Removes the company loaded and every row of its data; false, with one
-    // message, when anything failed (then nothing was removed).
-    bool EliminaAzienda();
-
     // The detail of the current tab may be saved / is saved (the page's
     // save, the revisions by the company's); false when the database
     // refused the save (the warning shown).
@@ -227,7 +212,6 @@ private:
     // The tabs' pages, built when reached (the other tabs: nullptr).
     PagineDettaglio pagine_;
     std::unique_ptr<cAziende> azienda_;
-    ValoriMostrati valoriMostrati_;
     int schedaCorrente_ = 0;
     bool caricata_ = false;
     bool scaricata_ = false;

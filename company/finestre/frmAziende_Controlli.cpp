@@ -7,6 +7,7 @@
 #include "company/finestre/frmAziende_Postazioni.h"
 #include "company/finestre/frmAziende_Rumore.h"
 #include "company/finestre/frmAziende_Sostanze.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Strumento.h"
 #include "company/finestre/frmAziende_Vibrazioni.h"
 
@@ -155,4 +156,7 @@ void frmAziende::CreaPagine()
     Misure->AziendaCaricata = [this] { return RecordCaricato(); };
     Misure->FinestraAperta = [this] { return caricata_ && !scaricata_; };
     connect(cmdSalvaMisure, &QPushButton::clicked, Misure, &PaginaMisure::cmdSalvaMisure_Click);
+
+    // The company's own data: the sheet and the instrument's fields.
+    Dati = new PaginaDatiAzienda(this, this, azienda_, Scheda, txtDittaCod, lblRaso, Strumento);
 }

@@ -1,7 +1,7 @@
-// The company's own data in the company window: code entry, the company and
-// municipality lookups, showing and collecting the company, New, Cancel,
-// Save, Delete and the check of the revision rows.
+// The company's own commands in the company window: code entry, the company
+// and municipality lookups, New, Cancel, Save and Delete.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
 #include "company/dati/EliminaAzienda.h"
@@ -41,37 +41,9 @@ bool frmAziende::RecordCaricato() const
 
 double frmAziende::ErroreStrumento() const { return Strumento->Errore(); }
 
-bool frmAziende::LeggiAzienda()
-{
-    azienda_->ReviModulo = qint16(ModuloCorrente);
-    const bool trovata = azienda_->LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
-    MostraAzienda();
-    return trovata;
-}
-
-void frmAziende::MostraAzienda()
-{
-    cAziende& a = *azienda_;
-    if (a.TipoOper == ModClassi::tipoNessuna) return;
-    Scheda->Mostra(ModAziende::Scheda(a));
-    lblRaso->setText(Scheda->txtRaso->text());
-    if (ModuloCorrente == 4 || ModuloCorrente == 5) Strumento->MostraStrumentoAzienda();
-    AziendaVariata = false;
-    MemorizzaValori();
-}
-
-void frmAziende::TrasferisciAzienda()
-{
-    cAziende& a = *azienda_;
-    a.DittaCod = Codice(txtDittaCod);
-    a.ReviModulo = qint16(ModuloCorrente);
-    ModAziende::RiportaScheda(Scheda->Dati(), a);
-    Strumento->TrasferisciStrumento();
-}
-
 void frmAziende::txtDittaCod_RiValidate(bool& Cancel)
 {
-    if (Codice(txtDittaCod) != 0) LeggiAzienda();
+    if (Codice(txtDittaCod) != 0) Dati->LeggiAzienda();
     if (azienda_->TipoOper != ModClassi::tipoNessuna) {
         OnOffControlliForm();
         ImpostaFocus();
@@ -89,32 +61,6 @@ void frmAziende::cmdLook_Click(int Index)
         if (ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtDittaCod, QString(), 0, 0, nullptr))
             RicaricaAzienda();
     }
-}
-
-QList<usrText*> frmAziende::CampiAzienda() const
-{
-    QList<usrText*> campi = Scheda->Campi();
-    campi << Strumento->txtLuogoMisure << Strumento->txtPersQualif << Strumento->txtDataMisure;
-    return campi;
-}
-
-void frmAziende::MemorizzaValori() { valoriMostrati_.Memorizza(CampiAzienda()); }
-
-void frmAziende::CampoAzienda_Cambia(const usrText* campo)
-{
-    // Keys that change nothing (Tab, arrows) are no change.
-    if (valoriMostrati_.Variato(campo)) VariazioneCampo();
-}
-
-void frmAziende::txtRaso_Cambia()
-{
-    if (Scheda->txtRaso->text() != azienda_->DittaRaso) VariazioneCampo();
-    lblRaso->setText(Scheda->txtRaso->text());
-}
-
-void frmAziende::txtDesAttivita_Change()
-{
-    if (azienda_ && Scheda->txtDesAttivita->toPlainText() != azienda_->DittaDesAttivita) VariazioneCampo();
 }
 
 void frmAziende::cmdNuovo_Click()
@@ -137,7 +83,7 @@ void frmAziende::cmdAnnulla_Click()
 void frmAziende::cmdSalva_Click()
 {
     cAziende& a = *azienda_;
-    TrasferisciAzienda();
+    Dati->TrasferisciAzienda();
     if (!a.ControllaDati()) return;
     const QString codicePrima = txtDittaCod->text();
     if (a.TipoOper == ModClassi::tipoNuovo) {
@@ -158,10 +104,10 @@ void frmAziende::cmdSalva_Click()
         // window, which stays as it was before the save.
         txtDittaCod->LetText(codicePrima);
         const bool variata = AziendaVariata;
-        const auto valori = valoriMostrati_;
+        const auto valori = Dati->Valori();
         ImpostaFocus();
         AziendaVariata = variata;
-        valoriMostrati_ = valori;
+        Dati->Valori() = valori;
         return;
     }
     if (t == 0 || t == 1) {
@@ -177,21 +123,5 @@ void frmAziende::cmdElimina_Click()
     const QString domanda = QStringLiteral("La procedura cancellerà tutti i dati relativi all'azienda in gestione. ") +
                             QStringLiteral("\n") + QStringLiteral(" Confermi l'eliminazione della Ditta selezionata? ");
     if (ui::MsgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbQuestion, windowTitle()) == ui::vbNo) return;
-    if (EliminaAzienda()) RipristinaForm();
-}
-
-bool frmAziende::EliminaAzienda()
-{
-    // Its rows in every table (shared with the stress window).
-    return ModAziende::EliminaAzienda(*azienda_);
-}
-
-bool frmAziende::ControllaRevisioni()
-{
-    QStringList descrizioni, date;
-    for (size_t i = 0; i < 6; ++i) {
-        descrizioni << Scheda->txtDesRev[i]->text();
-        date << Scheda->txtDataRev[i]->text();
-    }
-    return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
+    if (Dati->EliminaAzienda()) RipristinaForm();
 }

@@ -3,6 +3,7 @@
 // save of the detail record, and the opening of the windows of other
 // subsystems.
 #include "company/finestre/frmAziende.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Pagina.h"
 
 #include "company/dati/cAziende.h"
@@ -66,7 +67,7 @@ bool frmAziende::ControllaDettaglio()
     if (const PaginaFinestra* p = PaginaCorrente()) return p->Controlla();
     switch (SSTab->currentIndex()) {
     case 0: return !Vuoto(Scheda->txtRaso);
-    case 11: return ControllaRevisioni();
+    case 11: return Dati->ControllaRevisioni();
     default: return true;
     }
 }
@@ -81,7 +82,7 @@ bool frmAziende::RegistraDettaglio()
 
 bool frmAziende::RegistraRecord()
 {
-    TrasferisciAzienda();
+    Dati->TrasferisciAzienda();
     if (!azienda_->ControllaDati()) return false;
     cmdSalva_Click();
     return azienda_->StatoOper() == ModClassi::statoOk;

@@ -99,3 +99,9 @@ void PaginaMacchinari::Pulisci()
     cboVerifichePer->setCurrentIndex(-1);
     PaginaDettaglio::Pulisci();
 }
+
+bool PaginaMacchinari::Entra()
+{
+    Finestra().PosaTastiDettaglio(13050, 4545);
+    return true;
+}

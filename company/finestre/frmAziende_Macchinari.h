@@ -21,6 +21,8 @@ public:
     void ImpostaCampi();
     // The fields and the grid's events.
     void ImpostaPagina();
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     void Mostra(const cMacchinari& m);
     // The page into the record (all but the company code).
     void Riporta(cMacchinari& m) const;

@@ -378,13 +378,15 @@ void PaginaMisure::VisibilitaTesti(int primo, int ultimo, bool visibile)
     for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
 }
 
-void PaginaMisure::MostraBarra(bool visibile)
+void PaginaMisure::MostraTastiMisure(bool visibile, QPushButton* salvaMisure, QPushButton* salva)
 {
     const int m = ModuloCorrente;
     if (m == 3) fraTastiMisChimico->setVisible(visibile);
     if (m == 4) fraTastiMisRumore->setVisible(visibile);
     if (m == 5) fraTastiMisVibra->setVisible(visibile);
     if (ModuloTra(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
+    salvaMisure->setVisible(visibile);
+    salva->setVisible(!visibile);
 }
 
 void PaginaMisure::Mostra()

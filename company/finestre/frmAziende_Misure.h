@@ -38,7 +38,8 @@ public:
     // The tab chosen: the module's summary read and its entry shown.
     void Mostra();
     // The bar's frame of the current module shown on tab 10 only.
-    void MostraBarra(bool visibile);
+    // `salvaMisure` takes the place of the company's `salva` meanwhile.
+    void MostraTastiMisure(bool visibile, QPushButton* salvaMisure, QPushButton* salva);
 
     // The entry chosen and the box that had the focus last.
     short VoceMisure = 0;

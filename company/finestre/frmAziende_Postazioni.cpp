@@ -93,3 +93,9 @@ void PaginaPostazioni::gridVdt_RowColChange()
     postazione_->Leggi(QString::number(ControlliScheda::CodiceRiga(gridVdt)), 0);
     MostraPostazioneVdt();
 }
+
+bool PaginaPostazioni::Entra()
+{
+    Finestra().PosaTastiDettaglio(13050, 4545);
+    return true;
+}

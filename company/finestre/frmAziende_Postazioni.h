@@ -20,6 +20,8 @@ public:
     void ImpostaCampi();
     // The fields and the grid's events.
     void ImpostaPagina();
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     // The page into the record (all but the company code).
     void Riporta(cPostazioniVDT& p) const;
     cPostazioniVDT& Postazione() const { return *postazione_; }

@@ -264,3 +264,9 @@ void PaginaRumore::GridSoru_RowColChange()
     sorgente_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSoru)), 0);
     MostraSorgenteRumore();
 }
+
+bool PaginaRumore::Entra()
+{
+    Finestra().PosaTastiDettaglio(13050, 4290);
+    return true;
+}

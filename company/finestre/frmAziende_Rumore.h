@@ -24,6 +24,8 @@ public:
     void ImpostaCampi();
     // The fields, then the events of the grid and of the measurements.
     void ImpostaPagina();
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     cSorgRumori& Sorgente() const { return *sorgente_; }
     // The page into the record (all but the company code and the results).
     void Riporta(cSorgRumori& s) const;

@@ -41,14 +41,7 @@ void frmAziende::Posa(QWidget* w, int tab, int left, int top)
     w->show();
 }
 
-void frmAziende::MostraTastiMisure(int tab)
-{
-    const bool v = tab == 10;
-    Misure->MostraBarra(v);
-    // Takes the place of the company's save button.
-    cmdSalvaMisure->setVisible(v);
-    cmdSalva->setVisible(!v);
-}
+void frmAziende::PosaTastiDettaglio(int left, int top) { Posa(fraTastiDett, SSTab->currentIndex(), left, top); }
 
 PaginaFinestra* frmAziende::PaginaCorrente() const
 {
@@ -117,8 +110,13 @@ void frmAziende::SSTab_Click(int PreviousTab)
     fraTastiDett->setEnabled(perAmbiente);
     cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
     Misure->VoceMisure = 0;
-    MostraTastiMisure(t);
+    Misure->MostraTastiMisure(t == 10, cmdSalvaMisure, cmdSalva);
 
+    // A list page places the shared controls on its tab itself.
+    if (PaginaFinestra* p = PaginaCorrente(); p && !p->Entra()) {
+        SSTab->setCurrentIndex(PreviousTab);
+        return;
+    }
     switch (t) {
     case 3: {
         QTableView* GridAmbi = Ambienti->GridAmbi;
@@ -136,28 +134,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
         }
         break;
     }
-    case 2:
-        // Delete removes the instrument's association from here too.
-        Posa(fraTastiDett, 2, 11700, 560);
-        break;
-    case 4:
-        Posa(fraTastiDett, 4, 13050, 4290);
-        break;
-    case 5:
-        // New opens the vibration-source window and Duplicate copies the
-        // row: the detail commands are reached here too.
-        Posa(fraTastiDett, 5, 13050, 90);
-        Vibrazioni->GrigliaSovi();
-        break;
-    case 6:
-        Posa(fraTastiDett, 6, 13050, 4545);
-        break;
-    case 7:
-        Posa(fraTastiDett, 7, 13050, 4545);
-        break;
-    case 8:
-        Posa(fraTastiDett, 8, 13050, 4545);
-        break;
     case 9: {
         QTableView* GridAmbi = Ambienti->GridAmbi;
         Posa(GridAmbi, 9, 90, 960);

@@ -204,3 +204,9 @@ void PaginaSostanze::GridSost_RowColChange()
     sostanza_->Leggi(QString::number(ControlliScheda::CodiceRiga(GridSost)), 0);
     MostraSostanza();
 }
+
+bool PaginaSostanze::Entra()
+{
+    Finestra().PosaTastiDettaglio(13050, 4545);
+    return true;
+}

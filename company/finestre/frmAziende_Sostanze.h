@@ -23,6 +23,8 @@ public:
     void ImpostaCampi();
     // The fields, the module's look, the grid's events.
     void ImpostaPagina();
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     // The frame and the columns of module m.
     void ImpostaModulo(int m);
     // The page into the record (all but the company code).

@@ -3,6 +3,7 @@
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Ambienti.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Strumento.h"
 
@@ -141,7 +142,7 @@ void frmAziende::ImpostaFocus()
         if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
     }
     AziendaVariata = false;
-    MemorizzaValori();
+    Dati->MemorizzaValori();
 }
 
 void frmAziende::VariazioneCampo()
@@ -175,12 +176,12 @@ void frmAziende::PulisciCampi()
 void frmAziende::ValoriRegistrati()
 {
     AziendaVariata = false;
-    MemorizzaValori();
+    Dati->MemorizzaValori();
 }
 
 void frmAziende::RicaricaAzienda()
 {
-    LeggiAzienda();
+    Dati->LeggiAzienda();
     OnOffControlliForm();
     ImpostaFocus();
 }

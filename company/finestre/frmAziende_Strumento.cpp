@@ -314,3 +314,10 @@ void PaginaStrumento::TrasferisciStrumento()
     RiportaInAzienda(a, ModuloCorrente == 4);
     if (ModuloCorrente == 4) a.DittaErrStruRu = errore_;
 }
+
+bool PaginaStrumento::Entra()
+{
+    // Delete removes the instrument's association from here too.
+    Finestra().PosaTastiDettaglio(11700, 560);
+    return true;
+}

@@ -26,6 +26,8 @@ public:
     // The events of the lookup and of the tab's buttons, which the window
     // holds.
     void ImpostaPagina(QPushButton* salva, QPushButton* annulla, QPushButton* elimina, QPushButton* tabella);
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     // The components of the kind of measure ("R" noise, "V" vibration),
     // which the page serves from now on.
     void MostraComponenti(const QString& tipoMisura);

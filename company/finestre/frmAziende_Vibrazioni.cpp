@@ -298,3 +298,12 @@ bool PaginaVibrazioni::AggiornaLavoratoriSorgenteVibrazioni(short TipoOperazione
         [&] { return AggiornaLavoratori::RicalcolaVibrazioni(ditta, SoviId, *lavoratori, elimina) && (!elimina || !eliminaVoce || eliminaVoce()); });
     return ok && elimina;
 }
+
+bool PaginaVibrazioni::Entra()
+{
+    // New opens the vibration-source window and Duplicate copies the row:
+    // the detail commands are reached here too.
+    Finestra().PosaTastiDettaglio(13050, 90);
+    GrigliaSovi();
+    return true;
+}

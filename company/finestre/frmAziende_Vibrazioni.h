@@ -28,6 +28,8 @@ public:
     // The fields, then the events of the grid and of the tab's buttons
     // (import, the sources' table, delete), which the window holds.
     void ImpostaPagina(QPushButton* importa, QPushButton* tabella, QPushButton* elimina);
+    // Its tab chosen: the detail buttons on it.
+    bool Entra() override;
     cSorgVibra& Sorgente() const { return *sorgente_; }
 
     usrText* CampoChiave() const override { return txtSoviId; }

@@ -4,6 +4,7 @@
 // delete empties, created here when the schema does not have them yet.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_Ambienti.h"
+#include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Misure.h"
@@ -26,7 +27,7 @@ class frmAziendeTest {
 public:
     static void ModalitaDettaglio(frmAziende& f, bool e) { f.ModalitaDettaglio(e); }
     static void AbilitaTastiDettaglio(frmAziende& f, int d) { f.AbilitaTastiDettaglio(d); }
-    static bool ControllaRevisioni(frmAziende& f) { return f.ControllaRevisioni(); }
+    static bool ControllaRevisioni(frmAziende& f) { return f.Dati->ControllaRevisioni(); }
 };
 
 namespace tavro::test {
