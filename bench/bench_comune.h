@@ -9,10 +9,14 @@
 #include "core/Globali.h"
 #include "documents/dati/Costruttore.h"
 #include "platform/db/db.h"
+#include "tests/support/fixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,17 @@ inline void NuovoDb(platform::db::Connection& c, const QString& file, const QStr
     platform::db::CostruisciDatabase(file, schemi);
     FileDb() = file;
     c.Open(file);
+}
+
+// A document benchmark's start: ConnessioneDati open on a new database in
+// `dir`; the templates' folder of the program folder (TAVRO_DIST, else the
+// one built beside the benchmarks).
+inline QString AvviaDocumenti(const QTemporaryDir& dir)
+{
+    ConnessioneDati = std::make_unique<platform::db::Connection>();
+    NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
+    return QDir::cleanPath(dist + QStringLiteral("/Bin"));
 }
 
 // A database opened through the layer as the user meets it: the integrity

@@ -149,10 +149,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
-    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
-    g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    g_bin = bench::AvviaDocumenti(dir);
     ModClassi::Connessione().Execute(QStringLiteral("INSERT INTO Anag_Schede_Rischio (SkriId, SkriDes, SkriDoc) VALUES (1, "
                                                     "'Rumore', 'RischioRumore.doc')"));
     ModClassi::Connessione().Execute(QStringLiteral("INSERT INTO Aziende (DittaCod, DittaRaso, DittaRapprLegale) VALUES (3, "

@@ -173,10 +173,7 @@ int main(int argc, char** argv)
     qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
     g_dir = &dir;
-    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
-    g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    g_bin = bench::AvviaDocumenti(dir);
     for (const auto& a : Aziende) Popola(*ConnessioneDati, a.ditta, a.ambienti);
     benchmark::Initialize(&argc, argv);
     bench::Rapporti r;

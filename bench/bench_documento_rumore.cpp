@@ -44,10 +44,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     qputenv("TAVRO_IMPAGINAZIONE", "0"); // building time, without LibreOffice's layout
     QTemporaryDir dir;
-    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
-    g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    g_bin = bench::AvviaDocumenti(dir);
     bench::AziendaRumore(*ConnessioneDati, 1, 100);
     bench::AziendaRumore(*ConnessioneDati, 2, 1000);
     benchmark::Initialize(&argc, argv);

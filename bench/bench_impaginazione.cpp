@@ -288,10 +288,7 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir;
     g_dir = &dir;
-    const QString dist = qEnvironmentVariable("TAVRO_DIST", QCoreApplication::applicationDirPath() + "/../dist");
-    g_bin = QDir::cleanPath(dist + QStringLiteral("/Bin"));
-    ConnessioneDati = std::make_unique<platform::db::Connection>();
-    bench::NuovoDb(*ConnessioneDati, dir.filePath(QStringLiteral("bench.db")), tavro::test::FileSchema());
+    g_bin = bench::AvviaDocumenti(dir);
     ConnessioneDati->BeginTrans();
     PopolaAzienda(*ConnessioneDati);
     PopolaCantiere(*ConnessioneDati);
