@@ -411,7 +411,21 @@ void frmMain::AdattaDidascalie()
     bool ok = memorizzata.size() >= 3 && memorizzata[0] == chiave;
     if (ok) {
         f.setPointSizeF(memorizzata[1].toDouble(&ok));
-        ok = ok && larghezze(QFontMetrics(f)) == memorizzata[2];
+        // The widest name stands for them all: another font or rendering
+        // changes its width too, and one shaping costs far less than all.
+        const QStringList stimate = memorizzata[2].split(u',');
+        qsizetype piuLargo = -1;
+        int massimo = -1;
+        for (qsizetype i = 0; i < stimate.size(); ++i)
+            if (const int w = stimate[i].toInt(); w > massimo) {
+                massimo = w;
+                piuLargo = i;
+            }
+        QList<const QLabel*> nominate;
+        for (const QLabel* e : lblSel)
+            if (e) nominate << e;
+        ok = ok && stimate.size() == nominate.size() && piuLargo >= 0 &&
+             QFontMetrics(f).horizontalAdvance(nominate[piuLargo]->text()) == massimo;
     }
     if (!ok) {
         // Each size tried costs a font set-up and the shaping of the names: a

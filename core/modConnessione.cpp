@@ -65,8 +65,11 @@ void AvvisaSeDanneggiato()
 {
     if (!ConnessioneDati || !ConnessioneDati->IsOpen()) return;
     const platform::db::Connection* controllata = ConnessioneDati.get();
-    // The check starts once the loop runs: the window shows first.
-    QTimer::singleShot(0, [controllata] {
+    // The check starts once the window has been drawn and the start-up's
+    // events are over, so that on a busy machine it does not take the
+    // processor while the window is opening; a write before then starts it
+    // and waits for it.
+    QTimer::singleShot(500, [controllata] {
         if (ConnessioneDati.get() != controllata || !ConnessioneDati->IsOpen()) return;
         ConnessioneDati->QuandoControllato([controllata] {
             // The box's own loop runs apart from the connection's notice.

@@ -898,6 +898,11 @@ void VerificaFile(const QString& percorso, const QFileInfo& fi)
 
 } // namespace
 
+// SQLite's memory statistics are read nowhere; kept, they take a global
+// mutex on every allocation (the schema read makes tens of thousands). Set
+// while the program loads, before any thread can touch SQLite.
+[[maybe_unused]] const bool g_senzaStatistiche = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // What an opening costs: the handle, its settings, the log and the schema
 // read. Runs on any thread (the handle then goes to the opening one).
 sqlite3* Connection::Impl::ApriFile(const QString& percorso, const QFileInfo& fi)

@@ -13,7 +13,6 @@
 #include "core/modAvvio.h"
 #include "platform/shell/shell.h"
 #include "tests/app/programmi/GiroFinestre.h"
-#include "tests/support/fixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,7 +65,8 @@ void PreparaProvaAvvio(frmMain* w, int ms)
 
 int main(int argc, char** argv)
 {
-    modAvvio::ImpostaCartellaProgramma(tavro::test::CartellaDist());
+    const QString dist = qEnvironmentVariable("TAVRO_DIST");
+    modAvvio::ImpostaCartellaProgramma(dist.isEmpty() ? QStringLiteral(TAVRO_DIST_COSTRUZIONE) : dist);
     if (qEnvironmentVariableIntValue("TAVRO_PAUSE_ISTANTANEE") == 1) platform::shell::ImpostaPauseIstantanee(true);
     const int attesa = AttesaProvaAvvio();
     app::PassiAvvio passi;
