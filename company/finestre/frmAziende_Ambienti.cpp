@@ -162,6 +162,25 @@ void PaginaAmbienti::ImpostaModulo(int m)
     if (m != 1 && m != 8 && m != 9) FraAmbi->resize(Px(12850), FraAmbi->height());
 }
 
+bool PaginaAmbienti::Entra()
+{
+    const int m = ModuloCorrente;
+    GridAmbi->setColumnHidden(2, false);
+    Finestra().PosaTastiDettaglio(ModuloTra(m, {1, 8, 9}) ? 6960 : 13050, 4545);
+    Posa(GridAmbi, 90, 510);
+    // The grid comes back from the workers' and the measures' tabs with
+    // their column widths.
+    GridAmbi->setColumnWidth(1, Px(2900));
+    if (ModuloTra(m, {1, 8})) {
+        GridAmbi->resize(Px(7365), Px(3945));
+        GridAmbi->setColumnWidth(2, Px(3450));
+    } else {
+        GridAmbi->resize(Px(12850), Px(3945));
+        GridAmbi->setColumnWidth(2, Px(8800));
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- transfers
 
 void PaginaAmbienti::Mostra()

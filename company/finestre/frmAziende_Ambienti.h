@@ -37,6 +37,9 @@ public:
     // The level shown from the three fire lists.
     void LivelloRischioIncendio();
 
+    // Its tab chosen: the grid back here, with the module's size and
+    // columns, and the detail buttons beside the detail.
+    bool Entra() override;
     usrText* CampoChiave() const override { return txtAmbiId; }
     // A description is required, and in module 8 a fire-risk level.
     bool Controlla() const override;

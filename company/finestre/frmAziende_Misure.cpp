@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <functional>
 #include <initializer_list>
@@ -126,8 +127,8 @@ QPixmap Figura(const QColor& colore)
 
 } // namespace
 
-PaginaMisure::PaginaMisure(QWidget* parent)
-    : QWidget(parent), misura_(std::make_unique<cMisurePrevenzione>()),
+PaginaMisure::PaginaMisure(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti)
+    : PaginaAzienda(parent, finestra), ambienti_(ambienti), misura_(std::make_unique<cMisurePrevenzione>()),
       libreria_(std::make_unique<cMisurePrevProtGen>())
 {
     RiempiScheda(this, parent);
@@ -378,15 +379,53 @@ void PaginaMisure::VisibilitaTesti(int primo, int ultimo, bool visibile)
     for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
 }
 
-void PaginaMisure::MostraTastiMisure(bool visibile, QPushButton* salvaMisure, QPushButton* salva)
+void PaginaMisure::ImpostaPagina(QPushButton* salvaMisure, QPushButton* salva)
+{
+    salvaMisure_ = salvaMisure;
+    salva_ = salva;
+    connect(salvaMisure, &QPushButton::clicked, this, &PaginaMisure::cmdSalvaMisure_Click);
+}
+
+void PaginaMisure::MostraTastiMisure(bool visibile)
 {
     const int m = ModuloCorrente;
     if (m == 3) fraTastiMisChimico->setVisible(visibile);
     if (m == 4) fraTastiMisRumore->setVisible(visibile);
     if (m == 5) fraTastiMisVibra->setVisible(visibile);
     if (ModuloTra(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
-    salvaMisure->setVisible(visibile);
-    salva->setVisible(!visibile);
+    salvaMisure_->setVisible(visibile);
+    salva_->setVisible(!visibile);
+}
+
+void PaginaMisure::Scelta(bool corrente)
+{
+    // The page arrows wait for an entry of two pages to be shown.
+    for (QLabel* l : PicPrecSucc) l->hide();
+    VoceMisure = 0;
+    MostraTastiMisure(corrente);
+}
+
+bool PaginaMisure::Entra()
+{
+    Mostra();
+    if (ModuloCorrente == 8) {
+        // A double click on an environment opens its fire measures.
+        QTableView* GridAmbi = ambienti_->GridAmbi;
+        Posa(GridAmbi, 90, 510);
+        GridAmbi->resize(Px(11130), Px(3615));
+        GridAmbi->setColumnHidden(2, false);
+        GridAmbi->setColumnWidth(1, Px(2900));
+        GridAmbi->setColumnWidth(2, Px(7200));
+        ambienti_->GrigliaAmbi();
+    }
+    return true;
+}
+
+void PaginaMisure::Abilita(bool)
+{
+    if (ModuloCorrente != 8) return;
+    QTableView* GridAmbi = ambienti_->GridAmbi;
+    GridAmbi->setEnabled(GridAmbi->model()->rowCount() > 0);
 }
 
 void PaginaMisure::Mostra()
