@@ -153,8 +153,6 @@ void frmAziende::CreaPagine()
 
     // Tab 10: the measures (module 8 chooses the environment on its grid).
     Misure = new PaginaMisure(Pagina[10], this, Ambienti);
-    Misure->Ditta = [this] { return qint32(CodiceRecord()); };
-    Misure->AziendaCaricata = [this] { return RecordCaricato(); };
     Misure->FinestraAperta = [this] { return caricata_ && !scaricata_; };
     Misure->ImpostaPagina(cmdSalvaMisure, cmdSalva);
     pagine_.Imposta(10, [this] { return Misure; });

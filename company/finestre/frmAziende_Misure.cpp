@@ -548,7 +548,7 @@ void PaginaMisure::CaricaMisure()
     auto svuota = [this] {
         for (QTextEdit* t : RtbMisPrev) t->clear();
     };
-    if (!AziendaCaricata || !AziendaCaricata()) {
+    if (!Finestra().RecordCaricato()) {
         svuota();
         return;
     }
@@ -601,7 +601,7 @@ void PaginaMisure::cmdSalvaMisure_Click()
 {
     // Never without a stored company (the module set-up passes through this
     // tab with none), nor when the entry's row could not be looked up.
-    if (!AziendaCaricata || !AziendaCaricata() || !misureLette_) return;
+    if (!Finestra().RecordCaricato() || !misureLette_) return;
     if (modFunzioni::ValoreVal(txtMiprId->text()) != 0) {
         // Leaving a box, or the tab, with nothing typed: the row already
         // holds these texts (a write would only cost a disk sync).

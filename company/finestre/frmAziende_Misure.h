@@ -3,8 +3,8 @@
 // module's bar (chemical kinds, noise bands, vibration bands, manual-handling
 // areas), the fixed measures beside the boxes in which the user writes how
 // the company carries them out; one row of MisurePrevenzione per entry,
-// saved whenever a box is left. Not a list page: it reads its window's
-// company through the functions the window gives it.
+// saved whenever a box is left. Not a list page: no detail, its rows saved
+// box by box.
 #include "company/finestre/frmAziende_Pagina.h"
 
 #include <QList>
@@ -31,11 +31,8 @@ public:
     PaginaMisure(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti);
     ~PaginaMisure() override;
 
-    // What the page reads of its window: the company code in it, whether
-    // that company is loaded and stored (only then are its texts written),
-    // and whether the window is open (loaded, not closing).
-    std::function<qint32()> Ditta;
-    std::function<bool()> AziendaCaricata;
+    // Whether the window is open (loaded, not closing): only then does a
+    // box left save its texts.
     std::function<bool()> FinestraAperta;
 
     // The panel, the fixed texts and the bar of module m.
