@@ -288,13 +288,10 @@ void PaginaLavoratori::ImpostaPagina()
 
 bool PaginaLavoratori::Entra()
 {
-    QTableView* GridAmbi = ambienti_->GridAmbi;
-    Posa(GridAmbi, 90, 960);
-    GridAmbi->resize(Px(3810), Px(2835));
-    GridAmbi->setColumnHidden(2, true);
-    GridAmbi->setColumnWidth(1, Px(2750));
+    // The environments on the left, their descriptions only.
+    ambienti_->PosaGriglia(parentWidget(), 90, 960, 3810, 2835, 2750, 0);
     ambienti_->GrigliaAmbi();
-    if (!AzioniAzienda::PrimoAmbiente(GridAmbi, ambienti_->txtAmbiId, lblAmbi)) return false;
+    if (!AzioniAzienda::PrimoAmbiente(ambienti_->GridAmbi, ambienti_->txtAmbiId, lblAmbi)) return false;
     Finestra().PosaTastiDettaglio(13050, 4545);
     return true;
 }

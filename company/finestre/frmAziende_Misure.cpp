@@ -410,12 +410,7 @@ bool PaginaMisure::Entra()
     Mostra();
     if (ModuloCorrente == 8) {
         // A double click on an environment opens its fire measures.
-        QTableView* GridAmbi = ambienti_->GridAmbi;
-        Posa(GridAmbi, 90, 510);
-        GridAmbi->resize(Px(11130), Px(3615));
-        GridAmbi->setColumnHidden(2, false);
-        GridAmbi->setColumnWidth(1, Px(2900));
-        GridAmbi->setColumnWidth(2, Px(7200));
+        ambienti_->PosaGriglia(parentWidget(), 90, 510, 11130, 3615, 2900, 7200);
         ambienti_->GrigliaAmbi();
     }
     return true;

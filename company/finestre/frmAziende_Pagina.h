@@ -75,10 +75,6 @@ public:
 
     // The window as the page reaches it.
     IOspiteAzienda& Finestra() const { return *static_cast<IOspiteAzienda*>(Ospite()); }
-
-protected:
-    // A control the window's tabs share put on this page's tab, at twips.
-    void Posa(QWidget* w, int left, int top) const { PosaSuScheda(w, parentWidget(), left, top); }
 };
 
 class PaginaDettaglio : public PaginaAzienda {
