@@ -130,7 +130,8 @@ void frmAziende::CreaPagine()
     const auto alBisogno = [this](auto& pagina, int scheda, auto imposta) {
         using P = std::remove_pointer_t<decltype(pagina.Costruita())>;
         pagina.Imposta([this, scheda] { return new P(Pagina[size_t(scheda)], this); }, imposta);
-        pagine_.Imposta(scheda, [&pagina] { return pagina.get(); }, [&pagina] { return pagina.Costruita(); });
+        pagine_.Imposta(
+            scheda, [&pagina] { return pagina.get(); }, [&pagina] { return pagina.Costruita(); });
     };
     // Tab 4: noise sources with their ten measurements.
     alBisogno(Rumore, 4, [](PaginaRumore* p) { p->ImpostaPagina(); });
