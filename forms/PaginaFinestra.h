@@ -62,6 +62,9 @@ public:
     virtual void Carica() {}
     // The detail buttons serve here.
     virtual bool TastiDettaglio() const { return false; }
+    // The detail buttons just set by the window's rule: a page whose row is
+    // the window's own record sets them its way.
+    virtual void RegolaTasti() {}
 
     // ---- the detail of a row ----
     // The field that holds the key of the row in the detail (none: nullptr).
@@ -109,6 +112,8 @@ public:
     virtual void Fuoco() {}
     // A pane of the page holds a change not stored (its own save is on).
     virtual bool ModificheInSospeso() const { return false; }
+    // The window's record holds a change not stored now (its first one).
+    virtual void Variazione() {}
 
 protected:
     // Every field of the detail (in Aree) emptied.

@@ -2,7 +2,6 @@
 // registration of the company windows.
 #include "company/finestre/frmAziende.h"
 #include "company/finestre/frmAziende_DatiAzienda.h"
-#include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Misure.h"
 
@@ -21,7 +20,6 @@
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -30,7 +28,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 
 namespace ui = platform::ui;
@@ -67,7 +64,6 @@ void frmAziende::CollegaEventi()
     connect(cmdSalvaDett, &QPushButton::clicked, this, &frmAziende::cmdSalvaDett_Click);
     connect(cmdEliminaDett, &QPushButton::clicked, this, &frmAziende::cmdEliminaDett_Click);
     connect(cmdDuplicaDett, &QPushButton::clicked, this, &frmAziende::cmdDuplicaDett_Click);
-    connect(Lavoratori->chkTuttiLavo, &QCheckBox::clicked, this, &frmAziende::chkTuttiLavo_Click);
 }
 
 void frmAziende::Form_Load()
@@ -96,15 +92,6 @@ void frmAziende::Form_Load()
 }
 
 void frmAziende::GrigliaLavo() { Lavoratori->Carica(); }
-
-void frmAziende::chkTuttiLavo_Click()
-{
-    GrigliaLavo();
-    const bool perAmbiente = !Lavoratori->chkTuttiLavo->isChecked();
-    Ambienti->GridAmbi->setEnabled(perAmbiente);
-    fraTastiDett->setEnabled(perAmbiente);
-    cmdNuovoDett->setEnabled(perAmbiente);
-}
 
 void frmAziende::cmdGeneraDoc_Click() { AzioniAzienda::GeneraDocumento(*azienda_, windowTitle()); }
 

@@ -82,6 +82,7 @@ public:
     void AbilitaAreaDettaglio(bool abilita) override;
     void TastiDettaglioAzienda() override;
     void PosaTastiDettaglio(int left, int top) override;
+    void AbilitaTastoDettaglio(TastoDettaglio tasto, bool abilita) override;
     void ValoriRegistrati() override;
     bool ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo = {}) override;
     // `imposta` run on the window as the interface I it publishes; false for
@@ -167,7 +168,6 @@ public slots:
     void cmdSalvaDett_Click();
     void cmdEliminaDett_Click();
     void cmdDuplicaDett_Click();
-    void chkTuttiLavo_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -162,6 +162,29 @@ void PaginaAmbienti::ImpostaModulo(int m)
     if (m != 1 && m != 8 && m != 9) FraAmbi->resize(Px(12850), FraAmbi->height());
 }
 
+bool PaginaAmbienti::Entra()
+{
+    const int m = ModuloCorrente;
+    Finestra().PosaTastiDettaglio(ModuloTra(m, {1, 8, 9}) ? 6960 : 13050, 4545);
+    // The grid comes back from the workers' and the measures' tabs, sized
+    // as they had it; the risk flags of module 1 and the fire level of
+    // module 8 stand beside it.
+    if (ModuloTra(m, {1, 8}))
+        PosaGriglia(parentWidget(), 90, 510, 7365, 3945, 2900, 3450);
+    else
+        PosaGriglia(parentWidget(), 90, 510, 12850, 3945, 2900, 8800);
+    return true;
+}
+
+void PaginaAmbienti::PosaGriglia(QWidget* scheda, int left, int top, int width, int height, int descrizione, int attivita)
+{
+    PosaSuScheda(GridAmbi, scheda, left, top);
+    GridAmbi->resize(Px(width), Px(height));
+    GridAmbi->setColumnHidden(2, attivita == 0);
+    GridAmbi->setColumnWidth(1, Px(descrizione));
+    if (attivita != 0) GridAmbi->setColumnWidth(2, Px(attivita));
+}
+
 // ---------------------------------------------------------------- transfers
 
 void PaginaAmbienti::Mostra()

@@ -36,7 +36,14 @@ public:
     cAmbienti& Ambiente() const { return *ambiente_; }
     // The level shown from the three fire lists.
     void LivelloRischioIncendio();
+    // The grid put on the tab `scheda` (its own, the workers' or the
+    // measures'), at twips, with its size and the widths of the description
+    // and of the activity (0: the activity hidden).
+    void PosaGriglia(QWidget* scheda, int left, int top, int width, int height, int descrizione, int attivita);
 
+    // Its tab chosen: the grid back here, with the module's size and
+    // columns, and the detail buttons beside the detail.
+    bool Entra() override;
     usrText* CampoChiave() const override { return txtAmbiId; }
     // A description is required, and in module 8 a fire-risk level.
     bool Controlla() const override;

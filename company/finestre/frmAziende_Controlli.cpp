@@ -115,7 +115,8 @@ void frmAziende::CreaPagine()
 
     // Tab 2: the measuring instrument of the module.
     Strumento = new PaginaStrumento(Pagina[2], this);
-    Strumento->ImpostaPagina(cmdSalvaStrumento, cmdAnnullaStrumento, cmdEliminaStrumento, cmdTabellaStrumento);
+    Strumento->ImpostaPagina(fraTastiStrumento, cmdSalvaStrumento, cmdAnnullaStrumento, cmdEliminaStrumento,
+                             cmdTabellaStrumento);
     pagine_.Imposta(2, [this] { return Strumento; });
 
     // Tab 3: environments.
@@ -129,13 +130,14 @@ void frmAziende::CreaPagine()
     const auto alBisogno = [this](auto& pagina, int scheda, auto imposta) {
         using P = std::remove_pointer_t<decltype(pagina.Costruita())>;
         pagina.Imposta([this, scheda] { return new P(Pagina[size_t(scheda)], this); }, imposta);
-        pagine_.Imposta(scheda, [&pagina] { return pagina.get(); });
+        pagine_.Imposta(
+            scheda, [&pagina] { return pagina.get(); }, [&pagina] { return pagina.Costruita(); });
     };
     // Tab 4: noise sources with their ten measurements.
     alBisogno(Rumore, 4, [](PaginaRumore* p) { p->ImpostaPagina(); });
     // Tab 5: vibration sources, shown only (edited in their own window).
     alBisogno(Vibrazioni, 5, [this](PaginaVibrazioni* p) {
-        p->ImpostaPagina(cmdCallSorgVibra, cmdTabellaSorgVibra, cmdEliminaSorgVibra);
+        p->ImpostaPagina(fraTastiSorgVibra, cmdCallSorgVibra, cmdTabellaSorgVibra, cmdEliminaSorgVibra);
     });
     // Tab 6: machinery.
     alBisogno(Macchinari, 6, [](PaginaMacchinari* p) { p->ImpostaPagina(); });
@@ -150,12 +152,11 @@ void frmAziende::CreaPagine()
     Lavoratori->ImpostaPagina();
     pagine_.Imposta(9, [this] { return Lavoratori; });
 
-    // Tab 10: the measures.
-    Misure = new PaginaMisure(Pagina[10]);
-    Misure->Ditta = [this] { return qint32(CodiceRecord()); };
-    Misure->AziendaCaricata = [this] { return RecordCaricato(); };
+    // Tab 10: the measures (module 8 chooses the environment on its grid).
+    Misure = new PaginaMisure(Pagina[10], this, Ambienti);
     Misure->FinestraAperta = [this] { return caricata_ && !scaricata_; };
-    connect(cmdSalvaMisure, &QPushButton::clicked, Misure, &PaginaMisure::cmdSalvaMisure_Click);
+    Misure->ImpostaPagina(cmdSalvaMisure, cmdSalva);
+    pagine_.Imposta(10, [this] { return Misure; });
 
     // The company's own data: the sheet and the instrument's fields.
     Dati = new PaginaDatiAzienda(this, this, azienda_, Scheda, txtDittaCod, lblRaso, Strumento);

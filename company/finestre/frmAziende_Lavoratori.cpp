@@ -13,6 +13,7 @@
 #include "core/modFunzioni.h"
 #include "ergonomics/dati/cMMCLavoratori.h"
 #include "exposure/dati/IFinestreValori.h"
+#include "forms/AzioniAzienda.h"
 #include "forms/ControlliScheda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/modTextEditBox_Formati.h"
@@ -282,6 +283,36 @@ void PaginaLavoratori::ImpostaPagina()
             &PaginaLavoratori::GridAmbi_RowColChange);
     connect(ambienti_->GridAmbi, &QTableView::doubleClicked, this, &PaginaLavoratori::GridAmbi_DblClick);
     connect(cmdValutaLav, &QPushButton::clicked, this, &PaginaLavoratori::cmdValutaLav_Click);
+    connect(chkTuttiLavo, &QCheckBox::clicked, this, &PaginaLavoratori::chkTuttiLavo_Click);
+}
+
+bool PaginaLavoratori::Entra()
+{
+    // The environments on the left, their descriptions only.
+    ambienti_->PosaGriglia(parentWidget(), 90, 960, 3810, 2835, 2750, 0);
+    ambienti_->GrigliaAmbi();
+    if (!AzioniAzienda::PrimoAmbiente(ambienti_->GridAmbi, ambienti_->txtAmbiId, lblAmbi)) return false;
+    Finestra().PosaTastiDettaglio(13050, 4545);
+    return true;
+}
+
+void PaginaLavoratori::Scelta(bool corrente)
+{
+    if (corrente) LiberaTasti(!chkTuttiLavo->isChecked());
+}
+
+void PaginaLavoratori::LiberaTasti(bool liberi)
+{
+    Finestra().AbilitaTastoDettaglio(TastoDettaglio::Tutti, liberi);
+    Finestra().AbilitaTastoDettaglio(TastoDettaglio::Nuovo, liberi);
+}
+
+void PaginaLavoratori::chkTuttiLavo_Click()
+{
+    Carica();
+    const bool perAmbiente = !chkTuttiLavo->isChecked();
+    ambienti_->GridAmbi->setEnabled(perAmbiente);
+    LiberaTasti(perAmbiente);
 }
 
 void PaginaLavoratori::TrasferisciLavoratore()

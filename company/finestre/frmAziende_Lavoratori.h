@@ -35,6 +35,11 @@ public:
     // The text a cell of the worker grid shows.
     QString TestoGrigliaLavo(int riga, int colonna) const;
 
+    // Its tab chosen: the environment grid here, its first row chosen;
+    // false (the user told) when the company has no environment.
+    bool Entra() override;
+    // The show-all switch holds the shared detail buttons back here only.
+    void Scelta(bool corrente) override;
     usrText* CampoChiave() const override { return txtLavoId; }
     bool Controlla() const override;
     cRecord* Record() const override;
@@ -61,6 +66,9 @@ public:
     // The worker saved, then the current module's evaluation window opened
     // for him.
     void cmdValutaLav_Click();
+    // All the company's workers or the environment's: the environments and
+    // the detail buttons serve the environment's only.
+    void chkTuttiLavo_Click();
 
     // An evaluation window is open (its reloads of the grid leave the
     // worker in the detail).
@@ -86,6 +94,8 @@ protected:
 private:
     // The environment grid sits on this page's tab, which is the one shown.
     bool GrigliaAmbientiQui() const;
+    // The shared detail frame and its New free or held back.
+    void LiberaTasti(bool liberi);
     PaginaAmbienti* ambienti_;
     std::unique_ptr<cLavoratori> lavoratore_;
 };

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <functional>
 #include <initializer_list>
@@ -126,8 +127,8 @@ QPixmap Figura(const QColor& colore)
 
 } // namespace
 
-PaginaMisure::PaginaMisure(QWidget* parent)
-    : QWidget(parent), misura_(std::make_unique<cMisurePrevenzione>()),
+PaginaMisure::PaginaMisure(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti)
+    : PaginaAzienda(parent, finestra), ambienti_(ambienti), misura_(std::make_unique<cMisurePrevenzione>()),
       libreria_(std::make_unique<cMisurePrevProtGen>())
 {
     RiempiScheda(this, parent);
@@ -378,15 +379,48 @@ void PaginaMisure::VisibilitaTesti(int primo, int ultimo, bool visibile)
     for (int i = primo; i <= ultimo; ++i) RtbMisPrev[size_t(i)]->setVisible(visibile);
 }
 
-void PaginaMisure::MostraTastiMisure(bool visibile, QPushButton* salvaMisure, QPushButton* salva)
+void PaginaMisure::ImpostaPagina(QPushButton* salvaMisure, QPushButton* salva)
+{
+    salvaMisure_ = salvaMisure;
+    salva_ = salva;
+    connect(salvaMisure, &QPushButton::clicked, this, &PaginaMisure::cmdSalvaMisure_Click);
+}
+
+void PaginaMisure::MostraTastiMisure(bool visibile)
 {
     const int m = ModuloCorrente;
     if (m == 3) fraTastiMisChimico->setVisible(visibile);
     if (m == 4) fraTastiMisRumore->setVisible(visibile);
     if (m == 5) fraTastiMisVibra->setVisible(visibile);
     if (ModuloTra(m, {6, 19, 20})) fraTastiMIsMMC->setVisible(visibile);
-    salvaMisure->setVisible(visibile);
-    salva->setVisible(!visibile);
+    salvaMisure_->setVisible(visibile);
+    salva_->setVisible(!visibile);
+}
+
+void PaginaMisure::Scelta(bool corrente)
+{
+    // The page arrows wait for an entry of two pages to be shown.
+    for (QLabel* l : PicPrecSucc) l->hide();
+    VoceMisure = 0;
+    MostraTastiMisure(corrente);
+}
+
+bool PaginaMisure::Entra()
+{
+    Mostra();
+    if (ModuloCorrente == 8) {
+        // A double click on an environment opens its fire measures.
+        ambienti_->PosaGriglia(parentWidget(), 90, 510, 11130, 3615, 2900, 7200);
+        ambienti_->GrigliaAmbi();
+    }
+    return true;
+}
+
+void PaginaMisure::Abilita(bool)
+{
+    if (ModuloCorrente != 8) return;
+    QTableView* GridAmbi = ambienti_->GridAmbi;
+    GridAmbi->setEnabled(GridAmbi->model()->rowCount() > 0);
 }
 
 void PaginaMisure::Mostra()
@@ -509,7 +543,7 @@ void PaginaMisure::CaricaMisure()
     auto svuota = [this] {
         for (QTextEdit* t : RtbMisPrev) t->clear();
     };
-    if (!AziendaCaricata || !AziendaCaricata()) {
+    if (!Finestra().RecordCaricato()) {
         svuota();
         return;
     }
@@ -562,7 +596,7 @@ void PaginaMisure::cmdSalvaMisure_Click()
 {
     // Never without a stored company (the module set-up passes through this
     // tab with none), nor when the entry's row could not be looked up.
-    if (!AziendaCaricata || !AziendaCaricata() || !misureLette_) return;
+    if (!Finestra().RecordCaricato() || !misureLette_) return;
     if (modFunzioni::ValoreVal(txtMiprId->text()) != 0) {
         // Leaving a box, or the tab, with nothing typed: the row already
         // holds these texts (a write would only cost a disk sync).

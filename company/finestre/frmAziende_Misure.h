@@ -3,14 +3,17 @@
 // module's bar (chemical kinds, noise bands, vibration bands, manual-handling
 // areas), the fixed measures beside the boxes in which the user writes how
 // the company carries them out; one row of MisurePrevenzione per entry,
-// saved whenever a box is left. Not a list page: it reads its window's
-// company through the functions the window gives it.
+// saved whenever a box is left. Not a list page: no detail, its rows saved
+// box by box.
+#include "company/finestre/frmAziende_Pagina.h"
+
 #include <QList>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
+class PaginaAmbienti;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -20,26 +23,36 @@ class cMisurePrevenzione;
 class cMisurePrevProtGen;
 class usrText;
 
-class PaginaMisure : public QWidget {
+class PaginaMisure : public PaginaAzienda {
     Q_OBJECT
 public:
-    explicit PaginaMisure(QWidget* parent);
+    // Module 8 chooses the environment on the grid of `ambienti`, placed
+    // here while the tab is current.
+    PaginaMisure(QWidget* parent, IOspiteAzienda* finestra, PaginaAmbienti* ambienti);
     ~PaginaMisure() override;
 
-    // What the page reads of its window: the company code in it, whether
-    // that company is loaded and stored (only then are its texts written),
-    // and whether the window is open (loaded, not closing).
-    std::function<qint32()> Ditta;
-    std::function<bool()> AziendaCaricata;
+    // Whether the window is open (loaded, not closing): only then does a
+    // box left save its texts.
     std::function<bool()> FinestraAperta;
 
     // The panel, the fixed texts and the bar of module m.
     void ImpostaModulo(int m);
-    // The tab chosen: the module's summary read and its entry shown.
-    void Mostra();
-    // The bar's frame of the current module shown on tab 10 only.
-    // `salvaMisure` takes the place of the company's `salva` meanwhile.
-    void MostraTastiMisure(bool visibile, QPushButton* salvaMisure, QPushButton* salva);
+    // The window's buttons: `salvaMisure` saves the box in hand, in the
+    // place of the company's `salva` while the tab is current.
+    void ImpostaPagina(QPushButton* salvaMisure, QPushButton* salva);
+    // The tab chosen: the module's summary read and its entry shown; in
+    // module 8 the environment grid here.
+    bool Entra() override;
+    // The bar back at its first entry; its frame and the save button shown
+    // while the tab is current.
+    void Scelta(bool corrente) override;
+    // Module 8: the environment grid usable while it has rows.
+    void Abilita(bool) override;
+    // The module's summary read and its entry shown.
+    void Mostra() override;
+    // The bar's frame of the current module shown, with the measures' save
+    // button in the place of the company's.
+    void MostraTastiMisure(bool visibile);
 
     // The entry chosen and the box that had the focus last.
     short VoceMisure = 0;
@@ -128,6 +141,9 @@ private:
     void AbilitaPulsantiVoci(int indice);
     bool DuePagine(int i) const;
     qint32 CodiceDitta() const;
+    PaginaAmbienti* ambienti_;
+    QPushButton* salvaMisure_ = nullptr;
+    QPushButton* salva_ = nullptr;
     std::unique_ptr<cMisurePrevenzione> misura_;
     std::unique_ptr<cMisurePrevProtGen> libreria_;
     // False after the entry's row could not be looked up: nothing is saved

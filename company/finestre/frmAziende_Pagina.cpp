@@ -9,6 +9,15 @@
 #include <QTableView>
 #include <cmath>
 
+void PosaSuScheda(QWidget* w, QWidget* scheda, int left, int top)
+{
+    if (w->parentWidget() != scheda) w->setParent(scheda);
+    w->move(modFunzioni::Px(left), modFunzioni::Px(top));
+    // Above the tab's page, whenever that was built.
+    w->raise();
+    w->show();
+}
+
 bool PaginaDettaglio::Registra()
 {
     cRecord* r = Record();

@@ -24,6 +24,17 @@ inline bool ModuloTra(int m, std::initializer_list<int> moduli)
     return std::find(moduli.begin(), moduli.end(), m) != moduli.end();
 }
 
+// A control the window's tabs share put on the tab `scheda`, at twips,
+// above what the tab holds.
+void PosaSuScheda(QWidget* w, QWidget* scheda, int left, int top);
+
+// The window's detail buttons a page may hold back while its tab is
+// current: their whole frame, New, Save, Delete.
+enum class TastoDettaglio { Tutti,
+                            Nuovo,
+                            Registra,
+                            Elimina };
+
 // The company window as its pages reach it.
 class IOspiteAzienda : public IOspitePagina {
 public:
@@ -43,6 +54,8 @@ public:
     virtual void TastiDettaglioAzienda() = 0;
     // The detail buttons put on the current tab, at twips.
     virtual void PosaTastiDettaglio(int left, int top) = 0;
+    // One detail button (or their frame) free or held back.
+    virtual void AbilitaTastoDettaglio(TastoDettaglio tasto, bool abilita) = 0;
     // The company's values shown are the stored ones now.
     virtual void ValoriRegistrati() = 0;
     // Opens a window of another subsystem by name, modal, handed its values
@@ -160,13 +173,26 @@ private:
 // have none), built when asked for.
 class PagineDettaglio {
 public:
-    void Imposta(int tab, std::function<PaginaFinestra*()> pagina) { pagine_[size_t(tab)] = std::move(pagina); }
+    // `costruita` gives the page only once it is built (none: the page is
+    // built with the window).
+    void Imposta(int tab, std::function<PaginaFinestra*()> pagina, std::function<PaginaFinestra*()> costruita = {})
+    {
+        pagine_[size_t(tab)] = std::move(pagina);
+        costruite_[size_t(tab)] = std::move(costruita);
+    }
     PaginaFinestra* operator[](size_t tab) const
     {
         return tab < pagine_.size() && pagine_[tab] ? pagine_[tab]() : nullptr;
+    }
+    // The page of the tab if it is built; nothing is built.
+    PaginaFinestra* Costruita(size_t tab) const
+    {
+        if (tab < costruite_.size() && costruite_[tab]) return costruite_[tab]();
+        return (*this)[tab];
     }
     static constexpr size_t size() { return 12; }
 
 private:
     std::array<std::function<PaginaFinestra*()>, 12> pagine_;
+    std::array<std::function<PaginaFinestra*()>, 12> costruite_;
 };

@@ -37,7 +37,7 @@ int Lettera(const QString& lettera)
 
 } // namespace
 
-qint32 PaginaMisure::CodiceDitta() const { return Ditta ? Ditta() : 0; }
+qint32 PaginaMisure::CodiceDitta() const { return qint32(Finestra().CodiceRecord()); }
 
 QList<QPushButton*> PaginaMisure::PulsantiVoci() const
 {

@@ -3,26 +3,20 @@
 #include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende_Lavoratori.h"
 #include "company/finestre/frmAziende_Misure.h"
-#include "company/finestre/frmAziende_Sostanze.h"
 #include "company/finestre/frmAziende_Strumento.h"
-#include "company/finestre/frmAziende_Vibrazioni.h"
 
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/modFunzioni.h"
-#include "forms/AzioniAzienda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/usrText.h"
 
-#include <QAbstractItemModel>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 #include <initializer_list>
 
@@ -32,14 +26,7 @@ bool frmAziende::SchedaVisibile(int i) const { return SSTab->isTabVisible(i); }
 
 bool frmAziende::SchedaSelezionabile(int i) const { return SSTab->tabBar()->isTabEnabled(i); }
 
-void frmAziende::Posa(QWidget* w, int tab, int left, int top)
-{
-    if (w->parentWidget() != Pagina[size_t(tab)]) w->setParent(Pagina[size_t(tab)]);
-    w->move(Px(left), Px(top));
-    // Above the tab's page, whenever that was built.
-    w->raise();
-    w->show();
-}
+void frmAziende::Posa(QWidget* w, int tab, int left, int top) { PosaSuScheda(w, Pagina[size_t(tab)], left, top); }
 
 void frmAziende::PosaTastiDettaglio(int left, int top) { Posa(fraTastiDett, SSTab->currentIndex(), left, top); }
 
@@ -91,12 +78,9 @@ void frmAziende::ImpostaSchede()
 void frmAziende::SSTab_Click(int PreviousTab)
 {
     const int t = SSTab->currentIndex();
-    const int m = ModuloCorrente;
+    // Built first: it shows its tab's own controls below.
+    PaginaFinestra* pagina = PaginaCorrente();
     lblRaso->setVisible(t > 0);
-    Misure->PicPrecSucc[0]->hide();
-    Misure->PicPrecSucc[1]->hide();
-    fraTastiStrumento->setVisible(t == 2);
-    fraTastiSorgVibra->setVisible(t == 5);
     if (azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato) {
         // The company is saved, cancelled or deleted only from its own data.
         cmdSalva->setEnabled(t == 0 || t == 1 || t == 11);
@@ -104,62 +88,18 @@ void frmAziende::SSTab_Click(int PreviousTab)
         cmdElimina->setEnabled(cmdSalva->isEnabled());
     }
     cmdDuplicaDett->setEnabled(false);
-    if (t == 7) cmdEliminaDett->setEnabled(false);
-    // The show-all switch of tab 9 locks the shared detail frame there only.
-    const bool perAmbiente = t != 9 || !Lavoratori->chkTuttiLavo->isChecked();
-    fraTastiDett->setEnabled(perAmbiente);
-    cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
-    Misure->VoceMisure = 0;
-    Misure->MostraTastiMisure(t == 10, cmdSalvaMisure, cmdSalva);
+    fraTastiDett->setEnabled(true);
+    cmdNuovoDett->setEnabled(t != 11);
+    // Each page shows, or holds back, what serves while its tab is current.
+    for (size_t i = 0; i < pagine_.size(); ++i)
+        if (PaginaFinestra* p = pagine_.Costruita(i)) p->Scelta(p == pagina);
 
     // A list page places the shared controls on its tab itself.
-    if (PaginaFinestra* p = PaginaCorrente(); p && !p->Entra()) {
+    if (pagina && !pagina->Entra()) {
         SSTab->setCurrentIndex(PreviousTab);
         return;
     }
     switch (t) {
-    case 3: {
-        QTableView* GridAmbi = Ambienti->GridAmbi;
-        GridAmbi->setColumnHidden(2, false);
-        Posa(fraTastiDett, 3, ModuloTra(m, {1, 8, 9}) ? 6960 : 13050, 4545);
-        Posa(GridAmbi, 3, 90, 510);
-        // The grid comes back from tabs 9 and 10 with their column widths.
-        GridAmbi->setColumnWidth(1, Px(2900));
-        if (ModuloTra(m, {1, 8})) {
-            GridAmbi->resize(Px(7365), Px(3945));
-            GridAmbi->setColumnWidth(2, Px(3450));
-        } else {
-            GridAmbi->resize(Px(12850), Px(3945));
-            GridAmbi->setColumnWidth(2, Px(8800));
-        }
-        break;
-    }
-    case 9: {
-        QTableView* GridAmbi = Ambienti->GridAmbi;
-        Posa(GridAmbi, 9, 90, 960);
-        GridAmbi->resize(Px(3810), Px(2835));
-        GridAmbi->setColumnHidden(2, true);
-        GridAmbi->setColumnWidth(1, Px(2750));
-        Ambienti->GrigliaAmbi();
-        if (!AzioniAzienda::PrimoAmbiente(GridAmbi, Ambienti->txtAmbiId, Lavoratori->lblAmbi)) {
-            SSTab->setCurrentIndex(PreviousTab);
-            return;
-        }
-        Posa(fraTastiDett, 9, 13050, 4545);
-        break;
-    }
-    case 10:
-        Misure->Mostra();
-        if (m == 8) {
-            QTableView* GridAmbi = Ambienti->GridAmbi;
-            Posa(GridAmbi, 10, 90, 510);
-            GridAmbi->resize(Px(11130), Px(3615));
-            GridAmbi->setColumnHidden(2, false);
-            GridAmbi->setColumnWidth(1, Px(2900));
-            GridAmbi->setColumnWidth(2, Px(7200));
-            Ambienti->GrigliaAmbi();
-        }
-        break;
     case 11:
         for (int i = 0; i < 6; ++i) {
             Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
@@ -171,8 +111,8 @@ void frmAziende::SSTab_Click(int PreviousTab)
         break;
     default: break;
     }
-    // The detail closed loads the grid of tabs 3, 4 and 6 to 9 (the
-    // vibration page's, which stays as it is, is loaded above).
+    // The detail closed loads the page's grid (the vibration page's, which
+    // stays as it is, is loaded on entering).
     AbilitaAreaDettaglio(false);
     TastiDettaglioAzienda();
 }

@@ -205,6 +205,11 @@ void PaginaSostanze::GridSost_RowColChange()
     MostraSostanza();
 }
 
+void PaginaSostanze::Scelta(bool corrente)
+{
+    if (corrente) Finestra().AbilitaTastoDettaglio(TastoDettaglio::Elimina, false);
+}
+
 bool PaginaSostanze::Entra()
 {
     Finestra().PosaTastiDettaglio(13050, 4545);

@@ -25,6 +25,8 @@ public:
     void ImpostaPagina();
     // Its tab chosen: the detail buttons on it.
     bool Entra() override;
+    // Delete waits for a row read from the grid.
+    void Scelta(bool corrente) override;
     // The frame and the columns of module m.
     void ImpostaModulo(int m);
     // The page into the record (all but the company code).

@@ -2,7 +2,6 @@
 // state of the company and of a detail row enables, the focus rules and the
 // tracking of changes to the company data.
 #include "company/finestre/frmAziende.h"
-#include "company/finestre/frmAziende_Ambienti.h"
 #include "company/finestre/frmAziende_DatiAzienda.h"
 #include "company/finestre/frmAziende_Macchinari.h"
 #include "company/finestre/frmAziende_Strumento.h"
@@ -11,7 +10,6 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/cRecord.h"
-#include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
@@ -26,7 +24,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTextEdit>
 
 void frmAziende::OnOffControlliForm()
@@ -76,13 +73,19 @@ void frmAziende::AbilitaTastiDettaglio(int stato)
 
 void frmAziende::TastiDettaglioAzienda()
 {
-    // Tabs 2 and 11 hold the company's own row: its revisions are always
-    // there to save, its instrument to remove once there is one; nothing is
-    // added or copied.
-    const int t = SSTab->currentIndex();
-    if (t != 2 && t != 11) return;
-    cmdSalvaDett->setEnabled(t == 11);
-    cmdEliminaDett->setEnabled(t == 2 && modFunzioni::ValoreVal(Strumento->txtStruId->text()) > 0);
+    // A page whose row is the company's own (the instrument) sets them its way.
+    if (PaginaFinestra* p = PaginaCorrente()) p->RegolaTasti();
+    // Tab 11 holds the company's own row: its revisions are always there to
+    // save; nothing is added or copied.
+    if (SSTab->currentIndex() != 11) return;
+    cmdSalvaDett->setEnabled(true);
+    cmdEliminaDett->setEnabled(false);
+}
+
+void frmAziende::AbilitaTastoDettaglio(TastoDettaglio tasto, bool abilita)
+{
+    QWidget* const tasti[] = {fraTastiDett, cmdNuovoDett, cmdSalvaDett, cmdEliminaDett};
+    tasti[size_t(tasto)]->setEnabled(abilita);
 }
 
 void frmAziende::AbilitaAreaDettaglio(bool abilita)
@@ -91,8 +94,6 @@ void frmAziende::AbilitaAreaDettaglio(bool abilita)
         p->Abilita(abilita);
         if (const auto* d = qobject_cast<const PaginaDettaglio*>(p); d && !d->EliminaInModifica())
             cmdEliminaDett->setEnabled(false);
-    } else if (SSTab->currentIndex() == 10 && ModuloCorrente == 8) {
-        Ambienti->GridAmbi->setEnabled(Ambienti->GridAmbi->model()->rowCount() > 0);
     }
     cmdDuplicaDett->setEnabled(false);
 }
@@ -151,7 +152,7 @@ void frmAziende::VariazioneCampo()
     AziendaVariata = true;
     // Until saved or cancelled, the company's data pin the user to this tab.
     AbilitaSchede(false);
-    if (SSTab->currentIndex() == 2) cmdAnnullaStrumento->setEnabled(true);
+    if (PaginaFinestra* p = PaginaCorrente()) p->Variazione();
 }
 
 void frmAziende::RipristinaForm()

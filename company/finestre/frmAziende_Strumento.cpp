@@ -265,8 +265,10 @@ void PaginaStrumento::RimuoviStrumento()
     Finestra().TastiDettaglioAzienda();
 }
 
-void PaginaStrumento::ImpostaPagina(QPushButton* salva, QPushButton* annulla, QPushButton* elimina, QPushButton* tabella)
+void PaginaStrumento::ImpostaPagina(QWidget* tasti, QPushButton* salva, QPushButton* annulla, QPushButton* elimina,
+                                    QPushButton* tabella)
 {
+    fraTastiStrumento = tasti;
     cmdSalvaStrumento = salva;
     cmdAnnullaStrumento = annulla;
     cmdEliminaStrumento = elimina;
@@ -321,3 +323,17 @@ bool PaginaStrumento::Entra()
     Finestra().PosaTastiDettaglio(11700, 560);
     return true;
 }
+
+void PaginaStrumento::Scelta(bool corrente)
+{
+    fraTastiStrumento->setVisible(corrente);
+    if (corrente) Finestra().AbilitaTastoDettaglio(TastoDettaglio::Nuovo, false);
+}
+
+void PaginaStrumento::RegolaTasti()
+{
+    Finestra().AbilitaTastoDettaglio(TastoDettaglio::Registra, false);
+    Finestra().AbilitaTastoDettaglio(TastoDettaglio::Elimina, modFunzioni::ValoreVal(txtStruId->text()) > 0);
+}
+
+void PaginaStrumento::Variazione() { cmdAnnullaStrumento->setEnabled(true); }

@@ -24,10 +24,18 @@ public:
     // Lengths and kinds of the page's fields.
     void ImpostaCampi();
     // The events of the lookup and of the tab's buttons, which the window
-    // holds.
-    void ImpostaPagina(QPushButton* salva, QPushButton* annulla, QPushButton* elimina, QPushButton* tabella);
+    // holds in the frame `tasti`.
+    void ImpostaPagina(QWidget* tasti, QPushButton* salva, QPushButton* annulla, QPushButton* elimina,
+                       QPushButton* tabella);
     // Its tab chosen: the detail buttons on it.
     bool Entra() override;
+    // The tab's buttons shown while it is current; nothing is added here.
+    void Scelta(bool corrente) override;
+    // The instrument is the company's own row: nothing is saved from the
+    // detail buttons, Delete removes it once there is one.
+    void RegolaTasti() override;
+    // A change of the company typed here: its Cancel is free.
+    void Variazione() override;
     // The components of the kind of measure ("R" noise, "V" vibration),
     // which the page serves from now on.
     void MostraComponenti(const QString& tipoMisura);
@@ -102,6 +110,7 @@ private:
     bool Rumore() const { return tipoMisura_ == QLatin1String("R"); }
     QString tipoMisura_;
     double errore_ = 0;
+    QWidget* fraTastiStrumento = nullptr;
     QPushButton* cmdSalvaStrumento = nullptr;
     QPushButton* cmdAnnullaStrumento = nullptr;
     QPushButton* cmdEliminaStrumento = nullptr;

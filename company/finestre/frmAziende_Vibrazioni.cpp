@@ -172,9 +172,10 @@ void PaginaVibrazioni::Pulisci()
     PaginaDettaglio::Pulisci();
 }
 
-void PaginaVibrazioni::ImpostaPagina(QPushButton* importa, QPushButton* tabella, QPushButton* elimina)
+void PaginaVibrazioni::ImpostaPagina(QWidget* tasti, QPushButton* importa, QPushButton* tabella, QPushButton* elimina)
 {
     ImpostaCampi();
+    fraTastiSorgVibra = tasti;
     cmdEliminaSorgVibra = elimina;
     connect(importa, &QPushButton::clicked, this, &PaginaVibrazioni::cmdCallSorgVibra_Click);
     connect(tabella, &QPushButton::clicked, this, &PaginaVibrazioni::cmdTabellaSorgVibra_Click);
@@ -307,3 +308,5 @@ bool PaginaVibrazioni::Entra()
     GrigliaSovi();
     return true;
 }
+
+void PaginaVibrazioni::Scelta(bool corrente) { fraTastiSorgVibra->setVisible(corrente); }

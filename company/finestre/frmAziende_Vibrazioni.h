@@ -26,10 +26,13 @@ public:
     // Kinds of the fields (grey: shown only), the grid's columns and formats.
     void ImpostaCampi();
     // The fields, then the events of the grid and of the tab's buttons
-    // (import, the sources' table, delete), which the window holds.
-    void ImpostaPagina(QPushButton* importa, QPushButton* tabella, QPushButton* elimina);
+    // (import, the sources' table, delete), which the window holds in the
+    // frame `tasti`.
+    void ImpostaPagina(QWidget* tasti, QPushButton* importa, QPushButton* tabella, QPushButton* elimina);
     // Its tab chosen: the detail buttons on it.
     bool Entra() override;
+    // The tab's buttons shown while it is current.
+    void Scelta(bool corrente) override;
     cSorgVibra& Sorgente() const { return *sorgente_; }
 
     usrText* CampoChiave() const override { return txtSoviId; }
@@ -79,6 +82,7 @@ public:
     std::array<QComboBox*, 2> cboAw{};
 
 private:
+    QWidget* fraTastiSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
     std::unique_ptr<cSorgVibra> sorgente_;
     std::unique_ptr<cTipoSorgVibra> tipo_;

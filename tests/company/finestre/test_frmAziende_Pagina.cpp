@@ -5,6 +5,7 @@
 #include "tests/support/clic.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -124,6 +125,61 @@ TEST_F(PagineAziende, OgniPulsanteDiOgniModuloESchedaRiceveIlClicAlSuoPosto)
         }
     }
     EXPECT_TRUE(coperti.isEmpty()) << qPrintable(coperti.join(QLatin1Char('\n')));
+}
+
+TEST_F(PagineAziende, IComandiDiUnaSchedaServonoMentreELaCorrenteEDiNuovoAlRitorno)
+{
+    // What a tab's page shows or holds back while its tab is current, and
+    // gives back when another tab is chosen, whichever tabs come around it.
+    UnaRigaPerGriglia();
+    for (const int m : {1, 5, 8}) {
+        delete f.data();
+        Apri(m);
+        ASSERT_TRUE(Codice(QStringLiteral("5")));
+        for (const int i : Selezionabili()) {
+            Scheda(i);
+            const std::string dove = "modulo " + std::to_string(m) + " scheda " + std::to_string(i);
+            EXPECT_EQ(f->fraTastiStrumento->isVisibleTo(f), i == 2) << dove;
+            EXPECT_EQ(f->fraTastiSorgVibra->isVisibleTo(f), i == 5) << dove;
+            EXPECT_EQ(f->cmdSalvaMisure->isVisibleTo(f), i == 10) << dove;
+            EXPECT_EQ(f->cmdSalva->isVisibleTo(f), i != 10) << dove;
+            EXPECT_TRUE(f->fraTastiDett->isEnabled()) << dove;
+            // Nothing is added to the company's own rows.
+            EXPECT_EQ(f->cmdNuovoDett->isEnabled(), i != 2 && i != 11) << dove;
+            // A substance is deleted once read from the grid.
+            if (i == 7) EXPECT_FALSE(f->cmdEliminaDett->isEnabled()) << dove;
+        }
+    }
+
+    // Module 8 chooses on tab 10 among the environments it has.
+    Scheda(10);
+    EXPECT_TRUE(f->Ambienti->GridAmbi->isEnabled());
+    delete f.data();
+    NuovaAzienda(6, QStringLiteral("Senza ambienti"));
+    Apri(8);
+    ASSERT_TRUE(Codice(QStringLiteral("6")));
+    Scheda(10);
+    EXPECT_EQ(f->Ambienti->GridAmbi->model()->rowCount(), 0);
+    EXPECT_FALSE(f->Ambienti->GridAmbi->isEnabled());
+    delete f.data();
+
+    // All the workers shown: the detail buttons are held back on their tab
+    // only, and again when it is chosen again.
+    Apri(1);
+    ASSERT_TRUE(Codice(QStringLiteral("5")));
+    Scheda(9);
+    ASSERT_TRUE(ClicAlPosto(f->Lavoratori->chkTuttiLavo));
+    EXPECT_FALSE(f->fraTastiDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
+    Scheda(3);
+    EXPECT_TRUE(f->fraTastiDett->isEnabled());
+    EXPECT_TRUE(f->cmdNuovoDett->isEnabled());
+    Scheda(9);
+    EXPECT_FALSE(f->fraTastiDett->isEnabled());
+    EXPECT_FALSE(f->cmdNuovoDett->isEnabled());
+    ASSERT_TRUE(ClicAlPosto(f->Lavoratori->chkTuttiLavo));
+    EXPECT_TRUE(f->fraTastiDett->isEnabled());
+    EXPECT_TRUE(f->cmdNuovoDett->isEnabled());
 }
 
 } // namespace
