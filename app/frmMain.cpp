@@ -221,6 +221,16 @@ private:
     bool sempre_;
 };
 
+// A window created by name handed its values as every opener hands them
+// (FinestraPrincipale::Preparata); the placeholder of a window not yet there
+// takes what it is handed as it can.
+bool Preparata(QWidget* w, const IFinestraPrincipale::Prepara& prepara, const QString& titolo)
+{
+    if (!dynamic_cast<FinestraProvvisoria*>(w)) return FinestraPrincipale::Preparata(w, prepara, titolo);
+    if (prepara) prepara(w);
+    return true;
+}
+
 // The maker's page from the settings, or "" when there is none to open: only
 // a web address goes to the browser, never a local file or program.
 QString IndirizzoWeb()
@@ -697,14 +707,7 @@ bool frmMain::MostraMenuInterf(bool valuta, bool forza, bool cancella)
 bool frmMain::ApriModale(const QString& nome, const QString& titolo, const Prepara& prepara)
 {
     QWidget* w = CreaFinestra(nome, titolo, false);
-    // The placeholder of a window not yet there takes what it is handed as
-    // it can; a registered window that refuses it is not the one asked for.
-    if (prepara && !prepara(w) && !dynamic_cast<FinestraProvvisoria*>(w)) {
-        delete w;
-        platform::ui::MsgBox(FinestraPrincipale::NonDisponibile, platform::ui::vbOKOnly | platform::ui::vbInformation,
-                             titolo);
-        return false;
-    }
+    if (!Preparata(w, prepara, titolo)) return false;
     if (!RegistroFinestre::MostraComeRegistrata(nome, w))
         MostraModale(w);
     return true;
@@ -787,9 +790,26 @@ void frmMain::ApriFinestra()
         for (const VoceArchivio& v : Archivio) {
             if (v.indice != IndiceArchivio) continue;
             const QString nome = Testo(v.finestra);
-            QWidget* w = CreaFinestra(nome, mnuArchivi.value(v.indice)->text(), v.figlia);
-            if (auto* c = dynamic_cast<IChiamata*>(w); c && v.chiamataM) c->ImpostaChiamata(Chiamata::Menu);
-            if (auto* s = dynamic_cast<IStrumentiMisura*>(w); s && v.strumento) s->ImpostaTipoStrumento(Testo(v.strumento));
+            const QString titolo = mnuArchivi.value(v.indice)->text();
+            QWidget* w = CreaFinestra(nome, titolo, v.figlia);
+            const auto prepara = [&v](QWidget* f) {
+                if (v.chiamataM) {
+                    auto* c = dynamic_cast<IChiamata*>(f);
+                    if (!c) return false;
+                    c->ImpostaChiamata(Chiamata::Menu);
+                }
+                if (v.strumento) {
+                    auto* s = dynamic_cast<IStrumentiMisura*>(f);
+                    if (!s) return false;
+                    s->ImpostaTipoStrumento(Testo(v.strumento));
+                }
+                return true;
+            };
+            // Not shown: the pane slides open again as on the window's closing.
+            if (!Preparata(w, prepara, titolo)) {
+                RiapriModuli();
+                break;
+            }
             if (const auto mostra = RegistroFinestre::ModoMostra(nome))
                 mostra(w);
             else if (v.figlia)
@@ -856,9 +876,9 @@ void frmMain::mnuStrumenti_Click(int index)
     }
     case 2:
     case 4: {
-        QWidget* w = CreaFinestra(QStringLiteral("frmCopiaDittaCant"), mnuStrumenti[index]->text(), false);
-        if (auto* c = dynamic_cast<ICopiaDittaCant*>(w)) c->ImpostaTipoCopia(index == 2 ? QStringLiteral("D") : QStringLiteral("C"));
-        MostraModale(w);
+        const QString tipo = index == 2 ? QStringLiteral("D") : QStringLiteral("C");
+        ApriModale(QStringLiteral("frmCopiaDittaCant"), mnuStrumenti[index]->text(),
+                   FinestraPrincipale::Come<ICopiaDittaCant>([&tipo](ICopiaDittaCant& c) { c.ImpostaTipoCopia(tipo); }));
         break;
     }
     case 6:

@@ -6,9 +6,11 @@
 # outside the data-entry framework (forms/); and no open window looked up by
 # its name outside the registry (core/): an open window is reached through the
 # interface it publishes (RegistroFinestre::Aperta<I>), a window opened by
-# name is handed its values through the interface it publishes. A window
-# reads its own values through its members; the properties of controls
-# (Tag, CausesValidation, ...) are no Q_PROPERTY of the product.
+# name is handed its values through the interface it publishes by one of the
+# openers listed below, which refuse a window without it, and is created by
+# name nowhere else. A window reads its own values through its members; the
+# properties of controls (Tag, CausesValidation, ...) are no Q_PROPERTY of the
+# product.
 # Run: cmake -DSORGENTI=<source dir> -P ChiamatePerNome.cmake
 set(errori 0)
 set(cartelle platform lockcomp core app company exposure ergonomics documents companydocs site siteplan sitedocs tools)
@@ -20,6 +22,14 @@ foreach(c IN LISTS cartelle)
   file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/${c}/*.h" "${SORGENTI}/${c}/*.cpp")
   list(APPEND sorgenti ${files})
 endforeach()
+
+# The openers of windows by name outside core/: each hands the new window its
+# values and refuses one without the interface asked for.
+set(apritori forms/FinestraComune.cpp app/frmMain.cpp company/finestre/frmAziende_Dettaglio.cpp
+             exposure/finestre/frmValRumori.cpp)
+# Callers that still create a window by name and hand it its values
+# unchecked; a file leaves the list once it opens through an opener.
+set(aperture_non_controllate ergonomics/finestre/frmStress_Questionari.cpp)
 
 # The Q_PROPERTY names the product's classes declare.
 set(proprieta)
@@ -71,6 +81,20 @@ foreach(f IN LISTS sorgenti)
     file(STRINGS "${SORGENTI}/${f}" righe REGEX "RegistroFinestre::FinestraAperta\\(")
     foreach(r IN LISTS righe)
       message(SEND_ERROR "${f}: finestra aperta cercata per nome: ${r}")
+      math(EXPR errori "${errori} + 1")
+    endforeach()
+  endif()
+endforeach()
+# The data-entry framework too creates no window by name but through its opener.
+file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/forms/*.h" "${SORGENTI}/forms/*.cpp")
+foreach(f IN LISTS sorgenti files)
+  string(REGEX MATCH "^[^/]+" c "${f}")
+  list(FIND apritori "${f}" apritore)
+  list(FIND aperture_non_controllate "${f}" non_controllata)
+  if(NOT c STREQUAL "core" AND apritore EQUAL -1 AND non_controllata EQUAL -1)
+    file(STRINGS "${SORGENTI}/${f}" righe REGEX "RegistroFinestre::Crea\\(")
+    foreach(r IN LISTS righe)
+      message(SEND_ERROR "${f}: finestra creata per nome fuori da chi la apre per interfaccia: ${r}")
       math(EXPR errori "${errori} + 1")
     endforeach()
   endif()

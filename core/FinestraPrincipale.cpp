@@ -51,6 +51,17 @@ bool MostraMenuInterf(bool valuta, bool forza, bool cancella)
     return p && p->MostraMenuInterf(valuta, forza, cancella);
 }
 
+bool Preparata(QWidget* w, const IFinestraPrincipale::Prepara& prepara, const QString& titolo, const QString& testo)
+{
+    if (w && prepara && !prepara(w)) {
+        delete w;
+        w = nullptr;
+    }
+    if (w) return true;
+    platform::ui::MsgBox(testo, platform::ui::vbOKOnly | platform::ui::vbInformation, titolo);
+    return false;
+}
+
 bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrincipale::Prepara& prepara)
 {
     if (Finestra()) {
@@ -58,13 +69,8 @@ bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrinc
         return principale && principale->ApriModale(nome, titolo, prepara);
     }
     QWidget* w = RegistroFinestre::Crea(nome);
-    if (!w) return false;
+    if (!w || !Preparata(w, prepara, titolo)) return false;
     QPointer<QWidget> p(w);
-    if (prepara && !prepara(w)) {
-        delete w;
-        platform::ui::MsgBox(NonDisponibile, platform::ui::vbOKOnly | platform::ui::vbInformation, titolo);
-        return false;
-    }
     if (!RegistroFinestre::MostraComeRegistrata(nome, w)) {
         if (auto* d = qobject_cast<QDialog*>(w))
             d->exec();

@@ -53,5 +53,23 @@ bool MostraMenuInterf(bool valuta, bool forza, bool cancella);
 bool ApriModale(const QString& nome, const QString& titolo, const IFinestraPrincipale::Prepara& prepara);
 // What the user is told of a window that is not there or not the one asked for.
 extern const QString NonDisponibile;
+// A window just created by name (nullptr: none has that name) handed its
+// values by `prepara`. A window that is not there, or one `prepara` refuses
+// (it lacks the interface its caller asks for: it is deleted unshown), is
+// reported to the user, `testo` under `titolo`: false. Every opener by name
+// goes through it.
+bool Preparata(QWidget* w, const IFinestraPrincipale::Prepara& prepara, const QString& titolo,
+               const QString& testo = NonDisponibile);
+// `imposta` run on the window as the interface I it publishes; a window
+// without it is refused.
+template <class I, class F>
+IFinestraPrincipale::Prepara Come(F imposta)
+{
+    return [imposta](QWidget* w) {
+        auto* i = dynamic_cast<I*>(w);
+        if (i) imposta(*i);
+        return i != nullptr;
+    };
+}
 
 } // namespace FinestraPrincipale

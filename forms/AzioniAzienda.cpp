@@ -1,7 +1,9 @@
 #include "forms/AzioniAzienda.h"
 
+#include "core/FinestraPrincipale.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/FinestraComune.h"
 #include "forms/IDocumentoAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
@@ -31,18 +33,10 @@ bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi)
 
 void GeneraDocumento(cAziende& azienda, const QString& titolo)
 {
-    const QString nome = RegistroFinestre::NomeInterfaccia(typeid(IDocumentoAzienda));
-    if (RegistroFinestre::Registrata(nome)) {
-        if (QWidget* w = RegistroFinestre::Crea(nome)) {
-            if (auto* documento = dynamic_cast<IDocumentoAzienda*>(w))
-                documento->ImpostaAzienda(azienda);
-            if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-                w->show();
-            return;
-        }
-    }
-    ui::MsgBox(QStringLiteral("La generazione del documento non è ancora disponibile."),
-               ui::vbOKOnly | ui::vbInformation, titolo);
+    FinestraComune::ApriPreparata(
+        titolo, RegistroFinestre::NomeInterfaccia(typeid(IDocumentoAzienda)),
+        FinestraPrincipale::Come<IDocumentoAzienda>([&azienda](IDocumentoAzienda& d) { d.ImpostaAzienda(azienda); }),
+        QStringLiteral("La generazione del documento non è ancora disponibile."));
 }
 
 } // namespace AzioniAzienda

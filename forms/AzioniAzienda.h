@@ -15,7 +15,8 @@ namespace AzioniAzienda {
 // saying so (message 117), when the company has none.
 bool PrimoAmbiente(QTableView* griglia, usrText* txtAmbiId, QLabel* lblAmbi);
 // Opens the document window on the company object itself, handed over
-// through IDocumentoAzienda; while it is missing, says so under `titolo`.
+// through IDocumentoAzienda; while it is missing, or the window registered
+// for it lacks it (not shown), says so under `titolo`.
 void GeneraDocumento(cAziende& azienda, const QString& titolo);
 
 } // namespace AzioniAzienda

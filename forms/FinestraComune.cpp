@@ -152,13 +152,14 @@ void MostraEAttendi(QWidget* finestra)
 bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<bool(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
 {
-    namespace ui = platform::ui;
+    return ApriPreparata(sopra->windowTitle(), nome, prepara, nonDisponibile, dopo);
+}
+
+bool ApriPreparata(const QString& titolo, const QString& nome, const std::function<bool(QWidget*)>& prepara,
+                   const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo)
+{
     QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (w && prepara && !prepara(w)) delete w.data();
-    if (!w) {
-        ui::MsgBox(nonDisponibile, ui::vbOKOnly | ui::vbInformation, sopra->windowTitle());
-        return false;
-    }
+    if (!FinestraPrincipale::Preparata(w, prepara, titolo, nonDisponibile)) return false;
     if (auto mostra = RegistroFinestre::ModoMostra(nome))
         mostra(w);
     else if (auto* d = qobject_cast<QDialog*>(w.data()))

@@ -1,6 +1,7 @@
 #pragma once
 // What windows do alike on opening and closing, and the small pieces their
 // set-up repeats: a push button, an input field and its usual set-up.
+#include "core/FinestraPrincipale.h"
 #include "core/IChiamata.h"
 #include "core/RegistroFinestre.h"
 
@@ -54,6 +55,9 @@ void GrigliaModificabile(QTableView* griglia);
 // false. `dopo`, when given, reads the window once it has been shown, before it goes.
 bool ApriPreparata(QWidget* sopra, const QString& nome, const std::function<bool(QWidget*)>& prepara,
                    const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
+// The same, told under `titolo`.
+bool ApriPreparata(const QString& titolo, const QString& nome, const std::function<bool(QWidget*)>& prepara,
+                   const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {});
 // The same, the window handed its values through the interface I it
 // publishes; a window without it is refused.
 template <class I>
@@ -61,13 +65,8 @@ bool ApriPerNome(QWidget* sopra, const QString& nome, const std::function<void(I
                  const QString& nonDisponibile, const std::function<void(QWidget*)>& dopo = {})
 {
     return ApriPreparata(
-        sopra, nome,
-        [&prepara](QWidget* w) {
-            auto* f = dynamic_cast<I*>(w);
-            if (f && prepara) prepara(*f);
-            return f != nullptr;
-        },
-        nonDisponibile, dopo);
+        sopra, nome, FinestraPrincipale::Come<I>([&prepara](I& f) { if (prepara) prepara(f); }), nonDisponibile,
+        dopo);
 }
 // The same, the window handed only its call mode (IChiamata).
 bool ApriChiamata(QWidget* sopra, const QString& nome, Chiamata tipo, const QString& nonDisponibile);

@@ -8,6 +8,7 @@
 // IOspiteAzienda. The company's own data (sheet, revisions) are a page too.
 #include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAziende_Pagina.h"
+#include "core/FinestraPrincipale.h"
 #include "core/IChiamata.h"
 
 #include <QList>
@@ -91,14 +92,11 @@ public:
     template <class I, class F>
     static Prepara Come(F imposta, std::optional<Chiamata> chiamata = std::nullopt)
     {
-        return [imposta, chiamata](QWidget* w) {
-            auto* i = dynamic_cast<I*>(w);
-            if (!i) return false;
+        return FinestraPrincipale::Come<I>([imposta, chiamata](I& i) {
             if (chiamata)
-                if (auto* c = dynamic_cast<IChiamata*>(w)) c->ImpostaChiamata(*chiamata);
-            imposta(*i);
-            return true;
-        };
+                if (auto* c = dynamic_cast<IChiamata*>(&i)) c->ImpostaChiamata(*chiamata);
+            imposta(i);
+        });
     }
 
     // ---- controls outside the tabs ----

@@ -15,7 +15,6 @@
 #include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/TestoMessaggio.h"
@@ -360,17 +359,14 @@ void PaginaAmbienti::cmdMisurePreven_Click()
 
 void PaginaAmbienti::ApriMisurePrevenzione(int nTab, int nascosta)
 {
-    const QString nome = QStringLiteral("frmMisurePrevenzione");
-    QWidget* w = RegistroFinestre::Crea(nome);
-    if (!w) return;
-    if (auto* misure = dynamic_cast<IMisurePrevenzione*>(w)) {
-        misure->ImpostaAmbiente(nTab, Finestra().RecordCaricato() ? qint32(Finestra().CodiceRecord()) : 0,
-                                modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text())),
-                                txtAmbiDes->text());
-        if (nascosta >= 0) misure->NascondiScheda(nascosta);
-    }
-    if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-        delete w;
+    const qint32 ditta = Finestra().RecordCaricato() ? qint32(Finestra().CodiceRecord()) : 0;
+    const qint32 ambiente = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAmbiId->text()));
+    const QString descrizione = txtAmbiDes->text();
+    Finestra().ApriFinestra(QStringLiteral("frmMisurePrevenzione"),
+                            frmAziende::Come<IMisurePrevenzione>([&](IMisurePrevenzione& misure) {
+                                misure.ImpostaAmbiente(nTab, ditta, ambiente, descrizione);
+                                if (nascosta >= 0) misure.NascondiScheda(nascosta);
+                            }));
 }
 
 // ------------------------------------------------------------------ grid

@@ -9,12 +9,13 @@
 #include "company/dati/cAziende.h"
 #include "company/dati/cMisurePrevProtGen.h"
 #include "company/dati/cMisurePrevenzione.h"
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/usrText.h"
 
 #include <QApplication>
@@ -639,11 +640,9 @@ void PaginaMisure::cmdCercaMip_Click()
 
 void PaginaMisure::cmdNuovaMip_Click()
 {
-    const QString nome = QStringLiteral("frmAnagMisurePrevProt");
-    if (QWidget* w = RegistroFinestre::Crea(nome)) {
-        if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(VoceMisure, IndiceTesto);
-        if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-            delete w;
-    }
+    FinestraComune::ApriPerNome<ILibreriaMisure>(
+        window(), QStringLiteral("frmAnagMisurePrevProt"),
+        [this](ILibreriaMisure& libreria) { libreria.ImpostaVoce(VoceMisure, IndiceTesto); },
+        FinestraPrincipale::NonDisponibile);
     RtbMisPrev[size_t(IndiceTesto)]->setFocus();
 }

@@ -6,7 +6,6 @@
 #include "core/Globali.h"
 #include "core/Immagini.h"
 #include "core/ModClassi.h"
-#include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
 #include "forms/FinestraArchivio.h"
@@ -314,14 +313,17 @@ void frmMisurePrevenzione::cmdLook_Click(int)
 
 void frmMisurePrevenzione::cmdNuovo_Click(int Index)
 {
-    const QString nome = QStringLiteral("frmAnagMisurePrevProt");
-    if (QWidget* w = RegistroFinestre::Crea(nome)) {
-        if (auto* libreria = dynamic_cast<ILibreriaMisure*>(w)) libreria->ImpostaVoce(SSTab->currentIndex(), rtbindice);
-        w->setWindowTitle(Index == 0 ? QStringLiteral("Gestione tabella Caratteristiche dell'ambiente")
-                                     : QStringLiteral("Gestione tabella Misure adottate"));
-        if (!RegistroFinestre::MostraComeRegistrata(nome, w))
-            delete w;
-    }
+    FinestraComune::ApriPreparata(
+        this, QStringLiteral("frmAnagMisurePrevProt"),
+        [&](QWidget* w) {
+            auto* libreria = dynamic_cast<ILibreriaMisure*>(w);
+            if (!libreria) return false;
+            libreria->ImpostaVoce(SSTab->currentIndex(), rtbindice);
+            w->setWindowTitle(Index == 0 ? QStringLiteral("Gestione tabella Caratteristiche dell'ambiente")
+                                         : QStringLiteral("Gestione tabella Misure adottate"));
+            return true;
+        },
+        FinestraPrincipale::NonDisponibile);
     rtbDes[size_t(rtbindice)]->setFocus();
 }
 

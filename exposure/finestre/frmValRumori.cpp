@@ -4,6 +4,7 @@
 
 #include "company/dati/cAziende.h"
 #include "company/dati/cLavoratori.h"
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -307,15 +308,9 @@ void RegistraFinestreRumore()
 bool frmValRumori::ApriDialogo(const QString& nome, const std::function<bool(QWidget*)>& prepara)
 {
     QWidget* w = RegistroFinestre::Crea(nome);
-    if (w && !prepara(w)) {
-        delete w;
-        w = nullptr;
-    }
-    if (!w) {
-        ui::MsgBox(QStringLiteral("Funzione non disponibile in questa versione."), ui::vbOKOnly | ui::vbInformation,
-                   windowTitle());
+    if (!FinestraPrincipale::Preparata(w, prepara, windowTitle(),
+                                       QStringLiteral("Funzione non disponibile in questa versione.")))
         return false;
-    }
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (!w->parentWidget()) w->setParent(this, w->windowFlags() | Qt::Window);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome))

@@ -15,13 +15,12 @@ namespace ui = platform::ui;
 
 namespace {
 
-// A window of the site opened from the chart, handed the site; false when it
-// is not one.
-bool PassaCantiere(QWidget* w, qint32 CantCod, qint32 PrincCod)
+// A window of the site opened from the chart, handed the site; refused when
+// it is not one.
+IFinestraPrincipale::Prepara PassaCantiere(qint32 CantCod, qint32 PrincCod)
 {
-    auto* f = dynamic_cast<IFinestraCantiere*>(w);
-    if (f) f->ImpostaCantiere(CantCod, PrincCod);
-    return f != nullptr;
+    return FinestraPrincipale::Come<IFinestraCantiere>(
+        [CantCod, PrincCod](IFinestraCantiere& f) { f.ImpostaCantiere(CantCod, PrincCod); });
 }
 
 } // namespace
@@ -167,7 +166,7 @@ void frmCronoInterf::Valuta_Interferenza(int NumInterf)
 {
     NInterferenza = NumInterf;
     FinestraPrincipale::ApriModale(QStringLiteral("frmValutaInterf"), QStringLiteral("Valutazione interferenza"),
-                                   [this](QWidget* w) { return PassaCantiere(w, CantCod, PrincCod); });
+                                   PassaCantiere(CantCod, PrincCod));
 }
 
 void frmCronoInterf::pibInterf_DblClick(int Index)
@@ -191,7 +190,7 @@ void frmCronoInterf::cmdOper_Click(int Index)
 void frmCronoInterf::cmdInter_Click()
 {
     FinestraPrincipale::ApriModale(QStringLiteral("frmGestInter"), QStringLiteral("Gestione interferenze"),
-                                   [this](QWidget* w) { return PassaCantiere(w, CantCod, PrincCod); });
+                                   PassaCantiere(CantCod, PrincCod));
 }
 
 void frmCronoInterf::done(int r)

@@ -38,14 +38,10 @@ void frmCronoProg::lblPeriodo_DblClick(int attivita)
     if (attivita < 0 || attivita >= int(righe.size())) return;
     const qint32 AttiCod = righe[size_t(attivita)].AttiCod.toInt();
     FinestraPrincipale::ApriModale(QStringLiteral("frmSchedeRischio"), QStringLiteral("Schede attività di cantiere"),
-                                   [this, AttiCod](QWidget* w) {
-                                       auto* s = dynamic_cast<ISchedaAttivita*>(w);
-                                       if (s) {
-                                           s->ImpostaCantiere(CantCod, PrincCod);
-                                           s->ImpostaAttivita(AttiCod);
-                                       }
-                                       return s != nullptr;
-                                   });
+                                   FinestraPrincipale::Come<ISchedaAttivita>([this, AttiCod](ISchedaAttivita& s) {
+                                       s.ImpostaCantiere(CantCod, PrincCod);
+                                       s.ImpostaAttivita(AttiCod);
+                                   }));
     // The sheet may have changed the activity and the site's dates.
     if (ICantiereAperto* cantiere = FinestraCantiere()) cantiere->MostraAttivita();
     Form_Load();

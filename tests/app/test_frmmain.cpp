@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "core/Globali.h"
+#include "core/IChiamata.h"
 #include "core/Immagini.h"
 #include "core/ModClassi_TitoloModulo.h"
 #include "core/ModOffice.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 
 using namespace tavro::test;
@@ -666,6 +668,51 @@ TEST_F(FinestraPrincipale, FinestraPerNomeSenzaLInterfacciaNonSiApre)
     EXPECT_EQ(dialoghi.Mostrati()[0].testo,
               QString::fromUtf8("La finestra richiesta non è disponibile in questa installazione."));
     EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QStringLiteral("Valutazione interferenza"));
+}
+
+// A window of the archive or tools menu registered without the interface
+// the menu hands its call mode, instrument or kind of copy through is not
+// shown in its place: the user is told, under the entry's name, and the
+// module pane the archive entry slid shut opens again.
+TEST_F(FinestraPrincipale, UnaFinestraDeiMenuSenzaLInterfacciaNonSiApre)
+{
+    struct SoloChiamata : QDialog, IChiamata {
+        void ImpostaChiamata(Chiamata) override {}
+    };
+    struct Caso {
+        const char* finestra;
+        std::function<QWidget*()> crea;
+        void (frmMain::*scegli)(int);
+        int voce;
+        const char* titolo;
+    };
+    const Caso casi[] = {
+        {"frmSorgVibra", [] { return new QDialog; }, &frmMain::mnuArchivi_Click, 1, "Sorgenti di vibrazioni"},
+        {"frmStrumentiMisura", [] { return new SoloChiamata; }, &frmMain::mnuArchivi_Click, 4,
+         "Strumenti di misura rumori"},
+        {"frmCopiaDittaCant", [] { return new QDialog; }, &frmMain::mnuStrumenti_Click, 2, "Copia azienda"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const QString nome = QString::fromLatin1(c.finestra);
+        int mostrate = 0;
+        RegistroFinestre::Registra(nome, c.crea, [&mostrate](QWidget*) { ++mostrate; });
+        aperte.clear();
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        (main.get()->*c.scegli)(c.voce);
+        const bool attesa = Attendi();
+        RegistroFinestre::Rimuovi(nome);
+        ASSERT_TRUE(attesa);
+        EXPECT_EQ(mostrate, 0);
+        EXPECT_TRUE(aperte.isEmpty());
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo,
+                  QString::fromUtf8("La finestra richiesta non è disponibile in questa installazione."));
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, QString::fromUtf8(c.titolo));
+        EXPECT_EQ(main->LarghezzaModuli(), 2970);
+        EXPECT_TRUE(main->Archivi->isEnabled());
+    }
 }
 
 TEST(TitoloModulo, TestiEsatti)

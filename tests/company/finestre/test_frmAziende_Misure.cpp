@@ -5,6 +5,7 @@
 #include "company/finestre/RegistraFinestre.h"
 #include "core/RegistroFinestre.h"
 #include "core/modFunzioni.h"
+#include "forms/IDocumentoAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "tests/company/finestre/frmaziende_fixture.h"
 #include "tests/company/finestre/misure_finte.h"
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -407,6 +409,55 @@ TEST_F(MisureAziendaTest, LaFinestraAntincendioSoloPerUnAmbienteRegistrato)
     EXPECT_EQ(visti.value(QStringLiteral("AmbiId")).toInt(), 12);
     EXPECT_EQ(visti.value(QStringLiteral("AmbiDes")).toString(), QStringLiteral("Nuovo reparto"));
     EXPECT_TRUE(nascosta);
+}
+
+// A window opened by name that lacks the interface its caller hands the
+// values through is not shown in its place: the user is told, under the
+// company window's caption.
+TEST_F(MisureAziendaTest, UnaFinestraSenzaLInterfacciaRichiestaNonSiApreELoSiDice)
+{
+    struct Caso {
+        const char* finestra;
+        int modulo;
+        std::function<void(frmAziende&)> premi;
+        const char* messaggio;
+    };
+    const char* const nonDisponibile = "La finestra richiesta non è disponibile in questa installazione.";
+    const Caso casi[] = {
+        {"frmMisurePrevenzione", 8,
+         [](frmAziende& a) {
+             a.Ambienti->txtAmbiId->LetText(QStringLiteral("12"));
+             a.Ambienti->cmdMisurePreven->click();
+         },
+         nonDisponibile},
+        {"frmAnagMisurePrevProt", 4,
+         [](frmAziende& a) {
+             a.SSTab->setCurrentIndex(10);
+             a.Misure->RtbMisPrev[3]->setFocus();
+             QTest::mouseClick(a.Misure->cmdNuovaMip, Qt::LeftButton);
+         },
+         nonDisponibile},
+        {"frmGeneraDocTavro", 1, [](frmAziende& a) { a.cmdGeneraDoc->click(); },
+         "La generazione del documento non è ancora disponibile."},
+    };
+    RegistroFinestre::Pubblica<IDocumentoAzienda>(QStringLiteral("frmGeneraDocTavro"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        const QString nome = QString::fromLatin1(c.finestra);
+        int mostrate = 0;
+        RegistroFinestre::Registra(nome, [] { return new QDialog; }, [&mostrate](QWidget*) { ++mostrate; });
+        ApriConAzienda(c.modulo);
+        dialoghi.Azzera();
+        dialoghi.Rispondi(ui::vbOK);
+        c.premi(*f);
+        RegistroFinestre::Rimuovi(nome);
+        EXPECT_EQ(mostrate, 0);
+        ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+        EXPECT_EQ(dialoghi.Mostrati()[0].testo, QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+        delete f.data();
+    }
+    RegistroFinestre::PubblicaInterfaccia(typeid(IDocumentoAzienda), QString());
 }
 
 } // namespace

@@ -237,6 +237,26 @@ TEST_F(MisurePrevenzioneTest, LibreriaEPianoDiEmergenza)
     EXPECT_TRUE(didascalie.contains(QStringLiteral("Coordinatore delle emergenze")));
 }
 
+// The library's editor registered without the interface the window hands
+// its area and index through is not shown: the user is told, under the
+// window's caption.
+TEST_F(MisurePrevenzioneTest, UnEditorDellaLibreriaSenzaLInterfacciaNonSiApre)
+{
+    int mostrate = 0;
+    RegistroFinestre::Registra(
+        QStringLiteral("frmAnagMisurePrevProt"), [] { return new QDialog; }, [&mostrate](QWidget*) { ++mostrate; });
+    Apri(0, 5);
+    f->SSTab->setCurrentIndex(1);
+    dialoghi.Azzera();
+    dialoghi.Rispondi(ui::vbOK);
+    QTest::mouseClick(f->cmdNuovo[1], Qt::LeftButton);
+    EXPECT_EQ(mostrate, 0);
+    ASSERT_EQ(dialoghi.Mostrati().size(), 1u);
+    EXPECT_EQ(dialoghi.Mostrati()[0].testo,
+              QString::fromUtf8("La finestra richiesta non è disponibile in questa installazione."));
+    EXPECT_EQ(dialoghi.Mostrati()[0].titolo, f->windowTitle());
+}
+
 class AmbientiTest : public DbCore {
 protected:
     void TearDown() override
