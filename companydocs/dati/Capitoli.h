@@ -32,9 +32,10 @@ const std::vector<Capitolo>& CapitoliDelModulo(int modulo);
 // Runs them, then completes the document (contents and page header).
 void CompilaCapitoli(Documento& doc);
 
-// Shared chapters (modules 1, 3-9, 19, 20, 22); `M` is the module's main
-// template (tabelle::m01_princ ...), each writes the table of it named so.
-// Module 22's general data also fill the company tables of its template.
+// Shared chapters (modules 1, 3-9, 19, 20, 22). `M`: the main template of
+// the module that runs one (tabelle::m01_princ ...), whose table the chapter
+// fills (M::revisioni ...). Module 22's general data also fill the company
+// tables of its template.
 void CompilaDatiGenerali(Documento& doc);
 void CompilaRevisioni(Documento& doc, documents::NomeTabella revisioni);
 template <class M> void CompilaRevisioni(Documento& doc) { CompilaRevisioni(doc, M::revisioni); }

@@ -189,7 +189,7 @@ void CompilaAreeMMC(Documento& doc, NomeTabella schedaRossa, NomeTabella schedaG
             return;
         for (int i = 1; i <= 3; ++i)
             doc.ScriviCella(s.scheda, i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
-                                                                                     : "MiprDes3"));
+                                                                              : "MiprDes3"));
         doc.InserisciScheda(segnalibro, 0);
     }
     if (verde) {
