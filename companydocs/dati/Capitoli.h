@@ -7,6 +7,13 @@
 // here) and its templates in companydocs/templates/NN, whose manifest names
 // the tables the chapters write (the shared chapters' tables under the
 // shared names: "revisioni", "occupazionali", "primo_soccorso" ...).
+//
+// A chapter names a table by the type the build writes for the template it
+// writes into (companydocs/dati/NomiTabelle.h: tabelle::m04_princ::sorgenti).
+// A chapter several modules run takes the type of the template as a
+// parameter, and each module's row instantiates it with its own: a row whose
+// template lacks a table the chapter writes does not compile.
+#include "documents/dati/TabelleModelli.h"
 #include "platform/db/db.h"
 
 #include <QString>
@@ -25,16 +32,25 @@ const std::vector<Capitolo>& CapitoliDelModulo(int modulo);
 // Runs them, then completes the document (contents and page header).
 void CompilaCapitoli(Documento& doc);
 
-// Shared chapters (modules 1, 3-9, 19, 20, 22).
+// Shared chapters (modules 1, 3-9, 19, 20, 22). `M`: the main template of
+// the module that runs one (tabelle::m01_princ ...), whose table the chapter
+// fills (M::revisioni ...). Module 22's general data also fill the company
+// tables of its template.
 void CompilaDatiGenerali(Documento& doc);
-void CompilaRevisioni(Documento& doc);
-void CompilaDatiOccupazionali(Documento& doc);
-void CompilaAddettiPrimoSoccorso(Documento& doc);
-void CompilaAddettiPrevIncendi(Documento& doc);
-void CompilaAmbienti(Documento& doc);
+void CompilaRevisioni(Documento& doc, documents::NomeTabella revisioni);
+template <class M> void CompilaRevisioni(Documento& doc) { CompilaRevisioni(doc, M::revisioni); }
+void CompilaDatiOccupazionali(Documento& doc, documents::NomeTabella occupazionali);
+template <class M> void CompilaDatiOccupazionali(Documento& doc) { CompilaDatiOccupazionali(doc, M::occupazionali); }
+void CompilaAddettiPrimoSoccorso(Documento& doc, documents::NomeTabella primoSoccorso);
+template <class M> void CompilaAddettiPrimoSoccorso(Documento& doc) { CompilaAddettiPrimoSoccorso(doc, M::primo_soccorso); }
+void CompilaAddettiPrevIncendi(Documento& doc, documents::NomeTabella prevIncendi);
+template <class M> void CompilaAddettiPrevIncendi(Documento& doc) { CompilaAddettiPrevIncendi(doc, M::prev_incendi); }
+void CompilaAmbienti(Documento& doc, documents::NomeTabella ambienti);
+template <class M> void CompilaAmbienti(Documento& doc) { CompilaAmbienti(doc, M::ambienti); }
 void CompilaDescrizioneAttivita(Documento& doc);
 // The substances list (modules 1 and 3).
-void CompilaElencoSostanze(Documento& doc);
+void CompilaElencoSostanze(Documento& doc, documents::NomeTabella sostanze);
+template <class M> void CompilaElencoSostanze(Documento& doc) { CompilaElencoSostanze(doc, M::sostanze); }
 
 // Module 1: machinery and the risk factors per environment.
 void CompilaMacchine(Documento& doc);
@@ -62,9 +78,11 @@ void CompilaTabelleVdt(Documento& doc);
 
 // Module 8: the fire-risk evaluation table.
 void CompilaRischioIncendio(Documento& doc);
-// Modules 8 and 9: one characteristics sheet per environment; module 8 also
-// one preventive-measures sheet per environment.
-void CompilaCaratteristicheAmbienti(Documento& doc);
+// Modules 8 and 9: one characteristics sheet per environment (`S`: the
+// module's amca.dat, tabelle::m08_amca ...); module 8 also one
+// preventive-measures sheet per environment.
+void CompilaCaratteristicheAmbienti(Documento& doc, documents::NomeTabella scheda);
+template <class S> void CompilaCaratteristicheAmbienti(Documento& doc) { CompilaCaratteristicheAmbienti(doc, S::scheda); }
 void CompilaMisurePreventive(Documento& doc);
 
 // Module 22: per stress group, its results and its prevention measures.
@@ -106,7 +124,10 @@ void CompilaSinotticoSnook(Documento& doc);
 void CompilaTabelleSnook(Documento& doc);
 void CompilaSinotticoOcra(Documento& doc);
 void CompilaTabelleOcra(Documento& doc);
-void CompilaAreeMMC(Documento& doc);
+// `Rossa`, `Gialla`: the module's red and yellow measures sheets (ar.dat and
+// ag.dat of its folder).
+void CompilaAreeMMC(Documento& doc, documents::NomeTabella schedaRossa, documents::NomeTabella schedaGialla);
+template <class Rossa, class Gialla> void CompilaAreeMMC(Documento& doc) { CompilaAreeMMC(doc, Rossa::scheda, Gialla::scheda); }
 // A field of a row read as document text.
 QString T(const platform::db::Recordset& rs, const char* campo);
 QString T(const platform::db::Recordset& rs, const QString& campo);
@@ -122,8 +143,10 @@ QString Cifra(const platform::db::Recordset& rs, const QString& campo, long codi
 // in key order (nullopt when the template is missing).
 std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QString& modello);
 // A worker's manual-handling sheet opened from `modello`, logged, with his
-// name and task in its first cells; false when the sheet cannot be opened.
-bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform::db::Recordset& rs);
+// name and task in the first cells of its table `scheda`; false when the
+// sheet cannot be opened.
+bool ApriSchedaLavoratore(Documento& doc, const QString& modello, documents::NomeTabella scheda,
+                          const platform::db::Recordset& rs);
 // A stored list position or answer as a number; -1 (no choice) for a null
 // or a value that is not a whole number.
 int CodiceScelta(const QVariant& valore);

@@ -23,10 +23,10 @@ constexpr SchedaAmbiente Caratteristiche{" Compilazione caratteristiche degli am
 constexpr SchedaAmbiente MisurePreventive{" Compilazione misure preventive .....", "mis.dat", "book_Misure", false, 9, 6};
 
 // One sheet per environment in key order, numbered from 1, above the
-// bookmark. An environment without texts for this module keeps the
-// template's rows, which say that nothing was entered; so does a text left
-// empty.
-void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
+// bookmark, in the sheet template's table `scheda`. An environment without
+// texts for this module keeps the template's rows, which say that nothing
+// was entered; so does a text left empty.
+void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo, NomeTabella scheda)
 {
     doc.ScriviLog(QString::fromUtf8(tipo.log));
     const QString modello = QString::fromLatin1(tipo.modello);
@@ -39,10 +39,10 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
     for (int n = 1; !ambienti.Eof(); ambienti.MoveNext(), ++n) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella(tabelle::scheda, 1, 2, QString::number(n) + QStringLiteral(" - ") + T(ambienti, "AmbiDes"));
+        doc.ScriviCella(scheda, 1, 2, QString::number(n) + QStringLiteral(" - ") + T(ambienti, "AmbiDes"));
         int riga = 2;
         if (tipo.attivita)
-            doc.ScriviCella(tabelle::scheda, riga++, 2, T(ambienti, "AmbiAtt"));
+            doc.ScriviCella(scheda, riga++, 2, T(ambienti, "AmbiAtt"));
         // The first row of texts kept for this environment and module.
         platform::db::Recordset testi =
             doc.Leggi(QStringLiteral("SELECT * FROM MisurePrevenzione WHERE MiprModulo = ? AND MiprDittaCod = ? AND "
@@ -50,7 +50,7 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
                       {doc.Modulo(), doc.Ditta(), ambienti.Fields(QStringLiteral("AmbiId"))});
         if (!testi.Eof())
             for (int k = 0; k < tipo.testi; ++k)
-                doc.ScriviCella(tabelle::scheda, riga + k, 2,
+                doc.ScriviCella(scheda, riga + k, 2,
                                 DatoInserito(T(testi, QStringLiteral("MiprDes%1").arg(tipo.primoTesto + k))));
         schede.Inserisci();
     }
@@ -59,8 +59,8 @@ void SchedeAmbienti(Documento& doc, const SchedaAmbiente& tipo)
 
 } // namespace
 
-void CompilaCaratteristicheAmbienti(Documento& doc) { SchedeAmbienti(doc, Caratteristiche); }
+void CompilaCaratteristicheAmbienti(Documento& doc, NomeTabella scheda) { SchedeAmbienti(doc, Caratteristiche, scheda); }
 
-void CompilaMisurePreventive(Documento& doc) { SchedeAmbienti(doc, MisurePreventive); }
+void CompilaMisurePreventive(Documento& doc) { SchedeAmbienti(doc, MisurePreventive, tabelle::m08_mis::scheda); }
 
 } // namespace companydocs

@@ -38,17 +38,18 @@ void CompilaDatiGenerali(Documento& doc)
     const QString sedeLeg = CittaProvincia(a.DittaCitta, a.DittaProv);
     const QString sedeOpe = CittaProvincia(a.DittaCittaOper, a.DittaProvOper);
     if (doc.Modulo() == 22) {
+        using M = tabelle::m22_princ;
         const QStringList t1{a.DittaRaso, a.DittaInd, sedeLeg, a.DittaIndOper, sedeOpe};
         for (int r = 0; r < t1.size(); ++r)
-            doc.ScriviCella(tabelle::dati_azienda, r + 1, 2, t1[r]);
+            doc.ScriviCella(M::dati_azienda, r + 1, 2, t1[r]);
         const QStringList t5{a.DittaRaso, a.DittaAttivita, a.DittaInd, sedeLeg, a.DittaIndOper,
                              sedeOpe, a.DittaRapprLegale, a.DittaRespServPrev, a.DittaMedico, a.DittaRespLavSic};
         for (int r = 0; r < t5.size(); ++r)
-            doc.ScriviCella(tabelle::dati_generali, r + 1, 2, t5[r]);
-        doc.ScriviCella(tabelle::rappr_legale, 2, 1, a.DittaRapprLegale);
-        doc.ScriviCella(tabelle::rspp, 2, 1, a.DittaRespServPrev);
-        doc.ScriviCella(tabelle::rls, 2, 1, a.DittaRespLavSic);
-        doc.ScriviCella(tabelle::medico, 2, 1, a.DittaMedico);
+            doc.ScriviCella(M::dati_generali, r + 1, 2, t5[r]);
+        doc.ScriviCella(M::rappr_legale, 2, 1, a.DittaRapprLegale);
+        doc.ScriviCella(M::rspp, 2, 1, a.DittaRespServPrev);
+        doc.ScriviCella(M::rls, 2, 1, a.DittaRespLavSic);
+        doc.ScriviCella(M::medico, 2, 1, a.DittaMedico);
     }
     doc.SostituisciVariabili({
         {QStringLiteral("<vv_NomeAzienda>"), a.DittaRaso},
@@ -66,7 +67,7 @@ void CompilaDatiGenerali(Documento& doc)
     });
 }
 
-void CompilaRevisioni(Documento& doc)
+void CompilaRevisioni(Documento& doc, NomeTabella revisioni)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione revisioni documento ....."));
     platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT * FROM Revisioni_Tavro WHERE ReviDittaCod = ? AND "
@@ -74,20 +75,20 @@ void CompilaRevisioni(Documento& doc)
                                            {doc.Ditta(), doc.Modulo()});
     // A fixed table: one row per revision slot, none appended.
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
-        doc.ScriviCella(tabelle::revisioni, n + 1, 2, T(rs, "ReviDes"));
-        doc.ScriviCella(tabelle::revisioni, n + 1, 3, T(rs, "ReviData"));
+        doc.ScriviCella(revisioni, n + 1, 2, T(rs, "ReviDes"));
+        doc.ScriviCella(revisioni, n + 1, 3, T(rs, "ReviData"));
         doc.Eventi();
     }
 }
 
-void CompilaDatiOccupazionali(Documento& doc)
+void CompilaDatiOccupazionali(Documento& doc, NomeTabella occupazionali)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione dati occupazionali ....."));
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT LavoRaso, LavoMans, LavoNote, Ambienti.AmbiDes FROM Lavoratori_Tavro INNER JOIN Ambienti "
                        "ON Lavoratori_Tavro.LavoAmbiId = Ambienti.AmbiId WHERE Lavoratori_Tavro.LavoDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::occupazionali, 1);
+    Elenco elenco(doc, occupazionali, 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle{T(rs, "LavoRaso"), T(rs, "LavoMans"), T(rs, "AmbiDes")};
         if (doc.Modulo() != 22)
@@ -96,22 +97,22 @@ void CompilaDatiOccupazionali(Documento& doc)
     }
 }
 
-void CompilaAddettiPrimoSoccorso(Documento& doc)
+void CompilaAddettiPrimoSoccorso(Documento& doc, NomeTabella primoSoccorso)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti pronto soccorso ....."));
-    Squadra(doc, tabelle::primo_soccorso, "LavoPrimoSoccorso");
+    Squadra(doc, primoSoccorso, "LavoPrimoSoccorso");
 }
 
-void CompilaAddettiPrevIncendi(Documento& doc)
+void CompilaAddettiPrevIncendi(Documento& doc, NomeTabella prevIncendi)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione addetti prevenzione incendi ....."));
-    Squadra(doc, tabelle::prev_incendi, "LavoPrevIncendi");
+    Squadra(doc, prevIncendi, "LavoPrevIncendi");
 }
 
-void CompilaAmbienti(Documento& doc)
+void CompilaAmbienti(Documento& doc, NomeTabella ambienti)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione ambienti di lavoro ....."));
-    Elenco elenco(doc, tabelle::ambienti, 1);
+    Elenco elenco(doc, ambienti, 1);
     if (doc.Modulo() == 8) {
         platform::db::Recordset rs = doc.Leggi(
             QStringLiteral("SELECT AmbiDes FROM Ambienti WHERE AmbiDittaCod = ? ORDER BY AmbiDes"), {doc.Ditta()});
@@ -134,13 +135,13 @@ void CompilaDescrizioneAttivita(Documento& doc)
     doc.TestoDopoSegnalibro(QStringLiteral("v_descr_attiv"), doc.Azienda().DittaDesAttivita);
 }
 
-void CompilaElencoSostanze(Documento& doc)
+void CompilaElencoSostanze(Documento& doc, NomeTabella sostanze)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione elenco sostanze ....."));
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT SostDes, SostProduttore, SostAttivitaAss FROM Sostanze WHERE SostDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::sostanze, 1);
+    Elenco elenco(doc, sostanze, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "SostDes"), T(rs, "SostProduttore"), T(rs, "SostAttivitaAss")});
 }

@@ -15,23 +15,24 @@ struct AreaRischio {
     const char* campo;     // flag column of Ambienti
     const char* variabile; // placeholder of the environment sheet
     const char* modello;   // the area's sheet
+    NomeTabella rischi;    // and its table
 };
 using AreeRischio = std::array<AreaRischio, 11>;
 
 const AreeRischio& ImpostaAreeRischio()
 {
     static constexpr AreeRischio Aree{{
-        {"AmbiStruttura", "<vv_strut>", "rsicst.dat"},
-        {"AmbiMacchine", "<vv_macch>", "rsicma.dat"},
-        {"AmbiImpElet", "<vv_imelet>", "rsicel.dat"},
-        {"AmbiIncendio", "<vv_incespl>", "rsicin.dat"},
-        {"AmbiAgenChim", "<vv_agchim>", "rsalch.dat"},
-        {"AmbiAgenFisi", "<vv_agfisici>", "rsalfi.dat"},
-        {"AmbiAgenBiol", "<vv_agbiol>", "rsalbi.dat"},
-        {"AmbiAgenCanc", "<vv_agcance>", "rsalca.dat"},
-        {"AmbiOrgaLavo", "<vv_orglav>", "rtraor.dat"},
-        {"AmbiFattPsic", "<vv_fatpsic>", "rtraps.dat"},
-        {"AmbiFattErgo", "<vv_fatergo>", "rtraer.dat"},
+        {"AmbiStruttura", "<vv_strut>", "rsicst.dat", tabelle::m01_rsicst::rischi},
+        {"AmbiMacchine", "<vv_macch>", "rsicma.dat", tabelle::m01_rsicma::rischi},
+        {"AmbiImpElet", "<vv_imelet>", "rsicel.dat", tabelle::m01_rsicel::rischi},
+        {"AmbiIncendio", "<vv_incespl>", "rsicin.dat", tabelle::m01_rsicin::rischi},
+        {"AmbiAgenChim", "<vv_agchim>", "rsalch.dat", tabelle::m01_rsalch::rischi},
+        {"AmbiAgenFisi", "<vv_agfisici>", "rsalfi.dat", tabelle::m01_rsalfi::rischi},
+        {"AmbiAgenBiol", "<vv_agbiol>", "rsalbi.dat", tabelle::m01_rsalbi::rischi},
+        {"AmbiAgenCanc", "<vv_agcance>", "rsalca.dat", tabelle::m01_rsalca::rischi},
+        {"AmbiOrgaLavo", "<vv_orglav>", "rtraor.dat", tabelle::m01_rtraor::rischi},
+        {"AmbiFattPsic", "<vv_fatpsic>", "rtraps.dat", tabelle::m01_rtraps::rischi},
+        {"AmbiFattErgo", "<vv_fatergo>", "rtraer.dat", tabelle::m01_rtraer::rischi},
     }};
     return Aree;
 }
@@ -54,7 +55,7 @@ void CompilaMacchine(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(QStringLiteral("SELECT AttrDes, AttrMarchioCE, AttrVerifichePer FROM "
                                                           "Attrezzature_Macchinari WHERE AttrDittaCod = ?"),
                                            {doc.Ditta()});
-    Elenco elenco(doc, tabelle::macchine, 1);
+    Elenco elenco(doc, tabelle::m01_princ::macchine, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "AttrDes"), QString::fromUtf8(TestoMarchioCE(T(rs, "AttrMarchioCE"))),
                      QString::fromUtf8(TestoMarchioCE(T(rs, "AttrVerifichePer")))});
@@ -94,7 +95,7 @@ void CompilaFattoriRischio(Documento& doc)
             platform::db::Recordset lavoratori = doc.Leggi(
                 QStringLiteral("SELECT * FROM Lavoratori_Tavro WHERE LavoDittaCod = ? AND LavoAmbiId = ?"),
                 {doc.Ditta(), ambiId});
-            Elenco elenco(doc, tabelle::fattori, 2);
+            Elenco elenco(doc, tabelle::m01_p3::fattori, 2);
             for (; !lavoratori.Eof(); lavoratori.MoveNext())
                 elenco.Riga({T(lavoratori, "LavoRaso"), T(lavoratori, "LavoMans")});
         }
@@ -114,7 +115,7 @@ void CompilaFattoriRischio(Documento& doc)
                     QStringLiteral("SELECT FariTipo, FariFattore, FariNote, FariConseguenze, FariMisure, FariDpi FROM "
                                    "Fattori_Rischio WHERE FariDittaCod = ? AND FariAmbiId = ? AND FariTipo = ?"),
                     {doc.Ditta(), ambiId, i});
-                Elenco elenco(doc, tabelle::rischi, 2);
+                Elenco elenco(doc, Aree[i].rischi, 2);
                 for (; !fattori.Eof(); fattori.MoveNext())
                     elenco.Riga({T(fattori, "FariFattore"), T(fattori, "FariNote"), T(fattori, "FariConseguenze"),
                                  T(fattori, "FariMisure"), T(fattori, "FariDpi")});

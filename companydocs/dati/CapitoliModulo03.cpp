@@ -119,7 +119,7 @@ void CompilaRischioChimico(Documento& doc)
                        "INNER JOIN Lavoratori_Sostanze ON Lavoratori_Tavro.LavoId = Lavoratori_Sostanze.LasoLavoId "
                        "WHERE LavoDittaCod = ?"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::rischio_chimico, 1);
+    Elenco elenco(doc, tabelle::m03_princ::rischio_chimico, 1);
     for (; !lavoratori.Eof(); lavoratori.MoveNext()) {
         platform::db::Recordset sostanze = doc.Leggi(
             QStringLiteral("SELECT Sostanze.SostDes FROM Lavoratori_Sostanze INNER JOIN Sostanze ON "
@@ -154,9 +154,9 @@ void CompilaSchedeSostanze(Documento& doc)
         doc.ScriviLog(QStringLiteral(" -----> Sostanza: ") + nome);
         if (!doc.ApriScheda(modello))
             return;
-        doc.ScriviCella(tabelle::scheda, 1, 2, T(rs, "SostDes"));
-        doc.ScriviCella(tabelle::scheda, 2, 2, T(rs, "SostProduttore"));
-        doc.ScriviCella(tabelle::scheda, 3, 2, T(rs, "SostAttivitaAss"));
+        doc.ScriviCella(tabelle::m03_schrc::scheda, 1, 2, T(rs, "SostDes"));
+        doc.ScriviCella(tabelle::m03_schrc::scheda, 2, 2, T(rs, "SostProduttore"));
+        doc.ScriviCella(tabelle::m03_schrc::scheda, 3, 2, T(rs, "SostAttivitaAss"));
 
         QStringList aggravanti;
         for (int codice = 2; codice <= 6; ++codice)
@@ -165,22 +165,22 @@ void CompilaSchedeSostanze(Documento& doc)
         const bool marcata = !aggravanti.isEmpty();
         const QString trattini = QStringLiteral("---");
         if (marcata) {
-            wp::Table t = doc.Tabella(tabelle::scheda);
+            wp::Table t = doc.Tabella(tabelle::m03_schrc::scheda);
             t.Cell(12, 1).Merge(t.Cell(12, 2));
             t.Cell(13, 1).Merge(t.Cell(13, 2));
-            doc.ScriviCella(tabelle::scheda, 12, 1, aggravanti.join(QStringLiteral("\r\n")));
-            doc.ScriviCella(tabelle::scheda, 13, 1, QStringLiteral("Algoritmo numerico non applicabile: Classe di Rischio non basso"));
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 12, 1, aggravanti.join(QStringLiteral("\r\n")));
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 13, 1, QStringLiteral("Algoritmo numerico non applicabile: Classe di Rischio non basso"));
         }
         for (int i = 0; i < 7; ++i) {
             const Parametro& p = Parametri[i];
             const QString testo =
                 TestoParametroChimico(QString::fromLatin1(p.codice), Classe(rs.Fields(QString::fromLatin1(p.classe))));
-            doc.ScriviCella(tabelle::scheda, 5 + i, 2, marcata ? trattini : testo);
-            doc.ScriviCella(tabelle::scheda, 5 + i, 4, marcata ? trattini : T(rs, p.valore));
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 5 + i, 2, marcata ? trattini : testo);
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 5 + i, 4, marcata ? trattini : T(rs, p.valore));
         }
         if (!marcata) {
-            doc.ScriviCella(tabelle::scheda, 12, 2, T(rs, "SostIndicaRischio"));
-            doc.ScriviCella(tabelle::scheda, 13, 2, T(rs, "SostClasseRischio"));
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 12, 2, T(rs, "SostIndicaRischio"));
+            doc.ScriviCella(tabelle::m03_schrc::scheda, 13, 2, T(rs, "SostClasseRischio"));
         }
 
         platform::db::Recordset gravita = doc.Leggi(
@@ -188,8 +188,8 @@ void CompilaSchedeSostanze(Documento& doc)
                            "ORDER BY SoigIgVal DESC, SoigIg DESC"),
             {doc.Ditta(), rs.Fields(QStringLiteral("SostId"))});
         const bool nessuna = gravita.Eof();
-        doc.ScriviCella(tabelle::scheda, 4, 2, nessuna || marcata ? trattini : T(gravita, "SoigIg"));
-        doc.ScriviCella(tabelle::scheda, 4, 4, nessuna || marcata ? trattini : ValoreGravita(gravita.Fields(QStringLiteral("SoigIgVal"))));
+        doc.ScriviCella(tabelle::m03_schrc::scheda, 4, 2, nessuna || marcata ? trattini : T(gravita, "SoigIg"));
+        doc.ScriviCella(tabelle::m03_schrc::scheda, 4, 4, nessuna || marcata ? trattini : ValoreGravita(gravita.Fields(QStringLiteral("SoigIgVal"))));
 
         doc.InserisciScheda(Scheda);
         ++schede;
@@ -231,7 +231,7 @@ void CompilaSchedeMisureChimico(Documento& doc)
         return;
     if (generali)
         for (int i = 0; i < generali->size(); ++i)
-            doc.ScriviCella(tabelle::scheda, i + 1, 2, generali->at(i));
+            doc.ScriviCella(tabelle::m03_misg::scheda, i + 1, 2, generali->at(i));
     doc.InserisciScheda(QStringLiteral("book_MisureGen"), Costruttore::InterruzionePagina);
     wp::Selection sel = doc.Selezione();
     sel.Delete();
@@ -254,7 +254,7 @@ void CompilaSchedeMisureChimico(Documento& doc)
     if (!doc.ApriScheda(QStringLiteral("miss.dat")))
         return;
     for (int i = 0; i < specifiche->size(); ++i)
-        doc.ScriviCella(tabelle::scheda, i + 1, 2, specifiche->at(i));
+        doc.ScriviCella(tabelle::m03_miss::scheda, i + 1, 2, specifiche->at(i));
     doc.InserisciScheda(QStringLiteral("book_MisureSpec"), 0);
     sel = doc.Selezione();
     sel.Delete();

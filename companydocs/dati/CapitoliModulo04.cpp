@@ -37,23 +37,33 @@ QString Misure(const platform::db::Recordset& rs)
     return righe.isEmpty() ? Cifra(0, 2) : righe.join(QStringLiteral("\r\n"));
 }
 
+// The two personal sheets: daily and weekly, their tables, the base row of
+// the protector block and the header rows of the sources.
+struct SchedaEsposizione {
+    const char* modello;
+    NomeTabella scheda, esposizioni;
+    int rigaDpi, intestazioni;
+};
+constexpr SchedaEsposizione Giornaliera{"espd.dat", tabelle::m04_espd::scheda, tabelle::m04_espd::esposizioni, 10, 3};
+constexpr SchedaEsposizione Settimanale{"espw.dat", tabelle::m04_espw::scheda, tabelle::m04_espw::esposizioni, 16, 5};
+
 // The protector block of a personal sheet, its base row R (10 daily, 16
 // weekly): description above R, attenuations in R, the exposure and the
 // peak with the protector below it. Nothing when the protector is gone.
-void BloccoDpi(Documento& doc, const platform::db::Recordset& lav, int r)
+void BloccoDpi(Documento& doc, const platform::db::Recordset& lav, NomeTabella scheda, int r)
 {
     const qint64 dpiId = qint64(modFunzioni::ValoreDouble(lav.Fields(QStringLiteral("LavoDpiId"))));
     platform::db::Recordset dpi =
         doc.Leggi(QStringLiteral("SELECT * FROM Dispositivi_Attenuazione_Rumore WHERE DpiId = ?"), {dpiId});
     if (dpi.Eof())
         return;
-    doc.ScriviCella(tabelle::scheda, r - 1, 2, T(dpi, QStringLiteral("DpiDes")));
-    doc.ScriviCella(tabelle::scheda, r, 3, Cifra(dpi, QStringLiteral("DpiSNR"), 1));
-    doc.ScriviCella(tabelle::scheda, r, 5, Cifra(dpi, QStringLiteral("DpiH"), 1));
-    doc.ScriviCella(tabelle::scheda, r, 7, Cifra(dpi, QStringLiteral("DpiM"), 1));
-    doc.ScriviCella(tabelle::scheda, r, 9, Cifra(dpi, QStringLiteral("DpiL"), 1));
-    doc.ScriviCella(tabelle::scheda, r + 1, 2, Cifra(lav, QStringLiteral("LavoDpiLex"), 2));
-    doc.ScriviCella(tabelle::scheda, r + 2, 2, Cifra(lav, QStringLiteral("LavoDpiLPeak"), 2));
+    doc.ScriviCella(scheda, r - 1, 2, T(dpi, QStringLiteral("DpiDes")));
+    doc.ScriviCella(scheda, r, 3, Cifra(dpi, QStringLiteral("DpiSNR"), 1));
+    doc.ScriviCella(scheda, r, 5, Cifra(dpi, QStringLiteral("DpiH"), 1));
+    doc.ScriviCella(scheda, r, 7, Cifra(dpi, QStringLiteral("DpiM"), 1));
+    doc.ScriviCella(scheda, r, 9, Cifra(dpi, QStringLiteral("DpiL"), 1));
+    doc.ScriviCella(scheda, r + 1, 2, Cifra(lav, QStringLiteral("LavoDpiLex"), 2));
+    doc.ScriviCella(scheda, r + 2, 2, Cifra(lav, QStringLiteral("LavoDpiLPeak"), 2));
 }
 
 } // namespace
@@ -74,7 +84,7 @@ void CompilaSorgentiRumore(Documento& doc)
     doc.ScriviLog(QStringLiteral(" Compilazione sezione Calcolo dei livelli di esposizione ....."));
     platform::db::Recordset rs =
         doc.Leggi(QStringLiteral("SELECT * FROM SorgentiRumore WHERE SoruDittaCod = ? ORDER BY SoruDes"), {doc.Ditta()});
-    Elenco elenco(doc, tabelle::sorgenti, 2);
+    Elenco elenco(doc, tabelle::m04_princ::sorgenti, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, QStringLiteral("SoruDes")), Misure(rs), Cifra(rs, QStringLiteral("SoruLeq"), 2),
                      Cifra(rs, QStringLiteral("SoruELeq"), 2), Cifra(rs, QStringLiteral("SoruLpeak"), 2)});
@@ -87,7 +97,7 @@ void CompilaDpiRumore(Documento& doc)
                                                QStringLiteral(" FROM Lavoratori_Tavro WHERE LavoDittaCod = ? "
                                                               "ORDER BY LavoRaso"),
                                            {doc.Ditta()});
-    Elenco elenco(doc, tabelle::dpi, 2);
+    Elenco elenco(doc, tabelle::m04_princ::dpi, 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         const ModTAVRO::FasciaLavoratore e = ModTAVRO::FasciaRumoreRegistrata(rs);
         const QString x = Cifra(e.esposizione, 2);
@@ -108,7 +118,7 @@ void CompilaInterazioniRumore(Documento& doc)
     auto voce = [&rs](const char* flag, const char* testo) {
         return rs.Fields(QLatin1String(flag)).toBool() ? T(rs, QLatin1String(testo)) : QStringLiteral("No");
     };
-    Elenco elenco(doc, tabelle::interazioni, 2);
+    Elenco elenco(doc, tabelle::m04_princ::interazioni, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, QStringLiteral("LavoRaso")), voce("LavoRumoVibra", "LavoDesRumoVibra"),
                      voce("LavoRumoOto", "LavoDesRumoOto"), voce("LavoSegnali", "LavoDesSegnali")});
@@ -132,32 +142,33 @@ void CompilaSchedeEspRumore(Documento& doc)
                            "ORDER BY Lavoratori_Rumori.SolaId"),
             {doc.Ditta(), lav.Fields(QStringLiteral("LavoId"))});
         const ModTAVRO::FasciaLavoratore e = ModTAVRO::FasciaRumoreRegistrata(lav);
-        if (!doc.ApriScheda(e.giornaliera ? QStringLiteral("espd.dat") : QStringLiteral("espw.dat")))
+        const SchedaEsposizione& s = e.giornaliera ? Giornaliera : Settimanale;
+        if (!doc.ApriScheda(QString::fromLatin1(s.modello)))
             return;
         const QString nome = T(lav, QStringLiteral("LavoRaso"));
         doc.ScriviLog(QString(20, u' ') + nome + QStringLiteral(" ....."));
-        doc.ScriviCella(tabelle::scheda, 1, 2, nome);
-        doc.ScriviCella(tabelle::scheda, 2, 2, T(lav, QStringLiteral("LavoMans")));
-        doc.ScriviCella(tabelle::esposizioni, 1, 2, nome);
+        doc.ScriviCella(s.scheda, 1, 2, nome);
+        doc.ScriviCella(s.scheda, 2, 2, T(lav, QStringLiteral("LavoMans")));
+        doc.ScriviCella(s.esposizioni, 1, 2, nome);
         if (e.giornaliera) {
-            doc.ScriviCella(tabelle::scheda, 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
-            doc.ScriviCella(tabelle::scheda, 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
-            doc.ScriviCella(tabelle::scheda, 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
-            doc.ScriviCella(tabelle::scheda, 7, 2, Cifra(e.esposizione, 2));
-            doc.ScriviCella(tabelle::scheda, 8, 2, Cifra(e.picco, 2));
+            doc.ScriviCella(s.scheda, 4, 2, Cifra(lav, QStringLiteral("LavoMinTot1"), 1));
+            doc.ScriviCella(s.scheda, 5, 2, Cifra(lav, QStringLiteral("LavoLexD1"), 2));
+            doc.ScriviCella(s.scheda, 6, 2, Cifra(lav, QStringLiteral("LavoELexD1"), 2));
+            doc.ScriviCella(s.scheda, 7, 2, Cifra(e.esposizione, 2));
+            doc.ScriviCella(s.scheda, 8, 2, Cifra(e.picco, 2));
         } else {
             for (int g = 1; g <= 7; ++g) {
-                doc.ScriviCella(tabelle::scheda, g + 3, 3, Cifra(lav, QStringLiteral("LavoLexD%1").arg(g), 2));
-                doc.ScriviCella(tabelle::scheda, g + 3, 6, Cifra(lav, QStringLiteral("LavoELexD%1").arg(g), 2));
+                doc.ScriviCella(s.scheda, g + 3, 3, Cifra(lav, QStringLiteral("LavoLexD%1").arg(g), 2));
+                doc.ScriviCella(s.scheda, g + 3, 6, Cifra(lav, QStringLiteral("LavoELexD%1").arg(g), 2));
             }
-            doc.ScriviCella(tabelle::scheda, 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
-            doc.ScriviCella(tabelle::scheda, 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
-            doc.ScriviCella(tabelle::scheda, 13, 2, Cifra(e.esposizione, 2));
-            doc.ScriviCella(tabelle::scheda, 14, 2, Cifra(e.picco, 2));
+            doc.ScriviCella(s.scheda, 11, 2, Cifra(lav, QStringLiteral("LavoLexw"), 2));
+            doc.ScriviCella(s.scheda, 12, 2, Cifra(lav, QStringLiteral("LavoELexw"), 2));
+            doc.ScriviCella(s.scheda, 13, 2, Cifra(e.esposizione, 2));
+            doc.ScriviCella(s.scheda, 14, 2, Cifra(e.picco, 2));
         }
-        BloccoDpi(doc, lav, e.giornaliera ? 10 : 16);
+        BloccoDpi(doc, lav, s.scheda, s.rigaDpi);
 
-        Elenco elenco(doc, tabelle::esposizioni, e.giornaliera ? 3 : 5);
+        Elenco elenco(doc, s.esposizioni, s.intestazioni);
         for (; !sorgenti.Eof(); sorgenti.MoveNext()) {
             const QString leq = Cifra(sorgenti, QStringLiteral("SoruLeq"), 2);
             const QString eleq = Cifra(sorgenti, QStringLiteral("SoruELeq"), 2);
@@ -248,8 +259,9 @@ void CompilaFasceRumore(Documento& doc)
         }
         if (!doc.ApriScheda(tipo == 1 ? QStringLiteral("fasb.dat") : QStringLiteral("fasc.dat")))
             return;
+        const NomeTabella scheda = tipo == 1 ? tabelle::m04_fasb::scheda : tabelle::m04_fasc::scheda;
         for (int r = 1; r <= 7; ++r)
-            doc.ScriviCella(tabelle::scheda, r, 2, T(m, QStringLiteral("MiprDes%1").arg(r)));
+            doc.ScriviCella(scheda, r, 2, T(m, QStringLiteral("MiprDes%1").arg(r)));
         doc.InserisciSchedaQui();
     }
     platform::wordproc::Selection sel = doc.Selezione();

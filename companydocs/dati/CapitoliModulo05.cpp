@@ -23,11 +23,17 @@ struct Sistema {
     const char* nome;        // in the log lines
     NomeTabella tabellaSorgenti; // tables of the main template
     NomeTabella tabellaAccelerazioni;
+    NomeTabella scheda, sorgentiScheda; // of the personal sheet espv<suffix>.dat
+    NomeTabella riepilogo;              // of the summary riev<suffix>.dat
     QString (*fascia)(double a8, double abp); // the engine's band of the system
 };
 constexpr Sistema Sistemi[2] = {
-    {"Mb", "SoviMb", "M", "Mano-Braccio", tabelle::sorgenti_mb, tabelle::accelerazioni_mb, ModTAVRO::FasciaVibrazioniMB},
-    {"Ci", "SoviCi", "C", "Corpo intero", tabelle::sorgenti_ci, tabelle::accelerazioni_ci, ModTAVRO::FasciaVibrazioniCI},
+    {"Mb", "SoviMb", "M", "Mano-Braccio", tabelle::m05_princ::sorgenti_mb, tabelle::m05_princ::accelerazioni_mb,
+     tabelle::m05_espvMb::scheda, tabelle::m05_espvMb::sorgenti, tabelle::m05_rievMb::riepilogo,
+     ModTAVRO::FasciaVibrazioniMB},
+    {"Ci", "SoviCi", "C", "Corpo intero", tabelle::m05_princ::sorgenti_ci, tabelle::m05_princ::accelerazioni_ci,
+     tabelle::m05_espvCi::scheda, tabelle::m05_espvCi::sorgenti, tabelle::m05_rievCi::riepilogo,
+     ModTAVRO::FasciaVibrazioniCI},
 };
 
 QString Colonna(const char* radice, const Sistema& s)
@@ -113,7 +119,7 @@ void CompilaAltriFattoriVibrazioni(Documento& doc)
     doc.ScriviLog(QStringLiteral(" Compilazione sezione interazione altri fattori di rischio ....."));
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT * FROM Lavoratori_Tavro WHERE LavoDittaCod = ? ORDER BY LavoRaso"), {doc.Ditta()});
-    Elenco elenco(doc, tabelle::altri_fattori, 1);
+    Elenco elenco(doc, tabelle::m05_princ::altri_fattori, 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList celle{T(rs, "LavoRaso")};
         for (int f = 1; f <= 3; ++f)
@@ -141,11 +147,11 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
             doc.ScriviLog(Rientro + T(lavoratori, "LavoRaso") + Puntini);
             if (!doc.ApriScheda(QStringLiteral("espv") + QString::fromLatin1(s.suffisso) + QStringLiteral(".dat")))
                 return;
-            doc.ScriviCella(tabelle::scheda, 1, 2, T(lavoratori, "LavoRaso"));
-            doc.ScriviCella(tabelle::scheda, 2, 2, T(lavoratori, "LavoMans"));
-            doc.ScriviCella(tabelle::scheda, 4, 2, Intero(lavoratori, QStringLiteral("LavoMinTot") + suffisso));
-            doc.ScriviCella(tabelle::scheda, 5, 2, Cifra(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
-            doc.ScriviCella(tabelle::scheda, 6, 2, Cifra(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
+            doc.ScriviCella(s.scheda, 1, 2, T(lavoratori, "LavoRaso"));
+            doc.ScriviCella(s.scheda, 2, 2, T(lavoratori, "LavoMans"));
+            doc.ScriviCella(s.scheda, 4, 2, Intero(lavoratori, QStringLiteral("LavoMinTot") + suffisso));
+            doc.ScriviCella(s.scheda, 5, 2, Cifra(lavoratori, QStringLiteral("LavoA8") + suffisso, 2));
+            doc.ScriviCella(s.scheda, 6, 2, Cifra(lavoratori, QStringLiteral("LavoAbp") + suffisso, 2));
             {
                 platform::db::Recordset sorgenti = doc.Leggi(
                     QStringLiteral("SELECT TiviDes, SoviDes, SoviAwMb, SoviAwCi, SoviAbPMb, SoviAbPCi, LaviCostante, "
@@ -154,7 +160,7 @@ void CompilaSchedeEspVibrazioni(Documento& doc)
                                    "Tipologie_Sorg_Vibra ON SorgentiVibrazioni.SoviTiviId = Tipologie_Sorg_Vibra.TiviId "
                                    "WHERE LaviDittaCod = ? AND LaviLavoId = ? AND LaviRifAw = ? ORDER BY LaviId"),
                     {doc.Ditta(), lavoratori.Fields(QStringLiteral("LavoId")), QString::fromLatin1(s.riferimento)});
-                Elenco elenco(doc, tabelle::sorgenti, 2);
+                Elenco elenco(doc, s.sorgentiScheda, 2);
                 for (; !sorgenti.Eof(); sorgenti.MoveNext())
                     elenco.Riga({T(sorgenti, "TiviDes") + QStringLiteral("\r\n") + T(sorgenti, "SoviDes"),
                                  Cifra(sorgenti, Colonna("SoviAw", s), 2), Cifra(sorgenti, "LaviCostante", 2),
@@ -183,7 +189,7 @@ void CompilaFasceEspVibrazioni(Documento& doc)
         if (!doc.ApriScheda(QStringLiteral("riev") + QString::fromLatin1(s.suffisso) + QStringLiteral(".dat")))
             return;
         const QString suffisso = QString::fromLatin1(s.suffisso).toUpper();
-        Elenco elenco(doc, tabelle::riepilogo, 2);
+        Elenco elenco(doc, s.riepilogo, 2);
         for (; !rs.Eof(); rs.MoveNext()) {
             const double a8 = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoA8") + suffisso));
             const double abp = modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LavoAbp") + suffisso));
@@ -266,7 +272,7 @@ void CompilaFasceVibrazioni(Documento& doc)
         if (!doc.ApriScheda(QStringLiteral("fasb.dat")))
             return;
         for (int r = 1; r <= 9; ++r)
-            doc.ScriviCella(tabelle::scheda, r, 2, T(misure, QStringLiteral("MiprDes%1").arg(r)));
+            doc.ScriviCella(tabelle::m05_fasb::scheda, r, 2, T(misure, QStringLiteral("MiprDes%1").arg(r)));
         doc.InserisciSchedaQui();
     }
     if (presente[2] && primaDellaFascia(2))

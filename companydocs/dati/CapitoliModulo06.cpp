@@ -68,7 +68,7 @@ void CompilaSinotticoNiosh(Documento& doc)
                        "Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE LavoDittaCod = ? "
                        "ORDER BY LavoId"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::sinottico, 2);
+    Elenco elenco(doc, tabelle::m06_princn::sinottico, 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant indice = rs.Fields(QStringLiteral("LammIndiceNiosh"));
         const QString area = T(rs, "LammAreaNiosh");
@@ -89,13 +89,13 @@ std::optional<platform::db::Recordset> LavoratoriMMC(Documento& doc, const QStri
         {doc.Ditta()});
 }
 
-bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform::db::Recordset& rs)
+bool ApriSchedaLavoratore(Documento& doc, const QString& modello, NomeTabella scheda, const platform::db::Recordset& rs)
 {
     if (!doc.ApriScheda(modello))
         return false;
     doc.ScriviLog(QString(20, u' ') + QStringLiteral(" Lavoratore : ") + T(rs, "LavoRaso"));
-    doc.ScriviCella(tabelle::scheda, 1, 2, T(rs, "LavoRaso"));
-    doc.ScriviCella(tabelle::scheda, 2, 2, T(rs, "LavoMans"));
+    doc.ScriviCella(scheda, 1, 2, T(rs, "LavoRaso"));
+    doc.ScriviCella(scheda, 2, 2, T(rs, "LavoMans"));
     return true;
 }
 
@@ -104,12 +104,13 @@ bool ApriSchedaLavoratore(Documento& doc, const QString& modello, const platform
 void CompilaTabelleNiosh(Documento& doc)
 {
     const QString modello = QStringLiteral("tabn.dat");
+    using Scheda = tabelle::m06_tabn;
     auto lavoratori = LavoratoriMMC(doc, modello);
     if (!lavoratori)
         return;
     platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!ApriSchedaLavoratore(doc, modello, rs))
+        if (!ApriSchedaLavoratore(doc, modello, Scheda::scheda, rs))
             return;
         // rows 3-10: the datum in column 3, its factor in column 4
         static const struct {
@@ -122,17 +123,17 @@ void CompilaTabelleNiosh(Documento& doc)
         };
         for (int i = 0; i < 8; ++i) {
             if (righe[i].dato)
-                doc.ScriviCella(tabelle::scheda, 3 + i, 3, T(rs, righe[i].dato));
+                doc.ScriviCella(Scheda::scheda, 3 + i, 3, T(rs, righe[i].dato));
             if (righe[i].fattore)
-                doc.ScriviCella(tabelle::scheda, 3 + i, 4, T(rs, righe[i].fattore));
+                doc.ScriviCella(Scheda::scheda, 3 + i, 4, T(rs, righe[i].fattore));
         }
-        doc.ScriviCella(tabelle::scheda, 3, 3, TestoSessoEta(CodiceScelta(rs.Fields(QStringLiteral("LammSessoEta")))));
+        doc.ScriviCella(Scheda::scheda, 3, 3, TestoSessoEta(CodiceScelta(rs.Fields(QStringLiteral("LammSessoEta")))));
         const QString giudizio = TestoGiudizio(CodiceScelta(rs.Fields(QStringLiteral("LammGiudizio"))));
         if (!giudizio.isEmpty())
-            doc.ScriviCella(tabelle::scheda, 8, 3, giudizio);
-        doc.ScriviCella(tabelle::scheda, 11, 4, T(rs, "LammPesoRaccNiosh"));
-        doc.ScriviCella(tabelle::scheda, 12, 4, T(rs, "LammPesoSollevato"));
-        doc.ScriviCella(tabelle::scheda, 13, 4, T(rs, "LammIndiceNiosh"));
+            doc.ScriviCella(Scheda::scheda, 8, 3, giudizio);
+        doc.ScriviCella(Scheda::scheda, 11, 4, T(rs, "LammPesoRaccNiosh"));
+        doc.ScriviCella(Scheda::scheda, 12, 4, T(rs, "LammPesoSollevato"));
+        doc.ScriviCella(Scheda::scheda, 13, 4, T(rs, "LammIndiceNiosh"));
         // The sheet takes the place of the line above the bookmark, whose
         // next sheet comes above the bookmark again.
         doc.InserisciScheda(QStringLiteral("book_TabNiosh"), Costruttore::RigaSopra);
@@ -144,7 +145,7 @@ void CompilaTabelleNiosh(Documento& doc)
 // At "book_fasce": the red measures sheet, the yellow one, then the green
 // measures typed, for the groups of areas that occur among the company's
 // workers and have a measures row of the module; a page break when none.
-void CompilaAreeMMC(Documento& doc)
+void CompilaAreeMMC(Documento& doc, NomeTabella schedaRossa, NomeTabella schedaGialla)
 {
     const QString riga = QStringLiteral(" Compilazione schede Misure di prevenzione .....");
     doc.ScriviLog(riga);
@@ -172,10 +173,11 @@ void CompilaAreeMMC(Documento& doc)
                                         "= ? AND MiprModulo = ? AND MiprTipo = ? ORDER BY MiprId"),
                          {doc.Ditta(), doc.Modulo(), tipo});
     };
-    static const struct {
+    const struct {
         int tipo;
-        const char* scheda;
-    } schede[] = {{2, "ar.dat"}, {1, "ag.dat"}};
+        const char* modello;
+        NomeTabella scheda;
+    } schede[] = {{2, "ar.dat", schedaRossa}, {1, "ag.dat", schedaGialla}};
     for (const auto& s : schede) {
         if (!(s.tipo == 2 ? rossa : gialla))
             continue;
@@ -183,11 +185,11 @@ void CompilaAreeMMC(Documento& doc)
         if (m.Eof())
             continue;
         scritto = true;
-        if (!doc.ApriScheda(QString::fromLatin1(s.scheda)))
+        if (!doc.ApriScheda(QString::fromLatin1(s.modello)))
             return;
         for (int i = 1; i <= 3; ++i)
-            doc.ScriviCella(tabelle::scheda, i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
-                                                                                     : "MiprDes3"));
+            doc.ScriviCella(s.scheda, i, 2, T(m, i == 1 ? "MiprDes1" : i == 2 ? "MiprDes2"
+                                                                              : "MiprDes3"));
         doc.InserisciScheda(segnalibro, 0);
     }
     if (verde) {

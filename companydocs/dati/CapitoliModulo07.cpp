@@ -20,7 +20,7 @@ void CompilaPostazioniVdt(Documento& doc)
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT VdtDes, VdtAttivita FROM Postazioni_VDT WHERE VdtDittaCod = ? ORDER BY VdtDes"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::postazioni, 1);
+    Elenco elenco(doc, tabelle::m07_princ::postazioni, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "VdtDes"), T(rs, "VdtAttivita")});
 }
@@ -35,7 +35,7 @@ void CompilaSinotticoVdt(Documento& doc)
         doc.Leggi(QStringLiteral("SELECT LavoRaso, LavoMans, LavoTempoVdt, LavoRischioVdt FROM Lavoratori_Tavro "
                                  "WHERE LavoDittaCod = ?"),
                   {doc.Ditta()});
-    Elenco elenco(doc, tabelle::sinottico, 2);
+    Elenco elenco(doc, tabelle::m07_princ::sinottico, 2);
     for (; !rs.Eof(); rs.MoveNext()) {
         QVariant ore = rs.Fields(QStringLiteral("LavoTempoVdt"));
         const QString esito = T(rs, "LavoRischioVdt");
@@ -52,6 +52,7 @@ void CompilaTabelleVdt(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione valutazione del rischio VDT ....."));
     const QString modello = QStringLiteral("tab.dat");
+    using Scheda = tabelle::m07_tab;
     if (!doc.EsisteModello(modello))
         return;
     platform::db::Recordset lavoratori =
@@ -72,11 +73,11 @@ void CompilaTabelleVdt(Documento& doc)
         }
         if (!schede.Apri())
             return;
-        doc.ScriviCella(tabelle::scheda, 1, 2, T(lavoratori, "LavoRaso"));
-        doc.ScriviCella(tabelle::scheda, 2, 2, T(lavoratori, "LavoMans"));
-        doc.ScriviCella(tabelle::scheda, 3, 2, T(lavoratori, "LavoTempoVdt"));
-        doc.ScriviCella(tabelle::scheda, 4, 2, T(lavoratori, "LavoRischioVdt"));
-        Elenco postazioni(doc, tabelle::scheda, RigheTestataScheda);
+        doc.ScriviCella(Scheda::scheda, 1, 2, T(lavoratori, "LavoRaso"));
+        doc.ScriviCella(Scheda::scheda, 2, 2, T(lavoratori, "LavoMans"));
+        doc.ScriviCella(Scheda::scheda, 3, 2, T(lavoratori, "LavoTempoVdt"));
+        doc.ScriviCella(Scheda::scheda, 4, 2, T(lavoratori, "LavoRischioVdt"));
+        Elenco postazioni(doc, Scheda::scheda, RigheTestataScheda);
         for (; !legami.Eof(); legami.MoveNext())
             postazioni.Riga({T(legami, "VdtDes"), T(legami, "VdtAttivita"), T(legami, "LapvTempo")});
         schede.Inserisci();

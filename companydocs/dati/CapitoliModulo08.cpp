@@ -16,7 +16,7 @@ void CompilaRischioIncendio(Documento& doc)
         doc.Leggi(QStringLiteral("SELECT AmbiDes, AmbiInfiamma, AmbiSvilInc, AmbiPropInc, AmbiLivRisInc FROM Ambienti "
                                  "WHERE AmbiDittaCod = ?"),
                   {doc.Ditta()});
-    Elenco elenco(doc, tabelle::rischio_incendio, 1);
+    Elenco elenco(doc, tabelle::m08_princ::rischio_incendio, 1);
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n)
         elenco.Riga({QString::number(n) + QStringLiteral(" - ") + T(rs, "AmbiDes"), T(rs, "AmbiInfiamma"),
                      T(rs, "AmbiSvilInc"), T(rs, "AmbiPropInc"), T(rs, "AmbiLivRisInc")});

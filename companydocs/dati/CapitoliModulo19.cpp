@@ -21,9 +21,11 @@ struct Azione {
     NomeTabella tabella;   // and in the sheet
     int riga;
 };
-constexpr Azione Azioni[] = {{0, "T", tabelle::sinottico_traino, tabelle::scheda, 4},
-                             {1, "S", tabelle::sinottico_spinta, tabelle::spinta, 2},
-                             {2, "P", tabelle::sinottico_trasporto, tabelle::trasporto, 2}};
+using Principale = tabelle::m19_princs;
+using Scheda = tabelle::m19_tabs;
+constexpr Azione Azioni[] = {{0, "T", Principale::sinottico_traino, Scheda::scheda, 4},
+                             {1, "S", Principale::sinottico_spinta, Scheda::spinta, 2},
+                             {2, "P", Principale::sinottico_trasporto, Scheda::trasporto, 2}};
 
 const QString Trattini = QStringLiteral("---");
 
@@ -128,7 +130,7 @@ void CompilaTabelleSnook(Documento& doc)
             doc.Eventi();
             continue;
         }
-        if (!ApriSchedaLavoratore(doc, modello, rs))
+        if (!ApriSchedaLavoratore(doc, modello, Scheda::scheda, rs))
             return;
         for (const Azione& a : Azioni) {
             QStringList valori{

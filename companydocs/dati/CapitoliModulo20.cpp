@@ -179,7 +179,7 @@ void CompilaSinotticoOcra(Documento& doc)
                        "LEFT JOIN Lavoratori_MMC ON Lavoratori_Tavro.LavoId = Lavoratori_MMC.LammLavoId WHERE "
                        "LavoDittaCod = ? ORDER BY LavoId"),
         {doc.Ditta()});
-    Elenco elenco(doc, tabelle::sinottico, 2);
+    Elenco elenco(doc, tabelle::m20_princo::sinottico, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({T(rs, "LavoRaso"), T(rs, "LavoMans"), T(rs, "LammOcraAttivita"),
                      CalcoliMMC::FormattaValore(modFunzioni::ValoreDouble(rs.Fields(QStringLiteral("LammIndiceOcra"))), 2),
@@ -192,23 +192,24 @@ void CompilaSinotticoOcra(Documento& doc)
 void CompilaTabelleOcra(Documento& doc)
 {
     const QString modello = QStringLiteral("tabo.dat");
+    using Scheda = tabelle::m20_tabo;
     auto lavoratori = LavoratoriMMC(doc, modello);
     if (!lavoratori)
         return;
     platform::db::Recordset& rs = *lavoratori;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!ApriSchedaLavoratore(doc, modello, rs))
+        if (!ApriSchedaLavoratore(doc, modello, Scheda::scheda, rs))
             return;
         // text into (riga, colonna), the score into the next cell unless
         // `conPunteggio` is false
         auto scrivi = [&](int riga, int colonna, const QString& voce, bool conPunteggio = true) {
-            doc.ScriviCella(tabelle::scheda, riga, colonna, voce.section(u';', 0, 0));
+            doc.ScriviCella(Scheda::scheda, riga, colonna, voce.section(u';', 0, 0));
             if (conPunteggio)
-                doc.ScriviCella(tabelle::scheda, riga, colonna + 1, voce.section(u';', 1));
+                doc.ScriviCella(Scheda::scheda, riga, colonna + 1, voce.section(u';', 1));
         };
-        doc.ScriviCella(tabelle::scheda, 3, 2, T(rs, "LammOcraAttivita"));
-        doc.ScriviCella(tabelle::scheda, 4, 2, T(rs, "LammIndiceOcra"));
-        doc.ScriviCella(tabelle::scheda, 5, 2, T(rs, "LammAreaOcra"));
+        doc.ScriviCella(Scheda::scheda, 3, 2, T(rs, "LammOcraAttivita"));
+        doc.ScriviCella(Scheda::scheda, 4, 2, T(rs, "LammIndiceOcra"));
+        doc.ScriviCella(Scheda::scheda, 5, 2, T(rs, "LammAreaOcra"));
         scrivi(7, 1, TestoChecklistOcra(1, Codice(rs, "LammOcraRecupero")));
         scrivi(9, 1, TestoChecklistOcra(2, Codice(rs, "LammOcraFrequenza")));
         static const struct {

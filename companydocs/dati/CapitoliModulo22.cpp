@@ -48,6 +48,7 @@ void CompilaRisultatiStress(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione presentazione risultati ....."));
     const QString modello = QStringLiteral("pres.dat");
+    using Scheda = tabelle::m22_pres;
     if (!doc.EsisteModello(modello))
         return;
     platform::db::Recordset gruppi = Gruppi(doc);
@@ -55,12 +56,12 @@ void CompilaRisultatiStress(Documento& doc)
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella(tabelle::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
-        doc.ScriviCella(tabelle::scheda, 2, 3, N(gruppi, "GrupTotQuest"));
-        doc.ScriviCella(tabelle::scheda, 3, 3, N(gruppi, "GrupRispNegA"));
-        doc.ScriviCella(tabelle::scheda, 4, 3, N(gruppi, "GrupRispNegB"));
-        doc.ScriviCella(tabelle::scheda, 5, 3, N(gruppi, "GrupRispNegC"));
-        doc.ScriviCella(tabelle::scheda, 6, 3,
+        doc.ScriviCella(Scheda::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
+        doc.ScriviCella(Scheda::scheda, 2, 3, N(gruppi, "GrupTotQuest"));
+        doc.ScriviCella(Scheda::scheda, 3, 3, N(gruppi, "GrupRispNegA"));
+        doc.ScriviCella(Scheda::scheda, 4, 3, N(gruppi, "GrupRispNegB"));
+        doc.ScriviCella(Scheda::scheda, 5, 3, N(gruppi, "GrupRispNegC"));
+        doc.ScriviCella(Scheda::scheda, 6, 3,
                         Numero(modFunzioni::ValoreDouble(gruppi.Fields(QStringLiteral("GrupIndStress")))) +
                             QStringLiteral("\r\n") +
                             Documento::Testo(gruppi.Fields(QStringLiteral("GrupLivelloStress"))));
@@ -76,6 +77,7 @@ void CompilaMisureStress(Documento& doc)
 {
     doc.ScriviLog(QStringLiteral(" Compilazione misure di prevenzione ....."));
     const QString modello = QStringLiteral("misp.dat");
+    using Scheda = tabelle::m22_misp;
     if (!doc.EsisteModello(modello))
         return;
     QString campi;
@@ -86,7 +88,7 @@ void CompilaMisureStress(Documento& doc)
     for (; !gruppi.Eof(); gruppi.MoveNext()) {
         if (!schede.Apri())
             return;
-        doc.ScriviCella(tabelle::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
+        doc.ScriviCella(Scheda::scheda, 1, 2, Documento::Testo(gruppi.Fields(QStringLiteral("GrupDes"))));
         int negative[Domande] = {};
         int questionari = 0;
         platform::db::Recordset risposte =
@@ -98,9 +100,9 @@ void CompilaMisureStress(Documento& doc)
                 if (modFunzioni::ValoreVal(risposte.Fields(i)) == 0) // "No" is stored as 0
                     ++negative[i];
         for (int i = 0; i < Domande; ++i) {
-            doc.ScriviCella(tabelle::scheda, i + 3, 2, QString::number(negative[i]));
+            doc.ScriviCella(Scheda::scheda, i + 3, 2, QString::number(negative[i]));
             if (negative[i] > 0)
-                doc.ScriviCella(tabelle::scheda, i + 3, 3, QuotaRisposte(negative[i], questionari));
+                doc.ScriviCella(Scheda::scheda, i + 3, 3, QuotaRisposte(negative[i], questionari));
         }
         schede.Inserisci();
     }

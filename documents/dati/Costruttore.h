@@ -15,8 +15,10 @@
 //     holding a placeholder's text is printed as typed;
 //   - tables by name: a chapter names a table as the manifest of its
 //     template folder does ("table 7 name=sorgenti" under "[princ.dat]"),
-//     and the builder finds its position in the active document's template
-//     (TabelleModelli.h); a name the manifest lacks is a failure;
+//     by the type the build writes for that template
+//     (tabelle::m04_princ::sorgenti, TabelleModelli.h), and the builder finds
+//     its position in the active document's template; a name the active
+//     template's manifest lacks is a failure;
 //   - list tables: an Elenco fills a table that has its header rows and one
 //     empty row; the first record fills that row, each further one appends
 //     a row first;
@@ -165,8 +167,8 @@ public:
         SostituisciVariabile(segnaposto, valore);
     }
     // The table the manifest names `nome` in the active document's template
-    // (a constant of <namespace>::tabelle, TabelleModelli.h): its position,
-    // and the table itself.
+    // (a name of a template's type in <namespace>::tabelle, TabelleModelli.h):
+    // its position, and the table itself.
     int PosizioneTabella(NomeTabella nome) const;
     platform::wordproc::Table Tabella(NomeTabella nome) const;
     void ScriviCella(NomeTabella tabella, int riga, int colonna, const QString& testo);

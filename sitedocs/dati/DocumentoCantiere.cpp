@@ -186,9 +186,8 @@ void CompilaVariabiliCantiere(DocumentoCantiere& doc)
     });
 }
 
-void CompilaRevisioni(DocumentoCantiere& doc)
+void CompilaRevisioni(DocumentoCantiere& doc, documents::NomeTabella tabella)
 {
-    constexpr documents::NomeTabella tabella = tabelle::revisioni;
     // Every build starts from today's date and revision 0.
     doc.NumRevisione = 0;
     doc.DataRevisione = QDate::currentDate();
@@ -224,7 +223,7 @@ void CompilaElencoImprese(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione elenco imprese ....."));
-    Elenco elenco(doc, tabelle::imprese, 1);
+    Elenco elenco(doc, tabelle::m10_MO10::imprese, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))),
                      doc.Testo(rs.Fields(QStringLiteral("DittaRapprLegale")))});
@@ -234,11 +233,10 @@ namespace {
 
 // First-aid and fire-squad workers: one query, the flag, table and columns
 // given by the module.
-void CompilaAddetti(DocumentoCantiere& doc, bool primoSoccorso)
+void CompilaAddetti(DocumentoCantiere& doc, bool primoSoccorso, documents::NomeTabella tabella)
 {
     const QString flag = primoSoccorso ? QStringLiteral("LavoPrimoSoccorso") : QStringLiteral("LavoPrevIncendi");
     QString filtro;
-    const documents::NomeTabella tabella = primoSoccorso ? tabelle::primo_soccorso : tabelle::prev_incendi;
     int intestazioni = 2;
     bool nomeAzienda = false;
     switch (doc.Modulo()) {
@@ -298,8 +296,14 @@ void InserisciSchedeCollegate(DocumentoCantiere& doc, const QString& sql, qint32
 
 } // namespace
 
-void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc) { CompilaAddetti(doc, true); }
-void CompilaAddettiPrevIncendi(DocumentoCantiere& doc) { CompilaAddetti(doc, false); }
+void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc, documents::NomeTabella tabella)
+{
+    CompilaAddetti(doc, true, tabella);
+}
+void CompilaAddettiPrevIncendi(DocumentoCantiere& doc, documents::NomeTabella tabella)
+{
+    CompilaAddetti(doc, false, tabella);
+}
 
 void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVariantList& parametri)
 {
@@ -308,6 +312,7 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione schede attività e rischi ....."));
     const QString sottomodello = QStringLiteral("fatt_risc");
+    using Scheda = tabelle::m10_fatt_risc;
     if (!doc.EsisteModelloCantiere(sottomodello))
         DocumentoCantiere::Termina();
     doc.Principale().Bookmarks(QStringLiteral("v_attivita")).Select();
@@ -319,10 +324,10 @@ void CompilaSchedeAttivita(DocumentoCantiere& doc, const QString& sql, const QVa
         const QString note = doc.Testo(rs.Fields(QStringLiteral("AttiNote")));
         if (!note.isEmpty())
             doc.TestoDopoSegnalibro(QStringLiteral("v_AttiNote"), note);
-        doc.ScriviCella(tabelle::scheda, 1, 2, descrizione);
-        doc.ScriviCella(tabelle::scheda, 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
-        doc.ScriviCella(tabelle::scheda, 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
-        doc.ScriviCella(tabelle::scheda, 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
+        doc.ScriviCella(Scheda::scheda, 1, 2, descrizione);
+        doc.ScriviCella(Scheda::scheda, 2, 2, Data(rs.Fields(QStringLiteral("AttiDataIni"))));
+        doc.ScriviCella(Scheda::scheda, 3, 2, Data(rs.Fields(QStringLiteral("AttiDataFine"))));
+        doc.ScriviCella(Scheda::scheda, 4, 2, doc.Testo(rs.Fields(QStringLiteral("DittaRaso"))));
         doc.ScriviLog(QStringLiteral(" Attività :  ") + QString::number(codice) + QStringLiteral(" - ") +
                       SenzaSpaziFinali(descrizione));
         doc.InserisciSchedaQui();
@@ -385,7 +390,15 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
     if (rs.Eof())
         return;
     doc.Principale().Bookmarks(QStringLiteral("v_schedeinterferenze")).Select();
+    // The contract's sheet (module 2) or the coordination plan's: the same
+    // tables, the contract's with the costs and risk factors besides.
+    using Contratto = tabelle::m10_scheda_interferenze_duvr;
+    using Piano = tabelle::m10_scheda_interferenze;
     const bool duvri = doc.Modulo() == 2;
+    const documents::NomeTabella periodo = duvri ? Contratto::periodo : Piano::periodo;
+    const documents::NomeTabella attivita = duvri ? Contratto::attivita : Piano::attivita;
+    const documents::NomeTabella verifiche = duvri ? Contratto::verifiche : Piano::verifiche;
+    const documents::NomeTabella misure = duvri ? Contratto::misure : Piano::misure;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint32 numero = qint32(modFunzioni::ValoreVal(rs.Fields(QStringLiteral("InteNumero"))));
         const QString inizio = Data(rs.Fields(QStringLiteral("InteDataIni")));
@@ -394,12 +407,12 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
         doc.ApriScheda(sottomodello);
         doc.ScriviLog(QStringLiteral("    Interferenza periodo :  [ ") + inizio + QStringLiteral(" - ") + fine +
                       QStringLiteral(" ]"));
-        doc.ScriviCella(tabelle::periodo, 1, 2, inizio);
-        doc.ScriviCella(tabelle::periodo, 2, 2, fine);
+        doc.ScriviCella(periodo, 1, 2, inizio);
+        doc.ScriviCella(periodo, 2, 2, fine);
         const QDate da = Giorno(rs.Fields(QStringLiteral("InteDataIni")));
         const QDate a = Giorno(rs.Fields(QStringLiteral("InteDataFine")));
         if (da.isValid() && a.isValid())
-            doc.ScriviCella(tabelle::periodo, 3, 2, QString::number(da.daysTo(a) + 1));
+            doc.ScriviCella(periodo, 3, 2, QString::number(da.daysTo(a) + 1));
         if (duvri) {
             // The total of the factors the sheet lists: another principal's
             // interference of the same number is another interference.
@@ -407,7 +420,7 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
                 QStringLiteral("SELECT SUM(FainCosto) AS CostoInte FROM Fattori_Interferenze WHERE FainCantCod = ? "
                                "AND FainImprPrinc = ? AND FainInteId = ?"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            doc.ScriviCella(tabelle::periodo, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
+            doc.ScriviCella(Contratto::periodo, 4, 2, Importo(tot.Eof() ? 0.0 : modFunzioni::ValoreDouble(tot.Fields(0))));
         }
         // InteAtti is read as whole numbers only; anything else lists nothing.
         const std::optional<QList<qint32>> atti =
@@ -424,24 +437,24 @@ void CompilaSchedeInterferenze(DocumentoCantiere& doc, const QString& sottomodel
             for (; !ra.Eof(); ra.MoveNext()) {
                 ++n;
                 if (n > 2)
-                    doc.Tabella(tabelle::attivita).Rows().Add();
-                doc.ScriviCella(tabelle::attivita, n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
-                doc.ScriviCella(tabelle::attivita, n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
+                    doc.Tabella(attivita).Rows().Add();
+                doc.ScriviCella(attivita, n + 1, 1, doc.Testo(ra.Fields(QStringLiteral("AttiDes"))));
+                doc.ScriviCella(attivita, n + 1, 2, doc.Testo(ra.Fields(QStringLiteral("DittaRaso"))));
             }
         }
         for (int i = 1; i <= 7; ++i) {
             const QVariant v = rs.Fields(QStringLiteral("InteChk_%1").arg(i));
-            doc.ScriviCella(tabelle::verifiche, i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
+            doc.ScriviCella(verifiche, i, 3, !v.isNull() && modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("SI") : QStringLiteral("NO"));
         }
-        doc.ScriviCella(tabelle::misure, 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
+        doc.ScriviCella(misure, 1, 2, doc.Testo(rs.Fields(QStringLiteral("InteComp"))));
         if (doc.Modulo() == 10)
-            doc.ScriviCella(tabelle::misure, 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
+            doc.ScriviCella(Piano::misure, 2, 2, doc.Testo(rs.Fields(QStringLiteral("InteMipr"))));
         if (duvri) {
             platform::db::Recordset rf = doc.Leggi(
                 QStringLiteral("SELECT FainFattore, FainMisure, FainCosto FROM Fattori_Interferenze WHERE FainCantCod = "
                                "? AND FainImprPrinc = ? AND FainInteId = ? ORDER BY FainId"),
                 {doc.Cantiere(), doc.ImprPrinc(), numero});
-            Elenco fattori(doc, tabelle::fattori, 1);
+            Elenco fattori(doc, Contratto::fattori, 1);
             for (; !rf.Eof(); rf.MoveNext())
                 fattori.Riga({doc.Testo(rf.Fields(0)), doc.Testo(rf.Fields(1)),
                               Importo(modFunzioni::ValoreDouble(rf.Fields(2)))});

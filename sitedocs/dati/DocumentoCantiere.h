@@ -81,12 +81,18 @@ private:
 };
 
 // ---- shared blocks
+// A block several documents share writes the tables of each document's main
+// template that its caller names (tabelle::m10_MO12::revisioni ...): each
+// caller names those of its own template, which the build checks.
 void CompilaVariabiliCantiere(DocumentoCantiere& doc);
-// The revisions, in the main template's table "revisioni".
-void CompilaRevisioni(DocumentoCantiere& doc);
+// The revisions, in the main template's table `revisioni`.
+void CompilaRevisioni(DocumentoCantiere& doc, documents::NomeTabella revisioni);
+// The companies of the coordination plan.
 void CompilaElencoImprese(DocumentoCantiere& doc);
-void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc);
-void CompilaAddettiPrevIncendi(DocumentoCantiere& doc);
+// The first-aid and fire-squad workers of modules 10, 13 and 14 in the main
+// template's table `tabella`; nothing for another module.
+void CompilaAddettiPrimoSoccorso(DocumentoCantiere& doc, documents::NomeTabella tabella);
+void CompilaAddettiPrevIncendi(DocumentoCantiere& doc, documents::NomeTabella tabella);
 // One sheet per row of `sql` (columns AttiCod, AttiDes, AttiDataIni,
 // AttiDataFine, AttiNote, DittaRaso) from the bookmark "v_attivita", each
 // followed by its graphic and risk sheets.

@@ -8,6 +8,8 @@ namespace sitedocs {
 
 namespace {
 
+using Duvri = tabelle::m10_MO02;
+
 // An amount as the contract shows it: "€ " and the plain number (Italian
 // decimal comma, no grouping) when above zero, the plain number otherwise.
 QString Importo(const QString& testo)
@@ -77,7 +79,7 @@ void CompilaSubappaltatori(DocumentoCantiere& doc)
                                  c("DittaMedico"),
                                  c("DittaRespLavSic")};
         for (int r = 0; r < 7; ++r)
-            doc.ScriviCella(tabelle::scheda, r + 1, 2, righe[r]);
+            doc.ScriviCella(tabelle::m10_Anag_sub::scheda, r + 1, 2, righe[r]);
         doc.InserisciSchedaQui();
         doc.Eventi();
     }
@@ -103,8 +105,8 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, c
             {QStringLiteral("<vv_des_appalto>"), QString()},
         });
         const QString attivita = sito("CantDesAttivita");
-        doc.ScriviCella(tabelle::oggetto, 2, 1, attivita);
-        doc.ScriviCella(tabelle::descrizione_lavori, 2, 1, attivita);
+        doc.ScriviCella(Duvri::oggetto, 2, 1, attivita);
+        doc.ScriviCella(Duvri::descrizione_lavori, 2, 1, attivita);
         doc.SostituisciVariabili({
             {QStringLiteral("<vv_sede_princ>"), p.ind},
             {QStringLiteral("<vv_citta_princ>"), p.citta},
@@ -127,23 +129,23 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraDuvri(const Richiesta& r, c
             {QStringLiteral("<vv_importosicurezza>"), Importo(sito("CantImpLavoriSic"))},
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_desfattRischio"), sito("CantDesRelaInte"));
-        CompilaRevisioni(doc);
-        CompilaLista(doc, tabelle::lavoratori, 1, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
+        CompilaRevisioni(doc, Duvri::revisioni);
+        CompilaLista(doc, Duvri::lavoratori, 1, QueryLavoratori(), QStringLiteral(" Compilazione elenco lavoratori ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso"), QStringLiteral("LavoMans")});
-        CompilaLista(doc, tabelle::attrezzature, 1,
+        CompilaLista(doc, Duvri::attrezzature, 1,
                      QStringLiteral("SELECT DittaRaso, AttrDes FROM (Rel_Lavo_Attr INNER JOIN Attrezzature_Macchinari ON "
                                     "RelaImprSub = AttrDittaCod AND RelaAttrId = AttrId) INNER JOIN Aziende ON "
                                     "AttrDittaCod = DittaCod WHERE RelaCodCant = ? AND RelaImprPrinc = ? AND RelaAttrId "
                                     "<> 0 ORDER BY DittaRaso, AttrDes"),
                      QStringLiteral(" Compilazione elenco attrezzature e macchinari ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("AttrDes")});
-        CompilaLista(doc, tabelle::primo_soccorso, 1, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
+        CompilaLista(doc, Duvri::primo_soccorso, 1, QueryLavoratori(QStringLiteral("LavoPrimoSoccorso")),
                      QStringLiteral(" Compilazione addetti pronto soccorso ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, tabelle::prev_incendi, 1, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
+        CompilaLista(doc, Duvri::prev_incendi, 1, QueryLavoratori(QStringLiteral("LavoPrevIncendi")),
                      QStringLiteral(" Compilazione addetti prevenzione incendi ....."),
                      {QStringLiteral("DittaRaso"), QStringLiteral("LavoRaso")});
-        CompilaLista(doc, tabelle::cronoprogramma, 2,
+        CompilaLista(doc, Duvri::cronoprogramma, 2,
                      QStringLiteral("SELECT DittaRaso, AttiDes, AttiDataIni, AttiDataFine FROM Attivita_di_cantiere INNER "
                                     "JOIN Aziende ON AttiImprCod = DittaCod WHERE AttiCantCod = ? AND AttiImprPrinc = ? "
                                     "ORDER BY AttiDataIni, AttiDataFine"),

@@ -10,6 +10,8 @@ namespace sitedocs {
 
 namespace {
 
+using Pos = tabelle::m10_MO12;
+
 QString SiNo(const QVariant& v) { return modFunzioni::ValoreVal(v) != 0 ? QStringLiteral("Si") : QStringLiteral("No"); }
 
 // The contractor's workers on the site under the principal; the flag
@@ -35,11 +37,11 @@ void CompilaAttivita(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione attività dell'impresa ....."));
-    Elenco attivita(doc, tabelle::attivita, 1);
+    Elenco attivita(doc, Pos::attivita, 1);
     for (int riga = 1; !rs.Eof(); rs.MoveNext(), ++riga) {
         const QString des = modFunzioni::NullAStringa(rs.Fields(0));
         attivita.Riga({des});
-        wp::Table crono = doc.Tabella(tabelle::cronoprogramma);
+        wp::Table crono = doc.Tabella(Pos::cronoprogramma);
         if (riga > 1) {
             wp::Rows righe = crono.Rows();
             if (righe.Count() > riga)
@@ -57,7 +59,7 @@ void CompilaLavoratori(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione addetti primo soccorso ....."));
-    Elenco lavoratori(doc, tabelle::lavoratori, 1), idoneita(doc, tabelle::idoneita, 1);
+    Elenco lavoratori(doc, Pos::lavoratori, 1), idoneita(doc, Pos::idoneita, 1);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nome = modFunzioni::NullAStringa(rs.Fields(0));
         const QString mansione = modFunzioni::NullAStringa(rs.Fields(1));
@@ -93,7 +95,7 @@ void CompilaMacchine(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-    Elenco elenco(doc, tabelle::macchine, 1);
+    Elenco elenco(doc, Pos::macchine, 1);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                      modFunzioni::NullAStringa(rs.Fields(2))});
@@ -129,7 +131,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPOS(const Richiesta& r, con
         });
         // The description of the works in the site's third description field.
         doc.TestoDopoSegnalibro(QStringLiteral("v_descrArea"), sito("CantDesOpere"));
-        CompilaRevisioni(doc);
+        CompilaRevisioni(doc, Pos::revisioni);
         CompilaAttivita(doc);
         CompilaLavoratori(doc);
         CompilaFormazione(doc);

@@ -7,6 +7,8 @@ namespace sitedocs {
 
 namespace {
 
+using Psc = tabelle::m10_MO10;
+
 // The warning that closes a build with skipped steps, one step a line.
 void AvvisaSaltati(DocumentoCantiere& doc)
 {
@@ -34,7 +36,7 @@ void CompilaCronoprogramma(DocumentoCantiere& doc)
     if (rs.Eof())
         return;
     doc.ScriviLog(QStringLiteral(" Compilazione cronoprogramma attività di cantiere ....."));
-    documents::Elenco elenco(doc, tabelle::cronoprogramma, 2);
+    documents::Elenco elenco(doc, Psc::cronoprogramma, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({doc.Testo(rs.Fields(QStringLiteral("AttiDes"))), doc.Testo(rs.Fields(QStringLiteral("AttiDataIni"))),
                      doc.Testo(rs.Fields(QStringLiteral("AttiDataFine"))),
@@ -53,7 +55,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, con
         return nullptr;
     auto capitoli = [&doc] {
         doc.Passo(QStringLiteral("variabili del cantiere"), [&] { CompilaVariabiliCantiere(doc); });
-        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc); });
+        doc.Passo(QStringLiteral("revisioni"), [&] { CompilaRevisioni(doc, Psc::revisioni); });
         // The four boxes of the descriptive tab (CantDesColl, CantDesArea,
         // CantDesOpere, CantDesRischi top to bottom) in the order of their
         // bookmarks below: the first, the third, the fourth, the second.
@@ -70,8 +72,8 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPSC(const Richiesta& r, con
         doc.Passo(QStringLiteral("descrizione dell'opera"),
                   [&] { doc.TestoDopoSegnalibro(QStringLiteral("v_descOpera"), testi[0]); });
         doc.Passo(QStringLiteral("elenco imprese"), [&] { CompilaElencoImprese(doc); });
-        doc.Passo(QStringLiteral("addetti primo soccorso"), [&] { CompilaAddettiPrimoSoccorso(doc); });
-        doc.Passo(QStringLiteral("addetti alla prevenzione incendi"), [&] { CompilaAddettiPrevIncendi(doc); });
+        doc.Passo(QStringLiteral("addetti primo soccorso"), [&] { CompilaAddettiPrimoSoccorso(doc, Psc::primo_soccorso); });
+        doc.Passo(QStringLiteral("addetti alla prevenzione incendi"), [&] { CompilaAddettiPrevIncendi(doc, Psc::prev_incendi); });
         const char* segnalibri[] = {"v_contestoArea", "v_descrArea", "v_descrOpere", "v_indianaval"};
         for (int i = 0; i < 4; ++i) {
             const QString nome = QString::fromLatin1(segnalibri[i]);

@@ -9,6 +9,8 @@ namespace sitedocs {
 
 namespace {
 
+using Pidem = tabelle::m10_MO14;
+
 // The demolition activities chosen for the site and contractor in the
 // catalogue's display order, the order the site window lists them in, so
 // that table and sheets follow the work as the catalogue sets it out.
@@ -73,17 +75,17 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, c
         });
         doc.TestoDopoSegnalibro(QStringLiteral("v_demodes"), d(1));
         doc.TestoDopoSegnalibro(QStringLiteral("v_AreaCirc"), d(2));
-        CompilaRevisioni(doc);
+        CompilaRevisioni(doc, Pidem::revisioni);
 
-        CompilaAddettiPiano(doc, "LavoDemolizione",
+        CompilaAddettiPiano(doc, Pidem::addetti, "LavoDemolizione",
                             QStringLiteral(" Compilazione addetti alla demolizione ....."));
-        CompilaAddettiPrimoSoccorso(doc);
-        CompilaAddettiPrevIncendi(doc);
+        CompilaAddettiPrimoSoccorso(doc, Pidem::primo_soccorso);
+        CompilaAddettiPrevIncendi(doc, Pidem::prev_incendi);
 
         platform::db::Recordset rs = doc.Leggi(QueryAttrezzature(), {doc.Cantiere(), doc.ImprPrinc(), doc.Impresa()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati macchinari ed attrezzature ....."));
-            Elenco elenco(doc, tabelle::macchine, 1);
+            Elenco elenco(doc, Pidem::macchine, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1)),
                              modFunzioni::NullAStringa(rs.Fields(2))});
@@ -91,7 +93,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPidem(const Richiesta& r, c
         rs = AttivitaDemolizione(doc);
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione dati attività di demolizione ....."));
-            Elenco elenco(doc, tabelle::attivita, 1);
+            Elenco elenco(doc, Pidem::attivita, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0))});
         }

@@ -10,6 +10,8 @@ namespace sitedocs {
 
 namespace {
 
+using Pimus = tabelle::m10_MO13;
+
 // The 21 description texts of the scaffolding sheet, in the order of
 // v_des01 .. v_des21.
 constexpr const char* Descrizioni[21] = {
@@ -80,7 +82,7 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, c
             {QStringLiteral("<vv_ProvCantiere>"), sito("CantProv")},
             {QStringLiteral("<vv_ggDurPont>"), p("PontGioPrev")},
         });
-        CompilaRevisioni(doc);
+        CompilaRevisioni(doc, Pimus::revisioni);
 
         // Activities of every company of the site that use the scaffolding.
         platform::db::Recordset rs = doc.Leggi(
@@ -90,14 +92,15 @@ std::unique_ptr<documents::DocumentoCostruito> GeneraPimus(const Richiesta& r, c
             {doc.Cantiere()});
         if (!rs.Eof()) {
             doc.ScriviLog(QStringLiteral(" Compilazione attività che prevedono il pontegio ....."));
-            Elenco elenco(doc, tabelle::attivita, 1);
+            Elenco elenco(doc, Pimus::attivita, 1);
             for (; !rs.Eof(); rs.MoveNext())
                 elenco.Riga({modFunzioni::NullAStringa(rs.Fields(1)), modFunzioni::NullAStringa(rs.Fields(0)),
                              modFunzioni::NullAStringa(rs.Fields(2)), modFunzioni::NullAStringa(rs.Fields(3))});
         }
-        CompilaAddettiPiano(doc, "LavoPonteggio", QStringLiteral(" Compilazione addetti al ponteggio ....."));
-        CompilaAddettiPrimoSoccorso(doc);
-        CompilaAddettiPrevIncendi(doc);
+        CompilaAddettiPiano(doc, Pimus::addetti, "LavoPonteggio",
+                            QStringLiteral(" Compilazione addetti al ponteggio ....."));
+        CompilaAddettiPrimoSoccorso(doc, Pimus::primo_soccorso);
+        CompilaAddettiPrevIncendi(doc, Pimus::prev_incendi);
 
         // The sheet, the assembly instructions and the annex of the type.
         const QStringList documenti = DocumentiPonteggio(tipo);

@@ -77,7 +77,7 @@ void CompilaImpresaPonteggio(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(d
 
 void CompilaImpresaDemolizione(DocumentoCantiere& doc) { ScriviImpresaEsecutrice(doc, DatiImpresa{}); }
 
-void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString& riga)
+void CompilaAddettiPiano(DocumentoCantiere& doc, documents::NomeTabella addetti, const char* flag, const QString& riga)
 {
     platform::db::Recordset rs = doc.Leggi(
         QStringLiteral("SELECT LavoRaso, LavoMans FROM Rel_Lavo_Attr INNER JOIN Lavoratori_Tavro ON RelaLavoId = "
@@ -88,7 +88,7 @@ void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString
     if (rs.Eof())
         return;
     doc.ScriviLog(riga);
-    documents::Elenco elenco(doc, tabelle::addetti, 2);
+    documents::Elenco elenco(doc, addetti, 2);
     for (; !rs.Eof(); rs.MoveNext())
         elenco.Riga({modFunzioni::NullAStringa(rs.Fields(0)), modFunzioni::NullAStringa(rs.Fields(1))});
 }

@@ -58,8 +58,9 @@ DatiImpresa CompilaImpresaEsecutrice(DocumentoCantiere& doc, void (*vuota)(Docum
 void CompilaImpresaPonteggio(DocumentoCantiere& doc);
 void CompilaImpresaDemolizione(DocumentoCantiere& doc);
 // The contractor's workers flagged (`flag`: LavoPonteggio, LavoDemolizione)
-// for the plan's work, listed in the table "addetti" after the log line `riga`.
-void CompilaAddettiPiano(DocumentoCantiere& doc, const char* flag, const QString& riga);
+// for the plan's work, listed in the plan's table `addetti` after the log
+// line `riga`.
+void CompilaAddettiPiano(DocumentoCantiere& doc, documents::NomeTabella addetti, const char* flag, const QString& riga);
 
 // The three sub-documents of a scaffolding type (PontTipo 1..3); empty otherwise.
 QStringList DocumentiPonteggio(int tipo);

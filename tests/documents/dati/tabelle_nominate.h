@@ -1,8 +1,9 @@
 #pragma once
 // The tie between the manifests and the built templates: every declared
 // table name is a real table of the built template with the shape its
-// manifest states. (The chapters name tables by the constants the build
-// writes from the manifests: a name no manifest declares does not compile.)
+// manifest states. (The chapters name tables by the types the build writes
+// per template from the manifests: a name the template's manifest lacks does
+// not compile.)
 #include "documents/dati/Costruttore.h"
 #include "platform/wordproc/modelli.h"
 #include "tests/documents/dati/documento_prova.h"
@@ -26,15 +27,15 @@ inline void VerificaTabelleNominate(const QString& sottosistema, const documents
     }
     // each name leads the builder to its table
     for (const documents::TabellaModello& t : tabelle) {
-        SCOPED_TRACE(std::string(t.cartella) + '/' + t.file + ' ' + t.nome);
+        SCOPED_TRACE(std::string(t.cartella) + '/' + t.file + ' ' + t.tabella.nome);
         RapportoProva rapporto;
         documents::Costruttore doc(bin + QString::fromLatin1(t.cartella) + u'/', QString::fromLatin1(t.file), rapporto,
                                    &tabelle);
         doc.Avvia();
         doc.ApriModello();
         try {
-            EXPECT_EQ(doc.PosizioneTabella(documents::NomeTabella(t.nome)), t.indice);
-            EXPECT_GE(doc.Tabella(documents::NomeTabella(t.nome)).Rows().Count(), 1);
+            EXPECT_EQ(doc.PosizioneTabella(t.tabella), t.indice);
+            EXPECT_GE(doc.Tabella(t.tabella).Rows().Count(), 1);
         } catch (const platform::Errore& e) {
             ADD_FAILURE() << e.Description().toStdString();
         }
