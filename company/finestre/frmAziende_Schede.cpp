@@ -92,14 +92,16 @@ void frmAziende::SSTab_Click(int PreviousTab)
 {
     const int t = SSTab->currentIndex();
     const int m = ModuloCorrente;
-    lblRaso->setVisible(t > 0);
+    PaginaFinestra* p = PaginaCorrente();
+    // The company's name shows above the tabs where it is not typed.
+    lblRaso->setVisible(!p || !p->PaginaPrincipale());
     Misure->PicPrecSucc[0]->hide();
     Misure->PicPrecSucc[1]->hide();
     fraTastiStrumento->setVisible(t == 2);
     fraTastiSorgVibra->setVisible(t == 5);
     if (azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato) {
         // The company is saved, cancelled or deleted only from its own data.
-        cmdSalva->setEnabled(t == 0 || t == 1 || t == 11);
+        cmdSalva->setEnabled(p && p->DatiDelRecord());
         cmdAnnulla->setEnabled(cmdSalva->isEnabled());
         cmdElimina->setEnabled(cmdSalva->isEnabled());
     }
@@ -108,12 +110,13 @@ void frmAziende::SSTab_Click(int PreviousTab)
     // The show-all switch of tab 9 locks the shared detail frame there only.
     const bool perAmbiente = t != 9 || !Lavoratori->chkTuttiLavo->isChecked();
     fraTastiDett->setEnabled(perAmbiente);
-    cmdNuovoDett->setEnabled(perAmbiente && t != 2 && t != 11);
+    // Nothing is added to a tab of one row of the company.
+    cmdNuovoDett->setEnabled(perAmbiente && t != 2 && !(p && p->TastiRigaRecord()));
     Misure->VoceMisure = 0;
     Misure->MostraTastiMisure(t == 10, cmdSalvaMisure, cmdSalva);
 
-    // A list page places the shared controls on its tab itself.
-    if (PaginaFinestra* p = PaginaCorrente(); p && !p->Entra()) {
+    // A page places the shared controls on its tab itself.
+    if (p && !p->Entra()) {
         SSTab->setCurrentIndex(PreviousTab);
         return;
     }
@@ -159,15 +162,6 @@ void frmAziende::SSTab_Click(int PreviousTab)
             GridAmbi->setColumnWidth(2, Px(7200));
             Ambienti->GrigliaAmbi();
         }
-        break;
-    case 11:
-        for (int i = 0; i < 6; ++i) {
-            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
-            if (!azienda_) continue;
-            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
-        }
-        Posa(fraTastiDett, 11, 10650, 450);
         break;
     default: break;
     }

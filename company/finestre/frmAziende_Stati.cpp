@@ -79,10 +79,16 @@ void frmAziende::TastiDettaglioAzienda()
     // Tabs 2 and 11 hold the company's own row: its revisions are always
     // there to save, its instrument to remove once there is one; nothing is
     // added or copied.
-    const int t = SSTab->currentIndex();
-    if (t != 2 && t != 11) return;
-    cmdSalvaDett->setEnabled(t == 11);
-    cmdEliminaDett->setEnabled(t == 2 && modFunzioni::ValoreVal(Strumento->txtStruId->text()) > 0);
+    if (SSTab->currentIndex() == 2) {
+        cmdSalvaDett->setEnabled(false);
+        cmdEliminaDett->setEnabled(modFunzioni::ValoreVal(Strumento->txtStruId->text()) > 0);
+        return;
+    }
+    const PaginaFinestra* p = PaginaCorrente();
+    if (const auto tasti = p ? p->TastiRigaRecord() : std::nullopt) {
+        cmdSalvaDett->setEnabled(tasti->salva);
+        cmdEliminaDett->setEnabled(tasti->elimina);
+    }
 }
 
 void frmAziende::AbilitaAreaDettaglio(bool abilita)
@@ -120,27 +126,13 @@ void frmAziende::PulisciDettaglio(int tab)
 
 void frmAziende::FocusDettaglio()
 {
-    if (const PaginaFinestra* p = PaginaCorrente()) {
+    if (const PaginaFinestra* p = PaginaCorrente())
         if (usrText* t = p->PrimoCampo()) t->SetFocus();
-        return;
-    }
-    switch (SSTab->currentIndex()) {
-    case 0: Scheda->txtRaso->SetFocus(); break;
-    case 11: Scheda->txtDesRev[0]->SetFocus(); break;
-    default: break;
-    }
 }
 
 void frmAziende::ImpostaFocus()
 {
-    const int t = SSTab->currentIndex();
-    if (azienda_->TipoOper == ModClassi::tipoNessuna) {
-        if (t == 0 && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
-    } else if (t == 0) {
-        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
-    } else if (t == 1) {
-        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
-    }
+    PaginaFinestra::FuocoRecord(PaginaCorrente(), azienda_->TipoOper != ModClassi::tipoNessuna, txtDittaCod);
     AziendaVariata = false;
     Dati->MemorizzaValori();
 }
