@@ -5,6 +5,15 @@
 
 #include <QCheckBox>
 
+void PaginaFinestra::FuocoRecord(PaginaFinestra* corrente, bool aperto, usrText* codice)
+{
+    if (aperto) {
+        if (corrente) corrente->Fuoco();
+    } else if (corrente && corrente->PaginaPrincipale() && codice->isEnabled()) {
+        codice->SetFocus();
+    }
+}
+
 void PaginaFinestra::Rifiutato()
 {
     if (usrText* t = PrimoCampo()) t->SetFocus();

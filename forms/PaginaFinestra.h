@@ -6,6 +6,7 @@
 // only through IOspitePagina, never through the concrete window.
 #include <QList>
 #include <QWidget>
+#include <optional>
 
 class cRecord;
 class usrText;
@@ -36,6 +37,9 @@ public:
     // The window's record stored as its Save does; false when it was not
     // (the reason shown to the user).
     virtual bool RegistraRecord() = 0;
+    // The detail buttons put on the current tab, at twips (a window without
+    // them there: nothing).
+    virtual void PosaTastiDettaglio(int, int) {}
 };
 
 class PaginaFinestra : public QWidget {
@@ -110,10 +114,35 @@ public:
     // ---- the window's record ----
     // The record opened: the focus on the page's first field.
     virtual void Fuoco() {}
+    // The focus once the window's record is read, begun or let go (`aperto`:
+    // there is one): the current page's Fuoco; with none, the record's
+    // `codice` field, from the front tab.
+    static void FuocoRecord(PaginaFinestra* corrente, bool aperto, usrText* codice);
     // A pane of the page holds a change not stored (its own save is on).
     virtual bool ModificheInSospeso() const { return false; }
     // The window's record holds a change not stored now (its first one).
     virtual void Variazione() {}
+    // The tab holds the record's own fields, not a list of its rows: the
+    // record's Save, Cancel and Delete serve there, and a record not stored
+    // yet may reach it.
+    virtual bool DatiDelRecord() const { return false; }
+    // The record's front tab: there it is named (the name shown above the
+    // tabs is hidden) and, while there is none, chosen by its code.
+    virtual bool PaginaPrincipale() const { return false; }
+    // A save of the record from this tab reads it back: its state, its
+    // commands and its tabs set anew.
+    virtual bool RileggiRecord() const { return false; }
+    // Controlla tells the user itself why it refuses: the window adds no
+    // message of its own.
+    virtual bool SpiegaRifiuto() const { return false; }
+    // A tab that holds one row of the record, always open, served by the
+    // detail buttons: nothing is added or copied there, Save and Delete as
+    // given. A list page: nullopt, its buttons follow its detail.
+    struct TastiRiga {
+        bool salva = false;
+        bool elimina = false;
+    };
+    virtual std::optional<TastiRiga> TastiRigaRecord() const { return std::nullopt; }
 
 protected:
     // Every field of the detail (in Aree) emptied.

@@ -4,6 +4,7 @@
 #include "forms/ControlliScheda.h"
 #include "forms/cComuni.h"
 #include "forms/frmComuni.h"
+#include "forms/PaginaSchedaAzienda.h"
 #include "forms/modTextEditBox.h"
 #include "forms/usrText.h"
 
@@ -19,11 +20,15 @@ constexpr int Riga = 400; // distance of two rows of fields
 
 } // namespace
 
-SchedaAzienda::SchedaAzienda(QWidget* p, QWidget* altri, QWidget* revisioni, const QString& titoloRevisioni,
-                             QObject* parent)
-    : QObject(parent), comune_(std::make_unique<cComuni>())
+SchedaAzienda::SchedaAzienda(PaginaSchedaAzienda* p, PaginaSchedaAzienda* altri, PaginaSchedaAzienda* revisioni,
+                             const QString& titoloRevisioni, QObject* parent)
+    : QObject(parent), comune_(std::make_unique<cComuni>()), paginaRevisioni_(revisioni)
 {
     setObjectName(QStringLiteral("SchedaAzienda"));
+    using Parte = PaginaSchedaAzienda::Parte;
+    p->ImpostaScheda(this, Parte::Dati);
+    altri->ImpostaScheda(this, Parte::AltriDati);
+    revisioni->ImpostaScheda(this, Parte::Revisioni);
     // First page: the registered seat with the name, the operating site,
     // then VAT number, fiscal code and telephone. Narrow enough for the
     // stress window's tabs.
@@ -156,6 +161,16 @@ void SchedaAzienda::Mostra(const DatiScheda& d) const
     for (size_t i = 0; i < 6; ++i) {
         txtDesRev[i]->LetText(d.DesRev[i]);
         txtDataRev[i]->LetText(d.DataRev[i]);
+    }
+}
+
+void SchedaAzienda::MostraRevisioni(const std::optional<DatiScheda>& dati) const
+{
+    for (size_t i = 0; i < 6; ++i) {
+        lblRev[i]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
+        if (!dati) continue;
+        txtDesRev[i]->LetText(dati->DesRev[i]);
+        txtDataRev[i]->LetText(dati->DataRev[i]);
     }
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // The company sheet of the company and stress windows: name and both offices,
 // tax data (first page), employer, safety roles and activity (second page)
-// and the six revisions (last page). Each window hands over its own tab
-// pages; the sheet lays out its fields there with the same names and places
-// in both windows.
+// and the six revisions (last page). Each window hands over its own pages
+// for the three parts; the sheet lays out its fields there with the same
+// names and places in both windows, and tells each page its part.
 #include "forms/DatiScheda.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
+class PaginaSchedaAzienda;
 class PulsanteElenco;
 class QGroupBox;
 class QLabel;
@@ -22,8 +24,8 @@ class usrText;
 class SchedaAzienda : public QObject {
     Q_OBJECT
 public:
-    SchedaAzienda(QWidget* paginaDati, QWidget* paginaAltriDati, QWidget* paginaRevisioni,
-                  const QString& titoloRevisioni, QObject* parent);
+    SchedaAzienda(PaginaSchedaAzienda* paginaDati, PaginaSchedaAzienda* paginaAltriDati,
+                  PaginaSchedaAzienda* paginaRevisioni, const QString& titoloRevisioni, QObject* parent);
     ~SchedaAzienda() override;
 
     // Lengths and kinds of the sheet's fields.
@@ -34,6 +36,10 @@ public:
     void Mostra(const DatiScheda& dati) const;
     // The values shown.
     DatiScheda Dati() const;
+    // The revision rows numbered; with `dati`, its revisions shown in them.
+    void MostraRevisioni(const std::optional<DatiScheda>& dati) const;
+    // The page of the revisions.
+    PaginaSchedaAzienda* PaginaRevisioni() const { return paginaRevisioni_; }
 
     // Every input field of the sheet but the name and the revisions, in one
     // list: the fields whose shown values the windows remember.
@@ -72,4 +78,5 @@ public:
 
 private:
     std::unique_ptr<cComuni> comune_;
+    PaginaSchedaAzienda* paginaRevisioni_;
 };

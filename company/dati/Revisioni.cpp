@@ -43,6 +43,15 @@ EsitoRevisioni ControllaRevisioni(const QStringList& descrizioni, const QStringL
     return EsitoRevisioni::Valide;
 }
 
+bool RevisioniAmmesse(const QStringList& descrizioni, const QStringList& date, RigheIncongruenti incongruenti)
+{
+    const EsitoRevisioni esito = ControllaRevisioni(descrizioni, date);
+    if (esito == EsitoRevisioni::Incongruenti && incongruenti == RigheIncongruenti::Dette)
+        ui::MsgBox(QStringLiteral("Dati revisioni errati o incongruenti"), ui::vbOKOnly | ui::vbExclamation,
+                   ModSicurCant::TestoMessaggio(101));
+    return esito == EsitoRevisioni::Valide;
+}
+
 std::optional<QList<QPair<QString, QString>>> LeggiRigheRevisioni(const QString& sql)
 {
     std::optional<platform::db::Recordset> rs;

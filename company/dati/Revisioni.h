@@ -21,6 +21,14 @@ enum class EsitoRevisioni { Valide,
 // to the caller.
 EsitoRevisioni ControllaRevisioni(const QStringList& descrizioni, const QStringList& date);
 
+// How a window's check meets rows of one half only (a description without a
+// valid date, or the reverse): refused in silence, or refused with "Dati
+// revisioni errati o incongruenti".
+enum class RigheIncongruenti { Taciute,
+                               Dette };
+// The rows may be stored (ControllaRevisioni finds them valid).
+bool RevisioniAmmesse(const QStringList& descrizioni, const QStringList& date, RigheIncongruenti incongruenti);
+
 // The revision rows a read gives (description and date as text, Null as
 // ""), at most six in the order read; nullopt when the read failed (its
 // warning shown). Shared by the company's and the site's records.

@@ -5,7 +5,9 @@
 // window holds the company being worked on (its state is the window's state)
 // and the detail commands, which reach the tabs through their pages
 // (PaginaFinestra); each page holds its tab's code and reaches the window as
-// IOspiteAzienda. The company's own data (sheet, revisions) are a page too.
+// IOspiteAzienda. The company sheet's tabs are pages of the shared sheet
+// (PaginaSchedaAzienda, reaching the window as IOspitePagina); the company's
+// own data are a page too.
 #include "company/dati/IAziendaAperta.h"
 #include "company/finestre/frmAziende_Pagina.h"
 #include "core/FinestraPrincipale.h"
@@ -130,7 +132,7 @@ public:
     QPushButton* cmdTabellaSorgVibra = nullptr;
     QPushButton* cmdEliminaSorgVibra = nullptr;
 
-    // ---- tabs 0, 1 and 11: the company sheet, and the company's own data ----
+    // ---- tabs 0, 1 and 11: the company sheet on its pages, and the company's own data ----
     SchedaAzienda* Scheda;
     PaginaDatiAzienda* Dati;
     // ---- tab 2: measuring instrument ----
@@ -185,7 +187,7 @@ private:
     void SSTab_Click(int PreviousTab);
     // Puts a control shared by several tabs on a tab's page, at twips.
     void Posa(QWidget* w, int tab, int left, int top);
-    // The page of the current tab (the company's own tabs: nullptr).
+    // The page of the current tab (a tab without one: nullptr).
     PaginaFinestra* PaginaCorrente() const;
 
     // States (frmAziende_Stati.cpp).
@@ -199,8 +201,8 @@ private:
     void RicaricaAzienda();
     void SbloccaAzienda();
 
-    // The detail of the current tab may be saved / is saved (the page's
-    // save, the revisions by the company's); false when the database
+    // The detail of the current tab may be saved / is saved by its page
+    // (the revisions by the company's save); false when the database
     // refused the save (the warning shown).
     bool ControllaDettaglio();
     bool RegistraDettaglio();

@@ -14,6 +14,7 @@
 #include "core/ModelloRecordset.h"
 #include "core/modFunzioni.h"
 #include "forms/ControlliScheda.h"
+#include "forms/PaginaSchedaAzienda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -108,8 +109,16 @@ void frmAziende::CreaControlli()
 
 void frmAziende::CreaPagine()
 {
-    // Tabs 0, 1 and 11: the company sheet.
-    Scheda = new SchedaAzienda(Pagina[0], Pagina[1], Pagina[11], QStringLiteral("Descrizione revisione"), this);
+    // Tabs 0, 1 and 11: the company sheet, a page of its own on each.
+    std::array<PaginaSchedaAzienda*, 3> foglio{};
+    const int schedeFoglio[] = {0, 1, 11};
+    for (size_t i = 0; i < foglio.size(); ++i) {
+        const int scheda = schedeFoglio[i];
+        foglio[i] = new PaginaSchedaAzienda(this, Pagina[size_t(scheda)]);
+        RiempiScheda(foglio[i], Pagina[size_t(scheda)]);
+        pagine_.Imposta(scheda, [p = foglio[i]] { return p; });
+    }
+    Scheda = new SchedaAzienda(foglio[0], foglio[1], foglio[2], QStringLiteral("Descrizione revisione"), this);
     cmdLook[0] = Scheda->cmdLook[0];
     cmdLook[1] = Scheda->cmdLook[1];
 

@@ -21,7 +21,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextEdit>
 
 namespace ui = platform::ui;
@@ -98,7 +97,7 @@ void frmAziende::cmdSalva_Click()
         a.DittaCod = Codice(txtDittaCod);
     }
     a.Salva(txtDittaCod->text(), NomeUtente);
-    const int t = SSTab->currentIndex();
+    const PaginaFinestra* p = PaginaCorrente();
     if (a.StatoOper() != ModClassi::statoOk) {
         // The executor has shown the error and kept nothing: so does the
         // window, which stays as it was before the save.
@@ -110,7 +109,9 @@ void frmAziende::cmdSalva_Click()
         Dati->Valori() = valori;
         return;
     }
-    if (t == 0 || t == 1) {
+    // Saved from the company's data, it is read back (a new one is stored
+    // now); saved with its revisions, they stay as typed.
+    if (p && p->RileggiRecord()) {
         a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
         AbilitaSchede(true);
         OnOffControlliForm();

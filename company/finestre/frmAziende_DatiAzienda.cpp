@@ -7,6 +7,7 @@
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
+#include "forms/PaginaSchedaAzienda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/usrText.h"
 
@@ -26,6 +27,16 @@ PaginaDatiAzienda::PaginaDatiAzienda(QWidget* parent, IOspiteAzienda* ospite, co
         connect(t, &usrText::Cambia, this, [this, t] { CampoAzienda_Cambia(t); });
     connect(scheda_->txtRaso, &usrText::Cambia, this, &PaginaDatiAzienda::txtRaso_Cambia);
     connect(scheda_->txtDesAttivita, &QTextEdit::textChanged, this, &PaginaDatiAzienda::txtDesAttivita_Change);
+    // The revisions' tab shows the company's rows as stored; rows of one
+    // half only are refused without a message of their own.
+    scheda_->PaginaRevisioni()->ImpostaRevisioni(
+        [this]() -> std::optional<DatiScheda> {
+            if (!azienda_) return std::nullopt;
+            return ModAziende::Scheda(*azienda_);
+        },
+        [](const QStringList& descrizioni, const QStringList& date) {
+            return ModAziende::RevisioniAmmesse(descrizioni, date, ModAziende::RigheIncongruenti::Taciute);
+        });
 }
 
 bool PaginaDatiAzienda::LeggiAzienda()
@@ -55,15 +66,7 @@ void PaginaDatiAzienda::TrasferisciAzienda()
     strumento_->TrasferisciStrumento();
 }
 
-bool PaginaDatiAzienda::ControllaRevisioni()
-{
-    QStringList descrizioni, date;
-    for (size_t i = 0; i < 6; ++i) {
-        descrizioni << scheda_->txtDesRev[i]->text();
-        date << scheda_->txtDataRev[i]->text();
-    }
-    return ModAziende::ControllaRevisioni(descrizioni, date) == ModAziende::EsitoRevisioni::Valide;
-}
+bool PaginaDatiAzienda::ControllaRevisioni() { return scheda_->PaginaRevisioni()->ControllaRevisioni(); }
 
 bool PaginaDatiAzienda::EliminaAzienda()
 {

@@ -2,6 +2,8 @@
 // The company's own data in the company window (the sheet of tabs 0, 1 and
 // 11 and the instrument's fields of the company): read, shown, collected,
 // its revisions checked and the keys typed in its fields tracked as changes.
+// The sheet's tabs are pages of their own (PaginaSchedaAzienda); this page
+// tells the revisions' one where the company's stored rows are.
 #include "company/finestre/frmAziende_Pagina.h"
 #include "forms/ValoriMostrati.h"
 
@@ -26,6 +28,7 @@ public:
     void MostraAzienda();
     // The fields into the company.
     void TrasferisciAzienda();
+    // The revision rows typed may be stored (the revisions' page's check).
     bool ControllaRevisioni();
     // Removes the company loaded and every row of its data; false, with one
     // message, when anything failed (then nothing was removed).

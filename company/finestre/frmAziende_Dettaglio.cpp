@@ -11,7 +11,6 @@
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
 #include "core/cRecord.h"
-#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -24,12 +23,6 @@
 #include <QTableView>
 
 namespace ui = platform::ui;
-
-namespace {
-
-bool Vuoto(const usrText* t) { return t->text().trimmed().isEmpty(); }
-
-} // namespace
 
 // ------------------------------------------------------------ other windows
 
@@ -64,20 +57,15 @@ bool frmAziende::ApriFinestra(const QString& nome, const Prepara& prima, const P
 
 bool frmAziende::ControllaDettaglio()
 {
-    if (const PaginaFinestra* p = PaginaCorrente()) return p->Controlla();
-    switch (SSTab->currentIndex()) {
-    case 0: return !Vuoto(Scheda->txtRaso);
-    case 11: return Dati->ControllaRevisioni();
-    default: return true;
-    }
+    const PaginaFinestra* p = PaginaCorrente();
+    return !p || p->Controlla();
 }
 
 bool frmAziende::RegistraDettaglio()
 {
-    if (PaginaFinestra* p = PaginaCorrente()) return p->Registra();
-    // The revisions are the company's: its own save stores them.
-    if (SSTab->currentIndex() == 11) return RegistraRecord();
-    return true;
+    // The revisions' page stores them through the company's own save.
+    PaginaFinestra* p = PaginaCorrente();
+    return !p || p->Registra();
 }
 
 bool frmAziende::RegistraRecord()
@@ -110,10 +98,9 @@ void frmAziende::cmdAnnullaDett_Click()
 
 void frmAziende::cmdSalvaDett_Click()
 {
-    const int t = SSTab->currentIndex();
     if (!ControllaDettaglio()) {
-        // The revision check has said what is wrong.
-        if (t != 11)
+        // A check that tells its own refusal (the revisions') has said it.
+        if (const PaginaFinestra* p = PaginaCorrente(); !p || !p->SpiegaRifiuto())
             ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
                        ModSicurCant::TestoMessaggio(101));
         FocusDettaglio();

@@ -52,8 +52,6 @@ public:
     virtual void AbilitaAreaDettaglio(bool abilita) = 0;
     // The buttons of the tabs that hold the company's own row.
     virtual void TastiDettaglioAzienda() = 0;
-    // The detail buttons put on the current tab, at twips.
-    virtual void PosaTastiDettaglio(int left, int top) = 0;
     // One detail button (or their frame) free or held back.
     virtual void AbilitaTastoDettaglio(TastoDettaglio tasto, bool abilita) = 0;
     // The company's values shown are the stored ones now.

@@ -77,39 +77,28 @@ void frmAziende::ImpostaSchede()
 
 void frmAziende::SSTab_Click(int PreviousTab)
 {
-    const int t = SSTab->currentIndex();
     // Built first: it shows its tab's own controls below.
     PaginaFinestra* pagina = PaginaCorrente();
-    lblRaso->setVisible(t > 0);
+    // The company's name shows above the tabs where it is not typed.
+    lblRaso->setVisible(!pagina || !pagina->PaginaPrincipale());
     if (azienda_ && azienda_->TipoOper == ModClassi::tipoTrovato) {
         // The company is saved, cancelled or deleted only from its own data.
-        cmdSalva->setEnabled(t == 0 || t == 1 || t == 11);
+        cmdSalva->setEnabled(pagina && pagina->DatiDelRecord());
         cmdAnnulla->setEnabled(cmdSalva->isEnabled());
         cmdElimina->setEnabled(cmdSalva->isEnabled());
     }
     cmdDuplicaDett->setEnabled(false);
     fraTastiDett->setEnabled(true);
-    cmdNuovoDett->setEnabled(t != 11);
+    // Nothing is added to a tab of one row of the company.
+    cmdNuovoDett->setEnabled(!(pagina && pagina->TastiRigaRecord()));
     // Each page shows, or holds back, what serves while its tab is current.
     for (size_t i = 0; i < pagine_.size(); ++i)
         if (PaginaFinestra* p = pagine_.Costruita(i)) p->Scelta(p == pagina);
 
-    // A list page places the shared controls on its tab itself.
+    // A page places the shared controls on its tab itself.
     if (pagina && !pagina->Entra()) {
         SSTab->setCurrentIndex(PreviousTab);
         return;
-    }
-    switch (t) {
-    case 11:
-        for (int i = 0; i < 6; ++i) {
-            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
-            if (!azienda_) continue;
-            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
-        }
-        Posa(fraTastiDett, 11, 10650, 450);
-        break;
-    default: break;
     }
     // The detail closed loads the page's grid (the vibration page's, which
     // stays as it is, is loaded on entering).

@@ -74,12 +74,15 @@ void frmAziende::AbilitaTastiDettaglio(int stato)
 void frmAziende::TastiDettaglioAzienda()
 {
     // A page whose row is the company's own (the instrument) sets them its way.
-    if (PaginaFinestra* p = PaginaCorrente()) p->RegolaTasti();
-    // Tab 11 holds the company's own row: its revisions are always there to
-    // save; nothing is added or copied.
-    if (SSTab->currentIndex() != 11) return;
-    cmdSalvaDett->setEnabled(true);
-    cmdEliminaDett->setEnabled(false);
+    if (PaginaFinestra* p = PaginaCorrente()) {
+        p->RegolaTasti();
+        // A tab of one row of the company (its revisions): nothing is added
+        // or copied, Save and Delete as the page gives.
+        if (const auto tasti = p->TastiRigaRecord()) {
+            cmdSalvaDett->setEnabled(tasti->salva);
+            cmdEliminaDett->setEnabled(tasti->elimina);
+        }
+    }
 }
 
 void frmAziende::AbilitaTastoDettaglio(TastoDettaglio tasto, bool abilita)
@@ -121,27 +124,13 @@ void frmAziende::PulisciDettaglio(int tab)
 
 void frmAziende::FocusDettaglio()
 {
-    if (const PaginaFinestra* p = PaginaCorrente()) {
+    if (const PaginaFinestra* p = PaginaCorrente())
         if (usrText* t = p->PrimoCampo()) t->SetFocus();
-        return;
-    }
-    switch (SSTab->currentIndex()) {
-    case 0: Scheda->txtRaso->SetFocus(); break;
-    case 11: Scheda->txtDesRev[0]->SetFocus(); break;
-    default: break;
-    }
 }
 
 void frmAziende::ImpostaFocus()
 {
-    const int t = SSTab->currentIndex();
-    if (azienda_->TipoOper == ModClassi::tipoNessuna) {
-        if (t == 0 && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
-    } else if (t == 0) {
-        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
-    } else if (t == 1) {
-        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
-    }
+    PaginaFinestra::FuocoRecord(PaginaCorrente(), azienda_->TipoOper != ModClassi::tipoNessuna, txtDittaCod);
     AziendaVariata = false;
     Dati->MemorizzaValori();
 }

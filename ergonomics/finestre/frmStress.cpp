@@ -145,9 +145,9 @@ void frmStress::AbilitaSchede(bool on)
     QTabBar* barra = SSTab->tabBar();
     const int corrente = SSTab->currentIndex();
     for (int i = 0; i < NumeroSchede; ++i) {
-        const bool ammessa = s == ModClassi::tipoTrovato ||
-                             (s == ModClassi::tipoNuovo && (i == SchedaDati || i == SchedaAltriDati || i == SchedaRevisioni)) ||
-                             i == SchedaDati;
+        const PaginaFinestra* p = Pagina[size_t(i)];
+        const bool ammessa = s == ModClassi::tipoTrovato || (s == ModClassi::tipoNuovo && p->DatiDelRecord()) ||
+                             p->PaginaPrincipale();
         if (i != corrente) barra->setTabEnabled(i, on && ammessa);
     }
     barra->setTabEnabled(corrente, true);
@@ -173,14 +173,7 @@ void frmStress::OnOffControlliForm()
 
 void frmStress::PosizionaFuoco()
 {
-    const int t = SSTab->currentIndex();
-    if (azienda_->TipoOper == ModClassi::tipoNessuna) {
-        if (t == SchedaDati && txtDittaCod->isEnabled()) txtDittaCod->SetFocus();
-    } else if (t == SchedaDati) {
-        if (Scheda->txtRaso->isEnabled()) Scheda->txtRaso->SetFocus();
-    } else if (t == SchedaAltriDati) {
-        if (Scheda->txtRapprLegale->isEnabled()) Scheda->txtRapprLegale->SetFocus();
-    }
+    PaginaFinestra::FuocoRecord(PaginaCorrente(), azienda_->TipoOper != ModClassi::tipoNessuna, txtDittaCod);
     Modificato = false;
     MemorizzaValori();
 }
@@ -285,13 +278,17 @@ bool frmStress::RegistraRecord()
 {
     cAziende& a = *azienda_;
     RiportaCampiAzienda();
-    if (SSTab->currentIndex() == SchedaRevisioni && !ControllaRevisioni()) {
+    // A tab whose check tells its own refusal (the revisions') is checked
+    // before the company is saved from it.
+    PaginaFinestra* pagina = PaginaCorrente();
+    if (pagina && pagina->SpiegaRifiuto() && !pagina->Controlla()) {
         FuocoDettaglio();
         return false;
     }
     if (!a.ControllaDati()) return false;
     const QString codicePrima = txtDittaCod->text();
-    const bool nuova = a.TipoOper == ModClassi::tipoNuovo;
+    const int prima = a.TipoOper;
+    const bool nuova = prima == ModClassi::tipoNuovo;
     if (!nuova) {
         a.Aggiorna(txtDittaCod->text(), NomeUtente);
     } else {
@@ -314,16 +311,12 @@ bool frmStress::RegistraRecord()
     }
     // Read back, a company just inserted is a stored one whatever the tab:
     // a second save updates it.
-    if (nuova || SSTab->currentIndex() == SchedaDati || SSTab->currentIndex() == SchedaAltriDati) {
+    if (nuova || (pagina && pagina->RileggiRecord())) {
         a.LeggiNuovo(txtDittaCod->text(), NomeUtente, 1, 1);
         Modificato = false;
         OnOffControlliForm();
         // The revisions as stored (a first one is given when none was typed).
-        if (SSTab->currentIndex() == SchedaRevisioni)
-            for (int i = 0; i < 6; ++i) {
-                Scheda->txtDesRev[size_t(i)]->LetText(a.ReviDes(i));
-                Scheda->txtDataRev[size_t(i)]->LetText(a.ReviData(i));
-            }
+        if (pagina) pagina->DopoRegistra(prima);
     }
     PosizionaFuoco();
     return true;
@@ -355,39 +348,33 @@ void frmStress::SchedaCambiata(int nuova)
 
 void frmStress::SSTab_Click(int PreviousTab)
 {
-    const int t = SSTab->currentIndex();
-    lblRaso->setVisible(t != SchedaDati);
+    PaginaFinestra* pagina = PaginaCorrente();
+    // The company's name shows above the tabs where it is not typed.
+    lblRaso->setVisible(!pagina || !pagina->PaginaPrincipale());
     if (azienda_->TipoOper == ModClassi::tipoTrovato) {
         // The company is saved, cancelled or deleted only from its own data.
-        const bool propri = t == SchedaDati || t == SchedaAltriDati || t == SchedaRevisioni;
+        const bool propri = pagina && pagina->DatiDelRecord();
         cmdSalva->setEnabled(propri);
         cmdAnnulla->setEnabled(propri);
         cmdElimina->setEnabled(propri);
     }
-    PaginaStress* pagina = PaginaCorrente();
-    if (pagina) {
-        if (fraTastiDett->parentWidget() != pagina) fraTastiDett->setParent(pagina);
+    if (auto* elenco = qobject_cast<PaginaStress*>(pagina)) {
+        if (fraTastiDett->parentWidget() != elenco) fraTastiDett->setParent(elenco);
         fraTastiDett->move(Px(10650), Px(4545));
         fraTastiDett->show();
         // The show-all boxes of tabs 3 and 5 rule the buttons of their tab only.
-        const bool tutti = pagina->Tutti();
+        const bool tutti = elenco->Tutti();
         fraTastiDett->setEnabled(!tutti);
         cmdNuovoDett->setEnabled(!tutti);
-        if (!pagina->Entra()) {
-            SelezionaScheda(PreviousTab);
-            return;
-        }
-        AbilitaFrameDett(false);
     } else {
         fraTastiDett->hide();
     }
-    if (t == SchedaRevisioni) {
-        for (int i = 0; i < 6; ++i) {
-            Scheda->lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QChar(u'0')));
-            Scheda->txtDesRev[size_t(i)]->LetText(azienda_->ReviDes(i));
-            Scheda->txtDataRev[size_t(i)]->LetText(azienda_->ReviData(i));
-        }
+    // The company sheet's revisions are shown as stored.
+    if (pagina && !pagina->Entra()) {
+        SelezionaScheda(PreviousTab);
+        return;
     }
+    AbilitaFrameDett(false);
 }
 
 void frmStress::cmdStampaQuest_Click()

@@ -4,10 +4,10 @@
 // window), its revisions of the stress document, its environments and
 // workers, its homogeneous groups with their questionnaires, the blank
 // questionnaire and the stress document. The company's state (its record's
-// TipoOper: 0 none, 1 new, 2 read) is the window's state; the company sheet
-// fills tabs 0, 1 and 6, a page each the four list tabs. One set of detail
-// buttons serves the list tabs, whose detail state is 0 browsing, 1 new row,
-// 2 row open.
+// TipoOper: 0 none, 1 new, 2 read) is the window's state. Every tab is a
+// page: the company sheet's on tabs 0, 1 and 6, the four lists'. One set of
+// detail buttons serves the list tabs, whose detail state is 0 browsing, 1
+// new row, 2 row open.
 #include "ergonomics/finestre/frmStress_Pagina.h"
 #include "forms/ValoriMostrati.h"
 
@@ -79,14 +79,15 @@ public:
     QPushButton* cmdGeneraDoc;
     QPushButton* cmdStampaQuest;
     QTabWidget* SSTab;
-    std::array<QWidget*, NumeroSchede> Pagina{};
+    // Each tab a page: the company sheet's three and the four lists.
+    std::array<PaginaFinestra*, NumeroSchede> Pagina{};
     QFrame* fraTastiDett;
     QPushButton* cmdNuovoDett;
     QPushButton* cmdAnnullaDett;
     QPushButton* cmdEliminaDett;
     QPushButton* cmdSalvaDett;
 
-    // ---- tabs 0, 1 and 6: the company sheet ----
+    // ---- tabs 0, 1 and 6: the company sheet, on pages of its own ----
     SchedaAzienda* Scheda;
     // ---- tabs 2 to 5: the lists ----
     PaginaStressAmbienti* Ambienti;
@@ -137,9 +138,9 @@ private:
     void txtRaso_Cambia();
     void txtDesAttivita_Change();
 
-    // The list pages (frmStress_Dettaglio.cpp): the current tab's, if a
-    // list, and all four.
-    PaginaStress* PaginaCorrente() const;
+    // The pages (frmStress_Dettaglio.cpp): the current tab's, and the four
+    // lists.
+    PaginaFinestra* PaginaCorrente() const;
     std::array<PaginaStress*, 4> Elenchi() const;
     // The shared detail buttons and the detail state.
     void ImpostaTastiDett(int stato);
@@ -148,7 +149,6 @@ private:
     void AbilitaFrameDett(bool on);
     void FuocoDettaglio();
     bool ControllaDettaglio();
-    bool ControllaRevisioni();
 
     qint32 CodiceDitta() const;
 

@@ -1,12 +1,16 @@
 // The controls of the stress window and their places (twips).
 #include "ergonomics/finestre/frmStress.h"
 
+#include "company/dati/ModAziende.h"
+#include "company/dati/Revisioni.h"
+#include "company/dati/cAziende.h"
 #include "core/modFunzioni.h"
 #include "ergonomics/finestre/frmStress_Ambienti.h"
 #include "ergonomics/finestre/frmStress_Gruppi.h"
 #include "ergonomics/finestre/frmStress_Lavoratori.h"
 #include "ergonomics/finestre/frmStress_Questionari.h"
 #include "forms/ControlliScheda.h"
+#include "forms/PaginaSchedaAzienda.h"
 #include "forms/SchedaAzienda.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -62,9 +66,16 @@ void frmStress::CreaControlli()
     cmdEliminaDett->setEnabled(false);
     cmdSalvaDett->setEnabled(false);
 
-    // Tabs 0, 1 and 6: the company sheet.
-    Scheda = new SchedaAzienda(Pagina[SchedaDati], Pagina[SchedaAltriDati], Pagina[SchedaRevisioni],
+    // Tabs 0, 1 and 6: the company sheet. Its revisions' tab shows the
+    // company's rows as stored and tells rows of one half only.
+    const auto foglio = [this](int scheda) { return static_cast<PaginaSchedaAzienda*>(Pagina[size_t(scheda)]); };
+    Scheda = new SchedaAzienda(foglio(SchedaDati), foglio(SchedaAltriDati), foglio(SchedaRevisioni),
                                QStringLiteral("Motivazione"), this);
+    Scheda->PaginaRevisioni()->ImpostaRevisioni(
+        [this] { return std::optional(ModAziende::Scheda(*azienda_)); },
+        [](const QStringList& descrizioni, const QStringList& date) {
+            return ModAziende::RevisioniAmmesse(descrizioni, date, ModAziende::RigheIncongruenti::Dette);
+        });
     cmdLook[0] = Scheda->cmdLook[0];
     cmdLook[1] = Scheda->cmdLook[1];
     setFixedSize(Px(12000), Px(8050));
@@ -72,16 +83,17 @@ void frmStress::CreaControlli()
 
 void frmStress::CreaSchede()
 {
-    // The company sheet lays itself out on tabs 0, 1 and 6; the lists are
-    // pages of their own, those of tabs 3 and 5 listing the rows of the one
-    // chosen in the grid of the tab before.
+    // The company sheet lays itself out on the pages of tabs 0, 1 and 6; the
+    // lists are pages of their own, those of tabs 3 and 5 listing the rows
+    // of the one chosen in the grid of the tab before.
     Ambienti = new PaginaStressAmbienti(*this);
     Lavoratori = new PaginaStressLavoratori(*this, *Ambienti);
     Gruppi = new PaginaStressGruppi(*this);
     Questionari = new PaginaStressQuestionari(*this, *Gruppi);
     Ambienti->ImpostaFigli(Lavoratori, Lavoratori->lblAmbi);
     Gruppi->ImpostaFigli(Questionari, Questionari->lblGruppo);
-    Pagina = {new QWidget, new QWidget, Ambienti, Lavoratori, Gruppi, Questionari, new QWidget};
+    const auto foglio = [this] { return new PaginaSchedaAzienda(this); };
+    Pagina = {foglio(), foglio(), Ambienti, Lavoratori, Gruppi, Questionari, foglio()};
     const char* const didascalie[NumeroSchede] = {"&Dati generali", "&Altri dati azienda", "Am&bienti", "&Lavoratori",
                                                   "&Gruppi", "&Questionari", "&Revisioni"};
     for (size_t i = 0; i < Pagina.size(); ++i) {

@@ -1,9 +1,8 @@
 // The detail mechanism of the stress window's list tabs: one set of detail
-// buttons for the current tab's page, the detail state, the mandatory fields
-// and the revision check, and what the pages ask of the window.
+// buttons for the current tab's page, the detail state, the check of the
+// current page, and what the pages ask of the window.
 #include "ergonomics/finestre/frmStress.h"
 
-#include "company/dati/Revisioni.h"
 #include "company/dati/cAziende.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
@@ -12,7 +11,6 @@
 #include "ergonomics/finestre/frmStress_Gruppi.h"
 #include "ergonomics/finestre/frmStress_Lavoratori.h"
 #include "ergonomics/finestre/frmStress_Questionari.h"
-#include "forms/SchedaAzienda.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/ui/dialoghi.h"
@@ -23,7 +21,7 @@
 
 namespace ui = platform::ui;
 
-PaginaStress* frmStress::PaginaCorrente() const { return qobject_cast<PaginaStress*>(SSTab->currentWidget()); }
+PaginaFinestra* frmStress::PaginaCorrente() const { return qobject_cast<PaginaFinestra*>(SSTab->currentWidget()); }
 
 std::array<PaginaStress*, 4> frmStress::Elenchi() const { return {Ambienti, Lavoratori, Gruppi, Questionari}; }
 
@@ -62,58 +60,30 @@ void frmStress::ImpostaTastiDett(int stato)
 
 void frmStress::AbilitaFrameDett(bool on)
 {
-    if (PaginaStress* pagina = PaginaCorrente()) pagina->Abilita(on);
+    if (PaginaFinestra* pagina = PaginaCorrente()) pagina->Abilita(on);
 }
 
 void frmStress::AttivaDettaglio(bool on)
 {
     AbilitaFrameDett(on);
     AbilitaSchede(!on);
-    if (PaginaStress* pagina = PaginaCorrente()) pagina->Pulisci();
+    if (PaginaFinestra* pagina = PaginaCorrente()) pagina->Pulisci();
 }
 
 void frmStress::FuocoDettaglio()
 {
-    switch (SSTab->currentIndex()) {
-    case SchedaDati: Scheda->txtRaso->SetFocus(); break;
-    case SchedaRevisioni: Scheda->txtDesRev[0]->SetFocus(); break;
-    default:
-        if (PaginaStress* pagina = PaginaCorrente()) pagina->Rifiutato();
-        break;
-    }
+    if (PaginaFinestra* pagina = PaginaCorrente()) pagina->Rifiutato();
 }
 
 bool frmStress::ControllaDettaglio()
 {
-    switch (SSTab->currentIndex()) {
-    case SchedaDati: return !Scheda->txtRaso->text().trimmed().isEmpty();
-    case SchedaRevisioni: return ControllaRevisioni();
-    default: {
-        const PaginaStress* pagina = PaginaCorrente();
-        return !pagina || pagina->Controlla();
-    }
-    }
-}
-
-bool frmStress::ControllaRevisioni()
-{
-    QStringList descrizioni, date;
-    for (size_t i = 0; i < 6; ++i) {
-        descrizioni << Scheda->txtDesRev[i]->text();
-        date << Scheda->txtDataRev[i]->text();
-    }
-    const ModAziende::EsitoRevisioni esito = ModAziende::ControllaRevisioni(descrizioni, date);
-    if (esito == ModAziende::EsitoRevisioni::Incongruenti) {
-        // A refusal says why (the company's own check uses this text).
-        ui::MsgBox(QStringLiteral("Dati revisioni errati o incongruenti"), ui::vbOKOnly | ui::vbExclamation,
-                   ModSicurCant::TestoMessaggio(101));
-    }
-    return esito == ModAziende::EsitoRevisioni::Valide;
+    const PaginaFinestra* pagina = PaginaCorrente();
+    return !pagina || pagina->Controlla();
 }
 
 void frmStress::cmdNuovoDett_Click()
 {
-    if (PaginaStress* pagina = PaginaCorrente(); pagina && pagina->Nuovo()) return;
+    if (PaginaFinestra* pagina = PaginaCorrente(); pagina && pagina->Nuovo()) return;
     ImpostaTastiDett(ModClassi::tipoNuovo);
     AttivaDettaglio(true);
 }
@@ -127,13 +97,15 @@ void frmStress::cmdAnnullaDett_Click()
 void frmStress::cmdSalvaDett_Click()
 {
     if (!ControllaDettaglio()) {
-        if (SSTab->currentIndex() != SchedaRevisioni)
+        // A check that tells its own refusal (the revisions') has said it.
+        if (const PaginaFinestra* p = PaginaCorrente(); !p || !p->SpiegaRifiuto())
             ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
                        ModSicurCant::TestoMessaggio(101));
         FuocoDettaglio();
         return;
     }
-    PaginaStress* pagina = PaginaCorrente();
+    // The detail buttons serve the lists.
+    PaginaStress* pagina = qobject_cast<PaginaStress*>(PaginaCorrente());
     // A row that could not be stored stays on screen, to be saved again or
     // cancelled.
     if (pagina && !pagina->Registra()) return;
@@ -145,7 +117,7 @@ void frmStress::cmdSalvaDett_Click()
 
 void frmStress::cmdEliminaDett_Click()
 {
-    PaginaStress* pagina = PaginaCorrente();
+    PaginaStress* pagina = qobject_cast<PaginaStress*>(PaginaCorrente());
     if (!pagina) return;
     if (!pagina->Elimina()) {
         FuocoDettaglio();
