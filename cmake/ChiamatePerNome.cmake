@@ -27,9 +27,6 @@ endforeach()
 # values and refuses one without the interface asked for.
 set(apritori forms/FinestraComune.cpp app/frmMain.cpp company/finestre/frmAziende_Dettaglio.cpp
              exposure/finestre/frmValRumori.cpp)
-# Callers that still create a window by name and hand it its values
-# unchecked; a file leaves the list once it opens through an opener.
-set(aperture_non_controllate ergonomics/finestre/frmStress_Questionari.cpp)
 
 # The Q_PROPERTY names the product's classes declare.
 set(proprieta)
@@ -90,8 +87,7 @@ file(GLOB_RECURSE files RELATIVE "${SORGENTI}" "${SORGENTI}/forms/*.h" "${SORGEN
 foreach(f IN LISTS sorgenti files)
   string(REGEX MATCH "^[^/]+" c "${f}")
   list(FIND apritori "${f}" apritore)
-  list(FIND aperture_non_controllate "${f}" non_controllata)
-  if(NOT c STREQUAL "core" AND apritore EQUAL -1 AND non_controllata EQUAL -1)
+  if(NOT c STREQUAL "core" AND apritore EQUAL -1)
     file(STRINGS "${SORGENTI}/${f}" righe REGEX "RegistroFinestre::Crea\\(")
     foreach(r IN LISTS righe)
       message(SEND_ERROR "${f}: finestra creata per nome fuori da chi la apre per interfaccia: ${r}")

@@ -7,6 +7,7 @@
 #include "company/finestre/frmAziende_Pagina.h"
 
 #include "company/dati/cAziende.h"
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -28,16 +29,8 @@ namespace ui = platform::ui;
 
 bool frmAziende::ApriFinestra(const QString& nome, const Prepara& prima, const Prepara& dopo)
 {
-    QWidget* w = RegistroFinestre::Registrata(nome) ? RegistroFinestre::Crea(nome) : nullptr;
-    if (w && prima && !prima(w)) {
-        delete w;
-        w = nullptr;
-    }
-    if (!w) {
-        ui::MsgBox(QStringLiteral("La finestra richiesta non è disponibile in questa installazione."),
-                   ui::vbOKOnly | ui::vbInformation, windowTitle());
-        return false;
-    }
+    QWidget* w = RegistroFinestre::Crea(nome);
+    if (!FinestraPrincipale::Preparata(w, prima, windowTitle())) return false;
     QPointer<QWidget> finestra(w);
     if (const auto mostra = RegistroFinestre::ModoMostra(nome)) {
         mostra(w);

@@ -1,6 +1,7 @@
 // The questionnaires tab of the stress window.
 #include "ergonomics/finestre/frmStress_Questionari.h"
 
+#include "core/FinestraPrincipale.h"
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
@@ -10,6 +11,7 @@
 #include "ergonomics/dati/cQuestionari.h"
 #include "ergonomics/finestre/frmStress_Gruppi.h"
 #include "forms/ControlliScheda.h"
+#include "forms/FinestraComune.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/usrText.h"
 #include "platform/errore.h"
@@ -180,20 +182,13 @@ void PaginaStressQuestionari::chkTuttiQuest_Click()
 
 void PaginaStressQuestionari::ApriQuestionario()
 {
-    const QString nome = QStringLiteral("frmQuestionario");
-    QPointer<QWidget> w = RegistroFinestre::Crea(nome);
-    if (!w) {
-        ui::MsgBox(QStringLiteral("La gestione dei questionari non è disponibile."), ui::vbOKOnly | ui::vbInformation,
-                   ospite_.Titolo());
+    const qint32 ditta = Ditta(), gruppo = Numero(gruppi_.txtGrupId), questionario = Numero(txtQuestId);
+    if (!FinestraComune::ApriPreparata(ospite_.Titolo(), QStringLiteral("frmQuestionario"),
+                                       FinestraPrincipale::Come<IQuestionario>([&](IQuestionario& q) {
+                                           q.ImpostaQuestionario(ditta, gruppo, questionario);
+                                       }),
+                                       QStringLiteral("La gestione dei questionari non è disponibile.")))
         return;
-    }
-    if (auto* q = dynamic_cast<IQuestionario*>(w.data()))
-        q->ImpostaQuestionario(Ditta(), Numero(gruppi_.txtGrupId), Numero(txtQuestId));
-    if (!RegistroFinestre::MostraComeRegistrata(nome, w)) {
-        if (auto* d = qobject_cast<QDialog*>(w.data()))
-            d->exec();
-    }
-    if (w) w->deleteLater();
     Carica();
     Pulisci();
 }
