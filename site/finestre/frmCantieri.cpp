@@ -105,19 +105,19 @@ void frmCantieri::CreaControlli()
     SSTab = new QTabWidget(this);
     SSTab->setObjectName(QStringLiteral("SSTab"));
     Geo(SSTab, 90, 750, 12300, 6300);
-    Generali = new CantieriGenerali(*this);
-    Descrittivi = new CantieriDescrittivi(*this);
+    Generali = new PaginaCantiereGenerali(*this);
+    Descrittivi = new PaginaCantiereDescrittivi(*this);
     // The company pages share the contractors' page (its grid, its entry
     // frames and its company): each is handed it.
-    Imprese = new CantieriImprese(*this);
-    Principali = new CantieriPrincipali(*this, *Imprese);
+    Imprese = new PaginaCantiereImprese(*this);
+    Principali = new PaginaCantierePrincipali(*this, *Imprese);
     Imprese->ImpostaPrincipali(Principali);
-    Lavoratori = new CantieriLavoratori(*this, *Imprese);
-    Attrezzature = new CantieriAttrezzature(*this, *Imprese);
-    Attivita = new CantieriAttivita(*this, *Imprese);
-    Revisioni = new CantieriRevisioni(*this);
-    Ponteggio = new CantieriPonteggio(*this);
-    Demolizione = new CantieriDemolizione(*this);
+    Lavoratori = new PaginaCantiereLavoratori(*this, *Imprese);
+    Attrezzature = new PaginaCantiereAttrezzature(*this, *Imprese);
+    Attivita = new PaginaCantiereAttivita(*this, *Imprese);
+    Revisioni = new PaginaCantiereRevisioni(*this);
+    Ponteggio = new PaginaCantierePonteggio(*this);
+    Demolizione = new PaginaCantiereDemolizione(*this);
     const std::array<QWidget*, NumeroSchede> schede = {Generali, Descrittivi, Principali, Imprese, Lavoratori,
                                                        Attrezzature, Attivita, Ponteggio, Demolizione, Revisioni};
     const char* const didascalie[] = {"Dati generali", "Dati descrittivi", "Princ", "Imprese", "Lavoratori",
@@ -210,7 +210,7 @@ void frmCantieri::CollegaEventi()
     connect(cmdLook0, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(0); });
     connect(Generali->cmdLook1, &PulsanteElenco::MouseDown, this, [this](Qt::MouseButton) { cmdLook_Click(1); });
     connect(txtCantCod, &usrText::RiValidate, this, &frmCantieri::txtCantCod_RiValidate, Qt::DirectConnection);
-    connect(Generali->txtComuCod, &usrText::RiValidate, Generali, &CantieriGenerali::txtComuCod_RiValidate,
+    connect(Generali->txtComuCod, &usrText::RiValidate, Generali, &PaginaCantiereGenerali::txtComuCod_RiValidate,
             Qt::DirectConnection);
     for (int i = 0; i < 2; ++i) {
         connect(Generali->cmdCalcEnt[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCalcEnt_Click(i); });
@@ -219,7 +219,7 @@ void frmCantieri::CollegaEventi()
     connect(cmdSalvaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdSalvaDemoPont_Click);
     connect(cmdAnnullaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdAnnullaDemoPont_Click);
     connect(cmdEliminaDemoPont, &QPushButton::clicked, this, &frmCantieri::cmdEliminaDemoPont_Click);
-    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &CantieriDemolizione::CaricaAttivita);
+    connect(chkAttSel, &QCheckBox::clicked, Demolizione, &PaginaCantiereDemolizione::CaricaAttivita);
     // Typed keys in the site's fields mark it changed; code filling them
     // does not.
     for (usrText* t : CampiCantiere()) connect(t, &usrText::Cambia, this, [this, t] { CampoCantiere_Cambia(t); });
@@ -399,7 +399,7 @@ void frmCantieri::MostraPrincipale(const QString& codice) { txtPrincCod->LetText
 
 TastiCantiere frmCantieri::Tasti() const
 {
-    return {fraTastiDett,     cmdCall,           cmdSalvaDett,       cmdEliminaDett, fraTastiDemoPont,
+    return {fraTastiDett, cmdCall, cmdSalvaDett, cmdEliminaDett, fraTastiDemoPont,
             cmdSalvaDemoPont, cmdAnnullaDemoPont, cmdEliminaDemoPont, chkAttSel};
 }
 

@@ -25,17 +25,17 @@ class PulsanteElenco;
 class PaginaCantiere;
 class cCantieri;
 class usrText;
-class CantieriGenerali;
-class CantieriDescrittivi;
-class CantieriPrincipali;
-class CantieriImprese;
-class CantieriLavoratori;
-class CantieriAttrezzature;
-class CantieriAttivita;
-class CantieriPonteggio;
-class CantieriDemolizione;
+class PaginaCantiereGenerali;
+class PaginaCantiereDescrittivi;
+class PaginaCantierePrincipali;
+class PaginaCantiereImprese;
+class PaginaCantiereLavoratori;
+class PaginaCantiereAttrezzature;
+class PaginaCantiereAttivita;
+class PaginaCantierePonteggio;
+class PaginaCantiereDemolizione;
 class QCheckBox;
-class CantieriRevisioni;
+class PaginaCantiereRevisioni;
 
 // Its pages reach it as IOspiteCantiere, which only the window itself hands
 // them.
@@ -115,16 +115,16 @@ public:
     QCheckBox* chkAttSel;
 
     // ---- the pages ----
-    CantieriGenerali* Generali;
-    CantieriDescrittivi* Descrittivi;
-    CantieriPrincipali* Principali;
-    CantieriImprese* Imprese;
-    CantieriLavoratori* Lavoratori;
-    CantieriAttrezzature* Attrezzature;
-    CantieriAttivita* Attivita;
-    CantieriPonteggio* Ponteggio;
-    CantieriDemolizione* Demolizione;
-    CantieriRevisioni* Revisioni;
+    PaginaCantiereGenerali* Generali;
+    PaginaCantiereDescrittivi* Descrittivi;
+    PaginaCantierePrincipali* Principali;
+    PaginaCantiereImprese* Imprese;
+    PaginaCantiereLavoratori* Lavoratori;
+    PaginaCantiereAttrezzature* Attrezzature;
+    PaginaCantiereAttivita* Attivita;
+    PaginaCantierePonteggio* Ponteggio;
+    PaginaCantiereDemolizione* Demolizione;
+    PaginaCantiereRevisioni* Revisioni;
 
     // ---- the pages as the window drives them ----
     // The page of the current tab; every page once, in tab order.

@@ -27,35 +27,35 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriAssociati::CantieriAssociati(IOspiteCantiere& finestra, CantieriImprese& imprese, const Voci& voci)
+PaginaCantiereAssociati::PaginaCantiereAssociati(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese, const Voci& voci)
     : PaginaCantiere(finestra), imprese_(imprese), voci_(voci)
 {
 }
 
-void CantieriAssociati::Collega(QTableView* griglia, QGroupBox* dettaglio)
+void PaginaCantiereAssociati::Collega(QTableView* griglia, QGroupBox* dettaglio)
 {
     griglia_ = griglia;
     dettaglio_ = dettaglio;
     dettaglio_->setEnabled(false);
     connect(griglia_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CantieriAssociati::GridVoci_RowColChange);
-    connect(griglia_, &QTableView::doubleClicked, this, &CantieriAssociati::GridVoci_DblClick);
+            &PaginaCantiereAssociati::GridVoci_RowColChange);
+    connect(griglia_, &QTableView::doubleClicked, this, &PaginaCantiereAssociati::GridVoci_DblClick);
 }
 
-QList<QWidget*> CantieriAssociati::Dettaglio() const { return {dettaglio_}; }
+QList<QWidget*> PaginaCantiereAssociati::Dettaglio() const { return {dettaglio_}; }
 
-QWidget* CantieriAssociati::Griglia() const { return griglia_; }
+QWidget* PaginaCantiereAssociati::Griglia() const { return griglia_; }
 
-bool CantieriAssociati::Entra()
+bool PaginaCantiereAssociati::Entra()
 {
-    CantieriImprese& im = imprese_;
+    PaginaCantiereImprese& im = imprese_;
     im.PosaSu(this, voci_.altezzaImprese);
     if (im.VerificaImpreseCantiere(true)) return false;
     Colloca(Finestra().Tasti().dettaglio, this, 10650, voci_.altoTasti, -1, 1305);
     return true;
 }
 
-QString CantieriAssociati::Collegati(bool tutte) const
+QString PaginaCantiereAssociati::Collegati(bool tutte) const
 {
     const QLatin1String tabella(voci_.tabella), relazione(voci_.relazione);
     const QString impresa =
@@ -68,12 +68,12 @@ QString CantieriAssociati::Collegati(bool tutte) const
            relazione + QStringLiteral(" <> 0 ");
 }
 
-QString CantieriAssociati::Ordine() const
+QString PaginaCantiereAssociati::Ordine() const
 {
     return QStringLiteral(" Order by RelaImprSub, ") + QLatin1String(voci_.relazione) + u' ';
 }
 
-bool CantieriAssociati::Registra()
+bool PaginaCantiereAssociati::Registra()
 {
     cRecord& r = *Record();
     const bool nuovo = r.TipoOper != ModClassi::tipoTrovato;
@@ -97,7 +97,7 @@ bool CantieriAssociati::Registra()
         });
 }
 
-void CantieriAssociati::Lega(qint32 impresa, qint32 id, int operazione)
+void PaginaCantiereAssociati::Lega(qint32 impresa, qint32 id, int operazione)
 {
     try {
         voci_.associa(Finestra().CodiceCantiere(), Finestra().CodicePrincipale(), impresa, id, operazione);
@@ -106,13 +106,13 @@ void CantieriAssociati::Lega(qint32 impresa, qint32 id, int operazione)
     }
 }
 
-bool CantieriAssociati::Elimina()
+bool PaginaCantiereAssociati::Elimina()
 {
     Lega(imprese_.CodiceImpresa(), Id(), ModTAVRO::AssociaElimina);
     return true;
 }
 
-void CantieriAssociati::Chiama()
+void PaginaCantiereAssociati::Chiama()
 {
     const qint32 impresa = imprese_.CodiceImpresa();
     const QString chiavi = N(Finestra().CodiceCantiere()) + u';' + N(Finestra().CodicePrincipale()) + u';' + N(impresa);
@@ -122,25 +122,25 @@ void CantieriAssociati::Chiama()
     Carica();
 }
 
-void CantieriAssociati::ImpresaScelta()
+void PaginaCantiereAssociati::ImpresaScelta()
 {
     imprese_.MostraScelta();
     Carica();
 }
 
-void CantieriAssociati::ImpresaAperta()
+void PaginaCantiereAssociati::ImpresaAperta()
 {
     imprese_.lblDesImpr->setText(ControlliScheda::TestoRiga(imprese_.GridImpr, 1));
 }
 
-void CantieriAssociati::GridVoci_RowColChange()
+void PaginaCantiereAssociati::GridVoci_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia || !griglia_->currentIndex().isValid()) return;
     Record()->Leggi(N(CodiceRiga(griglia_)), 0);
     Mostra();
 }
 
-void CantieriAssociati::GridVoci_DblClick()
+void PaginaCantiereAssociati::GridVoci_DblClick()
 {
     // Every contractor's items at once are for looking, not editing.
     if (!UnaImpresa() || !griglia_->currentIndex().isValid()) return;

@@ -11,9 +11,9 @@
 
 class QGroupBox;
 class QTableView;
-class CantieriImprese;
+class PaginaCantiereImprese;
 
-class CantieriAssociati : public PaginaCantiere {
+class PaginaCantiereAssociati : public PaginaCantiere {
 public:
     // Links an item of a contractor to the site (or unlinks it).
     using Associa = void (*)(qint32 cantiere, qint32 principale, qint32 impresa, qint32 id, int operazione);
@@ -49,7 +49,7 @@ public:
     void GridVoci_DblClick();
 
 protected:
-    CantieriAssociati(IOspiteCantiere& finestra, CantieriImprese& imprese, const Voci& voci);
+    PaginaCantiereAssociati(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese, const Voci& voci);
     // The grid and the detail frame, once built: the frame locked, the
     // grid's rows followed.
     void Collega(QTableView* griglia, QGroupBox* dettaglio);
@@ -68,7 +68,7 @@ protected:
     virtual void Scrivi(bool nuovo) = 0;
 
     // The contractors' page: the company whose items these are.
-    CantieriImprese& imprese_;
+    PaginaCantiereImprese& imprese_;
 
 private:
     // The link written (`operazione`); a failure shown.

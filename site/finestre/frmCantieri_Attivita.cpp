@@ -35,10 +35,10 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriAttivita::CantieriAttivita(IOspiteCantiere& finestra, CantieriImprese& imprese)
+PaginaCantiereAttivita::PaginaCantiereAttivita(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese)
     : PaginaCantiere(finestra), imprese_(imprese)
 {
-    setObjectName(QStringLiteral("CantieriAttivita"));
+    setObjectName(QStringLiteral("PaginaCantiereAttivita"));
     GridAtti = ControlliScheda::Griglia("GridAtti", this, 90, 150, 10400, 2800);
     GridAtti->setModel(new ModelloRecordset(GridAtti));
     ImpostaColonne(GridAtti, {{"AttiCod", "Codice", 750},
@@ -72,22 +72,22 @@ CantieriAttivita::CantieriAttivita(IOspiteCantiere& finestra, CantieriImprese& i
     txtAttiCod = Campo(QStringLiteral("txtAttiCod"), this, 0, 0, 10);
     txtAttiCod->hide();
 
-    connect(cmdSalvaRelazione, &QPushButton::clicked, this, &CantieriAttivita::cmdSalvaRelazione_Click);
-    connect(cmdAnnullaRelazione, &QPushButton::clicked, this, &CantieriAttivita::cmdAnnullaRelazione_Click);
+    connect(cmdSalvaRelazione, &QPushButton::clicked, this, &PaginaCantiereAttivita::cmdSalvaRelazione_Click);
+    connect(cmdAnnullaRelazione, &QPushButton::clicked, this, &PaginaCantiereAttivita::cmdAnnullaRelazione_Click);
     connect(GridAtti->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CantieriAttivita::GridAtti_RowColChange);
-    connect(GridAtti, &QTableView::doubleClicked, this, &CantieriAttivita::GridAtti_DblClick);
-    connect(txtDesRelaInte, &QTextEdit::textChanged, this, &CantieriAttivita::txtDesRelaInte_Change);
+            &PaginaCantiereAttivita::GridAtti_RowColChange);
+    connect(GridAtti, &QTableView::doubleClicked, this, &PaginaCantiereAttivita::GridAtti_DblClick);
+    connect(txtDesRelaInte, &QTextEdit::textChanged, this, &PaginaCantiereAttivita::txtDesRelaInte_Change);
 }
 
-void CantieriAttivita::ImpostaModulo(int modulo)
+void PaginaCantiereAttivita::ImpostaModulo(int modulo)
 {
     if (modulo != 2) return;
     fraNote->show();
     for (QWidget* w : std::initializer_list<QWidget*>{LView, Label2, lblDesAtti}) w->hide();
 }
 
-bool CantieriAttivita::Entra()
+bool PaginaCantiereAttivita::Entra()
 {
     Colloca(Finestra().Tasti().dettaglio, this, 10680, 1020);
     Finestra().Tasti().chiama->hide();
@@ -97,9 +97,9 @@ bool CantieriAttivita::Entra()
     return !imprese_.VerificaImpreseCantiere(true);
 }
 
-void CantieriAttivita::Scelta(bool corrente) { fraTastiRelazione->setVisible(corrente && ModuloCorrente == 2); }
+void PaginaCantiereAttivita::Scelta(bool corrente) { fraTastiRelazione->setVisible(corrente && ModuloCorrente == 2); }
 
-void CantieriAttivita::Carica()
+void PaginaCantiereAttivita::Carica()
 {
     // Carried out or not, in words; a Null counts as not.
     const QString sql = QStringLiteral("Select AttiCod, AttiDes, AttiDataIni, AttiDataFine, "
@@ -120,7 +120,7 @@ void CantieriAttivita::Carica()
     Finestra().Tasti().eliminaDettaglio->setEnabled(GridAtti->isEnabled());
 }
 
-void CantieriAttivita::GridAtti_RowColChange()
+void PaginaCantiereAttivita::GridAtti_RowColChange()
 {
     if (ModClassi::CaricamentoGriglia) return;
     const qint64 codice = CodiceRiga(GridAtti);
@@ -130,21 +130,21 @@ void CantieriAttivita::GridAtti_RowColChange()
     CaricaSchedeAttivita();
 }
 
-void CantieriAttivita::GridAtti_DblClick()
+void PaginaCantiereAttivita::GridAtti_DblClick()
 {
     if (!GridAtti->currentIndex().isValid()) return;
     txtAttiCod->LetText(TestoRiga(GridAtti, 0));
     ApriSchedaAttivita();
 }
 
-bool CantieriAttivita::Nuovo()
+bool PaginaCantiereAttivita::Nuovo()
 {
     txtAttiCod->LetText(QString());
     ApriSchedaAttivita();
     return true;
 }
 
-void CantieriAttivita::ApriSchedaAttivita()
+void PaginaCantiereAttivita::ApriSchedaAttivita()
 {
     const qint32 atti = modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtAttiCod->text()));
     const qint32 cantiere = Finestra().CodiceCantiere(), principale = Finestra().CodicePrincipale();
@@ -158,7 +158,7 @@ void CantieriAttivita::ApriSchedaAttivita()
     Carica();
 }
 
-void CantieriAttivita::CaricaSchedeAttivita()
+void PaginaCantiereAttivita::CaricaSchedeAttivita()
 {
     QTreeWidget* l = LView;
     l->setColumnWidth(0, l->width() / 2);
@@ -179,7 +179,7 @@ void CantieriAttivita::CaricaSchedeAttivita()
     }
 }
 
-bool CantieriAttivita::Elimina()
+bool PaginaCantiereAttivita::Elimina()
 {
     const QString domanda =
         QStringLiteral("L'eliminazione dell'attività selezionata cancellerà tutte le schede ad essa associate.") +
@@ -202,19 +202,19 @@ bool CantieriAttivita::Elimina()
     return false;
 }
 
-void CantieriAttivita::MostraCantiere(const cCantieri& c)
+void PaginaCantiereAttivita::MostraCantiere(const cCantieri& c)
 {
     if (ModuloCorrente == 2) txtDesRelaInte->setPlainText(c.CantDesRelaInte);
 }
 
-void CantieriAttivita::RiportaCantiere(cCantieri& c) const
+void PaginaCantiereAttivita::RiportaCantiere(cCantieri& c) const
 {
     if (ModuloCorrente == 2) c.CantDesRelaInte = txtDesRelaInte->toPlainText();
 }
 
-bool CantieriAttivita::ModificheInSospeso() const { return cmdSalvaRelazione->isEnabled(); }
+bool PaginaCantiereAttivita::ModificheInSospeso() const { return cmdSalvaRelazione->isEnabled(); }
 
-void CantieriAttivita::txtDesRelaInte_Change()
+void PaginaCantiereAttivita::txtDesRelaInte_Change()
 {
     if (!Finestra().Caricata() || Finestra().InVisualizzazione()) return;
     if (txtDesRelaInte->toPlainText() != Finestra().Cantiere().CantDesRelaInte && !Finestra().RecordVariato()) {
@@ -224,7 +224,7 @@ void CantieriAttivita::txtDesRelaInte_Change()
     }
 }
 
-void CantieriAttivita::cmdSalvaRelazione_Click()
+void PaginaCantiereAttivita::cmdSalvaRelazione_Click()
 {
     cCantieri& c = Finestra().Cantiere();
     const QString prima = c.CantDesRelaInte;
@@ -238,7 +238,7 @@ void CantieriAttivita::cmdSalvaRelazione_Click()
     cmdAnnullaRelazione_Click();
 }
 
-void CantieriAttivita::cmdAnnullaRelazione_Click()
+void PaginaCantiereAttivita::cmdAnnullaRelazione_Click()
 {
     Finestra().Visualizzazione(true);
     txtDesRelaInte->setPlainText(Finestra().Cantiere().CantDesRelaInte);

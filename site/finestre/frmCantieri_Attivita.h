@@ -14,13 +14,13 @@ class QPushButton;
 class QTableView;
 class QTextEdit;
 class usrText;
-class CantieriImprese;
+class PaginaCantiereImprese;
 
 // Tab 6: the site's activities, their risk sheets, and in module 2 the
 // report on the interferences.
-class CantieriAttivita : public PaginaCantiere {
+class PaginaCantiereAttivita : public PaginaCantiere {
 public:
-    CantieriAttivita(IOspiteCantiere& finestra, CantieriImprese& imprese);
+    PaginaCantiereAttivita(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese);
     void ImpostaModulo(int modulo);
 
     bool Entra() override;
@@ -63,5 +63,5 @@ private:
     void txtDesRelaInte_Change();
 
     // The contractors' page: the site's companies checked there.
-    CantieriImprese& imprese_;
+    PaginaCantiereImprese& imprese_;
 };

@@ -28,16 +28,15 @@ QString Lettera(const QComboBox* c) { return c->currentText().left(1); }
 
 } // namespace
 
-CantieriAttrezzature::CantieriAttrezzature(IOspiteCantiere& finestra, CantieriImprese& imprese)
-    : CantieriAssociati(finestra, imprese, {"Attrezzature_Macchinari", "AttrId", "AttrDittaCod", "RelaAttrId",
-                                   &ModTAVRO::AssociaAttrezzatureImpresa, 3075, 4110}),
+PaginaCantiereAttrezzature::PaginaCantiereAttrezzature(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese)
+    : PaginaCantiereAssociati(finestra, imprese, {"Attrezzature_Macchinari", "AttrId", "AttrDittaCod", "RelaAttrId", &ModTAVRO::AssociaAttrezzatureImpresa, 3075, 4110}),
       macchinario_(std::make_unique<cMacchinari>())
 {
 }
 
-CantieriAttrezzature::~CantieriAttrezzature() = default;
+PaginaCantiereAttrezzature::~PaginaCantiereAttrezzature() = default;
 
-void CantieriAttrezzature::Crea()
+void PaginaCantiereAttrezzature::Crea()
 {
     GridAttr = ControlliScheda::Griglia("GridAttr", this, 4170, 900, 7700, 3075);
     GridAttr->setModel(new ModelloRecordset(GridAttr));
@@ -60,13 +59,13 @@ void CantieriAttrezzature::Crea()
     Collega(GridAttr, FraAttr);
 }
 
-void CantieriAttrezzature::ImpostaCampi() { FinestraComune::Imposta(*txtAttrDes, 100, 0); }
+void PaginaCantiereAttrezzature::ImpostaCampi() { FinestraComune::Imposta(*txtAttrDes, 100, 0); }
 
-cRecord* CantieriAttrezzature::Record() const { return macchinario_.get(); }
+cRecord* PaginaCantiereAttrezzature::Record() const { return macchinario_.get(); }
 
-qint32 CantieriAttrezzature::Id() const { return macchinario_->AttrId; }
+qint32 PaginaCantiereAttrezzature::Id() const { return macchinario_->AttrId; }
 
-void CantieriAttrezzature::Carica()
+void PaginaCantiereAttrezzature::Carica()
 {
     const QString sql =
         QStringLiteral("Select AttrId,AttrDes, ") +
@@ -77,16 +76,16 @@ void CantieriAttrezzature::Carica()
     ModClassi::CaricaGriglia(GridAttr, sql, 0);
 }
 
-bool CantieriAttrezzature::Controlla() const { return !txtAttrDes->text().trimmed().isEmpty(); }
+bool PaginaCantiereAttrezzature::Controlla() const { return !txtAttrDes->text().trimmed().isEmpty(); }
 
-void CantieriAttrezzature::Pulisci()
+void PaginaCantiereAttrezzature::Pulisci()
 {
     PaginaCantiere::Pulisci();
     cboMarchioCE->setCurrentIndex(-1);
     cboVerifichePer->setCurrentIndex(-1);
 }
 
-void CantieriAttrezzature::CaricaCampiAttrezzatura()
+void PaginaCantiereAttrezzature::CaricaCampiAttrezzatura()
 {
     const cMacchinari& m = *macchinario_;
     txtAttrId->LetText(N(m.AttrId));
@@ -95,7 +94,7 @@ void CantieriAttrezzature::CaricaCampiAttrezzatura()
     cboVerifichePer->setCurrentIndex(PosizioneLettera(m.AttrVerifichePer, QStringLiteral("SNO")));
 }
 
-void CantieriAttrezzature::ScriviMacchinario()
+void PaginaCantiereAttrezzature::ScriviMacchinario()
 {
     cMacchinari& m = *macchinario_;
     m.AttrDittaCod = imprese_.CodiceImpresa();

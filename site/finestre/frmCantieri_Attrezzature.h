@@ -10,14 +10,14 @@ class QGroupBox;
 class QTableView;
 class cMacchinari;
 class usrText;
-class CantieriImprese;
+class PaginaCantiereImprese;
 
 // Tab 5: the machines and equipment the contractor chosen brings to the
 // site, and the one in the detail.
-class CantieriAttrezzature : public CantieriAssociati {
+class PaginaCantiereAttrezzature : public PaginaCantiereAssociati {
 public:
-    CantieriAttrezzature(IOspiteCantiere& finestra, CantieriImprese& imprese);
-    ~CantieriAttrezzature() override;
+    PaginaCantiereAttrezzature(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese);
+    ~PaginaCantiereAttrezzature() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).
     void Crea();

@@ -48,7 +48,7 @@ void frmCantieri::cmdCrono_Click(int Index)
         return;
     }
     if (ModuloCorrente != 2) {
-        const CantieriGenerali& g = *Generali;
+        const PaginaCantiereGenerali& g = *Generali;
         const bool completo = EData(g.lblDataIniLav->text()) && EData(g.lblDataFineLav->text()) &&
                               modFunzioni::ValoreVal(g.lblGiorniCantiere->text()) > 0;
         if (!completo) {

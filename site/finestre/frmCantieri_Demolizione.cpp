@@ -37,14 +37,14 @@ QTextEdit* Testo(const char* nome, QWidget* padre, int left, int top, int width,
 
 } // namespace
 
-CantieriDemolizione::CantieriDemolizione(IOspiteCantiere& finestra)
-    : SchedaCantiere(finestra), cDemo(std::make_unique<cDemolizioni>())
+PaginaCantiereDemolizione::PaginaCantiereDemolizione(IOspiteCantiere& finestra)
+    : PaginaCantiereScheda(finestra), cDemo(std::make_unique<cDemolizioni>())
 {
 }
 
-CantieriDemolizione::~CantieriDemolizione() = default;
+PaginaCantiereDemolizione::~PaginaCantiereDemolizione() = default;
 
-void CantieriDemolizione::Crea()
+void PaginaCantiereDemolizione::Crea()
 {
     using FinestraComune::Imposta;
     CreaImpresa("cboDemoImpr", "txtDemoImpr", cboDemoImpr, txtDemoImpr);
@@ -67,14 +67,14 @@ void CantieriDemolizione::Crea()
         connect(t, &QTextEdit::textChanged, this, [this] { Finestra().VariazioneCampo(); });
 }
 
-qint32 CantieriDemolizione::CodiceDemoImpr() const
+qint32 PaginaCantiereDemolizione::CodiceDemoImpr() const
 {
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtDemoImpr->text()));
 }
 
-cRecord& CantieriDemolizione::Scheda() const { return *cDemo; }
+cRecord& PaginaCantiereDemolizione::Scheda() const { return *cDemo; }
 
-qint32 CantieriDemolizione::MostraScheda()
+qint32 PaginaCantiereDemolizione::MostraScheda()
 {
     cDemolizioni& d = *cDemo;
     d.Leggi(Chiave(), ModClassi::SenzaMessaggio);
@@ -85,12 +85,12 @@ qint32 CantieriDemolizione::MostraScheda()
     return d.DemoImprCod;
 }
 
-QString CantieriDemolizione::ImpresaMancante() const
+QString PaginaCantiereDemolizione::ImpresaMancante() const
 {
     return QString::fromUtf8("L'impresa associata alla scheda demolizione non è presente in archivio");
 }
 
-void CantieriDemolizione::CaricaAttivitaDemolizione()
+void PaginaCantiereDemolizione::CaricaAttivitaDemolizione()
 {
     const QVariantList chiavi = {Finestra().CodiceCantiere(), CodiceDemoImpr()};
     try {
@@ -114,7 +114,7 @@ void CantieriDemolizione::CaricaAttivitaDemolizione()
 }
 
 // Raises the database error to the caller's transaction.
-void CantieriDemolizione::Aggiorna_Attivita_Demolizione()
+void PaginaCantiereDemolizione::Aggiorna_Attivita_Demolizione()
 {
     platform::db::Connection& cn = ModClassi::Connessione();
     const qint32 cantiere = Finestra().CodiceCantiere();
@@ -130,7 +130,7 @@ void CantieriDemolizione::Aggiorna_Attivita_Demolizione()
     }
 }
 
-void CantieriDemolizione::ScriviDatiDemolizione()
+void PaginaCantiereDemolizione::ScriviDatiDemolizione()
 {
     cDemolizioni& d = *cDemo;
     d.DemoCantCod = Finestra().CodiceCantiere();
@@ -140,12 +140,12 @@ void CantieriDemolizione::ScriviDatiDemolizione()
     d.DemoAreaCirc = txtAreaCirc->toPlainText();
 }
 
-bool CantieriDemolizione::Completa() const
+bool PaginaCantiereDemolizione::Completa() const
 {
     return !txtDemoDes->toPlainText().trimmed().isEmpty() && !cboDemoImpr->currentText().isEmpty();
 }
 
-bool CantieriDemolizione::RegistraScheda()
+bool PaginaCantiereDemolizione::RegistraScheda()
 {
     ScriviDatiDemolizione();
     cDemolizioni& d = *cDemo;
@@ -165,7 +165,7 @@ bool CantieriDemolizione::RegistraScheda()
     return salvato;
 }
 
-bool CantieriDemolizione::Elimina()
+bool PaginaCantiereDemolizione::Elimina()
 {
     // Asked before the transaction, which holds the database meanwhile.
     if (ModClassi::MessaggioOperazione(ModClassi::OpCancellazione, ModClassi::ConMessaggio,
@@ -185,7 +185,7 @@ bool CantieriDemolizione::Elimina()
     return false;
 }
 
-void CantieriDemolizione::cboDemoImpr_Click()
+void PaginaCantiereDemolizione::cboDemoImpr_Click()
 {
     if (cboDemoImpr->currentIndex() < 0 || !SceltaNuova(cboDemoImpr, tagDemoImpr_)) return;
     txtDemoImpr->LetText(QString::number(cboDemoImpr->currentData().toInt()));

@@ -13,10 +13,10 @@ class usrText;
 
 // Tab 8 (module 14): the demolition sheet of the site and its activities,
 // all of the catalogue or (the window's filter on) the sheet's own.
-class CantieriDemolizione : public SchedaCantiere {
+class PaginaCantiereDemolizione : public PaginaCantiereScheda {
 public:
-    explicit CantieriDemolizione(IOspiteCantiere& finestra);
-    ~CantieriDemolizione() override;
+    explicit PaginaCantiereDemolizione(IOspiteCantiere& finestra);
+    ~PaginaCantiereDemolizione() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).
     void Crea();

@@ -11,9 +11,9 @@
 
 using namespace ControlliScheda;
 
-CantieriDescrittivi::CantieriDescrittivi(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
+PaginaCantiereDescrittivi::PaginaCantiereDescrittivi(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
 {
-    setObjectName(QStringLiteral("CantieriDescrittivi"));
+    setObjectName(QStringLiteral("PaginaCantiereDescrittivi"));
     QGroupBox* f = Riquadro("fraDescrittivi", QString(), this, 90, 60, 11500, 5700);
     struct Riga {
         QList<std::pair<int, const char*>> etichette;
@@ -39,9 +39,9 @@ CantieriDescrittivi::CantieriDescrittivi(IOspiteCantiere& finestra) : PaginaCant
     }
 }
 
-QLabel* CantieriDescrittivi::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
+QLabel* PaginaCantiereDescrittivi::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
 
-void CantieriDescrittivi::ImpostaModulo(int modulo)
+void PaginaCantiereDescrittivi::ImpostaModulo(int modulo)
 {
     if (modulo != 12) return;
     // An operational plan keeps the description of the site area alone, at
@@ -54,7 +54,7 @@ void CantieriDescrittivi::ImpostaModulo(int modulo)
     txtDes[2]->move(txtDes[2]->x(), alto0.y());
 }
 
-void CantieriDescrittivi::MostraCantiere(const cCantieri& c)
+void PaginaCantiereDescrittivi::MostraCantiere(const cCantieri& c)
 {
     txtDes[0]->setPlainText(c.CantDesColl);
     txtDes[1]->setPlainText(c.CantDesArea);
@@ -62,7 +62,7 @@ void CantieriDescrittivi::MostraCantiere(const cCantieri& c)
     txtDes[3]->setPlainText(c.CantDesRischi);
 }
 
-void CantieriDescrittivi::RiportaCantiere(cCantieri& c) const
+void PaginaCantiereDescrittivi::RiportaCantiere(cCantieri& c) const
 {
     c.CantDesColl = txtDes[0]->toPlainText();
     c.CantDesArea = txtDes[1]->toPlainText();
@@ -70,7 +70,7 @@ void CantieriDescrittivi::RiportaCantiere(cCantieri& c) const
     c.CantDesRischi = txtDes[3]->toPlainText();
 }
 
-void CantieriDescrittivi::Fuoco()
+void PaginaCantiereDescrittivi::Fuoco()
 {
     // An operational plan shows the description of the site area alone.
     QTextEdit* t = txtDes[ModuloCorrente == 12 ? 2 : 0];

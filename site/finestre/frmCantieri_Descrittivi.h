@@ -10,9 +10,9 @@ class QLabel;
 class QTextEdit;
 
 // Tab 1 "Dati descrittivi": four descriptions of the site and its area.
-class CantieriDescrittivi : public PaginaCantiere {
+class PaginaCantiereDescrittivi : public PaginaCantiere {
 public:
-    explicit CantieriDescrittivi(IOspiteCantiere& finestra);
+    explicit PaginaCantiereDescrittivi(IOspiteCantiere& finestra);
     void ImpostaModulo(int modulo);
 
     void MostraCantiere(const cCantieri& c) override;

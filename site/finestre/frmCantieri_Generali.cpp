@@ -51,10 +51,10 @@ QPushButton* Calcolo(int i, const QString& suggerimento, QWidget* padre, int lef
 
 } // namespace
 
-CantieriGenerali::CantieriGenerali(IOspiteCantiere& finestra)
+PaginaCantiereGenerali::PaginaCantiereGenerali(IOspiteCantiere& finestra)
     : PaginaCantiere(finestra), comune_(std::make_unique<cComuni>())
 {
-    setObjectName(QStringLiteral("CantieriGenerali"));
+    setObjectName(QStringLiteral("PaginaCantiereGenerali"));
     fraDett1 = Riquadro("fraDett1", QString(), this, 90, 60, 11500, 1000);
     Numerata(50, QStringLiteral("Denominazione"), fraDett1, 120, 170, 1900);
     txtRaso = Campo(QStringLiteral("txtRaso"), fraDett1, 2100, 170, 9200);
@@ -112,11 +112,11 @@ CantieriGenerali::CantieriGenerali(IOspiteCantiere& finestra)
     lblGiorniCantiere = Valore("lblGiorniCantiere", fraDatiGen1, 9000, 970, 1400);
 }
 
-CantieriGenerali::~CantieriGenerali() = default;
+PaginaCantiereGenerali::~PaginaCantiereGenerali() = default;
 
-QLabel* CantieriGenerali::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
+QLabel* PaginaCantiereGenerali::Didascalia(int n) const { return findChild<QLabel*>(Indice("lblFieldLabel", n)); }
 
-void CantieriGenerali::ImpostaModulo(int modulo)
+void PaginaCantiereGenerali::ImpostaModulo(int modulo)
 {
     using modFunzioni::Px;
     if (modulo == 13 || modulo == 14) fraDatiGen1->hide();
@@ -143,7 +143,7 @@ void CantieriGenerali::ImpostaModulo(int modulo)
     cmdCalcEnt[1]->move(cmdCalcEnt[1]->x(), txtImpLavoriSic->y());
 }
 
-void CantieriGenerali::ImpostaCampi()
+void PaginaCantiereGenerali::ImpostaCampi()
 {
     using FinestraComune::Imposta;
     enum : int { Testo = 0,
@@ -162,18 +162,18 @@ void CantieriGenerali::ImpostaCampi()
     for (usrText* t : {txtImpLavori, txtImpLavoriSic}) FinestraComune::ImpostaImporto(*t, FormatoValuta);
 }
 
-QList<usrText*> CantieriGenerali::CampiCantiere() const
+QList<usrText*> PaginaCantiereGenerali::CampiCantiere() const
 {
     return {txtCap, txtCitta, txtCommitt, txtComuCod, txtCoordEsec, txtCoordProg, txtDirLavori,
             txtEntUomoGiorni, txtImpLavori, txtImpLavoriSic, txtInd, txtMaxLavPresunti, txtProv, txtRespLav};
 }
 
-void CantieriGenerali::Fuoco()
+void PaginaCantiereGenerali::Fuoco()
 {
     if (txtRaso->isEnabled()) txtRaso->SetFocus();
 }
 
-void CantieriGenerali::MostraCantiere(const cCantieri& c)
+void PaginaCantiereGenerali::MostraCantiere(const cCantieri& c)
 {
     txtRaso->LetText(c.CantRaso);
     txtInd->LetText(c.CantInd);
@@ -198,7 +198,7 @@ void CantieriGenerali::MostraCantiere(const cCantieri& c)
     lblGiorniCantiere->setText(Giorni(contratto ? c.CantGiorniCantiereDuvri : c.CantGiorniCantiere));
 }
 
-void CantieriGenerali::RiportaCantiere(cCantieri& c) const
+void PaginaCantiereGenerali::RiportaCantiere(cCantieri& c) const
 {
     c.CantRaso = txtRaso->text();
     c.CantInd = txtInd->text();
@@ -222,14 +222,14 @@ void CantieriGenerali::RiportaCantiere(cCantieri& c) const
     (contratto ? c.CantGiorniCantiereDuvri : c.CantGiorniCantiere) = Numero(lblGiorniCantiere->text());
 }
 
-void CantieriGenerali::MostraImporto(usrText* campo, double valore)
+void PaginaCantiereGenerali::MostraImporto(usrText* campo, double valore)
 {
     const double arrotondato = modFunzioni::Arrotonda(valore, 2, modFunzioni::Meta::LontanoDaZero);
     campo->LetText(valore == 0 ? QString() : QString::number(arrotondato, 'f', 2).replace(u'.', u','));
     importi_.insert(campo, {campo->text(), valore});
 }
 
-double CantieriGenerali::Importo(const usrText* campo) const
+double PaginaCantiereGenerali::Importo(const usrText* campo) const
 {
     // The number itself while the field shows what was put there, the typed
     // amount otherwise.
@@ -243,20 +243,20 @@ double CantieriGenerali::Importo(const usrText* campo) const
     }
 }
 
-void CantieriGenerali::CalcolaOneriContratto()
+void PaginaCantiereGenerali::CalcolaOneriContratto()
 {
     txtImpLavoriSic->LetText(QString());
     if (const auto oneri = ModCantieri::OneriContratto(Finestra().CodiceCantiere(), Finestra().CodicePrincipale()))
         MostraImporto(txtImpLavoriSic, *oneri);
 }
 
-void CantieriGenerali::MostraCalcolato(usrText* campo, double valore)
+void PaginaCantiereGenerali::MostraCalcolato(usrText* campo, double valore)
 {
     MostraImporto(campo, valore);
     Finestra().CampoCantiere_Cambia(campo);
 }
 
-void CantieriGenerali::cmdCalcEnt_Click(int Index)
+void PaginaCantiereGenerali::cmdCalcEnt_Click(int Index)
 {
     if (ModuloCorrente == 2) {
         CalcolaOneriContratto();
@@ -295,18 +295,18 @@ void CantieriGenerali::cmdCalcEnt_Click(int Index)
     }
 }
 
-void CantieriGenerali::CercaComune()
+void PaginaCantiereGenerali::CercaComune()
 {
     if (ModClassi::CercaConLookUp(comune_->NomeTabella(), txtComuCod, QString(), 0, 0, nullptr)) LeggiComune();
 }
 
-void CantieriGenerali::txtComuCod_RiValidate(bool&)
+void PaginaCantiereGenerali::txtComuCod_RiValidate(bool&)
 {
     // A code missing from the municipalities is accepted as typed.
     if (txtComuCod->text() != txtComuCod->property("Tag").toString()) LeggiComune();
 }
 
-void CantieriGenerali::LeggiComune()
+void PaginaCantiereGenerali::LeggiComune()
 {
     comune_->Leggi(txtComuCod->text(), 0);
     txtComuCod->LetText(comune_->ComuCod);

@@ -19,10 +19,10 @@ class usrText;
 
 // Tab 0 "Dati generali": the site's name and place, the people in charge,
 // the amounts with their computing buttons and the period of the works.
-class CantieriGenerali : public PaginaCantiere {
+class PaginaCantiereGenerali : public PaginaCantiere {
 public:
-    explicit CantieriGenerali(IOspiteCantiere& finestra);
-    ~CantieriGenerali() override;
+    explicit PaginaCantiereGenerali(IOspiteCantiere& finestra);
+    ~PaginaCantiereGenerali() override;
     void ImpostaModulo(int modulo);
     // Lengths and formats of the fields.
     void ImpostaCampi();

@@ -36,14 +36,14 @@ QString N(qint64 v) { return QString::number(v); }
 
 } // namespace
 
-CantieriImprese::CantieriImprese(IOspiteCantiere& finestra)
+PaginaCantiereImprese::PaginaCantiereImprese(IOspiteCantiere& finestra)
     : PaginaCantiere(finestra), azienda_(std::make_unique<cAziende>())
 {
 }
 
-CantieriImprese::~CantieriImprese() = default;
+PaginaCantiereImprese::~PaginaCantiereImprese() = default;
 
-void CantieriImprese::Crea()
+void PaginaCantiereImprese::Crea()
 {
     // The company being entered or shown.
     FraImpr = Riquadro("FraImpr", QString(), this, 90, 3795, 6450, 1850);
@@ -90,14 +90,14 @@ void CantieriImprese::Crea()
     lblDesImpr->hide();
 }
 
-void CantieriImprese::ImpostaModulo(int modulo)
+void PaginaCantiereImprese::ImpostaModulo(int modulo)
 {
     if (modulo != 2) return;
     for (QWidget* w : std::initializer_list<QWidget*>{lblDirTecnico, lblCapocantiere, txtDirTecnico, txtCapocantiere})
         w->hide();
 }
 
-void CantieriImprese::ImpostaCampi()
+void PaginaCantiereImprese::ImpostaCampi()
 {
     using FinestraComune::Imposta;
     constexpr int Testo = 0, Codice = 1;
@@ -108,26 +108,26 @@ void CantieriImprese::ImpostaCampi()
         Imposta(*t, 50, Testo);
 }
 
-qint32 CantieriImprese::CodiceImpresa() const
+qint32 PaginaCantiereImprese::CodiceImpresa() const
 {
     return modFunzioni::Intero<qint32>(modFunzioni::ValoreVal(txtImprCod->text()));
 }
 
-cRecord* CantieriImprese::Record() const { return azienda_.get(); }
+cRecord* PaginaCantiereImprese::Record() const { return azienda_.get(); }
 
-QWidget* CantieriImprese::Griglia() const { return GridImpr; }
+QWidget* PaginaCantiereImprese::Griglia() const { return GridImpr; }
 
-QList<QWidget*> CantieriImprese::Dettaglio() const { return {FraImpr, fraImpr1}; }
+QList<QWidget*> PaginaCantiereImprese::Dettaglio() const { return {FraImpr, fraImpr1}; }
 
-bool CantieriImprese::Controlla() const { return !txtImprRaso->text().trimmed().isEmpty(); }
+bool PaginaCantiereImprese::Controlla() const { return !txtImprRaso->text().trimmed().isEmpty(); }
 
-void CantieriImprese::Pulisci()
+void PaginaCantiereImprese::Pulisci()
 {
     azienda_->Pulisci();
     PulisciCampi();
 }
 
-void CantieriImprese::CaricaGriglia(bool principali)
+void PaginaCantiereImprese::CaricaGriglia(bool principali)
 {
     QString sql = QStringLiteral("Select DittaCod, DittaRaso, DittaCitta ") + QStringLiteral(" FROM ") +
                   QStringLiteral("Rel_Cantieri_Impr_Sub");
@@ -149,7 +149,7 @@ void CantieriImprese::CaricaGriglia(bool principali)
     ModClassi::CaricaGriglia(GridImpr, sql, 0);
 }
 
-bool CantieriImprese::VerificaImpreseCantiere(bool griglia)
+bool PaginaCantiereImprese::VerificaImpreseCantiere(bool griglia)
 {
     const auto rifiuta = [this](int messaggio) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(messaggio), ui::vbOKOnly | ui::vbInformation, Finestra().Titolo());
@@ -170,7 +170,7 @@ bool CantieriImprese::VerificaImpreseCantiere(bool griglia)
     }
 }
 
-void CantieriImprese::PosaSu(QWidget* scheda, int altezza)
+void PaginaCantiereImprese::PosaSu(QWidget* scheda, int altezza)
 {
     lblImpr->show();
     lblDesImpr->show();
@@ -182,13 +182,13 @@ void CantieriImprese::PosaSu(QWidget* scheda, int altezza)
     GridImpr->setColumnWidth(1, Px(2750));
 }
 
-void CantieriImprese::MostraScelta()
+void PaginaCantiereImprese::MostraScelta()
 {
     txtImprCod->LetText(N(CodiceRiga(GridImpr)));
     lblDesImpr->setText(TestoRiga(GridImpr, 1));
 }
 
-void CantieriImprese::RiquadriSu(QWidget* scheda, const QString& titolo, bool grassetto)
+void PaginaCantiereImprese::RiquadriSu(QWidget* scheda, const QString& titolo, bool grassetto)
 {
     Colloca(FraImpr, scheda, 90, 3795);
     Colloca(fraImpr1, scheda, 7170, 360);
@@ -198,7 +198,7 @@ void CantieriImprese::RiquadriSu(QWidget* scheda, const QString& titolo, bool gr
     FraImpr->setFont(carattere);
 }
 
-bool CantieriImprese::Entra()
+bool PaginaCantiereImprese::Entra()
 {
     GridImpr->setColumnHidden(2, false);
     GridImpr->setColumnWidth(1, Px(4200));
@@ -215,7 +215,7 @@ bool CantieriImprese::Entra()
     return true;
 }
 
-void CantieriImprese::CaricaDatiImpresa()
+void PaginaCantiereImprese::CaricaDatiImpresa()
 {
     const cAziende& a = *azienda_;
     txtImprCod->LetText(a.DittaCod == 0 ? QString() : N(a.DittaCod));
@@ -234,14 +234,14 @@ void CantieriImprese::CaricaDatiImpresa()
     if (principali_) principali_->VisualizzaDatiImpresa(a);
 }
 
-void CantieriImprese::ImpresaScelta()
+void PaginaCantiereImprese::ImpresaScelta()
 {
     azienda_->Leggi(N(CodiceRiga(GridImpr)), 0);
     CaricaDatiImpresa();
     Finestra().Tasti().eliminaDettaglio->setEnabled(false);
 }
 
-void CantieriImprese::ImpresaAperta()
+void PaginaCantiereImprese::ImpresaAperta()
 {
     if (azienda_->LeggiNuovo(txtImprCod->text(), NomeUtente, 0, 1) && azienda_->TipoOper == ModClassi::tipoTrovato) {
         CaricaDatiImpresa();
@@ -251,14 +251,14 @@ void CantieriImprese::ImpresaAperta()
     Finestra().StatoDettaglio(2);
 }
 
-void CantieriImprese::Chiama(bool principale)
+void PaginaCantiereImprese::Chiama(bool principale)
 {
     if (!ModClassi::CercaConLookUp(QStringLiteral("Aziende"), txtImprCod, QString(), 0, 0, nullptr)) return;
     AggiungiImpresa(principale);
     CaricaGriglia(principale);
 }
 
-void CantieriImprese::AggiungiImpresa(bool principale)
+void PaginaCantiereImprese::AggiungiImpresa(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
     const auto presente = [this] {
@@ -275,7 +275,7 @@ void CantieriImprese::AggiungiImpresa(bool principale)
     if (InserisciImpresaCantiere(principale)) ApriAssociaImprese(capo);
 }
 
-bool CantieriImprese::InserisciImpresaCantiere(bool principale)
+bool PaginaCantiereImprese::InserisciImpresaCantiere(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
     const qint32 capo = principale ? impresa : Finestra().CodicePrincipale();
@@ -293,7 +293,7 @@ bool CantieriImprese::InserisciImpresaCantiere(bool principale)
     }
 }
 
-void CantieriImprese::ApriAssociaImprese(qint32 principale)
+void PaginaCantiereImprese::ApriAssociaImprese(qint32 principale)
 {
     frmAssociaImprese dialogo(Finestra().Vista());
     dialogo.TipoAssociazione = frmAssociaImprese::assLavoratori;
@@ -305,7 +305,7 @@ void CantieriImprese::ApriAssociaImprese(qint32 principale)
     if (FraImpr->isEnabled() && txtImprRaso->isVisibleTo(Finestra().Vista()) && txtImprRaso->isEnabled()) txtImprRaso->SetFocus();
 }
 
-void CantieriImprese::ScriviImpresa()
+void PaginaCantiereImprese::ScriviImpresa()
 {
     cAziende& a = *azienda_;
     a.DittaCod = CodiceImpresa();
@@ -323,7 +323,7 @@ void CantieriImprese::ScriviImpresa()
     a.DittaCapocantiere = txtCapocantiere->text();
 }
 
-bool CantieriImprese::RegistraImpresa(bool principale)
+bool PaginaCantiereImprese::RegistraImpresa(bool principale)
 {
     cAziende& a = *azienda_;
     ScriviImpresa();
@@ -357,13 +357,13 @@ bool CantieriImprese::RegistraImpresa(bool principale)
     return true;
 }
 
-bool CantieriImprese::Elimina()
+bool PaginaCantiereImprese::Elimina()
 {
     EliminaImpresaCantiere(false);
     return true;
 }
 
-void CantieriImprese::EliminaImpresaCantiere(bool principale)
+void PaginaCantiereImprese::EliminaImpresaCantiere(bool principale)
 {
     const qint32 impresa = CodiceImpresa();
     const qint32 cantiere = Finestra().CodiceCantiere();

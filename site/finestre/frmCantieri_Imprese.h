@@ -11,22 +11,22 @@ class QLabel;
 class QTableView;
 class cAziende;
 class usrText;
-class CantieriPrincipali;
+class PaginaCantierePrincipali;
 
 // Tab 3: the contractors of the site, the entry frames of a company (also
 // used by the principal companies' tab) and the company grid that tabs 2 to
 // 6 share; the company record behind them.
-class CantieriImprese : public PaginaCantiere {
+class PaginaCantiereImprese : public PaginaCantiere {
 public:
-    explicit CantieriImprese(IOspiteCantiere& finestra);
-    ~CantieriImprese() override;
+    explicit PaginaCantiereImprese(IOspiteCantiere& finestra);
+    ~PaginaCantiereImprese() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).
     void Crea();
     void ImpostaModulo(int modulo);
     void ImpostaCampi();
     // The principal companies' page, which shows the company read too.
-    void ImpostaPrincipali(CantieriPrincipali* principali) { principali_ = principali; }
+    void ImpostaPrincipali(PaginaCantierePrincipali* principali) { principali_ = principali; }
 
     cAziende& Azienda() const { return *azienda_; }
     qint32 CodiceImpresa() const;
@@ -106,5 +106,5 @@ private:
     void ScriviImpresa();
 
     std::unique_ptr<cAziende> azienda_;
-    CantieriPrincipali* principali_ = nullptr;
+    PaginaCantierePrincipali* principali_ = nullptr;
 };

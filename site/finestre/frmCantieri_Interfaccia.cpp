@@ -31,7 +31,7 @@ void frmCantieri::MostraPeriodo(const Periodo& periodo)
 
 ICantiereAperto::Ponteggio frmCantieri::PonteggioMostrato() const
 {
-    const CantieriPonteggio& p = *Ponteggio;
+    const PaginaCantierePonteggio& p = *Ponteggio;
     return {p.txtMarcaPont->text(), p.txtModPont->text(), p.txtNamPont->text()};
 }
 

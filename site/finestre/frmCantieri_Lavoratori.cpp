@@ -38,16 +38,15 @@ QCheckBox* Casella(const char* nome, const char* testo, QWidget* padre, int left
 
 } // namespace
 
-CantieriLavoratori::CantieriLavoratori(IOspiteCantiere& finestra, CantieriImprese& imprese)
-    : CantieriAssociati(finestra, imprese, {"Lavoratori_Tavro", "LavoId", "LavoDittaCod", "RelaLavoId",
-                                   &ModTAVRO::AssociaLavoratoriImpresa, 2900, 4080}),
+PaginaCantiereLavoratori::PaginaCantiereLavoratori(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese)
+    : PaginaCantiereAssociati(finestra, imprese, {"Lavoratori_Tavro", "LavoId", "LavoDittaCod", "RelaLavoId", &ModTAVRO::AssociaLavoratoriImpresa, 2900, 4080}),
       lavoratore_(std::make_unique<cLavoratori>())
 {
 }
 
-CantieriLavoratori::~CantieriLavoratori() = default;
+PaginaCantiereLavoratori::~PaginaCantiereLavoratori() = default;
 
-void CantieriLavoratori::Crea()
+void PaginaCantiereLavoratori::Crea()
 {
     chkTuttiLavo = new QCheckBox(QStringLiteral("Visualizza tutti i dipendenti"), this);
     chkTuttiLavo->setObjectName(QStringLiteral("chkTuttiLavo"));
@@ -77,30 +76,30 @@ void CantieriLavoratori::Crea()
     chkDemolizione = Casella("chkDemolizione", "Addetto alle opere di demolizione", fraLavo, 6100, 1100);
     Collega(GridLavo, fraLavo);
 
-    connect(cmdNuovoAmbi, &QPushButton::clicked, this, &CantieriLavoratori::cmdNuovoAmbi_Click);
-    connect(chkTuttiLavo, &QCheckBox::clicked, this, &CantieriLavoratori::chkTuttiLavo_Click);
+    connect(cmdNuovoAmbi, &QPushButton::clicked, this, &PaginaCantiereLavoratori::cmdNuovoAmbi_Click);
+    connect(chkTuttiLavo, &QCheckBox::clicked, this, &PaginaCantiereLavoratori::chkTuttiLavo_Click);
 }
 
-void CantieriLavoratori::ImpostaModulo(int modulo)
+void PaginaCantiereLavoratori::ImpostaModulo(int modulo)
 {
     // Visible everywhere; each flag only where its plan uses it.
     chkPonteggio->setEnabled(modulo == 13);
     chkDemolizione->setEnabled(modulo == 14);
 }
 
-void CantieriLavoratori::ImpostaCampi()
+void PaginaCantiereLavoratori::ImpostaCampi()
 {
     FinestraComune::Imposta(*txtNomi, 100, 0);
     FinestraComune::Imposta(*txtMans, 100, 0);
 }
 
-cRecord* CantieriLavoratori::Record() const { return lavoratore_.get(); }
+cRecord* PaginaCantiereLavoratori::Record() const { return lavoratore_.get(); }
 
-qint32 CantieriLavoratori::Id() const { return lavoratore_->LavoId; }
+qint32 PaginaCantiereLavoratori::Id() const { return lavoratore_->LavoId; }
 
-bool CantieriLavoratori::UnaImpresa() const { return !chkTuttiLavo->isChecked(); }
+bool PaginaCantiereLavoratori::UnaImpresa() const { return !chkTuttiLavo->isChecked(); }
 
-void CantieriLavoratori::Carica()
+void PaginaCantiereLavoratori::Carica()
 {
     const QString da = Collegati(chkTuttiLavo->isChecked());
     ModClassi::CaricaGriglia(GridLavo, QStringLiteral("Select LavoId, LavoRaso, LavoMans") + da + Ordine(), 0);
@@ -114,14 +113,14 @@ void CantieriLavoratori::Carica()
     }
 }
 
-bool CantieriLavoratori::Controlla() const
+bool PaginaCantiereLavoratori::Controlla() const
 {
     // The list offers only the company's environments: one of them must be
     // chosen for a new worker.
     return !txtNomi->text().trimmed().isEmpty() && (cboAmbienti->isHidden() || cboAmbienti->currentIndex() >= 0);
 }
 
-void CantieriLavoratori::CaricaCampiLavoratore()
+void PaginaCantiereLavoratori::CaricaCampiLavoratore()
 {
     const cLavoratori& l = *lavoratore_;
     txtLavoId->LetText(N(l.LavoId));
@@ -133,7 +132,7 @@ void CantieriLavoratori::CaricaCampiLavoratore()
     chkDemolizione->setChecked(l.LavoDemolizione);
 }
 
-void CantieriLavoratori::ScriviLavoratore(bool nuovo)
+void PaginaCantiereLavoratori::ScriviLavoratore(bool nuovo)
 {
     cLavoratori& l = *lavoratore_;
     l.LavoDittaCod = imprese_.CodiceImpresa();
@@ -147,13 +146,13 @@ void CantieriLavoratori::ScriviLavoratore(bool nuovo)
     if (nuovo) l.LavoAmbiId = cboAmbienti->currentData().toInt();
 }
 
-void CantieriLavoratori::StatoDettaglio(int modo)
+void PaginaCantiereLavoratori::StatoDettaglio(int modo)
 {
     if (modo == 1) CaricaAmbienti();
     for (QWidget* w : std::initializer_list<QWidget*>{lblAmbiente, cboAmbienti, cmdNuovoAmbi}) w->setVisible(modo == 1);
 }
 
-void CantieriLavoratori::CaricaAmbienti()
+void PaginaCantiereLavoratori::CaricaAmbienti()
 {
     QComboBox* c = cboAmbienti;
     c->clear();
@@ -169,7 +168,7 @@ void CantieriLavoratori::CaricaAmbienti()
     c->setCurrentIndex(-1);
 }
 
-void CantieriLavoratori::cmdNuovoAmbi_Click()
+void PaginaCantiereLavoratori::cmdNuovoAmbi_Click()
 {
     int nuovo = 0;
     const qint32 impresa = imprese_.CodiceImpresa();
@@ -185,7 +184,7 @@ void CantieriLavoratori::cmdNuovoAmbi_Click()
     }
 }
 
-void CantieriLavoratori::chkTuttiLavo_Click()
+void PaginaCantiereLavoratori::chkTuttiLavo_Click()
 {
     Carica();
     Finestra().ModoTuttiLavoratori();

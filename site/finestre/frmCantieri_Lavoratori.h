@@ -13,14 +13,14 @@ class QPushButton;
 class QTableView;
 class cLavoratori;
 class usrText;
-class CantieriImprese;
+class PaginaCantiereImprese;
 
 // Tab 4: the workers the contractor chosen brings to the site, or every
 // contractor's, and the worker in the detail.
-class CantieriLavoratori : public CantieriAssociati {
+class PaginaCantiereLavoratori : public PaginaCantiereAssociati {
 public:
-    CantieriLavoratori(IOspiteCantiere& finestra, CantieriImprese& imprese);
-    ~CantieriLavoratori() override;
+    PaginaCantiereLavoratori(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese);
+    ~PaginaCantiereLavoratori() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).
     void Crea();

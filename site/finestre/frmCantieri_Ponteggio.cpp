@@ -24,14 +24,14 @@
 using namespace ControlliScheda;
 namespace ui = platform::ui;
 
-CantieriPonteggio::CantieriPonteggio(IOspiteCantiere& finestra)
-    : SchedaCantiere(finestra), cPont(std::make_unique<cPonteggi>())
+PaginaCantierePonteggio::PaginaCantierePonteggio(IOspiteCantiere& finestra)
+    : PaginaCantiereScheda(finestra), cPont(std::make_unique<cPonteggi>())
 {
 }
 
-CantieriPonteggio::~CantieriPonteggio() = default;
+PaginaCantierePonteggio::~PaginaCantierePonteggio() = default;
 
-void CantieriPonteggio::Crea()
+void PaginaCantierePonteggio::Crea()
 {
     using FinestraComune::Imposta;
     CreaImpresa("cboPontImpr", "txtPontImpr", cboPontImpr, txtPontImpr);
@@ -101,9 +101,9 @@ void CantieriPonteggio::Crea()
         connect(t, &usrText::Cambia, this, [this] { Finestra().VariazioneCampo(); });
 }
 
-cRecord& CantieriPonteggio::Scheda() const { return *cPont; }
+cRecord& PaginaCantierePonteggio::Scheda() const { return *cPont; }
 
-qint32 CantieriPonteggio::MostraScheda()
+qint32 PaginaCantierePonteggio::MostraScheda()
 {
     AbilitaDescrizioniPonteggio(false);
     cPonteggi& p = *cPont;
@@ -121,18 +121,18 @@ qint32 CantieriPonteggio::MostraScheda()
     return p.PontImprCod;
 }
 
-QString CantieriPonteggio::ImpresaMancante() const
+QString PaginaCantierePonteggio::ImpresaMancante() const
 {
     return QString::fromUtf8("L'impresa associata alla scheda ponteggio non è presente in archivio");
 }
 
-void CantieriPonteggio::AbilitaDescrizioniPonteggio(bool flag)
+void PaginaCantierePonteggio::AbilitaDescrizioniPonteggio(bool flag)
 {
     for (QPushButton* b : cmdDesPont) b->setEnabled(flag);
     cmdTirante->setEnabled(flag);
 }
 
-void CantieriPonteggio::CaricaAttivitaPonteggio()
+void PaginaCantierePonteggio::CaricaAttivitaPonteggio()
 {
     const QVariantList cantiere = {Finestra().CodiceCantiere()};
     try {
@@ -150,7 +150,7 @@ void CantieriPonteggio::CaricaAttivitaPonteggio()
     }
 }
 
-bool CantieriPonteggio::Aggiorna_Attivita_Ponteggio()
+bool PaginaCantierePonteggio::Aggiorna_Attivita_Ponteggio()
 {
     return ModClassi::InTransazione(
         [this] {
@@ -170,7 +170,7 @@ bool CantieriPonteggio::Aggiorna_Attivita_Ponteggio()
         [this](const platform::Errore& e) { Avviso(e.Description()); });
 }
 
-void CantieriPonteggio::ScriviDatiPonteggio()
+void PaginaCantierePonteggio::ScriviDatiPonteggio()
 {
     cPonteggi& p = *cPont;
     p.PontCantCod = Finestra().CodiceCantiere();
@@ -185,13 +185,13 @@ void CantieriPonteggio::ScriviDatiPonteggio()
     p.PontMontaggio = qint16(cboMontPont->currentIndex() + 1);
 }
 
-bool CantieriPonteggio::Completa() const
+bool PaginaCantierePonteggio::Completa() const
 {
     return !cboPontImpr->currentText().isEmpty() && !cboTipoPont->currentText().isEmpty() &&
            !cboMontPont->currentText().isEmpty();
 }
 
-bool CantieriPonteggio::RegistraScheda()
+bool PaginaCantierePonteggio::RegistraScheda()
 {
     ScriviDatiPonteggio();
     cPonteggi& p = *cPont;
@@ -204,22 +204,22 @@ bool CantieriPonteggio::RegistraScheda()
     return true;
 }
 
-void CantieriPonteggio::cboMontPont_Click()
+void PaginaCantierePonteggio::cboMontPont_Click()
 {
     if (cboMontPont->currentIndex() >= 0 && SceltaNuova(cboMontPont, tagMontPont_)) Finestra().VariazioneCampo();
 }
 
-void CantieriPonteggio::cboPontImpr_Click()
+void PaginaCantierePonteggio::cboPontImpr_Click()
 {
     if (SceltaNuova(cboPontImpr, tagPontImpr_)) Finestra().VariazioneCampo();
 }
 
-void CantieriPonteggio::cboTipoPont_Click()
+void PaginaCantierePonteggio::cboTipoPont_Click()
 {
     if (SceltaNuova(cboTipoPont, tagTipoPont_)) Finestra().VariazioneCampo();
 }
 
-void CantieriPonteggio::cmdDesPont_Click(int Index)
+void PaginaCantierePonteggio::cmdDesPont_Click(int Index)
 {
     const qint32 cantiere = Finestra().CodiceCantiere();
     FinestraComune::ApriPerNome<IDescrizionePonteggio>(
@@ -228,14 +228,14 @@ void CantieriPonteggio::cmdDesPont_Click(int Index)
         QStringLiteral("La descrizione del ponteggio non è ancora disponibile."));
 }
 
-void CantieriPonteggio::cmdTirante_Click()
+void PaginaCantierePonteggio::cmdTirante_Click()
 {
     // The tie-rod window reads the site's code and name from the site window.
     FinestraComune::ApriPreparata(Finestra().Vista(), QStringLiteral("frmTirante"), nullptr,
                                   QStringLiteral("La verifica del tirante d'aria non è ancora disponibile."));
 }
 
-bool CantieriPonteggio::Elimina()
+bool PaginaCantierePonteggio::Elimina()
 {
     // The activities' scaffolding ticks stay as they are.
     cPont->EliminaRecord(Chiave(), NomeUtente, ModClassi::ConMessaggio);

@@ -15,10 +15,10 @@ class usrText;
 // Tab 7 (module 13): the scaffolding sheet of the site, the activities that
 // use the scaffolding, and the buttons of the scaffolding description and
 // of the tie-rod check.
-class CantieriPonteggio : public SchedaCantiere {
+class PaginaCantierePonteggio : public PaginaCantiereScheda {
 public:
-    explicit CantieriPonteggio(IOspiteCantiere& finestra);
-    ~CantieriPonteggio() override;
+    explicit PaginaCantierePonteggio(IOspiteCantiere& finestra);
+    ~PaginaCantierePonteggio() override;
     // The controls, built once the tabs are in the window (their order is
     // the tab order).
     void Crea();

@@ -20,12 +20,12 @@
 using namespace ControlliScheda;
 using modFunzioni::Px;
 
-CantieriPrincipali::CantieriPrincipali(IOspiteCantiere& finestra, CantieriImprese& imprese)
+PaginaCantierePrincipali::PaginaCantierePrincipali(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese)
     : PaginaCantiere(finestra), imprese_(imprese)
 {
 }
 
-void CantieriPrincipali::Crea()
+void PaginaCantierePrincipali::Crea()
 {
     fraDesImprPrinc = Riquadro("fraDesImprPrinc", QStringLiteral("Impresa principale"), this, 7200, 60, 4400, 700);
     lblDesImprPrinc = Valore("lblDesImprPrinc", fraDesImprPrinc, 120, 280, 4150);
@@ -64,7 +64,7 @@ void CantieriPrincipali::Crea()
                             Didascalia, Alta);
 }
 
-void CantieriPrincipali::VisualizzaDatiImpresa(const cAziende& a)
+void PaginaCantierePrincipali::VisualizzaDatiImpresa(const cAziende& a)
 {
     lblImprRaso->setText(a.DittaRaso);
     lblImprInd->setText(a.DittaInd);
@@ -80,11 +80,11 @@ void CantieriPrincipali::VisualizzaDatiImpresa(const cAziende& a)
     lblCapocantiere1->setText(a.DittaCapocantiere);
 }
 
-void CantieriPrincipali::MostraPrincipale(const QString& nome) { lblDesImprPrinc->setText(nome); }
+void PaginaCantierePrincipali::MostraPrincipale(const QString& nome) { lblDesImprPrinc->setText(nome); }
 
-void CantieriPrincipali::Scelta(bool corrente) { fraDesImprPrinc->setVisible(corrente); }
+void PaginaCantierePrincipali::Scelta(bool corrente) { fraDesImprPrinc->setVisible(corrente); }
 
-bool CantieriPrincipali::Entra()
+bool PaginaCantierePrincipali::Entra()
 {
     QTableView* g = imprese_.GridImpr;
     g->setColumnHidden(2, false);
@@ -94,27 +94,27 @@ bool CantieriPrincipali::Entra()
     return true;
 }
 
-void CantieriPrincipali::Carica() { imprese_.CaricaGriglia(true); }
+void PaginaCantierePrincipali::Carica() { imprese_.CaricaGriglia(true); }
 
-usrText* CantieriPrincipali::CampoChiave() const { return imprese_.txtImprCod; }
+usrText* PaginaCantierePrincipali::CampoChiave() const { return imprese_.txtImprCod; }
 
-usrText* CantieriPrincipali::PrimoCampo() const { return imprese_.txtImprRaso; }
+usrText* PaginaCantierePrincipali::PrimoCampo() const { return imprese_.txtImprRaso; }
 
-cRecord* CantieriPrincipali::Record() const { return imprese_.Record(); }
+cRecord* PaginaCantierePrincipali::Record() const { return imprese_.Record(); }
 
-QList<QWidget*> CantieriPrincipali::Aree() const { return imprese_.Dettaglio(); }
+QList<QWidget*> PaginaCantierePrincipali::Aree() const { return imprese_.Dettaglio(); }
 
-QWidget* CantieriPrincipali::Griglia() const { return imprese_.GridImpr; }
+QWidget* PaginaCantierePrincipali::Griglia() const { return imprese_.GridImpr; }
 
-bool CantieriPrincipali::Controlla() const { return imprese_.Controlla(); }
+bool PaginaCantierePrincipali::Controlla() const { return imprese_.Controlla(); }
 
-void CantieriPrincipali::Pulisci() { imprese_.Pulisci(); }
+void PaginaCantierePrincipali::Pulisci() { imprese_.Pulisci(); }
 
-bool CantieriPrincipali::Registra() { return imprese_.RegistraImpresa(true); }
+bool PaginaCantierePrincipali::Registra() { return imprese_.RegistraImpresa(true); }
 
-void CantieriPrincipali::StatoDettaglio(int modo)
+void PaginaCantierePrincipali::StatoDettaglio(int modo)
 {
-    CantieriImprese& im = imprese_;
+    PaginaCantiereImprese& im = imprese_;
     // A new principal is entered here in the contractors' entry frames, over
     // the principal's labels.
     if (modo == 1) im.RiquadriSu(this, fralblImprPrinc->title(), fralblImprPrinc->font().bold());
@@ -129,38 +129,38 @@ void CantieriPrincipali::StatoDettaglio(int modo)
     }
 }
 
-bool CantieriPrincipali::Elimina()
+bool PaginaCantierePrincipali::Elimina()
 {
     imprese_.EliminaImpresaCantiere(true);
     return true;
 }
 
-void CantieriPrincipali::Chiama() { imprese_.Chiama(true); }
+void PaginaCantierePrincipali::Chiama() { imprese_.Chiama(true); }
 
-void CantieriPrincipali::ImpresaScelta()
+void PaginaCantierePrincipali::ImpresaScelta()
 {
-    CantieriImprese& im = imprese_;
+    PaginaCantiereImprese& im = imprese_;
     im.Azienda().Leggi(QString::number(CodiceRiga(im.GridImpr)), 0);
     im.CaricaDatiImpresa();
     Finestra().Tasti().eliminaDettaglio->setEnabled(true);
 }
 
-void CantieriPrincipali::ImpresaAperta()
+void PaginaCantierePrincipali::ImpresaAperta()
 {
     if (imprese_.CodiceImpresa() != Finestra().Cantiere().CantImprPrinc) Finestra().ImpostaImpresaPrincipale();
 }
 
-void CantieriPrincipali::MostraCantiere(const cCantieri& c)
+void PaginaCantierePrincipali::MostraCantiere(const cCantieri& c)
 {
     if (ModuloCorrente == 2) txtDesLavAppalto->setPlainText(c.CantDesLavAppalto);
 }
 
-void CantieriPrincipali::RiportaCantiere(cCantieri& c) const
+void PaginaCantierePrincipali::RiportaCantiere(cCantieri& c) const
 {
     if (ModuloCorrente == 2) c.CantDesLavAppalto = txtDesLavAppalto->toPlainText();
 }
 
-bool CantieriPrincipali::TestoVariato(const cCantieri& c) const
+bool PaginaCantierePrincipali::TestoVariato(const cCantieri& c) const
 {
     return ModuloCorrente == 2 && txtDesLavAppalto->toPlainText() != c.CantDesLavAppalto;
 }

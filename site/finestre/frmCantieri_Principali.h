@@ -9,14 +9,14 @@ class QGroupBox;
 class QLabel;
 class QTextEdit;
 class cAziende;
-class CantieriImprese;
+class PaginaCantiereImprese;
 
 // Tab 2 (contracts): the principal companies of the site, the principal
 // shown, and the description of the works let out. A principal is entered
 // in the contractors' entry frames, brought over its labels.
-class CantieriPrincipali : public PaginaCantiere {
+class PaginaCantierePrincipali : public PaginaCantiere {
 public:
-    CantieriPrincipali(IOspiteCantiere& finestra, CantieriImprese& imprese);
+    PaginaCantierePrincipali(IOspiteCantiere& finestra, PaginaCantiereImprese& imprese);
     void Crea();
     // The principal company's data in the labels; its name in the frame.
     void VisualizzaDatiImpresa(const cAziende& a);
@@ -71,5 +71,5 @@ protected:
 
 private:
     // The contractors' page: its company grid and entry frames serve here.
-    CantieriImprese& imprese_;
+    PaginaCantiereImprese& imprese_;
 };

@@ -8,13 +8,13 @@
 
 #include <QLabel>
 
-CantieriRevisioni::CantieriRevisioni(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
+PaginaCantiereRevisioni::PaginaCantiereRevisioni(IOspiteCantiere& finestra) : PaginaCantiere(finestra)
 {
-    setObjectName(QStringLiteral("CantieriRevisioni"));
+    setObjectName(QStringLiteral("PaginaCantiereRevisioni"));
     ControlliScheda::RigheRevisioni(this, QStringLiteral("Motivazione"), lblRev, txtDesRev, txtDataRev);
 }
 
-void CantieriRevisioni::ImpostaCampi()
+void PaginaCantiereRevisioni::ImpostaCampi()
 {
     constexpr int Testo = 0, Data = 11;
     for (size_t i = 0; i < 6; ++i) {
@@ -23,13 +23,13 @@ void CantieriRevisioni::ImpostaCampi()
     }
 }
 
-bool CantieriRevisioni::Entra()
+bool PaginaCantiereRevisioni::Entra()
 {
     MostraCantiere(Finestra().Cantiere());
     return true;
 }
 
-void CantieriRevisioni::MostraCantiere(const cCantieri& c)
+void PaginaCantiereRevisioni::MostraCantiere(const cCantieri& c)
 {
     for (int i = 0; i <= 5; ++i) {
         lblRev[size_t(i)]->setText(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -38,7 +38,7 @@ void CantieriRevisioni::MostraCantiere(const cCantieri& c)
     }
 }
 
-void CantieriRevisioni::RiportaCantiere(cCantieri& c) const
+void PaginaCantiereRevisioni::RiportaCantiere(cCantieri& c) const
 {
     for (int i = 0; i <= 5; ++i) {
         c.ReviDes(i) = txtDesRev[size_t(i)]->text();

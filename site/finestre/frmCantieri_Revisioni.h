@@ -10,9 +10,9 @@ class QLabel;
 class usrText;
 
 // Tab 9: the six revision rows of the site's document.
-class CantieriRevisioni : public PaginaCantiere {
+class PaginaCantiereRevisioni : public PaginaCantiere {
 public:
-    explicit CantieriRevisioni(IOspiteCantiere& finestra);
+    explicit PaginaCantiereRevisioni(IOspiteCantiere& finestra);
     void ImpostaCampi();
 
     bool Entra() override;

@@ -24,7 +24,7 @@
 
 namespace ui = platform::ui;
 
-void SchedaCantiere::CreaImpresa(const char* lista, const char* codice, QComboBox*& combo, usrText*& campo)
+void PaginaCantiereScheda::CreaImpresa(const char* lista, const char* codice, QComboBox*& combo, usrText*& campo)
 {
     using namespace ControlliScheda;
     Etichetta(QStringLiteral("Impresa interessata"), this, Sinistra, 180, Etichette);
@@ -37,8 +37,8 @@ void SchedaCantiere::CreaImpresa(const char* lista, const char* codice, QComboBo
     FinestraComune::Imposta(*campo, 10, modTextEditBox::PresetIntero, modTextEditBox::FormatoNessuno);
 }
 
-QTreeWidget* SchedaCantiere::ListaAttivita(const char* nome, int left, int top, int width, int height,
-                                           const QStringList& intestazioni)
+QTreeWidget* PaginaCantiereScheda::ListaAttivita(const char* nome, int left, int top, int width, int height,
+                                                 const QStringList& intestazioni)
 {
     auto* l = new QTreeWidget(this);
     l->setObjectName(QString::fromLatin1(nome));
@@ -52,7 +52,7 @@ QTreeWidget* SchedaCantiere::ListaAttivita(const char* nome, int left, int top, 
     return l;
 }
 
-bool SchedaCantiere::CaricaImprese()
+bool PaginaCantiereScheda::CaricaImprese()
 {
     QComboBox* combo = ListaImprese();
     // Filling the list is no choice of the user: its Click does not run.
@@ -72,7 +72,7 @@ bool SchedaCantiere::CaricaImprese()
     return combo->count() > 0;
 }
 
-bool SchedaCantiere::Entra()
+bool PaginaCantiereScheda::Entra()
 {
     Colloca(Finestra().Tasti().scheda, this, SinistraTasti(), AltoTasti());
     Colloca(Finestra().Tasti().attivitaScelte, this, SinistraTasti(), AltoTasti() - 390);
@@ -85,7 +85,7 @@ bool SchedaCantiere::Entra()
     return true;
 }
 
-void SchedaCantiere::Carica()
+void PaginaCantiereScheda::Carica()
 {
     Finestra().SegnaVariato(true);
     const qint32 impresa = MostraScheda();
@@ -106,7 +106,7 @@ void SchedaCantiere::Carica()
     Finestra().AbilitaSchede(true);
 }
 
-bool SchedaCantiere::Registra()
+bool PaginaCantiereScheda::Registra()
 {
     if (!Completa()) {
         ui::MsgBox(ModSicurCant::TestoMessaggio(100), ui::vbOKOnly | ui::vbExclamation,
@@ -119,8 +119,8 @@ bool SchedaCantiere::Registra()
     return true;
 }
 
-void SchedaCantiere::RiempiLista(QTreeWidget* lista, const QString& sql, const QVariantList& parametri,
-                                 const QString& intestazione)
+void PaginaCantiereScheda::RiempiLista(QTreeWidget* lista, const QString& sql, const QVariantList& parametri,
+                                       const QString& intestazione)
 {
     const QSignalBlocker blocco(lista);
     lista->clear();
@@ -138,7 +138,7 @@ void SchedaCantiere::RiempiLista(QTreeWidget* lista, const QString& sql, const Q
     }
 }
 
-void SchedaCantiere::Spunta(QTreeWidget* lista, const QString& sql, const QVariantList& parametri)
+void PaginaCantiereScheda::Spunta(QTreeWidget* lista, const QString& sql, const QVariantList& parametri)
 {
     const QSignalBlocker blocco(lista);
     platform::db::Recordset rs = ModClassi::Connessione().Execute(sql, parametri);
@@ -154,16 +154,16 @@ void SchedaCantiere::Spunta(QTreeWidget* lista, const QString& sql, const QVaria
     }
 }
 
-bool SchedaCantiere::SceltaNuova(const QComboBox* lista, QString& ultima)
+bool PaginaCantiereScheda::SceltaNuova(const QComboBox* lista, QString& ultima)
 {
     if (lista->currentText() == ultima) return false;
     ultima = lista->currentText();
     return true;
 }
 
-QString SchedaCantiere::Chiave() const { return QString::number(Finestra().CodiceCantiere()); }
+QString PaginaCantiereScheda::Chiave() const { return QString::number(Finestra().CodiceCantiere()); }
 
-void SchedaCantiere::Avviso(const QString& testo) const
+void PaginaCantiereScheda::Avviso(const QString& testo) const
 {
     ui::MsgBox(testo, ui::vbOKOnly | ui::vbExclamation, Finestra().Titolo());
 }

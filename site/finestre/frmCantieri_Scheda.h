@@ -15,9 +15,9 @@ class usrText;
 // Tabs 7 and 8: a sheet of the site (scaffolding, demolition) given to one
 // of its contractors without a principal, with its activity list. The
 // window's sheet buttons (save, cancel, delete) serve the one shown.
-class SchedaCantiere : public PaginaCantiere {
+class PaginaCantiereScheda : public PaginaCantiere {
 public:
-    explicit SchedaCantiere(IOspiteCantiere& finestra) : PaginaCantiere(finestra) {}
+    explicit PaginaCantiereScheda(IOspiteCantiere& finestra) : PaginaCantiere(finestra) {}
 
     // The contractors the sheet may be given: the site's contractors
     // without a principal, outside the client companies. False when there

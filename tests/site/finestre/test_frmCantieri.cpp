@@ -1,7 +1,6 @@
 #include "core/Globali.h"
 #include "core/ModClassi.h"
 #include "core/RegistroFinestre.h"
-#include "siteplan/finestre/RegistraFinestre.h"
 #include "forms/TestoMessaggio.h"
 #include "forms/frmComuni.h"
 #include "forms/usrText.h"
@@ -16,6 +15,7 @@
 #include "site/finestre/frmCantieri_Ponteggio.h"
 #include "site/finestre/frmCantieri_Principali.h"
 #include "site/finestre/frmCantieri_Revisioni.h"
+#include "siteplan/finestre/RegistraFinestre.h"
 #include "tests/site/finestre/frmCantieriTest.h"
 #include "tests/support/clic.h"
 #include "tests/support/database_programma.h"
@@ -29,20 +29,19 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTableView>
+#include <QTreeWidget>
 
 #include <functional>
-
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -431,7 +430,7 @@ TEST_F(FinestraCantieri, UominiGiornoEOneriDelContratto)
     Sito(1, QStringLiteral("Scuola"));
     Apri(10);
     Leggi(1);
-    CantieriGenerali& g = *f->Generali;
+    PaginaCantiereGenerali& g = *f->Generali;
     g.txtImpLavori->LetText(QStringLiteral("500"));
     g.txtMaxLavPresunti->LetText(QStringLiteral("4"));
     f->Generali->cmdCalcEnt_Click(0);
@@ -466,7 +465,7 @@ TEST_F(FinestraCantieri, UominiGiornoInteriEntroCinqueCifre)
     Sito(1, QStringLiteral("Scuola"));
     Apri(10);
     Leggi(1);
-    CantieriGenerali& g = *f->Generali;
+    PaginaCantiereGenerali& g = *f->Generali;
     const QString troppi = QStringLiteral("Il numero di uomini-giorno calcolato supera 99999.");
     const QString opzioni = QStringLiteral("Per calcolare gli uomini-giorno impostare nelle opzioni il costo giorno "
                                            "uomo e la percentuale maestranze.");
@@ -840,7 +839,7 @@ TEST_F(FinestraCantieri, ImportiCalcolatiSonoModificheDelCantiere)
     Apri(2);
     Attiva();
     Leggi(2);
-    CantieriGenerali& g = *f->Generali;
+    PaginaCantiereGenerali& g = *f->Generali;
     ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[1]));
     EXPECT_EQ(g.txtImpLavoriSic->text(), QStringLiteral("15,63"));
     EXPECT_TRUE(f->CampiVariati);
@@ -883,7 +882,7 @@ TEST_F(FinestraCantieri, UominiGiornoDallaPercentualeDelleMaestranze)
     Apri(10);
     Attiva();
     Leggi(1);
-    CantieriGenerali& g = *f->Generali;
+    PaginaCantiereGenerali& g = *f->Generali;
     Batti(g.txtImpLavori, QStringLiteral("100000"));
     Batti(g.txtMaxLavPresunti, QStringLiteral("4"));
     ASSERT_TRUE(ClicAlPosto(g.cmdCalcEnt[0]));

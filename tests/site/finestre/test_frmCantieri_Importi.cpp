@@ -34,7 +34,7 @@ TEST_F(ImportiCantiere, InteriFinoAlMassimo)
     f->Form_Load();
     f->show();
     f->cmdNuovo->click();
-    CantieriGenerali& g = *f->Generali;
+    PaginaCantiereGenerali& g = *f->Generali;
     g.txtRaso->LetText(QStringLiteral("Scuola"));
     for (usrText* c : {g.txtImpLavori, g.txtImpLavoriSic}) {
         SCOPED_TRACE(c->objectName().toStdString());

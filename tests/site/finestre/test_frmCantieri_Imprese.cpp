@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,12 +35,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
-#include <QCoreApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <sqlite3.h>
 #include <utility>
-
 
 using namespace tavro::test;
 namespace ui = platform::ui;
@@ -442,8 +441,8 @@ TEST_F(AssociaImprese, GriglieDeiLavoratoriEDelleAttrezzature)
     Leggi(1);
     f->SSTab->setCurrentIndex(4);
     ASSERT_EQ(f->SSTab->currentIndex(), 4);
-    CantieriLavoratori& l = *f->Lavoratori;
-    CantieriAttrezzature& a = *f->Attrezzature;
+    PaginaCantiereLavoratori& l = *f->Lavoratori;
+    PaginaCantiereAttrezzature& a = *f->Attrezzature;
     EXPECT_EQ(Colonna(l.GridLavo, 0), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     EXPECT_EQ(l.lblTotaleLav->text(), QStringLiteral("2"));
     // Every contractor's workers: by contractor, then worker; looking only.
@@ -666,7 +665,6 @@ TEST_F(RimozioneCommittente, PortaViaInterferenzeERevisioni)
     EXPECT_EQ(Colonna(f->Imprese->GridImpr, 0), QStringList{QStringLiteral("6")});
 }
 
-
 TEST_F(RimozioneCommittente, UnErroreAMetaLasciaLaCommittente)
 {
     // The factors go after the site row, the links, activities and interferences.
@@ -768,8 +766,8 @@ TEST_F(ImpreseCantiere, NuovoLavoratoreConAmbienteENuovaAttrezzatura)
     Leggi(1);
     f->SSTab->setCurrentIndex(4);
     ASSERT_EQ(f->SSTab->currentIndex(), 4);
-    CantieriLavoratori& l = *f->Lavoratori;
-    CantieriAttrezzature& a = *f->Attrezzature;
+    PaginaCantiereLavoratori& l = *f->Lavoratori;
+    PaginaCantiereAttrezzature& a = *f->Attrezzature;
     f->cmdNuovoDett_Click();
     EXPECT_EQ(frmCantieriTest::StatoDettaglio(*f), 1);
     EXPECT_TRUE(l.cboAmbienti->isVisibleTo(f) && f->cmdAnnullaDett->isVisibleTo(f));

@@ -72,12 +72,12 @@ protected:
         f->SSTab->setCurrentIndex(modulo == 13 ? 7 : 8);
         EXPECT_EQ(f->SSTab->currentIndex(), modulo == 13 ? 7 : 8);
     }
-    CantieriPonteggio& ApriPonteggio()
+    PaginaCantierePonteggio& ApriPonteggio()
     {
         Apri(13);
         return *f->Ponteggio;
     }
-    CantieriDemolizione& ApriDemolizione()
+    PaginaCantiereDemolizione& ApriDemolizione()
     {
         Apri(14);
         return *f->Demolizione;
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
 {
-    CantieriPonteggio& p = ApriPonteggio();
+    PaginaCantierePonteggio& p = ApriPonteggio();
     // Only the contractors without a principal; no sheet yet.
     EXPECT_EQ(p.cboPontImpr->count(), 2);
     EXPECT_EQ(p.cboPontImpr->currentIndex(), -1);
@@ -134,7 +134,7 @@ TEST_F(SchedePonteggio, PonteggioRegistratoERiaperto)
     EXPECT_TRUE(f->cmdEliminaDemoPont->isEnabled());
     EXPECT_FALSE(f->cmdSalvaDemoPont->isEnabled());
 
-    CantieriPonteggio& q = ApriPonteggio();
+    PaginaCantierePonteggio& q = ApriPonteggio();
     EXPECT_EQ(q.cboPontImpr->currentText(), QStringLiteral("Edil Rossi"));
     EXPECT_EQ(q.txtPontImpr->text(), QStringLiteral("7"));
     EXPECT_EQ(q.txtMarcaPont->text(), QStringLiteral("Ponteggi Nord"));
@@ -175,7 +175,7 @@ TEST_F(SchedePonteggio, DescrizioniRestanoDopoIlSalvataggioDellaScheda)
 {
     ConnessioneDati->Execute(QStringLiteral(
         "INSERT INTO Ponteggi (PontCantCod, PontImprCod, PontTipo, PontMontaggio) VALUES (1, 7, 1, 1)"));
-    CantieriPonteggio& p = ApriPonteggio();
+    PaginaCantierePonteggio& p = ApriPonteggio();
     ASSERT_TRUE(p.cmdDesPont[0]->isEnabled());
     // Described in the editor while the tab stays loaded ...
     {
@@ -201,7 +201,7 @@ TEST_F(SchedePonteggio, DescrizioniRestanoDopoIlSalvataggioDellaScheda)
 
 TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
 {
-    CantieriDemolizione& d = ApriDemolizione();
+    PaginaCantiereDemolizione& d = ApriDemolizione();
     EXPECT_EQ(d.txtDemoImpr->text(), QStringLiteral("0"));
     // The whole catalogue, by its order.
     ASSERT_EQ(d.lvDemo->topLevelItemCount(), 2);
@@ -234,7 +234,7 @@ TEST_F(SchedePonteggio, DemolizioneConAttivitaRegistrataEliminata)
     EXPECT_EQ(Conta(QStringLiteral("Demolizioni_Attivita")), 1);
     EXPECT_FALSE(f->CampiVariati);
 
-    CantieriDemolizione& e = ApriDemolizione();
+    PaginaCantiereDemolizione& e = ApriDemolizione();
     EXPECT_EQ(e.cboDemoImpr->currentText(), QStringLiteral("Beta Demolizioni"));
     EXPECT_EQ(e.txtDemoDes->toPlainText(), QStringLiteral("Capannone dell'ex fornace"));
     EXPECT_EQ(Spuntate(e.lvDemo), QStringList{QStringLiteral("Smontaggio coperture")});
