@@ -383,13 +383,8 @@ void frmCantieri::OnOffControlliForm()
 
 void frmCantieri::PosizionaFocus()
 {
-    PaginaCantiere* p = Pagina();
-    if (cantiere_->TipoOper != ModClassi::tipoNessuna) {
-        if (p) p->Fuoco();
-    } else if (p == Generali && txtCantCod->isEnabled()) {
-        // No site yet: its code first, from the first tab.
-        txtCantCod->SetFocus();
-    }
+    // No site yet: its code first, from the first tab.
+    PaginaFinestra::FuocoRecord(Pagina(), cantiere_->TipoOper != ModClassi::tipoNessuna, txtCantCod);
     CampiVariati = false;
 }
 

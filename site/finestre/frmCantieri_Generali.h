@@ -31,6 +31,8 @@ public:
     void RiportaCantiere(cCantieri& c) const override;
     void Fuoco() override;
     bool DatiDelCantiere() const override { return true; }
+    // The site's front tab: with no site, its code is typed here.
+    bool PaginaPrincipale() const override { return true; }
 
     // The site's fields that count a typed change.
     QList<usrText*> CampiCantiere() const;
