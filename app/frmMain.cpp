@@ -287,16 +287,22 @@ void PulsanteModulo::paintEvent(QPaintEvent*)
 
 // Qt delivers the release to the widget that got the press, whichever
 // mouse button it was, as the module pane expects.
+// The name lets its clicks through to the button (it covers no button for
+// the hit tests); those that land on it are handed to the name's handlers.
 void PulsanteModulo::mousePressEvent(QMouseEvent* e)
 {
     e->accept();
-    principale_->picSel_MouseDown(indice_);
+    const QLabel* nome = principale_->lblSel[size_t(indice_)];
+    sulNome_ = nome && nome->geometry().contains(e->position().toPoint());
+    if (sulNome_) principale_->lblSel_MouseDown(indice_);
+    else principale_->picSel_MouseDown(indice_);
 }
 
 void PulsanteModulo::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
-    principale_->picSel_MouseUp(indice_);
+    if (sulNome_) principale_->lblSel_MouseUp(indice_);
+    else principale_->picSel_MouseUp(indice_);
 }
 
 // --- main window -------------------------------------------------------

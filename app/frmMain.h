@@ -34,6 +34,7 @@ protected:
 private:
     frmMain* principale_;
     int indice_;
+    bool sulNome_ = false; // the press began on the module's name
 };
 
 class frmMain : public QMainWindow, public IFinestraPrincipale {
@@ -108,6 +109,9 @@ public:
 public slots:
     void picSel_MouseDown(int index);
     void picSel_MouseUp(int index);
+    // A press on a module's name acts as one on its button.
+    void lblSel_MouseDown(int index) { picSel_MouseDown(index); }
+    void lblSel_MouseUp(int index) { picSel_MouseUp(index); }
     void Timer1_Timer();
     void mnuArchivi_Click(int index);
     void mnuStrumenti_Click(int index);
