@@ -1167,15 +1167,15 @@ Recordset Connection::Execute(const QString& testo, const QVariantList& parametr
         }
         case Traduzione::EliminaColonna: {
             d_->RifiutaSeDanneggiato();
-            const QString tab = SenzaQuadre(t.tabella), col = SenzaQuadre(t.colonna);
-            const QString trigger = QStringLiteral("sino_%1_%2").arg(tab, col);
-            // The column's triggers go with it in one transaction: another
-            // process's new table puts back the triggers of every Yes/No
-            // column it finds, and the column cannot go while one names it.
+            const QString tab = SenzaQuadre(t.tabella);
+            // The table's Yes/No triggers go, and come back without the
+            // column, in the column's own transaction: another process's new
+            // table puts back the triggers of every Yes/No column it finds,
+            // and the column cannot go while one names it.
             InTransazioneDiScrittura([&] {
-                for (const char* s : {"_i", "_u"})
-                    d_->EseguiUna(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(NomeSql(trigger + QLatin1String(s))));
+                TogliNormalizzazioneSiNo(d_->db, tab);
                 d_->EseguiUna(t.sql);
+                InstallaNormalizzazioneSiNo(d_->db, tab);
             });
             d_->Svuota();
             return {};

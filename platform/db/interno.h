@@ -26,8 +26,11 @@ inline QString NomeSql(const QString& n)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// Adds the triggers that keep Yes/No columns at -1 or 0 (idempotent).
-void InstallaNormalizzazioneSiNo(sqlite3* db);
+// Puts the triggers that keep Yes/No columns at -1 or 0 where they are
+// missing or out of date, on every table or on `soloTabella` (idempotent).
+void InstallaNormalizzazioneSiNo(sqlite3* db, const QString& soloTabella = {});
+// Drops those triggers of `tabella` (a column they name cannot be dropped).
+void TogliNormalizzazioneSiNo(sqlite3* db, const QString& tabella);
 
 // Registers on `db` the case-insensitive collation (under the name NOCASE,
 // so indexes built at build time and at run time agree), the LIKE of Jet
@@ -74,7 +77,6 @@ struct Traduzione {
     QString tabella;             // target table (SELECT INTO, INSERT, CREATE, ALTER)
     QString sorgente;            // SELECT INTO: the SELECT; INSERT ... SELECT *: the source table
     QString resto;               // INSERT ... SELECT * FROM w <resto>
-    QString colonna;             // ALTER TABLE ... DROP COLUMN
     bool tabellaSingola = false; // a plain SELECT on one table (editable)
     QString tabellaSelect;       // that table
     bool dml = false;            // INSERT, UPDATE, DELETE

@@ -126,45 +126,98 @@ void CaricaCsv(sqlite3* db, const QString& tabella, const QString& file)
 
 } // namespace
 
-void InstallaNormalizzazioneSiNo(sqlite3* db)
+namespace {
+
+// The two triggers of a table with Yes/No columns, as SQLite keeps their
+// text. The rule is written once, in the update trigger: an insert with a
+// value out of range sets one of the columns to itself, which hands the row
+// to it. One pair per table instead of one per column: the schema read at
+// every opening parses them all.
+QStringList TriggerSiNo(const QString& tabella, const QStringList& colonne)
+{
+    const QString tab = NomeSql(tabella);
+    QStringList fuori, norme, nomi;
+    for (const QString& col : colonne) {
+        const QString c = NomeSql(col), n = QStringLiteral("NEW.") + c;
+        fuori << QStringLiteral("%1 IS NOT 0 AND %1 IS NOT -1").arg(n);
+        norme << QStringLiteral("%1 = -(ifnull(%2, 0) <> 0 AND upper(%2) NOT IN ('FALSE', 'NO', '0'))").arg(c, n);
+        nomi << c;
+    }
+    const QString quando = fuori.join(QStringLiteral(" OR "));
+    const QString radice = QStringLiteral("sinotab_") + tabella;
+    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW WHEN %3 BEGIN UPDATE %2 SET %4 = %4 "
+                           "WHERE rowid = NEW.rowid; END")
+                .arg(NomeSql(radice + QStringLiteral("_i")), tab, quando, nomi.first()),
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN UPDATE %3 SET %5 "
+                           "WHERE rowid = NEW.rowid; END")
+                .arg(NomeSql(radice + QStringLiteral("_u")), nomi.join(QStringLiteral(", ")), tab, quando,
+                     norme.join(QStringLiteral(", ")))};
+}
+
+QStringList Colonna(sqlite3* db, const char* sql, const QString& parametro = {})
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) Fallisci(db, QString::fromLatin1(sql));
+    const QByteArray p = parametro.toUtf8();
+    if (sqlite3_bind_parameter_count(st) > 0) sqlite3_bind_text(st, 1, p.constData(), p.size(), SQLITE_TRANSIENT);
+    QStringList righe;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList campi;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            campi << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        righe << campi.join(QChar(0));
+    }
+    sqlite3_finalize(st);
+    return righe;
+}
+
+// The triggers of the rule on `tabella`, name and text: the pairs of this
+// form and the pairs of one column each that older files hold.
+QStringList TriggerDellaRegola(sqlite3* db, const QString& tabella)
+{
+    return Colonna(db,
+                   "SELECT name, sql FROM sqlite_master WHERE type='trigger' AND tbl_name = ? COLLATE NOCASE AND "
+                   "(name LIKE 'sino\\_%' ESCAPE '\\' OR name LIKE 'sinotab\\_%' ESCAPE '\\')",
+                   tabella);
+}
+
+void Elimina(sqlite3* db, const QString& trigger)
+{
+    EseguiUna(db, QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(NomeSql(trigger)));
+}
+
+} // namespace
+
+void TogliNormalizzazioneSiNo(sqlite3* db, const QString& tabella)
+{
+    for (const QString& riga : TriggerDellaRegola(db, tabella)) Elimina(db, riga.section(QChar(0), 0, 0));
+}
+
+void InstallaNormalizzazioneSiNo(sqlite3* db, const QString& soloTabella)
 {
     // Every column declared YESNO (or BIT, BOOLEAN, LOGICAL) holds -1 or 0.
     // Names come from the file: each is quoted, and each statement runs
     // alone, so no name can add a statement of its own.
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", -1, &st,
-                       nullptr);
-    QStringList tabelle;
-    while (sqlite3_step(st) == SQLITE_ROW) tabelle << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
+    const QStringList tabelle =
+        soloTabella.isEmpty()
+            ? Colonna(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'")
+            : Colonna(db, "SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE", soloTabella);
     for (const QString& t : tabelle) {
-        sqlite3_stmt* ti = nullptr;
         QStringList colonne;
-        if (sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?)", -1, &ti, nullptr) != SQLITE_OK)
-            Fallisci(db, t);
-        const QByteArray nt = t.toUtf8();
-        sqlite3_bind_text(ti, 1, nt.constData(), nt.size(), SQLITE_TRANSIENT);
-        while (sqlite3_step(ti) == SQLITE_ROW) {
-            const QString tipo = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 1))).toUpper();
-            if (tipo == "YESNO" || tipo == "BIT" || tipo == "BOOLEAN" || tipo == "LOGICAL")
-                colonne << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ti, 0)));
+        for (const QString& riga : Colonna(db, "SELECT name, upper(type) FROM pragma_table_info(?)", t)) {
+            const QStringList c = riga.split(QChar(0));
+            if (c.size() == 2 && QStringList{"YESNO", "BIT", "BOOLEAN", "LOGICAL"}.contains(c[1])) colonne << c[0];
         }
-        sqlite3_finalize(ti);
-        for (const QString& col : colonne) {
-            const QString nome = QStringLiteral("sino_%1_%2").arg(t, col);
-            const QString tab = NomeSql(t), c = QStringLiteral("NEW.") + NomeSql(col);
-            const QString corpo = QStringLiteral(
-                                      "WHEN %2 IS NULL OR %2 NOT IN (0, -1) BEGIN UPDATE %1 SET %3 = "
-                                      "CASE WHEN %2 IS NULL OR %2 = 0 OR upper(%2) IN ('FALSE','NO','0') THEN 0 ELSE -1 END "
-                                      "WHERE rowid = NEW.rowid; END")
-                                      .arg(tab, c, NomeSql(col));
-            EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER INSERT ON %2 FOR EACH ROW ")
-                                  .arg(NomeSql(nome + QStringLiteral("_i")), tab) +
-                              corpo);
-            EseguiUna(db, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %3 ON %2 FOR EACH ROW ")
-                                  .arg(NomeSql(nome + QStringLiteral("_u")), tab, NomeSql(col)) +
-                              corpo);
+        QStringList voluti = colonne.isEmpty() ? QStringList{} : TriggerSiNo(t, colonne);
+        // The table's own triggers of this rule that differ from the wanted
+        // ones go: those of a column now gone or added, the pairs of one
+        // column each that older files hold, those left by a renamed table.
+        for (const QString& riga : TriggerDellaRegola(db, t)) {
+            const QStringList c = riga.split(QChar(0));
+            if (c.size() == 2 && voluti.removeOne(c[1])) continue;
+            Elimina(db, c[0]);
         }
+        for (const QString& v : voluti) EseguiUna(db, v);
     }
 }
 

@@ -609,10 +609,7 @@ Traduzione TraduciTesto(const QString& jet)
         r.tabella = tok(2).testo;
         if (E(tok(3), "DROP")) {
             const size_t c = E(tok(4), "COLUMN") ? 5 : 4;
-            if (nome(c)) {
-                r.forma = Traduzione::EliminaColonna;
-                r.colonna = tok(c).testo;
-            }
+            if (nome(c)) r.forma = Traduzione::EliminaColonna;
         } else if (E(tok(3), "ADD")) {
             r.forma = Traduzione::CreaTabella;
             const size_t c = E(tok(4), "COLUMN") ? 5 : 4;
@@ -636,7 +633,6 @@ Traduzione TraduciInterno(const QString& jet)
     r.tabella = Copia(r.tabella);
     r.sorgente = Copia(r.sorgente);
     r.resto = Copia(r.resto);
-    r.colonna = Copia(r.colonna);
     r.tabellaSelect = Copia(r.tabellaSelect);
     return r;
 }

@@ -280,6 +280,81 @@ TEST_F(Connessione, SiNoSempreMenoUnoOZero)
     EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo = False"), 3);
 }
 
+// One trigger pair per table covers all its Yes/No columns: a column out of
+// range is brought back without touching the others, on insert and update,
+// written by the program or by another client over the bare file.
+TEST_F(Connessione, SiNoDiPiuColonneInUnaTabella)
+{
+    db.Execute("CREATE TABLE Tre (Id INTEGER, A YESNO, B BIT, T TEXT(10))");
+    struct Caso {
+        const char* valori; // A, B, T
+        const char* atteso; // A B T as stored
+    };
+    const Caso casi[] = {{"5, 0, 'x'", "-1 0 x"}, {"Null, -1, 'x'", "0 -1 x"}, {"'no', 'Sì', 'x'", "0 -1 x"}, {"'FALSE', 2.5, 'x'", "0 -1 x"}, {"0, -1, 'no'", "0 -1 no"}, {"'0', '', Null", "0 -1 "}};
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &h), SQLITE_OK);
+    auto letto = [&](int id) {
+        const Recordset rs = db.Execute(QStringLiteral("SELECT A + 0, B + 0, T FROM Tre WHERE Id = %1").arg(id));
+        return QStringLiteral("%1 %2 %3").arg(rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString());
+    };
+    int id = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.valori);
+        db.Execute(QStringLiteral("INSERT INTO Tre VALUES (%1, %2)").arg(++id).arg(QLatin1String(c.valori)));
+        EXPECT_EQ(letto(id).toStdString(), c.atteso);
+        const QByteArray altro = QStringLiteral("INSERT INTO Tre VALUES (%1, %2)").arg(++id).arg(QLatin1String(c.valori)).toUtf8();
+        ASSERT_EQ(sqlite3_exec(h, altro.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(letto(id).toStdString(), c.atteso);
+        db.Execute(QStringLiteral("INSERT INTO Tre VALUES (%1, 0, 0, 'y')").arg(++id));
+        const QStringList v = QString::fromLatin1(c.valori).split(QStringLiteral(", "));
+        db.Execute(QStringLiteral("UPDATE Tre SET A = %1, B = %2, T = %3 WHERE Id = %4").arg(v[0], v[1], v[2]).arg(id));
+        EXPECT_EQ(letto(id).toStdString(), c.atteso);
+    }
+    sqlite3_close(h);
+}
+
+// A file whose Yes/No triggers are one pair per column (as files written
+// before were) gets the pair of each table at the next table made, and keeps
+// its values; a column dropped leaves the others their rule.
+TEST_F(Connessione, TriggerSiNoDiUnaColonnaDiventanoDellaTabella)
+{
+    db.Close();
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "DROP TRIGGER sinotab_Utenti_i; DROP TRIGGER sinotab_Utenti_u; "
+                                  "CREATE TABLE Vecchia (Id INTEGER, A YESNO, B YESNO)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        // the form of those files, for each column
+        const QString corpo = QStringLiteral(
+            "FOR EACH ROW WHEN NEW.%2 IS NULL OR NEW.%2 NOT IN (0, -1) BEGIN UPDATE %1 SET %2 = CASE WHEN NEW.%2 "
+            "IS NULL OR NEW.%2 = 0 OR upper(NEW.%2) IN ('FALSE','NO','0') THEN 0 ELSE -1 END WHERE rowid = NEW.rowid; END");
+        const QList<QPair<QString, QString>> colonne = {{"Utenti", "UtenAttivo"}, {"Vecchia", "A"}, {"Vecchia", "B"}};
+        for (const auto& [tab, col] : colonne)
+            for (const QString& testa : {QStringLiteral("CREATE TRIGGER sino_%1_%2_i AFTER INSERT ON %1 "),
+                                         QStringLiteral("CREATE TRIGGER sino_%1_%2_u AFTER UPDATE OF %2 ON %1 ")}) {
+                const QByteArray sql = (testa + corpo).arg(tab, col).toUtf8();
+                ASSERT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+            }
+        sqlite3_close(h);
+    }
+    db.Open(percorso);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'sino\\_%' ESCAPE '\\'"), 6);
+    db.Execute("INSERT INTO Vecchia VALUES (1, 7, 'no')");
+    db.Execute("CREATE TABLE Nuova (Id INTEGER, S YESNO)");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'sino\\_%' ESCAPE '\\'"), 0);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name IN ('Utenti', 'Vecchia', 'Nuova')"), 6);
+    db.Execute("INSERT INTO Vecchia VALUES (2, 'FALSE', 3)");
+    db.Execute("UPDATE Utenti SET UtenAttivo = 9");
+    EXPECT_EQ(Conta("SELECT Count(*) FROM Utenti WHERE UtenAttivo <> -1"), 0);
+    db.Execute("ALTER TABLE Vecchia DROP COLUMN A");
+    db.Execute("INSERT INTO Vecchia VALUES (3, 'yes')");
+    EXPECT_EQ(Conta("SELECT Sum(B) FROM Vecchia"), -2);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'Vecchia' AND sql LIKE '%\"A\"%'"), 0);
+    EXPECT_EQ(Conta("SELECT Count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'Vecchia'"), 2);
+}
+
 TEST_F(Connessione, TestoSenzaMaiuscoleAncheAccentate)
 {
     EXPECT_EQ(db.Execute("SELECT ComuCod FROM Comuni WHERE ComuDes = 'ALÌ TERME'").Fields(0).toString(), "A201");
