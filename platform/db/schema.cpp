@@ -131,26 +131,28 @@ namespace {
 // The two triggers of a table with Yes/No columns, as SQLite keeps their
 // text. The rule is written once, in the update trigger: an insert with a
 // value out of range sets one of the columns to itself, which hands the row
-// to it. One pair per table instead of one per column: the schema read at
-// every opening parses them all.
+// to it. One pair per table instead of one per column, in few words: the
+// schema read at every opening parses them all. A value is out of range
+// unless it is 0 or -1 (a Null too: min of several values is Null when one
+// is); the columns' numeric affinity has made '0' and 0.0 the integer 0.
 QStringList TriggerSiNo(const QString& tabella, const QStringList& colonne)
 {
     const QString tab = NomeSql(tabella);
-    QStringList fuori, norme, nomi;
+    QStringList dentro, norme, nomi;
     for (const QString& col : colonne) {
         const QString c = NomeSql(col), n = QStringLiteral("NEW.") + c;
-        fuori << QStringLiteral("%1 IS NOT 0 AND %1 IS NOT -1").arg(n);
-        norme << QStringLiteral("%1 = -(ifnull(%2, 0) <> 0 AND upper(%2) NOT IN ('FALSE', 'NO', '0'))").arg(c, n);
+        dentro << n + QStringLiteral(" IN (0, -1)");
+        norme << QStringLiteral("%1 = -(upper(ifnull(%2, 0)) NOT IN ('0', 'FALSE', 'NO'))").arg(c, n);
         nomi << c;
     }
-    const QString quando = fuori.join(QStringLiteral(" OR "));
+    const QString fuori = QStringLiteral("ifnull(min(1, %1), 0) = 0").arg(dentro.join(QStringLiteral(", ")));
     const QString radice = QStringLiteral("sinotab_") + tabella;
     return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 FOR EACH ROW WHEN %3 BEGIN UPDATE %2 SET %4 = %4 "
                            "WHERE rowid = NEW.rowid; END")
-                .arg(NomeSql(radice + QStringLiteral("_i")), tab, quando, nomi.first()),
+                .arg(NomeSql(radice + QStringLiteral("_i")), tab, fuori, nomi.first()),
             QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 FOR EACH ROW WHEN %4 BEGIN UPDATE %3 SET %5 "
                            "WHERE rowid = NEW.rowid; END")
-                .arg(NomeSql(radice + QStringLiteral("_u")), nomi.join(QStringLiteral(", ")), tab, quando,
+                .arg(NomeSql(radice + QStringLiteral("_u")), nomi.join(QStringLiteral(", ")), tab, fuori,
                      norme.join(QStringLiteral(", ")))};
 }
 

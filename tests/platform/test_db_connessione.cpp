@@ -290,7 +290,16 @@ TEST_F(Connessione, SiNoDiPiuColonneInUnaTabella)
         const char* valori; // A, B, T
         const char* atteso; // A B T as stored
     };
-    const Caso casi[] = {{"5, 0, 'x'", "-1 0 x"}, {"Null, -1, 'x'", "0 -1 x"}, {"'no', 'Sì', 'x'", "0 -1 x"}, {"'FALSE', 2.5, 'x'", "0 -1 x"}, {"0, -1, 'no'", "0 -1 no"}, {"'0', '', Null", "0 -1 "}};
+    const Caso casi[] = {
+        {"5, 0, 'x'", "-1 0 x"},
+        {"Null, -1, 'x'", "0 -1 x"},
+        {"'no', 'Sì', 'x'", "0 -1 x"},
+        {"'FALSE', 2.5, 'x'", "0 -1 x"},
+        {"0, -1, 'no'", "0 -1 no"},
+        {"'0', '', Null", "0 -1 "},
+        {"0.0, '-1', 'x'", "0 -1 x"},
+        {"-0.0, 'no ', 'x'", "0 -1 x"},
+    };
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(percorso.toUtf8().constData(), &h), SQLITE_OK);
     auto letto = [&](int id) {
