@@ -399,75 +399,106 @@ void frmMain::CreaModuli()
     }
 }
 
-// One type size for every name, the largest with which the longest fits
-// (the fonts' set-up waited for).
-void frmMain::AdattaDidascalie()
+// The key of a kept size: the names, their type and their room.
+QString frmMain::ChiaveDidascalie() const
 {
-    QFont f = font();
-    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
-    auto larghezze = [this](const QFontMetrics& fm) {
-        QStringList l;
-        for (const QLabel* e : lblSel)
-            if (e) l << QString::number(fm.horizontalAdvance(e->text()));
-        return l.join(u',');
-    };
-    // The size found at an earlier start for the same names, type and space
-    // is taken when the names have the widths they had at it then: the type
-    // is drawn as it was (a changed font or rendering changes the widths).
     QStringList testi;
     for (const QLabel* l : lblSel)
         if (l) testi << l->text();
-    const QString chiave = QStringLiteral("%1|%2|%3|%4|%5")
-                               .arg(f.toString(), QString::number(logicalDpiX()), QString::number(spazio),
-                                    QString::fromLatin1(qVersion()), testi.join(u'|'));
-    const QString memoria = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/didascalie");
+    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(font().toString(), QString::number(logicalDpiX()), QString::number(spazio), QString::fromLatin1(qVersion()),
+             testi.join(u'|'));
+}
+
+static QString MemoriaDidascalie()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/didascalie");
+}
+
+// One type size for every name, the largest with which the longest fits
+// (the fonts' set-up waited for). The size found at an earlier start for the
+// same names, type and room is taken at once; whether the names still have
+// the widths they had at it (a changed font or rendering changes them) is
+// seen once the widest has been drawn, with its glyphs loaded by then, and
+// the size is found again if they do not.
+void frmMain::AdattaDidascalie()
+{
     QStringList memorizzata;
-    if (QFile m(memoria); m.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (QFile m(MemoriaDidascalie()); m.open(QIODevice::ReadOnly | QIODevice::Text))
         memorizzata = QString::fromUtf8(m.readAll()).split(u'\n');
-    bool ok = memorizzata.size() >= 3 && memorizzata[0] == chiave;
-    if (ok) {
-        f.setPointSizeF(memorizzata[1].toDouble(&ok));
-        // The widest name stands for them all: another font or rendering
-        // changes its width too, and one shaping costs far less than all.
-        const QStringList stimate = memorizzata[2].split(u',');
-        qsizetype piuLargo = -1;
-        int massimo = -1;
-        for (qsizetype i = 0; i < stimate.size(); ++i)
-            if (const int w = stimate[i].toInt(); w > massimo) {
-                massimo = w;
-                piuLargo = i;
-            }
-        QList<const QLabel*> nominate;
-        for (const QLabel* e : lblSel)
-            if (e) nominate << e;
-        ok = ok && stimate.size() == nominate.size() && piuLargo >= 0 &&
-             QFontMetrics(f).horizontalAdvance(nominate[piuLargo]->text()) == massimo;
+    bool ok = memorizzata.size() >= 3 && memorizzata[0] == ChiaveDidascalie();
+    QFont f = font();
+    if (ok) f.setPointSizeF(memorizzata[1].toDouble(&ok));
+    QList<QLabel*> nominate;
+    for (QLabel* e : lblSel)
+        if (e) nominate << e;
+    const QStringList stimate = ok ? memorizzata[2].split(u',') : QStringList{};
+    qsizetype piuLargo = -1;
+    int massimo = -1;
+    for (qsizetype i = 0; i < stimate.size(); ++i)
+        if (const int w = stimate[i].toInt(); w > massimo) {
+            massimo = w;
+            piuLargo = i;
+        }
+    if (!ok || stimate.size() != nominate.size() || piuLargo < 0) {
+        TrovaDimensioneDidascalie();
+        return;
     }
-    if (!ok) {
-        // Each size tried costs a font set-up and the shaping of the names: a
-        // size is given up at the first name that does not fit, and the name
-        // that did not fit the larger size is tried first.
-        const QLabel* largo = nullptr;
-        for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
-            f.setPointSizeF(punti);
-            const QFontMetrics fm(f);
-            auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
-            if (largo && !entra(largo)) continue;
-            bool tutti = true;
-            for (const QLabel* l : lblSel)
-                if (l != largo && !entra(l)) {
-                    largo = l;
-                    tutti = false;
-                    break;
-                }
-            if (tutti) break;
-        }
-        QSaveFile m(memoria);
-        if (QDir().mkpath(QFileInfo(memoria).path()) && m.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            m.write((QStringList{chiave, QString::number(f.pointSizeF()), larghezze(QFontMetrics(f))}.join(u'\n') + u'\n')
-                        .toUtf8());
-            m.commit();
-        }
+    for (QLabel* l : nominate) l->setFont(f);
+    // The widest name stands for them all: another font or rendering changes
+    // its width too.
+    daVerificare_ = nominate[piuLargo];
+    larghezzaAttesa_ = massimo;
+    daVerificare_->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == daVerificare_ && e->type() == QEvent::Paint) {
+        o->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (daVerificare_ && QFontMetrics(daVerificare_->font()).horizontalAdvance(daVerificare_->text()) != larghezzaAttesa_)
+                TrovaDimensioneDidascalie();
+            daVerificare_ = nullptr;
+        });
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// Each size tried costs a font set-up and the shaping of the names: a size
+// is given up at the first name that does not fit, and the name that did not
+// fit the larger size is tried first. The size found is kept for the next
+// start with the names' widths at it.
+void frmMain::TrovaDimensioneDidascalie()
+{
+    QFont f = font();
+    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
+    const QLabel* largo = nullptr;
+    for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
+        f.setPointSizeF(punti);
+        const QFontMetrics fm(f);
+        auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
+        if (largo && !entra(largo)) continue;
+        bool tutti = true;
+        for (const QLabel* l : lblSel)
+            if (l != largo && !entra(l)) {
+                largo = l;
+                tutti = false;
+                break;
+            }
+        if (tutti) break;
+    }
+    QStringList larghezze;
+    const QFontMetrics fm(f);
+    for (const QLabel* e : lblSel)
+        if (e) larghezze << QString::number(fm.horizontalAdvance(e->text()));
+    const QString memoria = MemoriaDidascalie();
+    QSaveFile m(memoria);
+    if (QDir().mkpath(QFileInfo(memoria).path()) && m.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        m.write((QStringList{ChiaveDidascalie(), QString::number(f.pointSizeF()), larghezze.join(u',')}.join(u'\n') + u'\n')
+                    .toUtf8());
+        m.commit();
     }
     for (QLabel* l : lblSel)
         if (l) l->setFont(f);

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <array>
@@ -131,12 +132,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     // Closes every other window of the program; false when one stays open.
     bool ChiudiFinestre();
 
 private:
     void CreaModuli();
     void AdattaDidascalie();
+    void TrovaDimensioneDidascalie();
+    QString ChiaveDidascalie() const;
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);
@@ -152,6 +156,9 @@ private:
     void MostraPropria(QWidget* w);
     void MostraModale(QWidget* w);
 
+    // The name whose width at the kept size is checked once it is drawn.
+    QPointer<QLabel> daVerificare_;
+    int larghezzaAttesa_ = -1;
     int larghezzaTwips_ = 0;
     bool clessidra_ = false;
     struct ProgrammaSistema {

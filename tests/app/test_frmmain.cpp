@@ -139,7 +139,7 @@ TEST_F(FinestraPrincipale, LeDidascalieHannoLaMaggioreDimensioneCheEntra)
 
 // The size found at a start is kept for the next ones, and taken only while
 // the names have at it the widths they had then: a kept size the names no
-// longer match is found again from 8 down.
+// longer match is found again from 8 down, once the window is drawn.
 TEST_F(FinestraPrincipale, LaDimensioneMemorizzataValeSoloConLeStesseLarghezze)
 {
     const qreal scelta = main->lblSel[0]->font().pointSizeF();
@@ -155,6 +155,10 @@ TEST_F(FinestraPrincipale, LaDimensioneMemorizzataValeSoloConLeStesseLarghezze)
     memoria.write(righe.join(u'\n').toUtf8());
     memoria.close();
     frmMain seconda;
+    EXPECT_EQ(seconda.lblSel[0]->font().pointSizeF(), altra);
+    seconda.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seconda));
+    QTest::qWaitFor([&] { return seconda.lblSel[0]->font().pointSizeF() == scelta; }, 2000);
     for (const QLabel* l : seconda.lblSel) {
         if (l) {
             EXPECT_EQ(l->font().pointSizeF(), scelta) << l->text().toStdString();
