@@ -369,7 +369,13 @@ frmMain::~frmMain()
 
 frmMain* frmMain::Istanza() { return g_istanza; }
 
-int frmMain::Pixel(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+// The screen's resolution is asked once: each question goes through the
+// window's screen, and the pane alone asks a hundred at start.
+int frmMain::Pixel(int twips) const
+{
+    if (dpi_ <= 0) dpi_ = logicalDpiX();
+    return qRound(twips * dpi_ / 1440.0);
+}
 
 void frmMain::CreaModuli()
 {

@@ -159,6 +159,7 @@ private:
     // The name whose width at the kept size is checked once it is drawn.
     QPointer<QLabel> daVerificare_;
     int larghezzaAttesa_ = -1;
+    mutable int dpi_ = 0;
     int larghezzaTwips_ = 0;
     bool clessidra_ = false;
     struct ProgrammaSistema {
