@@ -959,15 +959,13 @@ sqlite3* Connection::Impl::ApriFile(const QString& percorso, const QFileInfo& fi
 
 namespace {
 
-// An opening started ahead (AnticipaApertura): its handle, once the thread
-// has ended, goes to the Open of the same file, or is closed.
+// An opening made ahead (AnticipaApertura): its handle goes to the Open of
+// the same file, or is closed.
 struct Anticipo {
     QString assoluto;
-    sqlite3* db = nullptr; // written by the thread, read after the join
-    std::jthread filo;
+    sqlite3* db = nullptr;
     ~Anticipo()
     {
-        if (filo.joinable()) filo.join();
         if (db) sqlite3_close(db);
     }
 };
@@ -986,7 +984,6 @@ sqlite3* PrendiAnticipo(const QString& assoluto)
 {
     std::unique_ptr<Anticipo> a = TogliAnticipo();
     if (!a) return nullptr;
-    a->filo.join();
     return a->assoluto == assoluto ? std::exchange(a->db, nullptr) : nullptr;
 }
 
@@ -1005,15 +1002,11 @@ void AnticipaApertura(const QString& connessione)
     }
     auto a = std::make_unique<Anticipo>();
     a->assoluto = fi.absoluteFilePath();
-    Anticipo* p = a.get();
-    auto* apri = &Connection::Impl::ApriFile;
-    a->filo = std::jthread([p, apri, percorso, fi] {
-        try {
-            p->db = apri(percorso, fi);
-        } catch (...) {
-            // Open meets the same error again and reports it
-        }
-    });
+    try {
+        a->db = Connection::Impl::ApriFile(percorso, fi);
+    } catch (...) {
+        // Open meets the same error again and reports it
+    }
     const std::lock_guard<std::mutex> l(g_anticipoMutex);
     g_anticipo = std::move(a);
 }

@@ -141,11 +141,12 @@ private:
     QSharedPointer<Vista> v_;
 };
 
-// Starts opening the file `connessione` names on a thread of its own, so
-// that the program does other work meanwhile; the next Open of that file
-// takes the opened handle over (and waits for it). An opening that fails is
-// dropped: Open meets the error again and reports it. Called from the thread
-// that will call Open.
+// Opens the file `connessione` names now, on the calling thread, for the
+// next Open of that file, which takes the handle over: the start-up opens it
+// while the fonts' set-up goes on in a thread of its own (a thread of its own
+// for the opening too took longer on a busy machine). An opening that fails
+// is dropped: Open meets the error again and reports it. Called from the
+// thread that will call Open.
 void AnticipaApertura(const QString& connessione);
 // An opening started ahead has not yet been taken over (or dropped) by an Open.
 bool AperturaAnticipataInAttesa();

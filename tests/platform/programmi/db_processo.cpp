@@ -21,7 +21,7 @@ namespace {
 int Programma(const QString& file)
 {
     platform::db::AnticipaApertura(file);
-    // the start-up's other work (settings, splash) while the opening runs
+    // the start-up's other work (settings, splash) before the Open takes the handle
     QThread::msleep(300);
     Connection cn;
     cn.Open(file, true);
