@@ -371,11 +371,16 @@ frmMain* frmMain::Istanza() { return g_istanza; }
 
 // The screen's resolution is asked once: each question goes through the
 // window's screen, and the pane alone asks a hundred at start.
-int frmMain::Pixel(int twips) const
+int frmMain::Dpi() const
 {
     if (dpi_ <= 0) dpi_ = logicalDpiX();
-    return qRound(twips * dpi_ / 1440.0);
+    return dpi_;
 }
+
+int frmMain::Pixel(int twips) const { return qRound(twips * Dpi() / 1440.0); }
+
+// The room of a module's name on its button.
+int frmMain::SpazioDidascalie() const { return Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2; }
 
 void frmMain::CreaModuli()
 {
@@ -411,10 +416,9 @@ QString frmMain::ChiaveDidascalie() const
     QStringList testi;
     for (const QLabel* l : lblSel)
         if (l) testi << l->text();
-    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
     return QStringLiteral("%1|%2|%3|%4|%5")
-        .arg(font().toString(), QString::number(logicalDpiX()), QString::number(spazio), QString::fromLatin1(qVersion()),
-             testi.join(u'|'));
+        .arg(font().toString(), QString::number(Dpi()), QString::number(SpazioDidascalie()),
+             QString::fromLatin1(qVersion()), testi.join(u'|'));
 }
 
 static QString MemoriaDidascalie()
@@ -479,7 +483,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e)
 void frmMain::TrovaDimensioneDidascalie()
 {
     QFont f = font();
-    const int spazio = Pixel(PulsanteWidth) - Pixel(EtichettaLeft) - 2;
+    const int spazio = SpazioDidascalie();
     const QLabel* largo = nullptr;
     for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
         f.setPointSizeF(punti);

@@ -141,6 +141,9 @@ private:
     void AdattaDidascalie();
     void TrovaDimensioneDidascalie();
     QString ChiaveDidascalie() const;
+    int SpazioDidascalie() const;
+    // The screen's logical resolution, asked once.
+    int Dpi() const;
     void CreaMenu();
     void ImpostaLarghezza(int twips);
     void Clessidra(bool attiva);
