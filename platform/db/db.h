@@ -143,8 +143,9 @@ private:
 
 // Opens the file `connessione` names now, on the calling thread, for the
 // next Open of that file, which takes the handle over: the start-up opens it
-// while the fonts' set-up goes on in a thread of its own (a thread of its own
-// for the opening too took longer on a busy machine). An opening that fails
+// while the fonts' set-up goes on in a thread of its own when a processor is
+// idle (a thread of its own for the opening too took longer on a busy
+// machine). An opening that fails
 // is dropped: Open meets the error again and reports it. Called from the
 // thread that will call Open.
 void AnticipaApertura(const QString& connessione);
