@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <sched.h>
 
 using namespace tavro::test;
 using platform::settings::GetSetting;
@@ -346,4 +347,32 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
     ASSERT_TRUE(prima.waitForFinished(60000));
     EXPECT_EQ(prima.exitCode(), 0);
     EXPECT_TRUE(prima.readAllStandardError().contains("finestra principale mostrata"));
+}
+
+// With one processor the fonts' set-up is not read ahead on a thread of its
+// own: the first text reads it, and the program starts as usual.
+TEST_F(Avvio, AvvioConUnSoloProcessore)
+{
+    const QString db = NuovoDatabase(QStringLiteral("Dati/Tavro.Mdb"));
+    SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), QFileInfo(db).absolutePath() + '/');
+    QTemporaryDir run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
+    env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        cpu_set_t uno;
+        CPU_ZERO(&uno);
+        CPU_SET(sched_getcpu(), &uno);
+        sched_setaffinity(0, sizeof uno, &uno);
+    });
+    p.start(QStringLiteral(TAVRO_PROVA), {});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "il programma non termina";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().contains("finestra principale mostrata"));
 }
