@@ -55,6 +55,18 @@ protected:
             return false;
         }
     }
+    // A default database in the test's data folder, and the environment of a
+    // program started on it whose runtime folder is `run`.
+    QProcessEnvironment AmbienteProgramma(const QTemporaryDir& run)
+    {
+        const QString db = NuovoDatabase(QStringLiteral("Dati/Tavro.Mdb"));
+        SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), QFileInfo(db).absolutePath() + '/');
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
     std::unique_ptr<frmMain> main;
 };
 
@@ -317,13 +329,8 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
     const QString exe = tavro::test::CartellaDist() + QStringLiteral("/Tavro");
     if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "Tavro non costruito";
 
-    const QString db = NuovoDatabase(QStringLiteral("Dati/Tavro.Mdb"));
-    SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), QFileInfo(db).absolutePath() + '/');
     QTemporaryDir run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = AmbienteProgramma(run);
 
     // The first (Tavro's start-up in the test program that drives it) closes itself long after the second should have ended, so that a loaded
     // machine cannot end it first; the second has no timer: shown, it would stay.
@@ -353,13 +360,8 @@ TEST_F(Avvio, SecondaIstanzaTerminaSubito)
 // own: the first text reads it, and the program starts as usual.
 TEST_F(Avvio, AvvioConUnSoloProcessore)
 {
-    const QString db = NuovoDatabase(QStringLiteral("Dati/Tavro.Mdb"));
-    SaveSetting(Radice, Sezione, QStringLiteral("DirDati"), QFileInfo(db).absolutePath() + '/');
     QTemporaryDir run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Percorso(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = AmbienteProgramma(run);
     env.insert(QStringLiteral("TAVRO_SMOKE_EXIT_MS"), QStringLiteral("0"));
     env.insert(QStringLiteral("TAVRO_PAUSE_ISTANTANEE"), QStringLiteral("1"));
     QProcess p;
