@@ -410,12 +410,20 @@ void frmMain::CreaModuli()
     }
 }
 
+// The modules' name labels, in order (a slot of the pane may have none).
+QList<QLabel*> frmMain::Didascalie() const
+{
+    QList<QLabel*> l;
+    for (QLabel* e : lblSel)
+        if (e) l << e;
+    return l;
+}
+
 // The key of a kept size: the names, their type and their room.
 QString frmMain::ChiaveDidascalie() const
 {
     QStringList testi;
-    for (const QLabel* l : lblSel)
-        if (l) testi << l->text();
+    for (const QLabel* l : Didascalie()) testi << l->text();
     return QStringLiteral("%1|%2|%3|%4|%5")
         .arg(font().toString(), QString::number(Dpi()), QString::number(SpazioDidascalie()),
              QString::fromLatin1(qVersion()), testi.join(u'|'));
@@ -440,9 +448,7 @@ void frmMain::AdattaDidascalie()
     bool ok = memorizzata.size() >= 3 && memorizzata[0] == ChiaveDidascalie();
     QFont f = font();
     if (ok) f.setPointSizeF(memorizzata[1].toDouble(&ok));
-    QList<QLabel*> nominate;
-    for (QLabel* e : lblSel)
-        if (e) nominate << e;
+    const QList<QLabel*> nominate = Didascalie();
     const QStringList stimate = ok ? memorizzata[2].split(u',') : QStringList{};
     qsizetype piuLargo = -1;
     int massimo = -1;
@@ -484,14 +490,15 @@ void frmMain::TrovaDimensioneDidascalie()
 {
     QFont f = font();
     const int spazio = SpazioDidascalie();
+    const QList<QLabel*> nominate = Didascalie();
     const QLabel* largo = nullptr;
     for (qreal punti = 8.0; punti >= 6.0; punti -= 0.25) {
         f.setPointSizeF(punti);
         const QFontMetrics fm(f);
-        auto entra = [&](const QLabel* l) { return !l || fm.horizontalAdvance(l->text()) <= spazio; };
+        auto entra = [&](const QLabel* l) { return fm.horizontalAdvance(l->text()) <= spazio; };
         if (largo && !entra(largo)) continue;
         bool tutti = true;
-        for (const QLabel* l : lblSel)
+        for (const QLabel* l : nominate)
             if (l != largo && !entra(l)) {
                 largo = l;
                 tutti = false;
@@ -501,8 +508,7 @@ void frmMain::TrovaDimensioneDidascalie()
     }
     QStringList larghezze;
     const QFontMetrics fm(f);
-    for (const QLabel* e : lblSel)
-        if (e) larghezze << QString::number(fm.horizontalAdvance(e->text()));
+    for (const QLabel* e : nominate) larghezze << QString::number(fm.horizontalAdvance(e->text()));
     const QString memoria = MemoriaDidascalie();
     QSaveFile m(memoria);
     if (QDir().mkpath(QFileInfo(memoria).path()) && m.open(QIODevice::WriteOnly | QIODevice::Text)) {
@@ -510,8 +516,7 @@ void frmMain::TrovaDimensioneDidascalie()
                     .toUtf8());
         m.commit();
     }
-    for (QLabel* l : lblSel)
-        if (l) l->setFont(f);
+    for (QLabel* l : nominate) l->setFont(f);
 }
 
 void frmMain::CreaMenu()

@@ -140,6 +140,7 @@ private:
     void CreaModuli();
     void AdattaDidascalie();
     void TrovaDimensioneDidascalie();
+    QList<QLabel*> Didascalie() const;
     QString ChiaveDidascalie() const;
     int SpazioDidascalie() const;
     // The screen's logical resolution, asked once.

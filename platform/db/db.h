@@ -145,9 +145,8 @@ private:
 // next Open of that file, which takes the handle over: the start-up opens it
 // while the fonts' set-up goes on in a thread of its own when a processor is
 // idle (a thread of its own for the opening too took longer on a busy
-// machine). An opening that fails
-// is dropped: Open meets the error again and reports it. Called from the
-// thread that will call Open.
+// machine). An opening that fails is dropped: Open meets the error again and
+// reports it. Called from the thread that will call Open.
 void AnticipaApertura(const QString& connessione);
 // An opening started ahead has not yet been taken over (or dropped) by an Open.
 bool AperturaAnticipataInAttesa();

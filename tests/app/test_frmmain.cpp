@@ -158,7 +158,8 @@ TEST_F(FinestraPrincipale, LaDimensioneMemorizzataValeSoloConLeStesseLarghezze)
     EXPECT_EQ(seconda.lblSel[0]->font().pointSizeF(), altra);
     seconda.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&seconda));
-    QTest::qWaitFor([&] { return seconda.lblSel[0]->font().pointSizeF() == scelta; }, 2000);
+    // Waited for; the labels are checked below.
+    (void)QTest::qWaitFor([&] { return seconda.lblSel[0]->font().pointSizeF() == scelta; }, 2000);
     for (const QLabel* l : seconda.lblSel) {
         if (l) {
             EXPECT_EQ(l->font().pointSizeF(), scelta) << l->text().toStdString();
